@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    id: _mainLayout
+    property bool tooltipsAtLevelsEnabled: true
+}

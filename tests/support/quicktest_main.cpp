@@ -1,0 +1,19 @@
+// Entry of every Qt Quick Test executable: the game's modules and content are linked in, so the
+// tests import them as the game does.
+#include "testsupport.h"
+
+#include "plunio_qml_plugins.h"
+
+#include <QtQml/QQmlEngine>
+#include <QtQuickTest/quicktest.h>
+
+class PlunioQuickTestSetup : public QObject
+{
+    Q_OBJECT
+public slots:
+    void qmlEngineAvailable(QQmlEngine *engine) { plunio::test::prepareEngine(*engine); }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(plunio, PlunioQuickTestSetup)
+
+#include "quicktest_main.moc"

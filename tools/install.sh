@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs what the build needs and is missing: Debian packages listed in tools/deps/*.apt
+# and npm packages listed in tools/deps/*.npm (fonts). Idempotent and quick when nothing is
+# missing: a stamp records the hash of the lists that were last installed successfully.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/.." && pwd)
+stampdir="${PLUNIO_STAMP_DIR:-$root/build/.install}"
+mkdir -p "$stampdir"
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+
+shopt -s nullglob
+apt_files=("$here"/deps/*.apt)
+npm_files=("$here"/deps/*.npm)
+words() { [ $# -gt 0 ] || return 0; cat "$@" | sed -e 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u; }
+
+missing=()
+for p in $(words "${apt_files[@]}"); do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "install: Debian packages missing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# npm packages: installed into build/.npm (not the system); each script in tools/deps/*.npm.sh
+# copies what it needs out of them.
+npm_pkgs=$(words "${npm_files[@]}")
+npm_hash=$(echo "$npm_pkgs" | sha256sum | cut -d' ' -f1)
+if [ -n "$npm_pkgs" ] && [ "$(cat "$stampdir/npm" 2>/dev/null || true)" != "$npm_hash" ]; then
+  if ! command -v npm >/dev/null 2>&1; then
+    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends npm
+  fi
+  npmdir="$root/build/.npm"
+  mkdir -p "$npmdir"
+  [ -f "$npmdir/package.json" ] || echo '{"name":"plunio-assets","private":true}' > "$npmdir/package.json"
+  (cd "$npmdir" && npm install --no-audit --no-fund --silent $npm_pkgs)
+  echo "$npm_hash" > "$stampdir/npm"
+fi
