@@ -5,7 +5,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
-stampdir="${PLUNIO_STAMP_DIR:-$root/build/.install}"
+stampdir="$root/.deps/stamps"
 mkdir -p "$stampdir"
 
 sudo_cmd=()
@@ -29,15 +29,15 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# npm packages: installed into build/.npm (not the system); each script in tools/deps/*.npm.sh
-# copies what it needs out of them.
+# npm packages (fonts and other content sources): installed into .deps/npm, not the system;
+# the build copies what it needs out of .deps/npm/node_modules.
 npm_pkgs=$(words "${npm_files[@]}")
 npm_hash=$(echo "$npm_pkgs" | sha256sum | cut -d' ' -f1)
 if [ -n "$npm_pkgs" ] && [ "$(cat "$stampdir/npm" 2>/dev/null || true)" != "$npm_hash" ]; then
   if ! command -v npm >/dev/null 2>&1; then
     "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends npm
   fi
-  npmdir="$root/build/.npm"
+  npmdir="$root/.deps/npm"
   mkdir -p "$npmdir"
   [ -f "$npmdir/package.json" ] || echo '{"name":"plunio-assets","private":true}' > "$npmdir/package.json"
   (cd "$npmdir" && npm install --no-audit --no-fund --silent $npm_pkgs)
