@@ -1,0 +1,177 @@
+#include "board/fieldrecord.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+
+namespace plunio {
+
+namespace {
+
+// Parses JSON text holding an array; null when the text is not a JSON array.
+std::optional<QJsonArray> parseArray(const QString &text)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray())
+        return std::nullopt;
+    return doc.array();
+}
+
+bool isWholeNumber(const QJsonValue &value)
+{
+    return value.isDouble() && value.toDouble() == double(qint64(value.toDouble()));
+}
+
+std::optional<QList<int>> intList(const QJsonArray &array)
+{
+    QList<int> out;
+    out.reserve(array.size());
+    for (const QJsonValue &v : array) {
+        if (!isWholeNumber(v))
+            return std::nullopt;
+        out.append(v.toInt());
+    }
+    return out;
+}
+
+void setOk(bool *ok, bool value)
+{
+    if (ok)
+        *ok = value;
+}
+
+} // namespace
+
+FieldRecord FieldRecord::fromJson(const QJsonObject &object)
+{
+    return FieldRecord(object.toVariantMap());
+}
+
+bool FieldRecord::isNull(const QString &key) const
+{
+    const auto it = m_values.constFind(key);
+    return it == m_values.constEnd() || it->isNull();
+}
+
+void FieldRecord::merge(const QVariantMap &partial)
+{
+    for (auto it = partial.constBegin(); it != partial.constEnd(); ++it)
+        m_values.insert(it.key(), it.value());
+}
+
+QString FieldRecord::text(const QString &key) const
+{
+    const QVariant v = m_values.value(key);
+    return v.typeId() == QMetaType::QString ? v.toString() : QString();
+}
+
+int FieldRecord::number(const QString &key, int fallback) const
+{
+    const QVariant v = m_values.value(key);
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return v.toInt();
+    default:
+        return fallback;
+    }
+}
+
+bool FieldRecord::flag(const QString &key) const
+{
+    const QVariant v = m_values.value(key);
+    return v.typeId() == QMetaType::Bool && v.toBool();
+}
+
+QList<int> FieldRecord::dataOutIndexes(bool *ok) const
+{
+    setOk(ok, true);
+    const QString t = text(FieldKeys::data_out_indexes);
+    if (t.trimmed().isEmpty())
+        return {};
+    const auto array = parseArray(t);
+    const auto list = array ? intList(*array) : std::nullopt;
+    setOk(ok, bool(list));
+    return list.value_or(QList<int>());
+}
+
+QList<FieldRecord> FieldRecord::dataFields(bool *ok) const
+{
+    setOk(ok, true);
+    const QString t = text(FieldKeys::data_fields);
+    if (t.trimmed().isEmpty())
+        return {};
+    const auto array = parseArray(t);
+    if (!array) {
+        setOk(ok, false);
+        return {};
+    }
+    QList<FieldRecord> out;
+    for (const QJsonValue &v : *array) {
+        if (!v.isObject()) {
+            setOk(ok, false);
+            return {};
+        }
+        out.append(fromJson(v.toObject()));
+    }
+    return out;
+}
+
+QList<int> FieldRecord::dataRelatedFields(bool *ok) const
+{
+    setOk(ok, true);
+    const QString t = text(FieldKeys::data_related_fields);
+    if (t.trimmed().isEmpty())
+        return {};
+    const auto array = parseArray(t);
+    const auto list = array ? intList(*array) : std::nullopt;
+    setOk(ok, bool(list));
+    return list.value_or(QList<int>());
+}
+
+QList<int> FieldRecord::dataPositions(bool *ok) const
+{
+    setOk(ok, true);
+    const QString t = text(FieldKeys::data_positions).trimmed();
+    if (t.isEmpty())
+        return {};
+    QList<int> out;
+    for (const QString &part : t.split(u',')) {
+        bool good = false;
+        const int v = part.trimmed().toInt(&good);
+        if (!good) {
+            setOk(ok, false);
+            return {};
+        }
+        out.append(v);
+    }
+    return out;
+}
+
+QList<QList<int>> FieldRecord::dataSections(bool *ok) const
+{
+    setOk(ok, true);
+    const QString t = text(FieldKeys::data_sections);
+    if (t.trimmed().isEmpty())
+        return {};
+    const auto array = parseArray(t);
+    if (!array) {
+        setOk(ok, false);
+        return {};
+    }
+    QList<QList<int>> out;
+    for (const QJsonValue &section : *array) {
+        const auto list = section.isArray() ? intList(section.toArray()) : std::nullopt;
+        if (!list) {
+            setOk(ok, false);
+            return {};
+        }
+        out.append(*list);
+    }
+    return out;
+}
+
+} // namespace plunio

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtCore/QJsonValue>
+#include <QtCore/QString>
+
+namespace plunio {
+
+// An owner of one top-level key of a level file (the board model owns "board", the engine
+// "engineCode", the game controller "validCode", the board panel "ghosts", ...). The
+// serializer first asks every owner to check its value, and only when all agree hands the
+// values over, so a bad file changes no owner.
+class LevelSerializable
+{
+public:
+    virtual ~LevelSerializable() = default;
+
+    // An error text when `value` cannot be loaded (wrong type or size), else the empty text.
+    // Must not change anything.
+    virtual QString validateLevelValue(const QJsonValue &value) const
+    {
+        Q_UNUSED(value);
+        return {};
+    }
+    // Replaces the owner's state from a value that passed validateLevelValue().
+    virtual void deserializeLevelValue(const QJsonValue &value) = 0;
+    // The owner's state as the level file's value of its key.
+    virtual QJsonValue serializeLevelValue() const = 0;
+};
+
+} // namespace plunio
