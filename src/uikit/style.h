@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QVariantMap>
+
+#include "uikit/layoutsystem.h"
+
+namespace plunio {
+
+class BlockSizes;
+class FontLoader;
+
+
+// The one place where the game's look is written down: colours of the theme, font families
+// and sizes, spacing, animation speeds, shadow settings, block sizes and the URL tables of
+// every icon and picture. Components read it by its id (zr_style.font.size.size16,
+// zr_style.colors.color13, zr_style.icons.button.close). Sizes follow the layout system's
+// factors and are truncated to whole pixels where they are integers (45 x 1.4 gives 62);
+// the localized pictures follow currentLanguage. Every table is a map property that is
+// announced again whenever one of its members changes, so bindings update.
+class Style : public QObject
+{
+    Q_OBJECT
+    // Scale factors come from here; may be null (then both factors are 1).
+    Q_PROPERTY(plunio::LayoutSystem *layoutSystem READ layoutSystem WRITE setLayoutSystem NOTIFY layoutSystemChanged)
+    // Language code whose pictures the localized entries name ("pl", "en"; "" until set).
+    Q_PROPERTY(QString currentLanguage READ currentLanguage WRITE setCurrentLanguage NOTIFY currentLanguageChanged)
+
+    Q_PROPERTY(int fontSize READ fontSize CONSTANT)
+    // Letter spacing in pixels of buttons and the text styles (0.44).
+    Q_PROPERTY(double fontLetterSpacing READ fontLetterSpacing CONSTANT)
+    Q_PROPERTY(double fontItalicLetterSpacing READ fontItalicLetterSpacing CONSTANT)
+    // Opacity of a disabled control's content and background (0.4).
+    Q_PROPERTY(double opacity_disabled READ opacityDisabled CONSTANT)
+    // Corner radius in pixels (9, not scaled).
+    Q_PROPERTY(int radius READ radius CONSTANT)
+    // Basic gap: 8 x font factor (8 or 11.2).
+    Q_PROPERTY(double spacing READ spacing NOTIFY spacingChanged)
+    // The selected theme {name, colors}: castle.
+    Q_PROPERTY(QVariantMap theme READ theme CONSTANT)
+    // Name of the selected theme, the folder of every themed picture: "castle".
+    Q_PROPERTY(QString accGraphicTheme READ accGraphicTheme CONSTANT)
+    // Colour table of the selected theme: color0..color21, shadow, blockSelected.
+    Q_PROPERTY(QVariantMap colors READ colors CONSTANT)
+    // Both themes: castle and forest.
+    Q_PROPERTY(QVariantMap graphicsThemes READ graphicsThemes CONSTANT)
+    // {size: {size7..size45}, color: {white, black}}; sizes are whole pixels x font factor.
+    Q_PROPERTY(QVariantMap font READ font NOTIFY fontChanged)
+
+    // Font families; each is empty until its file has loaded.
+    Q_PROPERTY(QString regularFont READ regularFont NOTIFY fontFamiliesChanged)
+    Q_PROPERTY(QString mediumFont READ mediumFont NOTIFY fontFamiliesChanged)
+    Q_PROPERTY(QString semiBoldFont READ semiBoldFont NOTIFY fontFamiliesChanged)
+    Q_PROPERTY(QString extraBoldFont READ extraBoldFont NOTIFY fontFamiliesChanged)
+    Q_PROPERTY(QString boldFont READ boldFont NOTIFY fontFamiliesChanged)
+    Q_PROPERTY(QString italicFont READ italicFont NOTIFY fontFamiliesChanged)
+    Q_PROPERTY(QString italicMediumFont READ italicMediumFont NOTIFY fontFamiliesChanged)
+    Q_PROPERTY(QString materialFontRegular READ materialFontRegular NOTIFY fontFamiliesChanged)
+    Q_PROPERTY(QString luckiestGuyRegular READ luckiestGuyRegular NOTIFY fontFamiliesChanged)
+
+    // {dropshadow: true, rounded_images: true}
+    Q_PROPERTY(QVariantMap effects READ effects CONSTANT)
+    // Drop-shadow settings of program blocks: shadow_normal and shadow_loop.
+    Q_PROPERTY(QVariantMap shadow READ shadow CONSTANT)
+    // {speed: {fast: 300, medium: 600, slow: 1000}} in milliseconds.
+    Q_PROPERTY(QVariantMap animations READ animations CONSTANT)
+    // Block sizes (width and heightExpanded writable).
+    Q_PROPERTY(plunio::BlockSizes *block READ block CONSTANT)
+    // Icon URLs (icons.*, icons.button, icons.actions, icons.directions), glyphs
+    // (icons.material) and the icon size (icons.size: 24 x vertical factor).
+    Q_PROPERTY(QVariantMap icons READ icons NOTIFY iconsChanged)
+    // Picture URL tables; images.items.width/height are 42 x vertical factor.
+    Q_PROPERTY(QVariantMap images READ images NOTIFY imagesChanged)
+
+public:
+    // fonts registers the nine font files now (may be null: the families stay empty).
+    explicit Style(LayoutSystem *layoutSystem = nullptr, FontLoader *fonts = nullptr,
+                   QObject *parent = nullptr);
+    ~Style() override;
+
+    LayoutSystem *layoutSystem() const { return m_layout; }
+    void setLayoutSystem(LayoutSystem *layout);
+    QString currentLanguage() const { return m_language; }
+    void setCurrentLanguage(const QString &language);
+
+    // Loads the nine font files through loader and fills the family members.
+    void loadFonts(FontLoader &loader);
+
+    static constexpr int fontSize() { return 16; }
+    static constexpr double fontLetterSpacing() { return 0.44; }
+    static constexpr double fontItalicLetterSpacing() { return 0.88; }
+    static constexpr double opacityDisabled() { return 0.4; }
+    static constexpr int radius() { return 9; }
+    double spacing() const { return 8 * fontFactor(); }
+    QVariantMap theme() const { return m_graphicsThemes.value(accGraphicTheme()).toMap(); }
+    QString accGraphicTheme() const { return m_themeName; }
+    QVariantMap colors() const { return theme().value(QStringLiteral("colors")).toMap(); }
+    QVariantMap graphicsThemes() const { return m_graphicsThemes; }
+    QVariantMap font() const { return m_font; }
+    QString regularFont() const { return m_families.value(0); }
+    QString mediumFont() const { return m_families.value(1); }
+    QString semiBoldFont() const { return m_families.value(2); }
+    QString extraBoldFont() const { return m_families.value(3); }
+    QString boldFont() const { return m_families.value(4); }
+    QString italicFont() const { return m_families.value(5); }
+    QString italicMediumFont() const { return m_families.value(6); }
+    QString materialFontRegular() const { return m_families.value(7); }
+    QString luckiestGuyRegular() const { return m_families.value(8); }
+    QVariantMap effects() const { return m_effects; }
+    QVariantMap shadow() const { return m_shadow; }
+    QVariantMap animations() const { return m_animations; }
+    BlockSizes *block() const { return m_block; }
+    QVariantMap icons() const { return m_icons; }
+    QVariantMap images() const { return m_images; }
+
+    // Resource paths of the nine font files, in the order of the family members above.
+    static QStringList fontFiles();
+    // Puts language in place of the first "__xx." of path ("a__pl.png" with "en" gives
+    // "a__en.png"); an empty language leaves "__." (a file that does not exist).
+    static QString translatedPath(const QString &path, const QString &language);
+
+signals:
+    void layoutSystemChanged();
+    void currentLanguageChanged();
+    void spacingChanged();
+    void fontChanged();
+    void fontFamiliesChanged();
+    void iconsChanged();
+    void imagesChanged();
+
+private:
+    double verticalFactor() const;
+    double fontFactor() const;
+    void onFactorsChanged();
+    void rebuildFont();
+    void rebuildIcons();
+    void rebuildImages();
+
+    QPointer<LayoutSystem> m_layout;
+    QString m_language;
+    QString m_themeName;
+    QStringList m_families;
+    QVariantMap m_graphicsThemes;
+    QVariantMap m_font;
+    QVariantMap m_effects;
+    QVariantMap m_shadow;
+    QVariantMap m_animations;
+    QVariantMap m_icons;
+    QVariantMap m_images;
+    BlockSizes *m_block = nullptr;
+};
+
+} // namespace plunio
