@@ -193,6 +193,7 @@ private:
     bool m_ghostMode = false;
     int m_frameMs = 200;
     int m_slideMs = 700;
+    quint64 m_generation = 0;
 };
 
 } // namespace plunio
