@@ -1,0 +1,94 @@
+#include "svgbatch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgRenderer>
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+bool SvgBatch::parse(const QString &listFile)
+{
+    QFile file(listFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        m_errors << u"cannot read render list %1: %2"_s.arg(listFile, file.errorString());
+        return false;
+    }
+    return parseText(QString::fromUtf8(file.readAll()), QFileInfo(listFile).absolutePath());
+}
+
+bool SvgBatch::parseText(const QString &text, const QString &baseDir)
+{
+    const QDir base(baseDir);
+    bool ok = true;
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList parts = line.split(u'\t');
+        bool wOk = false;
+        bool hOk = false;
+        const int w = parts.value(2).toInt(&wOk);
+        const int h = parts.value(3).toInt(&hOk);
+        if (parts.size() != 4 || !wOk || !hOk || w <= 0 || h <= 0 || w > 8192 || h > 8192) {
+            m_errors << u"line %1: expected source, target, width and height: %2"_s.arg(i + 1).arg(line);
+            ok = false;
+            continue;
+        }
+        m_jobs.append({ base.absoluteFilePath(parts.at(0)), base.absoluteFilePath(parts.at(1)), QSize(w, h) });
+    }
+    return ok;
+}
+
+bool SvgBatch::renderAll(bool force)
+{
+    bool ok = true;
+    for (const RenderJob &job : std::as_const(m_jobs)) {
+        const QFileInfo src(job.source);
+        const QFileInfo dst(job.target);
+        if (!force && dst.exists() && src.exists() && dst.lastModified() >= src.lastModified())
+            continue;
+        const QString error = render(job);
+        if (!error.isEmpty()) {
+            m_errors << error;
+            ok = false;
+        } else {
+            ++m_rendered;
+        }
+    }
+    return ok;
+}
+
+QString SvgBatch::render(const RenderJob &job)
+{
+    QSvgRenderer renderer(job.source);
+    if (!renderer.isValid())
+        return u"%1: not a valid SVG"_s.arg(job.source);
+
+    QImage image(job.size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(job.size)));
+    }
+
+    QDir().mkpath(QFileInfo(job.target).absolutePath());
+    QSaveFile out(job.target);
+    if (!out.open(QIODevice::WriteOnly))
+        return u"%1: %2"_s.arg(job.target, out.errorString());
+    if (!image.convertToFormat(QImage::Format_ARGB32).save(&out, "PNG"))
+        return u"%1: PNG encoding failed"_s.arg(job.target);
+    if (!out.commit())
+        return u"%1: %2"_s.arg(job.target, out.errorString());
+    return {};
+}
+
+} // namespace plunio
