@@ -2,8 +2,9 @@
 
 #include "board/boardmodel.h"
 #include "board/fieldtypes.h"
-#include "board/gridmovers.h"
 #include "board/helpers.h"
+#include "board/movingthings.h"
+#include "board/opponents.h"
 #include "engine/scheduler.h"
 
 #include <QtCore/QtMath>
@@ -625,8 +626,12 @@ void Grid::removeOpponent(QPointF position)
         if (m_model->contains(cell))
             m_model->merge(cell, {{K::type, T::EMPTY}});
     }
-    if (m_movers)
-        m_movers->removeFromPositions(cells);
+    if (m_moving) {
+        QVariantList positions;
+        for (int cell : cells)
+            positions << cell;
+        m_moving->enemies()->removeFromPositions(positions);
+    }
 }
 
 Promise Grid::moveItem(int from, int to, bool figure)
@@ -687,20 +692,34 @@ void Grid::unChangeFieldFromGhost(QPointF position)
 
 // --- ticks ----------------------------------------------------------------------------------
 
+void Grid::setMovingThings(MovingThings *moving)
+{
+    disconnect(m_movingConnection);
+    m_moving = moving;
+    if (!moving)
+        return;
+    m_movingConnection = connect(moving, &MovingThings::updatedPositions, this, [this](const QVariantList &positions) {
+        QList<int> path;
+        for (const QVariant &p : positions)
+            path << p.toInt();
+        emit updatedPositions(path);
+    });
+}
+
 void Grid::init()
 {
-    if (m_movers)
-        m_movers->init(*m_model);
+    if (m_moving)
+        m_moving->init();
 }
 
 Promise Grid::updateFields()
 {
-    return m_movers ? m_movers->updateFields() : Promise::resolved(m_scheduler);
+    return m_moving ? m_moving->updateFields() : Promise::resolved(m_scheduler);
 }
 
 Promise Grid::updateOpponents()
 {
-    return m_movers ? m_movers->updateOpponents() : Promise::resolved(m_scheduler);
+    return m_moving ? m_moving->updateOpponents() : Promise::resolved(m_scheduler);
 }
 
 } // namespace plunio

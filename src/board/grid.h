@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/boardmodel.h"
 #include "board/fieldrecord.h"
 #include "engine/promise.h"
 
@@ -14,7 +15,7 @@
 namespace plunio {
 
 class BoardModel;
-class GridMovers;
+class MovingThings;
 class Scheduler;
 
 // The rule book of the board: every question a hero's action asks about a field and every
@@ -65,8 +66,10 @@ public:
     // Where the heroes stand (board index, -1 when absent), for isCharacterAtField.
     using HeroPositionLookup = std::function<int(const QString &hero)>;
     void setHeroPositionLookup(HeroPositionLookup lookup) { m_heroPosition = std::move(lookup); }
-    // The moving things; not owned, may be null.
-    void setMovers(GridMovers *movers) { m_movers = movers; }
+    // The moving things the ticks drive; not owned, may be null (then nothing moves and the
+    // ticks resolve at once).
+    void setMovingThings(MovingThings *moving);
+    MovingThings *movingThings() const { return m_moving; }
 
     // --- positions and indexes -----------------------------------------------------------
     // The cell hit by the point, or -1.
@@ -162,8 +165,6 @@ public:
     Q_INVOKABLE void init();
     Promise updateFields();
     Promise updateOpponents();
-    // Called by the moving platforms after each step with their path.
-    void notifyUpdatedPositions(const QList<int> &positions) { emit updatedPositions(positions); }
 
 signals:
     void cellSizeChanged();
@@ -187,7 +188,8 @@ private:
 
     BoardModel *m_model;
     Scheduler &m_scheduler;
-    GridMovers *m_movers = nullptr;
+    MovingThings *m_moving = nullptr;
+    QMetaObject::Connection m_movingConnection;
     HeroPositionLookup m_heroPosition;
     qreal m_cellSize = 1.0;
     bool m_ghostMode = false;
