@@ -1,0 +1,228 @@
+#include "characters/gridpanel.h"
+
+#include "board/boardmodel.h"
+#include "board/grid.h"
+#include "characters/ghost.h"
+#include "characters/hero.h"
+#include "characters/heroenvironment.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+GridPanel::GridPanel(Grid *grid, Scheduler &scheduler, HeroEnvironment *environment,
+                     GlobalVariables *globals, ActionSounds *sounds, QObject *parent)
+    : QObject(parent), m_grid(grid), m_scheduler(scheduler), m_environment(environment),
+      m_globals(globals), m_sounds(sounds)
+{
+    Q_ASSERT(grid);
+    BoardModel *model = grid->model();
+    // Every new board gets new heroes and ghosts, made before the board's other owners load.
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { rebuild(true); });
+    connect(model, &BoardModel::countChanged, this, [this] { rebuild(false); });
+    connect(grid, &Grid::cellSizeChanged, this, [this] {
+        if (!m_dontRefresh)
+            refreshHeroPosition();
+    });
+    connect(grid, &Grid::boardClicked, this, &GridPanel::boardClicked);
+    if (environment) {
+        grid->setGhostMode(environment->ghostMode());
+        grid->setAnimationFieldDuration(environment->animationFieldDuration());
+        connect(environment, &HeroEnvironment::ghostModeChanged, this,
+                [this] { m_grid->setGhostMode(m_environment->ghostMode()); });
+        connect(environment, &HeroEnvironment::animationFieldDurationChanged, this,
+                [this] { m_grid->setAnimationFieldDuration(m_environment->animationFieldDuration()); });
+    }
+    grid->setHeroPositionLookup([this](const QString &hero) {
+        const Hero *h = getCharacter(hero);
+        return h ? h->currentPosition() : -1;
+    });
+    rebuild(true);
+}
+
+GridPanel::~GridPanel()
+{
+    m_grid->setHeroPositionLookup({});
+}
+
+void GridPanel::setDontRefresh(bool on)
+{
+    if (on == m_dontRefresh)
+        return;
+    m_dontRefresh = on;
+    emit dontRefreshChanged();
+}
+
+void GridPanel::rebuild(bool newBoard)
+{
+    const QStringList ids = m_grid->model()->getCharacters();
+    // A new board always gets fresh heroes; a change of the record count alone only when it
+    // changes who starts on the board (a load resets and changes the count: heroes once).
+    if (!newBoard && ids == m_builtFor)
+        return;
+    for (Hero *h : std::as_const(m_heroes))
+        h->deleteLater();
+    for (Ghost *g : std::as_const(m_ghosts)) {
+        g->unmarkPath();
+        g->deleteLater();
+    }
+    m_heroes.clear();
+    m_ghosts.clear();
+    m_builtFor = ids;
+    for (int i = 0; i < ids.size(); ++i) {
+        auto *hero = new Hero(ids.at(i), this, this);
+        auto *ghost = new Ghost(ids.at(i), this, this);
+        // In ghost mode a ghost advances with each action of its hero.
+        connect(hero, &Hero::moveMaked, ghost, [this, ghost] {
+            if (m_environment && m_environment->ghostMode())
+                ghost->move(false);
+        });
+        m_heroes.append(hero);
+        m_ghosts.append(ghost);
+    }
+    emit robotsChanged();
+}
+
+Hero *GridPanel::getCharacter(const QString &name) const
+{
+    for (Hero *h : m_heroes) {
+        if (h->id() == name)
+            return h;
+    }
+    return nullptr;
+}
+
+QList<QObject *> GridPanel::heroObjects() const
+{
+    QList<QObject *> list;
+    for (Hero *h : m_heroes)
+        list << h;
+    return list;
+}
+
+Ghost *GridPanel::getGhost(const QString &name) const
+{
+    for (Ghost *g : m_ghosts) {
+        if (g->id() == name)
+            return g;
+    }
+    return nullptr;
+}
+
+QList<QObject *> GridPanel::ghostObjects() const
+{
+    QList<QObject *> list;
+    for (Ghost *g : m_ghosts)
+        list << g;
+    return list;
+}
+
+void GridPanel::killRobot(const QString &name, const QString &reason)
+{
+    if (Hero *h = getCharacter(name))
+        h->deathAction(reason);
+}
+
+void GridPanel::setGhostPath(const QString &name, const QVariantList &path)
+{
+    QList<int> fields;
+    for (const QVariant &v : path) {
+        bool ok = false;
+        const int i = v.toInt(&ok);
+        if (ok)
+            fields << i;
+    }
+    for (Ghost *g : std::as_const(m_ghosts)) {
+        if (g->id() == name)
+            g->setFields(fields);
+    }
+}
+
+void GridPanel::refreshHeroPosition()
+{
+    for (Hero *h : std::as_const(m_heroes))
+        h->init();
+}
+
+void GridPanel::refresh()
+{
+    setDontRefresh(false);
+    refreshHeroPosition();
+    m_grid->init();
+}
+
+void GridPanel::reset()
+{
+    for (Hero *h : std::as_const(m_heroes))
+        h->refresh();
+}
+
+Promise GridPanel::updateFields() { return m_grid->updateFields(); }
+Promise GridPanel::updateOpponents() { return m_grid->updateOpponents(); }
+
+Promise GridPanel::dispatchTask(const QVariantMap &action, const QVariantMap &context, GlobalVariables *globals)
+{
+    QString name = context.value(u"character"_s).toString();
+    if (name.isEmpty())
+        name = u"main"_s;
+    Hero *hero = getCharacter(name);
+    if (!hero)
+        return Promise::resolved(m_scheduler, QVariantMap{{u"type"_s, u"SKIPPED"_s}});
+    QPointer<Hero> guard(hero);
+    return hero->makeAction(action, context, globals).then([guard](const QVariant &value) -> QVariant {
+        if (guard)
+            emit guard->moveMaked();
+        return value;
+    });
+}
+
+QVariantList GridPanel::serialize() const
+{
+    if (!m_environment || !m_environment->ghostMode())
+        return {QVariantMap()};
+    QVariantList list;
+    for (const Ghost *g : m_ghosts)
+        list << QVariantMap{{u"name"_s, g->id()}, {u"fields"_s, g->fieldsList()}};
+    return list;
+}
+
+void GridPanel::deserialize(const QVariantList &ghosts)
+{
+    for (const QVariant &entry : ghosts) {
+        const QVariantMap ghost = entry.toMap();
+        const QString name = ghost.value(u"name"_s).toString();
+        if (!name.isEmpty())
+            setGhostPath(name, ghost.value(u"fields"_s).toList());
+    }
+}
+
+QString GridPanel::validateLevelValue(const QJsonValue &value) const
+{
+    if (value.isUndefined() || value.isNull() || value.isArray())
+        return {};
+    return u"\"ghosts\" must be a list"_s;
+}
+
+void GridPanel::deserializeLevelValue(const QJsonValue &value)
+{
+    if (value.isArray())
+        deserialize(value.toArray().toVariantList());
+}
+
+QList<HeroPositions::Move> GridPanel::heroMoves() const
+{
+    QList<Move> moves;
+    for (const Hero *h : m_heroes)
+        moves.append({h->prevPosition(), h->currentPosition()});
+    return moves;
+}
+
+QJsonValue GridPanel::serializeLevelValue() const
+{
+    return QJsonArray::fromVariantList(serialize());
+}
+
+} // namespace plunio

@@ -1,0 +1,159 @@
+#include "characters/winrules.h"
+
+#include "board/fieldtypes.h"
+#include "board/grid.h"
+#include "characters/ghost.h"
+#include "characters/globalvariables.h"
+#include "characters/gridpanel.h"
+#include "characters/hero.h"
+#include "characters/heroenvironment.h"
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+double WinRules::ghostScore(const Hero *hero, const Ghost *ghost)
+{
+    const QList<int> fields = ghost ? ghost->fields() : QList<int>();
+    const int l = int(fields.size());
+    if (l == 0)
+        return 100.0;
+    int v = 0;
+    for (int f : fields) {
+        if (hero && hero->path().contains(f))
+            ++v;
+    }
+    const int n = l - v;
+    return double(v - n) / l * 100.0;
+}
+
+static QVariantMap win(const QString &winner)
+{
+    return {{u"type"_s, u"WIN"_s}, {u"data"_s, QVariantMap{{u"winner"_s, winner}}}};
+}
+
+static QVariantMap draw()
+{
+    return {{u"type"_s, u"DRAW"_s}, {u"data"_s, QVariant::fromValue(nullptr)}};
+}
+
+static QVariantMap noWinner(const QString &type)
+{
+    return {{u"type"_s, type}, {u"data"_s, QVariantMap{{u"winner"_s, QString()}}}};
+}
+
+std::optional<QVariantMap> WinRules::apply(Hero *actor, GridPanel *panel, const QVariantMap &result)
+{
+    Q_UNUSED(result);
+    if (!actor || !panel || !panel->grid())
+        return std::nullopt;
+    Grid *grid = panel->grid();
+    HeroEnvironment *env = panel->environment();
+    const EndCondition ec = env ? env->endCondition() : EndCondition().normalized();
+    const int mode = env ? env->modeNumber() : 0;
+    Hero *m = panel->getCharacter(u"main"_s);
+    Hero *b = panel->getCharacter(u"b1"_s);
+    const QString h = actor->id();
+
+    // An absent hero is at no finish and not dead.
+    auto atOwnFinish = [grid](const Hero *x) {
+        return x && grid->isEndFieldByIndex(x->currentPosition(), x->id());
+    };
+    auto atCommonFinish = [grid](const Hero *x) {
+        return x && grid->isEndFieldByIndex(x->currentPosition(), QString());
+    };
+    auto dead = [](const Hero *x) { return x && x->death(); };
+    const bool allGathered = grid->checkWin();
+    const bool actorMustFinish = (h == u"main"_s && ec.hero1 && atOwnFinish(m))
+                                 || (h == u"b1"_s && ec.hero2 && atOwnFinish(b));
+
+    // A. Ghost mode.
+    if (mode == 6) {
+        auto score = [panel](const Hero *x) { return x ? ghostScore(x, panel->getGhost(x->id())) : 0.0; };
+        if (ec.state == u"specific"_s && actorMustFinish) {
+            double total = 0;
+            int heroes = 0;
+            for (const Hero *x : {m, b}) {
+                if (x) {
+                    total += score(x);
+                    ++heroes;
+                }
+            }
+            const double p = heroes ? total / heroes : 0.0;
+            if (p > 99.9)
+                return QVariantMap{{u"type"_s, u"WIN_GHOST"_s},
+                                   {u"data"_s, QVariantMap{{u"winner"_s, u"all"_s}, {u"percent"_s, p}}}};
+            return QVariantMap{{u"type"_s, u"LOSE_GHOST"_s}, {u"data"_s, QVariantMap{{u"percent"_s, p}}}};
+        }
+        if (ec.state == u"all"_s && atCommonFinish(m) && atCommonFinish(b)) {
+            const double sm = score(m);
+            const double sb = score(b);
+            if (sm > sb)
+                return win(u"main"_s);
+            if (sb > sm)
+                return win(u"b1"_s);
+            return draw();
+        }
+    }
+
+    // B. Building (fish) and C. resources.
+    if (ec.state == u"specific"_s && mode == 4 && grid->checkWin(u"FISH"_s) && actorMustFinish)
+        return win(u"all"_s);
+    if (ec.state == u"specific"_s && mode == 3 && actorMustFinish)
+        return allGathered ? win(u"all"_s) : noWinner(u"LOSE_NO_MONEY"_s);
+
+    // D. Single player: flags only.
+    if (mode == 0 && ec.state == u"specific"_s && ec.hero1 != ec.hero2) {
+        const QString playing = ec.hero1 ? u"main"_s : u"b1"_s;
+        if (grid->getType(actor->position()) == FieldTypes::END && allGathered && h == playing)
+            actor->setIsAtEndField(true);
+        if (!allGathered)
+            actor->setNotCollectAll(true);
+    }
+
+    if (ec.state == u"all"_s) {
+        if (mode == 3 || mode == 4) {
+            if (mode == 3) {
+                if (atCommonFinish(m) && dead(b))
+                    return win(u"main"_s);
+                if (atCommonFinish(b) && dead(m))
+                    return win(u"b1"_s);
+                if (dead(m) && dead(b))
+                    return draw();
+            }
+            if (atCommonFinish(m) && atCommonFinish(b) && m->energy() > 0 && b->energy() > 0) {
+                const QString item = mode == 3 ? u"PLANT_"_s : u"FISH_"_s;
+                GlobalVariables *g = panel->globals();
+                const int cm = g ? g->count(item + u"main"_s) : 0;
+                const int cb = g ? g->count(item + u"b1"_s) : 0;
+                if (cm > cb)
+                    return win(u"main"_s);
+                if (cb > cm)
+                    return win(u"b1"_s);
+                return draw();
+            }
+        }
+        if (atCommonFinish(m) && atCommonFinish(b) && allGathered)
+            return win(u"all"_s);
+    } else if (ec.state == u"all-same-time"_s) {
+        const bool mf = atOwnFinish(m);
+        const bool bf = atOwnFinish(b);
+        if (mf && bf && allGathered)
+            return win(u"all"_s);
+        if (mf != bf && allGathered)
+            return noWinner(u"LOSE_NO_SYNCHRO"_s);
+    } else if (ec.state == u"any"_s) {
+        if (atOwnFinish(m) && atOwnFinish(b) && allGathered)
+            return draw();
+        if (atOwnFinish(actor) && allGathered)
+            return win(h);
+    } else if (ec.state == u"specific"_s && mode == 5) {
+        if (atOwnFinish(m) && ec.hero1)
+            return win(u"all"_s);
+        if (atOwnFinish(b) && ec.hero2)
+            return win(u"all"_s);
+    }
+    return std::nullopt;
+}
+
+} // namespace plunio
