@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Templates as T
+import Qt5Compat.GraphicalEffects
+
+// The text button: a filled "#506388" box with white text (or, secondary, an outline) that
+// turns white with dark text while highlighted. Every click plays the click sound, and each
+// click of a double click counts.
+T.Button {
+    id: control
+
+    readonly property real vf: zr_layoutSystem.actualVerticalFactor
+
+    property bool isSecondary: false
+    property color backgroundColor: isSecondary ? "transparent" : zr_style.colors.color13
+    property color backgroundHoveredColor: isSecondary ? "transparent" : zr_style.colors.color3
+    property color textColor: zr_style.colors.color3
+    property color textHoveredColor: isSecondary ? zr_style.colors.color3 : zr_style.colors.color2
+    property color borderColor: zr_style.colors.color13
+    property color borderHoveredColor: zr_style.colors.color3
+    property int borderWidth: isSecondary ? 2 : 0
+    property bool shadowEnabled: true
+    property bool radiusEnabled: true
+    // While true, pressing shows the highlight until release (touch screens have no hover).
+    property bool clickEffectEnable: typeof zr_gameController !== "undefined" && !!zr_gameController
+                                     && (!!zr_gameController.mobileVersion || !!zr_gameController.floorVersion)
+    property bool clickEffect: false
+    property alias textObj: label
+    // Hovered, checked or held with the click effect: selects the *Hovered colours.
+    readonly property bool isHighlighted: hovered || checked || clickEffect
+
+    implicitWidth: 180 * vf
+    implicitHeight: 50 * vf
+    topInset: 0
+    bottomInset: 0
+    padding: 0
+
+    // No hover feedback while the tutorial overlay is shown.
+    hoverEnabled: {
+        const mobile = typeof zr_gameController !== "undefined" && !!zr_gameController
+                     && !!zr_gameController.mobileVersion
+        const tutorial = typeof tutorialLoader !== "undefined" && tutorialLoader ? tutorialLoader.item : null
+        return mobile || !tutorial || !tutorial.visible
+    }
+
+    font.pixelSize: zr_style.font.size.size16
+    font.family: zr_style.regularFont
+    font.letterSpacing: zr_style.fontLetterSpacing
+    font.capitalization: Font.MixedCase
+
+    contentItem: Text {
+        id: label
+        text: control.text
+        font: control.font
+        color: control.isHighlighted ? control.textHoveredColor : control.textColor
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.NoWrap
+        elide: Text.ElideNone
+        opacity: control.enabled ? 1 : zr_style.opacity_disabled
+    }
+
+    background: Rectangle {
+        id: buttonBackground
+        implicitWidth: 180 * control.vf
+        implicitHeight: 50 * control.vf
+        radius: control.radiusEnabled ? zr_style.radius : 0
+        // A disabled button keeps its plain fill even when checked.
+        color: control.isHighlighted && control.enabled ? control.backgroundHoveredColor : control.backgroundColor
+        border.width: control.borderWidth
+        border.color: control.isHighlighted ? control.borderHoveredColor : control.borderColor
+        opacity: control.enabled ? 1 : zr_style.opacity_disabled
+
+        layer.enabled: control.shadowEnabled && control.enabled && !!zr_style.effects.dropshadow
+                       && typeof _main !== "undefined" && !!_main && !!_main.use_graphical_effects
+        layer.effect: DropShadow {
+            verticalOffset: 2 * control.vf
+            color: zr_style.colors.shadow
+            radius: 4
+            transparentBorder: true
+        }
+    }
+
+    onPressed: if (clickEffectEnable) clickEffect = true
+    onReleased: if (clickEffectEnable) clickEffect = false
+    onCanceled: clickEffect = false
+
+    onClicked: {
+        if (typeof gameAudioPlayer !== "undefined" && gameAudioPlayer)
+            gameAudioPlayer.btnClickSoundPlay()
+    }
+    // The standard button reports the second click of a double click only as doubleClicked.
+    onDoubleClicked: control.clicked()
+}

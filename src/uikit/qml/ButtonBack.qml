@@ -1,0 +1,5 @@
+import QtQuick
+
+IconButton {
+    sourceTextIcon: zr_style.icons.material.arrow_back
+}

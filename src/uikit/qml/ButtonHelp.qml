@@ -1,0 +1,6 @@
+import QtQuick
+
+IconButton {
+    sourceImageIcon: zr_style.icons.button.help
+    changeColorOnHover: true
+}

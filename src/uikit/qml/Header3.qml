@@ -1,0 +1,5 @@
+import QtQuick
+
+TextStyle {
+    font.pixelSize: zr_style.font.size.size14
+}

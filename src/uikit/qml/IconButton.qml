@@ -1,0 +1,164 @@
+import QtQuick
+import QtQuick.Templates as T
+import Qt5Compat.GraphicalEffects
+
+// A square button showing a glyph of the icon font and/or a picture, with an optional caption
+// below. Each click plays the click sound and then, for 200 ms, swallows further presses. A
+// holder whose state supplies its own onClicked replaces this handling (no sound, no guard).
+T.Button {
+    id: control
+
+    readonly property real vf: zr_layoutSystem.actualVerticalFactor
+    readonly property bool isClient: typeof webSocketController !== "undefined" && !!webSocketController
+                                     && !!webSocketController.isClient
+
+    property string sourceTextIcon: ""
+    property url sourceImageIcon: ""
+    property url sourceIcon: ""
+    property string iconText: ""
+    // true: the picture is drawn as a silhouette in the icon colour.
+    property bool changeColorOnHover: false
+    property color backgroundColor: "transparent"
+    property color backgroundHoveredColor: "white"
+    property color iconColor: "white"
+    property color iconHoveredColor: "black"
+    property color textColor: "white"
+    property color textHoveredColor: "black"
+    property color borderColor: zr_style.colors.color13
+    property color borderHoveredColor: zr_style.colors.color3
+    property int borderWidth: 0
+    property bool backgroundVisible: true
+    property bool onlyIcon: false
+    // While true, pressing shows the highlight until release; on by default for a client.
+    property bool clickEffectEnable: isClient
+    property bool clickEffect: false
+    property alias textIconTitleObj: caption
+    property alias materialIcon: glyph
+    property alias iconImage: picture
+    property alias sizeOfTextIcon: glyph.font.pixelSize
+    property alias iconSize: picture.width
+    property alias buttonContentOpacity: content.opacity
+    property alias backgroundOpacity: buttonBackground.opacity
+    // A client's touch screen gives no hover highlight.
+    readonly property bool isHighlighted: (hovered && !isClient) || checked || clickEffect
+
+    implicitHeight: 42 * vf
+    implicitWidth: implicitHeight
+    padding: 0
+
+    hoverEnabled: {
+        const mobile = typeof zr_gameController !== "undefined" && !!zr_gameController
+                     && !!zr_gameController.mobileVersion
+        const tutorial = typeof tutorialLoader !== "undefined" && tutorialLoader ? tutorialLoader.item : null
+        return mobile || !tutorial || !tutorial.visible
+    }
+
+    icon.source: sourceTextIcon === "" ? sourceIcon : ""
+    icon.width: 24 * vf
+    icon.height: 24 * vf
+    icon.color: isHighlighted ? iconHoveredColor : iconColor
+    display: onlyIcon ? T.AbstractButton.IconOnly : T.AbstractButton.TextUnderIcon
+
+    contentItem: Item {
+        implicitWidth: control.implicitWidth
+        implicitHeight: control.implicitHeight
+
+        Item {
+            id: content
+            width: parent.width
+            height: caption.y + caption.height
+            anchors.centerIn: parent
+            opacity: control.enabled ? 1 : zr_style.opacity_disabled
+            readonly property real gap: control.iconText !== "" ? 6 * control.vf : 0
+
+            Text {
+                id: glyph
+                width: parent.width
+                height: visible ? zr_style.font.size.size24 : 0
+                visible: control.sourceTextIcon !== ""
+                text: control.sourceTextIcon
+                font.family: zr_style.materialFontRegular
+                font.pixelSize: zr_style.font.size.size24
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: control.isHighlighted ? control.iconHoveredColor : control.iconColor
+            }
+            Image {
+                id: picture
+                y: glyph.height + (glyph.visible ? content.gap : 0)
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 24 * control.vf
+                height: control.sourceImageIcon.toString() !== "" ? width : 0
+                source: control.sourceImageIcon
+                sourceSize.width: width
+                sourceSize.height: height
+                fillMode: Image.Stretch
+                visible: !control.changeColorOnHover
+            }
+            ColorOverlay {
+                anchors.fill: picture
+                source: picture
+                visible: control.changeColorOnHover && control.sourceImageIcon.toString() !== ""
+                color: control.isHighlighted ? control.iconHoveredColor : control.iconColor
+            }
+            // The standard icon, only for sourceIcon (which nothing sets).
+            Image {
+                id: standardIcon
+                visible: control.sourceTextIcon === "" && control.sourceIcon.toString() !== ""
+                y: 10
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: control.icon.width
+                height: control.icon.height
+                source: control.sourceIcon
+                sourceSize.width: width
+                sourceSize.height: height
+            }
+            Header4 {
+                id: caption
+                y: picture.y + picture.height + (picture.height > 0 ? content.gap : 0)
+                width: parent.width
+                height: control.iconText !== "" ? zr_style.font.size.size12 : 0
+                text: control.iconText
+                isActive: false
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.NoWrap
+            }
+        }
+    }
+
+    background: Rectangle {
+        id: buttonBackground
+        visible: control.backgroundVisible
+        radius: 9
+        color: control.isHighlighted ? control.backgroundHoveredColor : control.backgroundColor
+        border.width: control.borderWidth
+        border.color: control.isHighlighted ? control.borderHoveredColor : control.borderColor
+        opacity: control.enabled ? 1 : zr_style.opacity_disabled
+    }
+
+    onPressed: if (clickEffectEnable) clickEffect = true
+    onReleased: if (clickEffectEnable) clickEffect = false
+    onCanceled: clickEffect = false
+
+    onClicked: {
+        if (typeof gameAudioPlayer !== "undefined" && gameAudioPlayer)
+            gameAudioPlayer.btnClickSoundPlay()
+        clickGuard.start()
+    }
+
+    // Swallows presses for 200 ms after a click, so a hasty double press acts once.
+    MouseArea {
+        id: pressCatcher
+        objectName: "pressCatcher"
+        z: 1000
+        width: clickGuard.running ? control.width : 0
+        height: clickGuard.running ? control.height : 0
+        acceptedButtons: Qt.AllButtons
+        preventStealing: true
+    }
+    Timer {
+        id: clickGuard
+        interval: 200
+    }
+}

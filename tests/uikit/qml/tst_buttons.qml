@@ -1,0 +1,192 @@
+import QtQuick
+import QtTest
+import Plunio.UiKit
+
+// Text and icon buttons: click sound, double clicks, the 200-ms click guard, highlight and
+// hover rules.
+Item {
+    id: root
+    width: 800
+    height: 600
+
+    LayoutSystem { id: zr_layoutSystem }
+    Style { id: zr_style; layoutSystem: zr_layoutSystem }
+    // Stand-ins of the shared objects the buttons read.
+    QtObject {
+        id: gameAudioPlayer
+        property int clicks: 0
+        function btnClickSoundPlay() { clicks++ }
+    }
+    QtObject { id: webSocketController; property bool isClient: false }
+    QtObject { id: zr_gameController; property bool mobileVersion: false; property bool floorVersion: false }
+    Item { id: tutorialLoader; property Item item: null }
+    Item { id: tutorialItem; visible: false }
+
+    Button { id: primary; x: 10; y: 10; text: "Play"; property int count: 0; onClicked: count++ }
+    Button { id: secondary; x: 10; y: 80; text: "Back"; isSecondary: true }
+    Button { id: narrow; x: 10; y: 150; width: 40; text: "A label far longer than its button" }
+    IconButton { id: icon; x: 300; y: 10; sourceTextIcon: zr_style.icons.material.bin; property int count: 0; onClicked: count++ }
+    IconButton { id: checkableIcon; x: 300; y: 80; checkable: true; sourceTextIcon: zr_style.icons.material.edit }
+    // A holder whose state brings its own click handling, as the Play button does.
+    IconButton {
+        id: held
+        x: 300; y: 150
+        property int count: 0
+        state: "OWN"
+        states: State {
+            name: "OWN"
+            PropertyChanges { target: held; onClicked: held.count++ }
+        }
+    }
+    BlockCategory {
+        id: category
+        x: 500; y: 100
+        iconText: "Moves"
+        property var reports: []
+        onVisibilityButtonClicked: (visibility) => reports.push(visibility)
+    }
+
+    SignalSpy { id: primaryClicked; target: primary; signalName: "clicked" }
+
+    TestCase {
+        name: "Buttons"
+        when: windowShown
+
+        function init() {
+            gameAudioPlayer.clicks = 0
+            primary.count = 0
+            icon.count = 0
+            held.count = 0
+            primary.enabled = true
+            webSocketController.isClient = false
+            zr_gameController.mobileVersion = false
+            tutorialLoader.item = null
+            tutorialItem.visible = false
+            primaryClicked.clear()
+            mouseMove(root, 790, 590)
+            wait(250) // let any click guard run out
+        }
+
+        function test_buttonClickPlaysTheClickSound() {
+            mouseClick(primary)
+            compare(primary.count, 1)
+            compare(gameAudioPlayer.clicks, 1)
+        }
+
+        function test_doubleClickOnButtonActsTwice() {
+            mouseDoubleClickSequence(primary)
+            compare(primary.count, 2)
+            compare(gameAudioPlayer.clicks, 2)
+        }
+
+        function test_iconButtonSwallowsASecondClickWithin200ms() {
+            mouseClick(icon)
+            wait(100)
+            mouseClick(icon)
+            compare(icon.count, 1)
+            compare(gameAudioPlayer.clicks, 1)
+            wait(150)
+            mouseClick(icon)
+            compare(icon.count, 2)
+        }
+
+        function test_holderStateReplacesTheOwnClickHandling() {
+            mouseClick(held)
+            wait(100)
+            mouseClick(held)
+            compare(held.count, 2, "no click guard")
+            compare(gameAudioPlayer.clicks, 0, "no click sound")
+        }
+
+        function test_primaryButtonColours() {
+            compare(primary.background.color, Qt.color("#506388"))
+            compare(primary.textObj.color, Qt.color("#FFFFFF"))
+            compare(primary.background.border.width, 0)
+            mouseMove(primary)
+            tryCompare(primary, "hovered", true)
+            compare(primary.background.color, Qt.color("#FFFFFF"))
+            compare(primary.textObj.color, Qt.color("#15171C"))
+        }
+
+        function test_secondaryButtonColours() {
+            compare(secondary.background.color, Qt.color("transparent"))
+            compare(secondary.background.border.width, 2)
+            compare(secondary.background.border.color, Qt.color("#506388"))
+            mouseMove(secondary)
+            tryCompare(secondary, "hovered", true)
+            compare(secondary.background.border.color, Qt.color("#FFFFFF"))
+            compare(secondary.textObj.color, Qt.color("#FFFFFF"))
+        }
+
+        function test_disabledButtonUnderThePointerKeepsItsFill() {
+            primary.enabled = false
+            mouseMove(primary)
+            compare(primary.background.color, Qt.color("#506388"))
+            compare(primary.background.opacity, 0.4)
+            compare(primary.textObj.opacity, 0.4)
+            mouseClick(primary)
+            compare(gameAudioPlayer.clicks, 0)
+        }
+
+        function test_longLabelStaysOnOneLineAndRunsPastTheEdges() {
+            compare(narrow.textObj.lineCount, 1)
+            verify(!narrow.textObj.truncated)
+            verify(narrow.textObj.contentWidth > narrow.width)
+            compare(narrow.textObj.horizontalAlignment, Text.AlignHCenter)
+        }
+
+        function test_noHoverWhileTheTutorialShows() {
+            compare(primary.hoverEnabled, true, "no tutorial loaded")
+            tutorialLoader.item = tutorialItem
+            compare(primary.hoverEnabled, true, "tutorial loaded but hidden")
+            tutorialItem.visible = true
+            compare(primary.hoverEnabled, false)
+            compare(icon.hoverEnabled, false)
+            mouseMove(primary)
+            compare(primary.background.color, Qt.color("#506388"))
+            zr_gameController.mobileVersion = true
+            compare(primary.hoverEnabled, true, "the mobile version keeps hover")
+        }
+
+        function test_clientIconButtonLightsUpOnlyWhilePressed() {
+            webSocketController.isClient = true
+            mouseMove(icon)
+            tryCompare(icon, "hovered", true)
+            compare(icon.background.color, Qt.color("transparent"))
+            mousePress(icon)
+            compare(icon.background.color, Qt.color("white"))
+            compare(icon.materialIcon.color, Qt.color("black"))
+            mouseRelease(icon)
+            compare(icon.clickEffect, false)
+            compare(icon.background.color, Qt.color("transparent"))
+        }
+
+        function test_disabledIconButtonDimsAndStillShowsChecked() {
+            checkableIcon.checked = true
+            checkableIcon.enabled = false
+            compare(checkableIcon.buttonContentOpacity, 0.4)
+            compare(checkableIcon.backgroundOpacity, 0.4)
+            compare(checkableIcon.background.color, Qt.color("white"))
+            checkableIcon.enabled = true
+            checkableIcon.checked = false
+        }
+
+        function test_categoryVisibilityButton() {
+            const eye = findChild(category, "visibilityButton")
+            verify(eye)
+            compare(eye.visible, false)
+            category.isInEditMode = true
+            compare(eye.visible, true)
+            compare(eye.y, -eye.height / 2)
+            compare(eye.sourceImageIcon, zr_style.icons.blockVisible)
+            mouseClick(eye)
+            compare(category.reports, [true])
+            category.categoryVisible = false
+            compare(eye.sourceImageIcon, zr_style.icons.blockInVisible)
+            compare(category.checked, false, "the eye does not toggle the category")
+            compare(category.textIconTitleObj.color, Qt.color("#8C8C8C"))
+            category.isInEditMode = false
+            category.categoryVisible = true
+        }
+    }
+}
