@@ -119,7 +119,7 @@ def _mouth(cx, cy, w, mood):
 HERO_SHAPE = {
     # body centre, radii, eye places, eye radius
     "main": {"cx": 64, "cy": 86, "rx": 31, "ry": 31, "eyes": [(53, 78), (75, 78)], "er": 8.5},
-    "b1": {"cx": 64, "cy": 90, "rx": 24, "ry": 27, "eyes": [(55, 82), (73, 82)], "er": 7.5},
+    "b1": {"cx": 64, "cy": 90, "rx": 25, "ry": 27, "eyes": [(55, 85), (73, 85)], "er": 7.5},
     "b2": {"cx": 64, "cy": 90, "rx": 38, "ry": 27, "eyes": [(50, 84), (78, 84)], "er": 8.5},
 }
 
@@ -140,17 +140,17 @@ def _headwear(hid, view, c):
     if hid == "main":
         # a rounded knight's cap with a red plume
         plume_x = 64 if view in ("front", "back") else 48
-        return g(path("M%s,%s c-2,-14 8,-24 20,-22 c-8,4 -12,10 -10,20 z" % (f(plume_x - 6), f(44)), c["trim"], sw=3),
+        return g(path("M%s,%s c-2,-14 8,-24 20,-22 c-8,4 -12,10 -10,20 z" % (f(plume_x - 6), f(46)), c["trim"], sw=3),
                  path("M34,66 C32,38 96,38 94,66 Q64,58 34,66 Z", c["hat"], sw=LINE),
                  path("M40,56 C46,46 60,44 70,45", stroke=WHITE, sw=3, opacity=0.55),
                  path("M33,67 Q64,58 95,67", stroke=c["hat_dark"], sw=5))
     if hid == "b1":
         tip = (88, 14) if view in ("front", "back") else (34, 16)
-        return g(path("M38,70 Q50,40 %s,%s Q74,46 92,70 Z" % (f(tip[0] - 14), f(tip[1] + 4)), c["hat"], sw=LINE),
+        return g(path("M38,67 Q50,38 %s,%s Q74,44 92,67 Z" % (f(tip[0] - 14), f(tip[1] + 4)), c["hat"], sw=LINE),
                  circle(tip[0] - 14, tip[1] + 4, 6, c["trim"], sw=3),
                  path("M50,62 l2,-5 l2,5 l5,1 l-4,3 l1,5 l-4,-3 l-4,3 l1,-5 l-4,-3 z", c["trim"], sw=1.5)
                  if view != "back" else "",
-                 ellipse(64, 70, 33, 7, c["hat_dark"], sw=3.5))
+                 ellipse(64, 67, 33, 7, c["hat_dark"], sw=3.5))
     # b2: round ears and a small crown
     ears = []
     if view in ("front", "back"):
@@ -211,8 +211,8 @@ def hero(hid, view="front", mood="smile", battery=False, arms="down", soot=False
     # arms at the sides
     if arms == "down":
         if side:
-            out.append(path("M%s,%s q4,14 14,16" % (f(cx - 2), f(cy - 2)), stroke=INK, sw=12))
-            out.append(path("M%s,%s q4,14 14,16" % (f(cx - 2), f(cy - 2)), stroke=c["body"], sw=6.5))
+            out.append(ellipse(cx + rx * 0.42, cy + ry * 0.42, 7, 9, c["body"], sw=3.2,
+                               transform="rotate(-25 %s %s)" % (f(cx + rx * 0.42), f(cy + ry * 0.42))))
         else:
             out.append(ellipse(cx - rx + 1, cy + 8, 7, 11, c["body"], sw=3.2, transform="rotate(20 %s %s)" % (f(cx - rx + 1), f(cy + 8))))
             out.append(ellipse(cx + rx - 1, cy + 8, 7, 11, c["body"], sw=3.2, transform="rotate(-20 %s %s)" % (f(cx + rx - 1), f(cy + 8))))

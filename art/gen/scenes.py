@@ -57,6 +57,13 @@ def backdrop(sc, w, h, kind="hall"):
             parts.append(rect(cx + i * 22 - 8, base - 124, 16, 16, WALL_LIGHT, sw=2.5))
         parts.append(path("M0,%s Q%s,%s %s,%s V%s H0 Z" % (h * 0.8, w * 0.5, h * 0.7, w, h * 0.8, h), "#6DBE4F", sw=0))
         return g(*parts)
+    if kind == "plain":
+        bg = sc.grad([(0, "#F6EBD6"), (1, "#E9D7B6")])
+        parts = [rect(0, 0, w, h, bg, sw=0)]
+        for i in range(10):
+            parts.append(circle((i * 211 + 40) % w, (i * 137 + 30) % h, 40 + (i * 13) % 50, "#FFFFFF", sw=0, opacity=0.18))
+        parts.append(rect(10, 10, w - 20, h - 20, "none", rx=26, stroke="#D6BF98", sw=6))
+        return g(*parts)
     if kind == "night":
         sky = sc.grad([(0, "#24305A"), (1, "#3E4C7A")])
         parts = [rect(0, 0, w, h, sky, sw=0)]
@@ -144,7 +151,7 @@ def mini_board(x, y, cell, layout):
     out = []
     for r, row in enumerate(layout):
         for c, ch in enumerate(row):
-            if ch == " ":
+            if ch == "_":
                 continue
             cx, cy = x + c * cell, y + r * cell
             s = cell / 128.0
@@ -177,6 +184,15 @@ def bubble(x, y, w, h, body, tail=(-1, 1)):
              rect(x, y, w, h, WHITE, rx=h * 0.35, sw=LINE), rect(x + 6, y + h - 10, w - 12, 8, WHITE, sw=0), body)
 
 
+def qmark(x, y, size, col=PURPLE):
+    """A question mark drawn as a shape (pictures carry no letters)."""
+    k = size / 60.0
+    return g(path("M-14,-14 Q-14,-32 2,-32 Q18,-32 18,-16 Q18,-6 6,-1 Q1,2 1,10", stroke=INK, sw=15),
+             path("M-14,-14 Q-14,-32 2,-32 Q18,-32 18,-16 Q18,-6 6,-1 Q1,2 1,10", stroke=col, sw=9),
+             circle(1, 24, 7.5, col, sw=3.5),
+             transform="translate(%s,%s) scale(%s)" % (x, y, round(k, 3)))
+
+
 def label(x, y, s, size=34, col=INK):
     return text(x, y, s, size, fill=col)
 
@@ -185,8 +201,8 @@ def label(x, y, s, size=34, col=INK):
 
 def pop_finish(sc, hid):
     w, h = 720, 451
-    return frame(w, h, g(confetti(w, h), put(fields.finish_mark(1.0), 230, 110, 2.0),
-                         put(hero(hid, "front", "happy", arms="up"), 250, 80, 1.75),
+    return frame(w, h, g(confetti(w, h), put(fields.finish_mark(1.0), 230, 120, 2.0),
+                         put(hero(hid, "front", "happy", arms="up"), 196, 96, 1.75),
                          sparkle(120, 120, 18, WHITE), sparkle(600, 150, 14, GLOW)), sc)
 
 
@@ -234,7 +250,7 @@ def pop_incomplete(sc, hid):
     return frame(w, h, g(strip(300, 60, [MOVE_R, MOVE_R, None, None], s=74),
                          put(hero(hid, "front", "worried"), 70, 150, 1.9),
                          put(fields.finish_mark(0), 520, 230, 1.4),
-                         bubble(250, 210, 120, 70, text(310, 262, "?", 50, fill=PURPLE), tail=(-1, 1))), sc)
+                         bubble(250, 210, 120, 80, qmark(310, 252, 44), tail=(-1, 1))), sc)
 
 
 def pop_wrong(sc, hid):
@@ -243,7 +259,7 @@ def pop_wrong(sc, hid):
     return frame(w, h, g(tangled, put(hero(hid, "front", "dizzy"), 120, 130, 2.0),
                          glyph_block(400, 90, 70, BLOCK_MOVE, "left"), glyph_block(540, 190, 70, BLOCK_MOVE, "up"),
                          glyph_block(470, 300, 70, BLOCK_MOVE, "down"),
-                         text(360, 120, "?", 64, fill=PURPLE), text(640, 110, "?", 48, fill=PURPLE),
+                         qmark(360, 110, 64), qmark(650, 100, 48),
                          star(130, 110, 14, GOLD), star(330, 120, 11, GOLD)), sc)
 
 
@@ -341,7 +357,14 @@ def pop_first_steps(sc, n, lang=None):
 
 # ---------------------------------------------------------------- help pages
 
-def page(sc, body, kind="hall"):
+def page(sc, body, kind="plain", bbox=None):
+    """A 960 x 480 help page; bbox (x0, y0, x1, y1) is where the drawing lies, which is then
+    scaled to fill the page with an even margin."""
+    if bbox:
+        x0, y0, x1, y1 = bbox
+        k = min(880.0 / (x1 - x0), 410.0 / (y1 - y0), 1.5)
+        body = g(body, transform="translate(%s,%s) scale(%s)" % (round(480 - k * (x0 + x1) / 2, 1),
+                                                               round(240 - k * (y0 + y1) / 2, 1), round(k, 3)))
     return frame(960, 480, body, sc, kind)
 
 
@@ -360,7 +383,7 @@ def ins_ruler(sc):
                       circle(552, 128, 29, WHITE, sw=0), text(552, 142, "4", 40, fill="#39B54A"),
                       rect(700, 90, 150, 150, UI_PANEL, rx=18, sw=LINE),
                       g(path("M3,17 L17,3 L21,7 L7,21 Z M7,13 l2,2 M10,10 l2,2 M13,7 l2,2", stroke=WHITE, sw=1.6),
-                        transform="translate(715,105) scale(5)")))
+                        transform="translate(715,105) scale(5)")), bbox=(110, 70, 860, 280))
 
 
 def loop_block(x, y, count, inner, s=60, col=BLOCK_LOOP):
@@ -380,20 +403,21 @@ def loop_block(x, y, count, inner, s=60, col=BLOCK_LOOP):
 
 def ins_loop(sc, nested=False):
     if nested:
-        inner_loop, iw = loop_block(0, 0, 2, [MOVE_R, TAKE])
+        inner_loop, iw = loop_block(0, 0, 2, [MOVE_R, TAKE], col="#36A34B")
         blk, w = loop_block(90, 290, 3, [(iw + 10, lambda x, y: g(inner_loop, transform="translate(%s,%s)" % (x, y - 10))), MOVE_D])
-        board = mini_board(120, 40, 60, ["Scc c c", "   cc  ", "    c F"])
+        board = mini_board(120, 30, 60, ["Scc    ", "   cc  ", "     cc", "      F"])
     else:
         blk, w = loop_block(120, 300, 4, [MOVE_R])
         board = mini_board(120, 60, 96, ["S   F"])
-    return page(sc, g(board, put(hero("main", "front", "smile"), 120, 40 if nested else 48, 0.47 if nested else 0.75), blk))
+    return page(sc, g(board, put(hero("main", "front", "smile"), 120, 40 if nested else 48, 0.47 if nested else 0.75), blk),
+                bbox=(80, 20, 560, 400) if nested else (110, 50, 600, 400))
 
 
 def ins_while(sc):
     blk, w = loop_block(120, 300, "?", [glyph_block_f(BLOCK_CONDITION, "if"), MOVE_R], col=BLOCK_LOOP)
     board = mini_board(120, 60, 96, ["S   F#"])
     return page(sc, g(board, put(hero("main", "front", "smile"), 120, 48, 0.75), blk,
-                      put(items.coin(), 600, 310, 0.7)))
+                      put(items.coin(), 600, 310, 0.7)), bbox=(110, 50, 700, 400))
 
 
 def glyph_block_f(col, kind):
@@ -412,15 +436,15 @@ def ins_if(sc, lang=None):
                  glyph_block(136, 296, 50, BLOCK_CONDITION, "if"), put(items.coin(), 190, 286, 0.55),
                  text(300, 330, L["if"], 30, fill=WHITE, anchor="start"), glyph_block(470, 296, 50, BLOCK_ACTION, "take"),
                  text(300, 410, L["else"], 30, fill=WHITE, anchor="start"), glyph_block(470, 376, 50, BLOCK_MOVE, "right")]
-    return page(sc, g(*body))
+    return page(sc, g(*body), bbox=(110, 50, 850, 455) if lang else (110, 50, 700, 390))
 
 
 def ins_variable(sc):
     var = g(rect(120, 290, 180, 110, BLOCK_VARIABLE, rx=16, sw=3), glyph_block(136, 306, 50, BLOCK_VARIABLE, "x"),
             rect(200, 316, 80, 60, WHITE, rx=10, sw=3), text(240, 360, "3", 38))
     blk, w = loop_block(340, 290, "x", [MOVE_R])
-    board = mini_board(120, 60, 96, ["S   F"])
-    return page(sc, g(board, put(hero("main", "front", "smile"), 120, 48, 0.75), var, blk))
+    board = mini_board(120, 60, 96, ["S  F"])
+    return page(sc, g(board, put(hero("main", "front", "smile"), 120, 48, 0.75), var, blk), bbox=(110, 50, 610, 405))
 
 
 def ins_function(sc, lang):
@@ -430,13 +454,13 @@ def ins_function(sc, lang):
              glyph_block(282, 124, 56, BLOCK_MOVE, "right"))
     call = lambda x, y, s: g(rect(x, y, s, s, BLOCK_FUNCTION, rx=s * 0.16, sw=3), text(x + s / 2, y + s * 0.64, "F1", s * 0.4, fill=WHITE))  # noqa: E731
     return page(sc, g(fdef, strip(120, 260, [call, MOVE_D, call], s=80),
-                      put(hero("main", "front", "happy"), 620, 120, 2.0)))
+                      put(hero("main", "front", "happy"), 620, 120, 2.0)), bbox=(110, 60, 880, 380))
 
 
 def ins_empty(sc, lang):
     return page(sc, g(strip(120, 240, [MOVE_R, None, MOVE_R, None, TAKE], s=84),
                       bubble(520, 60, 300, 100, label(670, 124, LABELS[lang]["fill"], 38)),
-                      put(hero("main", "front", "smile"), 140, 40, 1.4)))
+                      put(hero("main", "front", "smile"), 140, 40, 1.4)), bbox=(110, 40, 830, 350))
 
 
 def ins_board_temp(sc):
@@ -453,7 +477,7 @@ def ins_mode(sc, coop):
         body = [mini_board(120, 120, 96, ["S c F", "     ", "S c F"]),
                 put(hero("main", "front", "smile"), 120, 108, 0.75), put(hero("b1", "front", "smile"), 120, 300, 0.75),
                 star(760, 200, 40, GOLD), trophy(700, 260, 1.0)]
-    return page(sc, g(*body))
+    return page(sc, g(*body), bbox=(110, 110, 880, 415))
 
 
 MISSIONS = ["maze", "obstacles", "resources", "building", "traps", "ghost"]
@@ -496,7 +520,7 @@ def mission_page(sc, m, kind):
         body = [mini_board(100, 140, cell, rows), put(hero("main", "front", "happy"), 100, 130, cell / 128),
                 put(hero("b1", "front", "happy"), 100, 210, cell / 128) if len(rows) > 1 else "",
                 put(objects.heart(RED), 760, 170, 1.0)]
-    return page(sc, g(*body))
+    return page(sc, g(*body), bbox=(90, 50, 860, 430) if kind == "competition" else (90, 130, 900, 310))
 
 
 def hc_tile(sc, n):
@@ -513,7 +537,7 @@ def hc_tile(sc, n):
         7: [put(objects.lever(True), 80, 110, 1.3), put(objects.trap_plate(True, False, RED), 280, 110, 1.3)],
         8: [g(put(hero("b1", "front", "smile"), 170, 70, 1.5), opacity=0.5)],
     }[n]
-    return frame(w, h, g(*pics), sc)
+    return frame(w, h, g(*pics), sc, "plain")
 
 
 def hc_compose(sc):
@@ -528,18 +552,28 @@ def hc_compose(sc):
 # ---------------------------------------------------------------- gameplay background, corners, intro
 
 def gameplay_background(sc):
+    """Behind the board: a calm green courtyard under the castle wall, kept low in contrast so
+    the board and the code stay in front."""
     w, h = 1920, 1080
-    sky = sc.grad([(0, "#3E8F6A"), (0.55, "#2E7A52"), (1, "#1F5E3C")])
+    sky = sc.grad([(0, "#4FA37A"), (0.5, "#3A8C60"), (1, "#24683F")])
     parts = [rect(0, 0, w, h, sky, sw=0)]
-    for i in range(7):
-        x = i * 320 - 40
-        parts.append(path("M%d,%d q160,-120 320,0 V1080 H%d Z" % (x, 760 + (i % 2) * 40, x), "#2A6E48", sw=0, opacity=0.6))
-    for i in range(9):
-        x = 100 + i * 220
-        parts.append(g(rect(x, 180, 90, 500, "#245E40", sw=0, opacity=0.5),
-                       poly([(x - 14, 180), (x + 45, 90), (x + 104, 180)], "#1E5236", sw=0, opacity=0.5)))
-    for i in range(40):
-        parts.append(circle((i * 397) % w, (i * 211) % 600 + 40, 3 + i % 4, "#9FE3B8", sw=0, opacity=0.25))
+    # distant wall with towers and battlements
+    wall_y = 330
+    parts.append(rect(0, wall_y, w, 240, "#2F7A52", sw=0))
+    for x in range(0, w, 60):
+        parts.append(rect(x + 8, wall_y - 30, 40, 34, "#2F7A52", sw=0))
+    for tx in (140, 700, 1220, 1780):
+        parts.append(rect(tx - 70, wall_y - 170, 140, 410, "#2A7049", sw=0))
+        for k in range(4):
+            parts.append(rect(tx - 70 + k * 38, wall_y - 200, 26, 34, "#2A7049", sw=0))
+        parts.append(path("M%d,%d v-40 a22,22 0 0 1 44,0 v40 Z" % (tx - 22, wall_y - 40), "#245F3E", sw=0))
+    # soft hills in front
+    for i, (y, col) in enumerate(((600, "#2E7A4E"), (720, "#286F46"), (860, "#22623D"))):
+        parts.append(path("M0,%d Q480,%d 960,%d T1920,%d V1080 H0 Z" % (y, y - 80 + i * 20, y, y - 30), col, sw=0))
+    for i in range(46):
+        parts.append(circle((i * 397) % w, 620 + (i * 211) % 440, 4 + i % 5, "#9FE3B8", sw=0, opacity=0.22))
+    for i in range(12):
+        parts.append(circle((i * 613 + 90) % w, 60 + (i * 97) % 220, 3 + i % 3, "#E8FFF0", sw=0, opacity=0.35))
     return g(*parts)
 
 
@@ -564,9 +598,10 @@ def corner(kind):
 
 def intro(sc):
     w, h = 1200, 500
-    return frame(w, h, g(put(hero("b1", "front", "happy", arms="up"), 260, 180, 2.2),
-                         put(hero("main", "front", "happy", arms="up"), 480, 150, 2.5),
-                         put(hero("b2", "front", "happy", arms="up"), 720, 180, 2.2),
+    return frame(w, h, g(ellipse(600, 470, 460, 40, "#5DAE45", sw=0),
+                         put(hero("b1", "front", "happy", arms="up"), 210, 150, 2.6),
+                         put(hero("main", "front", "happy", arms="up"), 440, 110, 3.0),
+                         put(hero("b2", "front", "happy", arms="up"), 700, 150, 2.6),
                          sparkle(200, 120, 18, WHITE), sparkle(1000, 140, 16, WHITE)), sc, "sky")
 
 
