@@ -1,17 +1,77 @@
 #include "testsupport.h"
 
+#include "engine/scheduler.h"
+#include "shell/compositionroot.h"
+
 #include <QtCore/QDir>
+#include <QtCore/QVariant>
 #include <QtGui/QImage>
+#include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace plunio::test {
 
+namespace {
+
+// Owns the manual clock and the composition root of one prepared engine.
+class SharedObjectsHolder : public QObject
+{
+public:
+    explicit SharedObjectsHolder(QQmlEngine &engine)
+        : QObject(&engine)
+        , scheduler(std::make_unique<ManualScheduler>())
+        , root(new CompositionRoot(engine, *scheduler, this))
+    {
+        setObjectName(u"plunioTestSharedObjects"_s);
+    }
+    ~SharedObjectsHolder() override
+    {
+        delete root;
+    }
+    std::unique_ptr<ManualScheduler> scheduler;
+    CompositionRoot *root;
+};
+
+SharedObjectsHolder *holder(QQmlEngine &engine)
+{
+    return engine.findChild<SharedObjectsHolder *>(u"plunioTestSharedObjects"_s, Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
 void prepareEngine(QQmlEngine &engine)
 {
     engine.addImportPath(u"qrc:/plunioapp/qml"_s);
+    if (!holder(engine))
+        new SharedObjectsHolder(engine);
+}
+
+CompositionRoot *sharedObjects(QQmlEngine &engine)
+{
+    SharedObjectsHolder *h = holder(engine);
+    return h ? h->root : nullptr;
+}
+
+ManualScheduler *manualScheduler(QQmlEngine &engine)
+{
+    SharedObjectsHolder *h = holder(engine);
+    return h ? h->scheduler.get() : nullptr;
+}
+
+QObject *createFromUrl(QQmlEngine &engine, const QUrl &url, QString *errors)
+{
+    QQmlComponent component(&engine, url);
+    QObject *object = component.create();
+    if (!object && errors)
+        *errors = component.errorString();
+    return object;
 }
 
 QString screenshotDir()
@@ -30,6 +90,21 @@ QString writeScreenshot(QQuickWindow &window, const QString &name)
         return {};
     const QString path = screenshotDir() + u'/' + name + u".png"_s;
     return image.save(path) ? path : QString();
+}
+
+QString writeItemScreenshot(QQuickItem &item, const QString &name, QSize size)
+{
+    QQuickWindow window;
+    window.resize(size);
+    QQuickItem *oldParent = item.parentItem();
+    item.setParentItem(window.contentItem());
+    item.setSize(size);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return {};
+    const QString path = writeScreenshot(window, name);
+    item.setParentItem(oldParent);
+    return path;
 }
 
 } // namespace plunio::test

@@ -1,14 +1,33 @@
 #pragma once
 
+#include <QtCore/QSize>
 #include <QtCore/QString>
+#include <QtCore/QUrl>
 
+class QObject;
 class QQmlEngine;
+class QQuickItem;
 class QQuickWindow;
+
+namespace plunio {
+class CompositionRoot;
+class ManualScheduler;
+}
 
 namespace plunio::test {
 
-// Prepares a QML engine the way the game does (import path of the compiled-in modules).
+// Prepares a QML engine the way the game does: the import path of the compiled-in modules and
+// every shared object of the composition root, driven by a manual clock (see sharedObjects()).
 void prepareEngine(QQmlEngine &engine);
+
+// The composition root that prepareEngine() gave the engine (null when it was not prepared),
+// and its manual clock.
+CompositionRoot *sharedObjects(QQmlEngine &engine);
+ManualScheduler *manualScheduler(QQmlEngine &engine);
+
+// Creates the component at url in the engine's root context; returns null and fills errors
+// when it cannot be created. The caller owns the object.
+QObject *createFromUrl(QQmlEngine &engine, const QUrl &url, QString *errors = nullptr);
 
 // Folder where tests write their screenshots (PLUNIO_SCREENSHOT_DIR, else ./screenshots).
 QString screenshotDir();
@@ -16,5 +35,9 @@ QString screenshotDir();
 // Renders the window and writes it as <screenshotDir>/<name>.png; returns the path, or an
 // empty string when the grab failed.
 QString writeScreenshot(QQuickWindow &window, const QString &name);
+
+// Shows an item alone in a window of the given size, renders it and writes <name>.png; returns
+// the path or an empty string.
+QString writeItemScreenshot(QQuickItem &item, const QString &name, QSize size = QSize(1024, 768));
 
 } // namespace plunio::test

@@ -1,6 +1,171 @@
 import QtQuick
+import QtQuick.Controls
 
+// The composition root's item: it fills the window, hosts the game's frame, the too-small-screen
+// notice and the tutorial loader, and holds the hidden keyboard shortcuts. Every element the
+// tutorial can highlight publishes its globalPos in this item's coordinates. The shared objects
+// themselves are created in C++ (CompositionRoot) and reached by their ids.
 Item {
     id: _mainLayout
+
+    // Level tips on: the screen switcher starts a level's tutorial only while this is true.
     property bool tooltipsAtLevelsEnabled: true
+    // Letters of the hidden key sequence since the last Ctrl+J.
+    readonly property string devModeShortcut: shellKeySequence.buffer
+    property alias tutorialLoader: tutorialLoader
+    property var gameObj: game
+    property var viewWelcomeObj: game.viewWelcomeObj
+
+    // Network role, client count and hero slots of the two-player mode.
+    property int webSocketType: webSocketController.type
+    onWebSocketTypeChanged: webSocketController.type = webSocketType
+    readonly property int webSocketNumberOfAllClients: webSocketController.numberOfAllClients
+    readonly property var webCharacterModel: webCharactersModel
+
+    // Members of the game controller, for a hosting root: each writes through to `game`.
+    property int levelIndex: game.levelIndex
+    property var doneLevelsArray: game.doneLevelsArray
+    property var playerCodes: game.playerCodes
+    property bool mobileVersion: game.mobileVersion
+    property bool showFirstStep: game.showFirstStep
+    property bool showAppDownload: game.showAppDownload
+    property bool floorVersion: game.floorVersion
+    property int coinsEarned: game.coinsEarned
+    property int coinsEarnedAtPackage: game.coinsEarnedAtPackage
+    onLevelIndexChanged: game.levelIndex = levelIndex
+    onDoneLevelsArrayChanged: game.doneLevelsArray = doneLevelsArray
+    onPlayerCodesChanged: game.playerCodes = playerCodes
+    onMobileVersionChanged: game.mobileVersion = mobileVersion
+    onShowFirstStepChanged: game.showFirstStep = showFirstStep
+    onShowAppDownloadChanged: game.showAppDownload = showAppDownload
+    onFloorVersionChanged: game.floorVersion = floorVersion
+    onCoinsEarnedChanged: game.coinsEarned = coinsEarned
+    onCoinsEarnedAtPackageChanged: game.coinsEarnedAtPackage = coinsEarnedAtPackage
+    Connections {
+        target: game
+        function onLevelIndexChanged() { _mainLayout.levelIndex = game.levelIndex }
+        function onDoneLevelsArrayChanged() { _mainLayout.doneLevelsArray = game.doneLevelsArray }
+        function onPlayerCodesChanged() { _mainLayout.playerCodes = game.playerCodes }
+        function onMobileVersionChanged() { _mainLayout.mobileVersion = game.mobileVersion }
+        function onShowFirstStepChanged() { _mainLayout.showFirstStep = game.showFirstStep }
+        function onShowAppDownloadChanged() { _mainLayout.showAppDownload = game.showAppDownload }
+        function onFloorVersionChanged() { _mainLayout.floorVersion = game.floorVersion }
+        function onCoinsEarnedChanged() { _mainLayout.coinsEarned = game.coinsEarned }
+        function onCoinsEarnedAtPackageChanged() { _mainLayout.coinsEarnedAtPackage = game.coinsEarnedAtPackage }
+    }
+
+    // Messages of the two-player mode, handed on unchanged.
+    signal messageFromClientReceived(var message, var clientId)
+    signal messageFromServerReceived(var message)
+    onMessageFromClientReceived: (message, clientId) => webSocketController.messageFromClientReceived(message, clientId)
+    onMessageFromServerReceived: (message) => webSocketController.messageFromServerReceived(message)
+
+    function initLevelsModel(fileURLs) { globalLevelList.initFromURLs(fileURLs) }
+    function initHelpModel() { viewRoot.initHelpModel() }
+    function initViews() { viewRoot.initViews() }
+    function initTutorial(fileUrl) {
+        tutorialLoader.source = Qt.resolvedUrl(fileUrl[0])
+        tutorialLoader.active = true
+    }
+    function resetToMainMenu() {
+        viewRoot.requestExitLevel()
+        if (tutorialLoader.item)
+            tutorialLoader.item.endTutorial()
+        else
+            viewRoot.resetView()
+        gameDialogs.resetViews()
+        viewRoot.showMainMenu()
+    }
+    function loadCodeFromDB(code) { game.loadCodeFromDB(code) }
+    function codeLoad() { game.codeLoad() }
+    function codeUnload() { game.codeUnload() }
+    function pauseGameAndShowConnectInfo() {
+        if (viewRoot.showConnectInfoView)
+            viewRoot.showConnectInfoView()
+    }
+
+    // Feeds one hidden Ctrl+letter press to the sequence and applies the toggle it completes
+    // (1: developer mode, 2: level tips).
+    function hiddenKeyPressed(letter) {
+        var action = shellKeySequence.press(letter)
+        if (action === 1)
+            zr_gameController.isDeveloperMode = !zr_gameController.isDeveloperMode
+        else if (action === 2)
+            tooltipsAtLevelsEnabled = !tooltipsAtLevelsEnabled
+    }
+
+    Shortcut { sequence: "Ctrl+J"; context: Qt.ApplicationShortcut; onActivated: _mainLayout.hiddenKeyPressed("J") }
+    Shortcut { sequence: "Ctrl+Y"; context: Qt.ApplicationShortcut; onActivated: _mainLayout.hiddenKeyPressed("Y") }
+    Shortcut { sequence: "Ctrl+H"; context: Qt.ApplicationShortcut; onActivated: _mainLayout.hiddenKeyPressed("H") }
+    Shortcut { sequence: "Ctrl+" + shellKeySequence.tipsLetter; context: Qt.ApplicationShortcut; onActivated: _mainLayout.hiddenKeyPressed(shellKeySequence.tipsLetter) }
+    Shortcut { sequence: "Ctrl+L"; context: Qt.ApplicationShortcut; enabled: zr_gameController.isDeveloperMode; onActivated: _mainLayout.codeLoad() }
+    Shortcut { sequence: "Ctrl+U"; context: Qt.ApplicationShortcut; enabled: zr_gameController.isDeveloperMode; onActivated: _mainLayout.codeUnload() }
+
+    // The game's frame: the whole layout, or for a two-player client a 768-high frame scaled to
+    // the window, shown only on screens at least 1.22 times as wide as high.
+    Item {
+        id: gameFrame
+        objectName: "game"
+        readonly property real aspect: _mainLayout.height > 0 ? _mainLayout.width / _mainLayout.height : 0
+        anchors.centerIn: parent
+        width: webSocketController.isClient ? Math.max(1128, 768 * aspect) : _mainLayout.width
+        height: webSocketController.isClient ? 768 : _mainLayout.height
+        scale: webSocketController.isClient ? game.scaleClient + 0.01 : 1
+        visible: !webSocketController.isClient || aspect >= 1.22
+
+        Rectangle {
+            anchors.fill: parent
+            color: zr_style.colors.color1
+        }
+    }
+
+    onHeightChanged: game.setWindowHeight(height)
+
+    Item {
+        id: tooSmallScreenView
+        objectName: "tooSmallScreenView"
+        anchors.fill: parent
+        visible: !gameFrame.visible
+
+        Rectangle {
+            anchors.fill: parent
+            color: zr_style.colors.color1
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.verticalCenter
+            anchors.bottomMargin: 20
+            text: _main.appTr("app.popups.tooSmallScreen.title")
+            color: zr_style.colors.color3
+            font.pixelSize: zr_style.header1FontSize
+            font.bold: true
+        }
+        Button {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.verticalCenter
+            anchors.topMargin: 20
+            text: _main.appTr("app.views.viewWelcome.endButton")
+            palette.button: zr_style.colors.color5
+            palette.buttonText: "white"
+            onClicked: Qt.quit()
+        }
+    }
+
+    Loader {
+        id: tutorialLoader
+        objectName: "tutorialLoader"
+        anchors.fill: parent
+        z: 100
+        visible: false
+        asynchronous: true
+        active: false
+    }
+    Connections {
+        target: tutorialLoader.item
+        ignoreUnknownSignals: true
+        function onEndTutorial() {
+            viewRoot.resetView()
+            tutorialLoader.visible = false
+        }
+    }
 }

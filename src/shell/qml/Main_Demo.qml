@@ -1,13 +1,92 @@
 import QtQuick
 import QtQuick.Window
+import Qt.labs.folderlistmodel
+import Plunio.Shell
 
-Window {
+// The root of this edition: the window, its package table, the level-folder listing, the
+// composition root and the do-nothing host functions. init("pl") is called once, queued, after
+// the event loop has started.
+MobileBaseApp {
     id: _main
     visible: true
     width: 1024
     height: 768
     visibility: Window.FullScreen
+    color: "black"
+
+    appType: 27
+    model: shellAppsModel
+    quorvelValid: false
+
+    property bool _OS_ANDROID: true
+    property bool use_graphical_effects: false
+    property bool qrCode: false
+    property bool globalMuted: false
+    property bool testServerMode: false
+    property alias webSocketType: mainLayout.webSocketType
+    property alias webSocketNumberOfAllClients: mainLayout.webSocketNumberOfAllClients
+    property alias webCharacterModel: mainLayout.webCharacterModel
+
+    onAppClosed: Qt.quit()
 
     function init(lang) {
+        appState = shellAppState.startRecord()
+        initTranslations("qrc:/plunioapp/", "", lang)
+        levelsFolderModel.folder = "qrc:/plunioapp/data/local-app-desc/" + getSerialId()
+        // A folder that does not exist is never reported ready: no level is listed.
+        if (!shellTranslations.folderExists(levelsFolderModel.folder))
+            mainLayout.initLevelsModel([])
+        mainLayout.initHelpModel()
+        mainLayout.initViews()
+        game.scaleClient = 1
+    }
+
+    function isBigAppVersion() {
+        return true
+    }
+
+    // Host functions of the hosting player: this edition has no host, so they do nothing.
+    function getStateByParamKey(paramKey) {}
+    function saveStateByParamKey(paramKey, obj) {}
+    function getPackageStateByParamKey(paramKey) {}
+    function savePackageStateByParamKey(paramKey, obj) {}
+    function nextApp() {}
+    function clearAppState() {}
+
+    QtObject {
+        id: params
+        property var _alias_assetsPath: ({ title: "Ścieżka do assetów", value: "media" })
+        property var _alias_type: ({ title: "Mock", value: 1 })
+    }
+
+    FolderListModel {
+        id: levelsFolderModel
+        nameFilters: ["*.json"]
+        showDirs: false
+        onStatusChanged: {
+            if (status !== FolderListModel.Ready)
+                return
+            // A listing still running when the folder changed reports its old rows: hand over
+            // only the files of the folder shown now.
+            var folderPath = String(folder).replace(/^[a-z]+:(\/\/)?/, "") + "/"
+            var urls = []
+            for (var i = 0; i < count; ++i) {
+                var url = get(i, "fileURL")
+                if (String(url).indexOf(folderPath) !== -1)
+                    urls.push(url)
+            }
+            mainLayout.initLevelsModel(urls)
+        }
+    }
+
+    MainLayout {
+        id: mainLayout
+        anchors.fill: parent
+        Component.onCompleted: {
+            // The tutorial script lies in the level folder, named by its full resource URL so it
+            // does not depend on where the module puts MainLayout.
+            if (_main.hasTutorial())
+                initTutorial(["qrc:/plunioapp/data/local-app-desc/" + _main.getSerialId() + "/TutorialData"])
+        }
     }
 }

@@ -2,8 +2,77 @@ import QtQuick
 import QtTest
 import Plunio.Shell
 
+// The composition root's item with the shared objects of a fresh composition root.
 TestCase {
     name: "MainLayout"
-    MainLayout { id: layout }
-    function test_tipsOnAtStart() { compare(layout.tooltipsAtLevelsEnabled, true) }
+    width: 1024
+    height: 768
+    visible: true
+    when: windowShown
+
+    MainLayout { id: layout; width: 1024; height: 768 }
+
+    function test_startState() {
+        compare(layout.tooltipsAtLevelsEnabled, true)
+        compare(layout.tutorialLoader.active, false)
+        compare(layout.tutorialLoader.visible, false)
+        compare(layout.tutorialLoader.asynchronous, true)
+        compare(layout.webSocketType, 0)
+        compare(layout.gameObj, game)
+        compare(layout.levelIndex, game.levelIndex)
+    }
+
+    function test_hiddenSequencesToggle() {
+        layout.hiddenKeyPressed("J"); layout.hiddenKeyPressed("Y"); layout.hiddenKeyPressed("H")
+        compare(zr_gameController.isDeveloperMode, true)
+        layout.hiddenKeyPressed("H")
+        compare(zr_gameController.isDeveloperMode, true)
+        layout.hiddenKeyPressed("J"); layout.hiddenKeyPressed("Y"); layout.hiddenKeyPressed("H")
+        compare(zr_gameController.isDeveloperMode, false)
+        layout.hiddenKeyPressed("J"); layout.hiddenKeyPressed("T")
+        compare(layout.tooltipsAtLevelsEnabled, false)
+        compare(layout.devModeShortcut, "JT")
+        layout.hiddenKeyPressed("J"); layout.hiddenKeyPressed("T")
+        compare(layout.tooltipsAtLevelsEnabled, true)
+    }
+
+    function test_ctrlKeysReachTheSequence() {
+        keyClick(Qt.Key_J, Qt.ControlModifier)
+        keyClick(Qt.Key_Y, Qt.ControlModifier)
+        keyClick(Qt.Key_H, Qt.ControlModifier)
+        compare(zr_gameController.isDeveloperMode, true)
+        // Developer loads are on now; with no reference solution only the mode bar switches.
+        keyClick(Qt.Key_L, Qt.ControlModifier)
+        compare(viewRoot.modeBarState, "STATE_EVENT")
+        keyClick(Qt.Key_J, Qt.ControlModifier)
+        keyClick(Qt.Key_Y, Qt.ControlModifier)
+        keyClick(Qt.Key_H, Qt.ControlModifier)
+        compare(zr_gameController.isDeveloperMode, false)
+    }
+
+    function test_developerLoadsNeedDeveloperMode() {
+        compare(zr_gameController.isDeveloperMode, false)
+        viewRoot.switchModeBarTo("STATE_FUNCTION")
+        keyClick(Qt.Key_L, Qt.ControlModifier)
+        keyClick(Qt.Key_U, Qt.ControlModifier)
+        compare(viewRoot.modeBarState, "STATE_FUNCTION")
+        viewRoot.switchModeBarTo("STATE_EVENT")
+    }
+
+    function test_forwardingOperations() {
+        layout.initLevelsModel(["file::/levels/basic-1.json", "file::/levels/basic-2.json"])
+        compare(globalLevelList.count, 2)
+        compare(globalLevelList.urls[1], "file::/levels/basic-2.json")
+        var resets = gameDialogs.resetCount
+        layout.resetToMainMenu()
+        compare(gameDialogs.resetCount, resets + 2)
+        compare(viewRoot.levelIndex, 0)
+        layout.loadCodeFromDB({})
+        compare(game.playerCode, true)
+    }
+
+    function test_screenshot() {
+        var image = grabImage(layout)
+        verify(image.width > 0)
+    }
 }

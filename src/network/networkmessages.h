@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+
+// Builders of the two-player messages: each returns one message as compact JSON text.
+namespace plunio::messages {
+
+QString switchToGameplayScreen();                       // {type "SWITCH_TO_GAMEPLAY"}
+QString trap(const QString &hero);                      // {type "TRAP", hero}
+QString explosion(const QString &type, const QString &hero); // {type, hero}
+QString noEnergy(const QString &hero);                  // {type "NO_ENERGY", hero}
+QString collectError(const QString &hero);              // {type "NO_ITEM_TO_COLLECT", hero}
+QString moveError(const QString &hero);                 // {type "NO_FIELD_TO_MOVE", hero}
+QString clickError(const QString &hero);                // {type "NO_ITEM_TO_CLICK", hero}
+QString useError(const QString &hero);                  // {type "NO_OBSTACLE_TO_REMOVE", hero}
+QString error(const QString &hero);                     // {type "ERROR", hero}
+QString unfinishedLevel(const QString &hero);           // {type "UNFINISHED", hero}
+QString win(const QString &winner);                     // {type "WIN", winner}
+QString winGhost(const QVariant &percent);              // {type "WIN_GHOST", percent}
+QString draw();                                         // {type "DRAW"}
+QString lose();                                         // {type "LOSE"}
+QString loseCollect();                                  // {type "LOSE_COLLECT"}
+QString loseGhost(const QVariant &percent);             // {type "LOSE_GHOST", percent}
+QString closeEndPopup();                                // {type "CLOSE_END_POPUP"}
+QString exitToMenu();                                   // {type "EXIT_TO_MENU"}
+// {type "code", clientId, character, data: code}; code is the program document (record or text).
+QString code(const QVariant &code, const QString &character, int clientId);
+
+} // namespace plunio::messages

@@ -1,0 +1,107 @@
+#include "screens/viewroot.h"
+
+#include "dialogs/gamedialogs.h"
+#include "screens/gridpanel.h"
+#include "shell/translations.h"
+
+#include <QtCore/QMetaObject>
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+ViewRoot::ViewRoot(Translations &translations, GameDialogs &dialogs, QObject *parent)
+    : QObject(parent)
+    , m_translations(translations)
+    , m_dialogs(dialogs)
+    , m_gridPanel(new GridPanel(this))
+{
+}
+
+void ViewRoot::setLevelIndex(int index)
+{
+    if (index == m_levelIndex)
+        return;
+    m_levelIndex = index;
+    emit levelIndexChanged();
+}
+
+void ViewRoot::setLevelDoneIndex(const QVariantList &levels)
+{
+    m_levelDoneIndex = levels;
+    emit levelDoneIndexHasChanged();
+}
+
+QObject *ViewRoot::gridPanelObject() const
+{
+    return m_gridPanel;
+}
+
+void ViewRoot::setCenterToolbar(QObject *toolbar)
+{
+    if (toolbar == m_centerToolbar)
+        return;
+    m_centerToolbar = toolbar;
+    emit centerToolbarChanged();
+}
+
+void ViewRoot::initHelpModel()
+{
+    QVariantList pages;
+    const QVariant data = Translations::lookup(m_translations.table(), u"app.views.viewLevelHelp.data"_s);
+    for (const QVariant &entry : data.toList()) {
+        QVariantMap page = entry.toMap();
+        if (page.isEmpty())
+            continue;
+        // Pictures are set by the level help screen from the style's page pictures.
+        if (!page.contains(u"mImgPath"_s))
+            page.insert(u"mImgPath"_s, QString());
+        pages << page;
+    }
+    m_helpPages = pages;
+    emit helpPagesChanged();
+}
+
+void ViewRoot::initViews()
+{
+    if (m_viewsInitialized)
+        return;
+    m_viewsInitialized = true;
+    emit viewsInitializedChanged();
+}
+
+void ViewRoot::resetView()
+{
+    if (m_isAnyPopupVisible) {
+        m_isAnyPopupVisible = false;
+        emit isAnyPopupVisibleChanged();
+    }
+    switchModeBarTo(u"STATE_EVENT"_s);
+    m_dialogs.resetViews();
+}
+
+void ViewRoot::showMainMenu()
+{
+    setLevelIndex(0);
+    if (!m_mainMenuVisible) {
+        m_mainMenuVisible = true;
+        emit mainMenuVisibleChanged();
+    }
+}
+
+void ViewRoot::requestExitLevel()
+{
+    emit exitLevelRequested();
+}
+
+void ViewRoot::switchModeBarTo(const QString &state)
+{
+    if (m_centerToolbar)
+        QMetaObject::invokeMethod(m_centerToolbar, "switchStateTo", Q_ARG(QVariant, state));
+    if (state != m_modeBarState) {
+        m_modeBarState = state;
+        emit modeBarStateChanged();
+    }
+}
+
+} // namespace plunio

@@ -1,0 +1,37 @@
+#include "shell/appstate.h"
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+AppState::AppState(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QVariantMap AppState::startRecord() const
+{
+    return {{u"showFirstStep"_s, true},
+            {u"showAppDownload"_s, true},
+            {u"doneLevelsArray"_s, QVariantList()},
+            {u"playerCodes"_s, QVariantList()}};
+}
+
+void AppState::setRecord(const QVariant &record)
+{
+    // Scripts assign whole records; a JS value arrives wrapped and is unwrapped here.
+    const QVariant plain = record.canConvert<QVariantMap>() && record.typeId() != QMetaType::QVariantMap
+        ? QVariant(record.toMap())
+        : record;
+    m_record = plain;
+    emit recordChanged();
+}
+
+QVariant AppState::field(const QString &name) const
+{
+    if (m_record.typeId() != QMetaType::QVariantMap)
+        return {};
+    return m_record.toMap().value(name);
+}
+
+} // namespace plunio

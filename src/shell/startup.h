@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtCore/QUrl>
+
+#include <functional>
+
+class QQmlApplicationEngine;
+
+namespace plunio {
+
+// The root document of this edition.
+QUrl rootDocumentUrl();
+
+// Start-up before the application object exists: the high-DPI attribute, script access to
+// local and resource files, the FileReader type and the Fusion style.
+void prepareProcess();
+
+// Creates the engine and the shared objects, loads rootUrl and runs the event loop; returns the
+// loop's result: -1 when the root document could not be created. After loading, the root's
+// init("pl") runs queued from the event loop, never during loading. beforeLoad, when given,
+// sees the engine with every shared object published, just before the root is loaded.
+// Needs a QGuiApplication.
+int runApplication(const QUrl &rootUrl,
+                   const std::function<void(QQmlApplicationEngine &)> &beforeLoad = {});
+
+} // namespace plunio

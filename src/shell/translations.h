@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+
+namespace plunio {
+
+// The loaded translation table and its key lookup. The table is a nested JSON object; the game
+// reads only its top-level key "app". Bindings that show a lookup also read `revision`, so every
+// text is looked up again when a table is (re)loaded.
+class Translations : public QObject
+{
+    Q_OBJECT
+    // The loaded table as a record, or the empty string when none (or a broken one) is loaded.
+    Q_PROPERTY(QVariant table READ table NOTIFY tableChanged)
+    // Grows by one at every load attempt; read it in a binding to depend on the table.
+    Q_PROPERTY(int revision READ revision NOTIFY tableChanged)
+    // Two-letter code of the language of the last load ("" before any).
+    Q_PROPERTY(QString currentLanguage READ currentLanguage NOTIFY tableChanged)
+    // True once a load has been attempted, whether or not the file was usable.
+    Q_PROPERTY(bool translationsInited READ translationsInited NOTIFY tableChanged)
+public:
+    explicit Translations(QObject *parent = nullptr);
+
+    QVariant table() const { return m_table; }
+    int revision() const { return m_revision; }
+    QString currentLanguage() const { return m_language; }
+    bool translationsInited() const { return m_inited; }
+    // True while a record table is loaded (a missing or malformed file leaves none).
+    bool isLoaded() const;
+
+    // Loads <appPath>langs/[<subdir>/]<lang>.json; an empty lang takes the system locale's
+    // language. A missing or malformed file leaves no table; returns whether one was loaded.
+    Q_INVOKABLE bool initTranslations(const QString &appPath, const QString &subdir = {},
+                                      const QString &lang = {});
+    // Uses an already parsed table (tests, hosting roots).
+    void setTable(const QVariant &table, const QString &language);
+
+    // The value at the dotted key: with a table loaded, the value when it is truthy and the key
+    // otherwise; without a table, fallback when it is truthy and the key otherwise.
+    Q_INVOKABLE QVariant appTr(const QString &key, const QVariant &fallback = {}) const;
+    // path with its first language mark "__xx." replaced by the current language.
+    Q_INVOKABLE QString getTranslatedPath(const QString &path) const;
+    // Translates an inline text record {"key": ...} or {"pl": ..., "en": ...}; a text is read as
+    // such a record with "__" standing for a double quote, and is returned as it is when it is not.
+    Q_INVOKABLE QVariant strTr(const QVariant &tr) const;
+
+    // readJsonFile() for scripts.
+    Q_INVOKABLE QVariant readJsonFile(const QString &filePath) const;
+    // Whether a folder named by a resource or local URL (or path) exists.
+    Q_INVOKABLE bool folderExists(const QString &folderUrl) const;
+    // The lookup of appTr in another table (the engine module's table).
+    Q_INVOKABLE QVariant trIn(const QVariant &table, const QString &key, const QVariant &fallback = {}) const;
+
+    // Walks a dotted key through value; an invalid QVariant when a step finds nothing.
+    static QVariant lookup(const QVariant &value, const QString &key);
+    // Script truthiness: null, "", 0, NaN and false are false; records and lists are true.
+    static bool isTruthy(const QVariant &value);
+
+signals:
+    void tableChanged();
+
+private:
+    QVariant m_table = QString();
+    QString m_language;
+    int m_revision = 0;
+    bool m_inited = false;
+};
+
+} // namespace plunio

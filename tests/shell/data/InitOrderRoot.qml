@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Window
+
+// A root that exits with 7 only when init("pl") came after its completion handler and after
+// the event loop had started (a timer queued during loading has fired by then... or not).
+Window {
+    id: root
+    property bool completed: false
+    property bool loopRan: false
+    Component.onCompleted: {
+        completed = true
+        Qt.callLater(function () { root.loopRan = true })
+    }
+    function init(lang) {
+        if (!completed)
+            Qt.exit(3)
+        else if (lang !== "pl")
+            Qt.exit(4)
+        else
+            Qt.exit(7)
+    }
+}

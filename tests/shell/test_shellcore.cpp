@@ -1,0 +1,491 @@
+// Core logic of the application shell, without a window: the file reader, the translation
+// lookup, the package table, the hidden key sequences, the two-player message builders and the
+// start state of every shared object.
+#include "dialogs/gamedialogs.h"
+#include "engine/scheduler.h"
+#include "game/editorcontroller.h"
+#include "game/game.h"
+#include "game/steprunner.h"
+#include "network/networkmessages.h"
+#include "network/webcharactersmodel.h"
+#include "network/websocketcontroller.h"
+#include "screens/viewroot.h"
+#include "shell/appsmodel.h"
+#include "shell/appstate.h"
+#include "shell/compositionroot.h"
+#include "shell/filereader.h"
+#include "shell/hiddenkeysequence.h"
+#include "shell/jsonfile.h"
+#include "shell/translations.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+using namespace plunio;
+
+namespace {
+
+const QString fixtures = QStringLiteral(PLUNIO_TEST_DIR "/data/");
+
+// Stands in for the engine: records what it is given.
+class RecordingEngine : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void deserialize(const QVariantMap &document) { documents << document; }
+    QList<QVariantMap> documents;
+};
+
+} // namespace
+
+class TestShellCore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fileReaderReads_data();
+    void fileReaderReads();
+
+    void lookupAfterLoad_data();
+    void lookupAfterLoad();
+    void lookupBeforeLoad();
+    void unusableTableFallsBack_data();
+    void unusableTableFallsBack();
+    void translatedPath_data();
+    void translatedPath();
+    void inlineTextRecords_data();
+    void inlineTextRecords();
+
+    void packageTableRows();
+    void packageTableWithoutThisEdition();
+
+    void hiddenSequences_data();
+    void hiddenSequences();
+
+    void appStateStartRecord();
+
+    void messageBuilders_data();
+    void messageBuilders();
+    void noRoleSendsNothing();
+    void heroSlots();
+
+    void sharedObjectsStartState_data();
+    void sharedObjectsStartState();
+    void serializerOwnersInFileOrder();
+    void developerLoads();
+    void clientScaleFollowsWindowUntilSet();
+};
+
+void TestShellCore::fileReaderReads_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("a local file gives its bytes") << fixtures + u"bytes.txt"_s << QByteArray("plunio bytes\n");
+    QTest::newRow("an empty file gives nothing") << fixtures + u"empty.txt"_s << QByteArray();
+    QTest::newRow("a missing file gives nothing") << fixtures + u"no-such-file.txt"_s << QByteArray();
+    QTest::newRow("a resource path gives its bytes") << u":/shelltest/bytes.txt"_s << QByteArray("plunio bytes\n");
+    QTest::newRow("a qrc URL is not opened") << u"qrc:/shelltest/bytes.txt"_s << QByteArray();
+    QTest::newRow("a file URL is not opened") << u"file:"_s + fixtures + u"bytes.txt"_s << QByteArray();
+}
+
+void TestShellCore::fileReaderReads()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, expected);
+    FileReader reader;
+    QCOMPARE(reader.read(fileName), expected);
+}
+
+void TestShellCore::lookupAfterLoad_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("a text") << u"app.views.viewWelcome.endButton"_s << QVariant(u"Finish"_s);
+    QTest::newRow("an empty text gives the key") << u"app.views.viewWelcome.blank"_s << QVariant(u"app.views.viewWelcome.blank"_s);
+    QTest::newRow("zero gives the key") << u"app.count"_s << QVariant(u"app.count"_s);
+    QTest::newRow("false gives the key") << u"app.off"_s << QVariant(u"app.off"_s);
+    QTest::newRow("a missing key gives the key") << u"app.views.nothing.here"_s << QVariant(u"app.views.nothing.here"_s);
+    QTest::newRow("a name below a text gives the key")
+        << u"app.views.viewWelcome.endButton.more"_s << QVariant(u"app.views.viewWelcome.endButton.more"_s);
+    QTest::newRow("a list comes whole")
+        << u"app.list"_s
+        << QVariant(QVariantList{QVariantMap{{u"mName"_s, u"First"_s}}, QVariantMap{{u"mName"_s, u"Second"_s}}});
+    QTest::newRow("an empty list is still a value") << u"app.emptyList"_s << QVariant(QVariantList());
+    QTest::newRow("a record comes whole") << u"app.record"_s << QVariant(QVariantMap{{u"a"_s, u"b"_s}});
+    QTest::newRow("a list row by its number") << u"app.list.1.mName"_s << QVariant(u"Second"_s);
+}
+
+void TestShellCore::lookupAfterLoad()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, expected);
+    Translations translations;
+    QVERIFY(translations.initTranslations(fixtures, {}, u"table"_s));
+    QCOMPARE(translations.currentLanguage(), u"table"_s);
+    QCOMPARE(translations.appTr(key, u"default"_s), expected);
+}
+
+void TestShellCore::lookupBeforeLoad()
+{
+    Translations translations;
+    QVERIFY(!translations.translationsInited());
+    QCOMPARE(translations.appTr(u"app.views.viewWelcome.endButton"_s, u"End"_s), QVariant(u"End"_s));
+    QCOMPARE(translations.appTr(u"app.views.viewWelcome.endButton"_s), QVariant(u"app.views.viewWelcome.endButton"_s));
+    QCOMPARE(translations.appTr(u"app.x"_s, u""_s), QVariant(u"app.x"_s));
+}
+
+void TestShellCore::unusableTableFallsBack_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("missing table") << u"xx"_s;
+    QTest::newRow("empty table file") << u"empty"_s;
+    QTest::newRow("malformed table") << u"malformed"_s;
+    QTest::newRow("table that is not a record") << u"notarecord"_s;
+}
+
+void TestShellCore::unusableTableFallsBack()
+{
+    QFETCH(QString, language);
+    Translations translations;
+    QSignalSpy changed(&translations, &Translations::tableChanged);
+    QVERIFY(!translations.initTranslations(fixtures, {}, language));
+    QVERIFY(translations.translationsInited());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(translations.table(), QVariant(QString()));
+    QCOMPARE(translations.appTr(u"app.views.viewWelcome.endButton"_s, u"End"_s), QVariant(u"End"_s));
+    QCOMPARE(translations.appTr(u"app.views.viewWelcome.endButton"_s), QVariant(u"app.views.viewWelcome.endButton"_s));
+}
+
+void TestShellCore::translatedPath_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("English twin of a Polish picture") << u"en"_s << u"image__pl.png"_s << u"image__en.png"_s;
+    QTest::newRow("only the first mark changes") << u"en"_s << u"a__pl.b__pl.png"_s << u"a__en.b__pl.png"_s;
+    QTest::newRow("a path without a mark stays") << u"en"_s << u"media/castle/field.png"_s << u"media/castle/field.png"_s;
+    QTest::newRow("capital letters are no mark") << u"en"_s << u"image__PL.png"_s << u"image__PL.png"_s;
+}
+
+void TestShellCore::translatedPath()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    Translations translations;
+    translations.setTable(QVariantMap{{u"app"_s, QVariantMap()}}, language);
+    QCOMPARE(translations.getTranslatedPath(path), expected);
+}
+
+void TestShellCore::inlineTextRecords_data()
+{
+    QTest::addColumn<QVariant>("tr");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("empty text") << QVariant(u""_s) << QVariant(u""_s);
+    QTest::newRow("text with language members") << QVariant(u"{__pl__: __Cześć__, __en__: __Hello__}"_s) << QVariant(u"Cześć"_s);
+    QTest::newRow("text naming a key") << QVariant(u"{__key__: __app.views.viewWelcome.endButton__}"_s) << QVariant(u"Finish"_s);
+    QTest::newRow("plain text stays") << QVariant(u"just words"_s) << QVariant(u"just words"_s);
+    QTest::newRow("record with language members") << QVariant(QVariantMap{{u"pl"_s, u"Tak"_s}, {u"en"_s, u"Yes"_s}}) << QVariant(u"Tak"_s);
+}
+
+void TestShellCore::inlineTextRecords()
+{
+    QFETCH(QVariant, tr);
+    QFETCH(QVariant, expected);
+    Translations translations;
+    translations.setTable(QVariantMap{{u"app"_s, QVariantMap{{u"views"_s, QVariantMap{{u"viewWelcome"_s, QVariantMap{{u"endButton"_s, u"Finish"_s}}}}}}}}, u"pl"_s);
+    QCOMPARE(translations.strTr(tr), expected);
+}
+
+void TestShellCore::packageTableRows()
+{
+    AppsModel model;
+    QCOMPARE(model.rowCount(), 39);
+    static const QRegularExpression hex(u"^[0-9a-f]{32}$"_s);
+    const QSet<int> withTutorial{1, 2, 3, 6, 7, 8, 9, 10, 16, 17, 27};
+    QSet<QString> ids;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QVariantMap r = model.get(row);
+        QCOMPARE(r.value(u"type"_s).toInt(), row + 1);
+        QVERIFY2(hex.match(r.value(u"serialId"_s).toString()).hasMatch(), qPrintable(r.value(u"serialId"_s).toString()));
+        QCOMPARE(r.value(u"hasTutorial"_s).toBool(), withTutorial.contains(row + 1));
+        ids.insert(r.value(u"serialId"_s).toString());
+    }
+    QCOMPARE(ids.size(), 39);
+    QCOMPARE(model.serialIdOfType(27), QVariant(u"5e0c7a91b3d24f68a0e1c9b7d3f25a46"_s));
+    QCOMPARE(model.hasTutorialOfType(27), QVariant(true));
+    const QStringList access = model.accessIds();
+    QCOMPARE(access.size(), 13);
+    QCOMPARE(access.first(), model.serialIdOfType(26).toString());
+    QVERIFY(!access.contains(model.serialIdOfType(27).toString()));
+}
+
+void TestShellCore::packageTableWithoutThisEdition()
+{
+    QList<AppsModel::Row> rows = AppsModel::standardRows();
+    rows.removeAt(26);
+    AppsModel model(rows);
+    QVERIFY(!model.serialIdOfType(27).isValid());
+    QVERIFY(!model.hasTutorialOfType(27).isValid());
+}
+
+void TestShellCore::hiddenSequences_data()
+{
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<int>("developerToggles");
+    QTest::addColumn<int>("tipsToggles");
+    QTest::addColumn<QString>("buffer");
+    QTest::newRow("J Y H switches developer mode") << u"JYH"_s << 1 << 0 << u"JYH"_s;
+    QTest::newRow("H again changes nothing") << u"JYHH"_s << 1 << 0 << u"JYHH"_s;
+    QTest::newRow("a new J starts again") << u"JYHJYH"_s << 2 << 0 << u"JYH"_s;
+    QTest::newRow("Y H without J does nothing") << u"YH"_s << 0 << 0 << u"YH"_s;
+    QTest::newRow("wrong order does nothing") << u"JHY"_s << 0 << 0 << u"JHY"_s;
+    QTest::newRow("J T switches the level tips") << u"JT"_s << 0 << 1 << u"JT"_s;
+    QTest::newRow("T without J does nothing") << u"T"_s << 0 << 0 << u"T"_s;
+    QTest::newRow("J Y T does nothing") << u"JYT"_s << 0 << 0 << u"JYT"_s;
+    QTest::newRow("other letters are ignored") << u"JXYQH"_s << 1 << 0 << u"JYH"_s;
+    QTest::newRow("tips then developer mode") << u"JTJYH"_s << 1 << 1 << u"JYH"_s;
+}
+
+void TestShellCore::hiddenSequences()
+{
+    QFETCH(QString, letters);
+    QFETCH(int, developerToggles);
+    QFETCH(int, tipsToggles);
+    QFETCH(QString, buffer);
+    HiddenKeySequence sequence;
+    QCOMPARE(sequence.buffer(), QString());
+    int developer = 0;
+    int tips = 0;
+    for (const QChar letter : letters) {
+        const int action = sequence.press(QString(letter));
+        developer += action == HiddenKeySequence::ToggleDeveloperMode;
+        tips += action == HiddenKeySequence::ToggleTips;
+    }
+    QCOMPARE(developer, developerToggles);
+    QCOMPARE(tips, tipsToggles);
+    QCOMPARE(sequence.buffer(), buffer);
+}
+
+void TestShellCore::appStateStartRecord()
+{
+    AppState state;
+    QVERIFY(!state.record().isValid());
+    QVERIFY(!state.field(u"showFirstStep"_s).isValid());
+    state.setRecord(state.startRecord());
+    QCOMPARE(state.field(u"showFirstStep"_s), QVariant(true));
+    QCOMPARE(state.field(u"showAppDownload"_s), QVariant(true));
+    QCOMPARE(state.field(u"doneLevelsArray"_s), QVariant(QVariantList()));
+    QCOMPARE(state.field(u"playerCodes"_s), QVariant(QVariantList()));
+    state.setRecord(QVariantMap());
+    QVERIFY(!state.field(u"showFirstStep"_s).toBool());
+}
+
+void TestShellCore::messageBuilders_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QVariantMap>("expected");
+    const auto hero = [](const QString &type) { return QVariantMap{{u"type"_s, type}, {u"hero"_s, u"b1"_s}}; };
+    const auto bare = [](const QString &type) { return QVariantMap{{u"type"_s, type}}; };
+    QTest::newRow("switch to the gameplay screen") << messages::switchToGameplayScreen() << bare(u"SWITCH_TO_GAMEPLAY"_s);
+    QTest::newRow("trap") << messages::trap(u"b1"_s) << hero(u"TRAP"_s);
+    QTest::newRow("explosion keeps its type") << messages::explosion(u"EXPLOSION_SELF"_s, u"b1"_s) << hero(u"EXPLOSION_SELF"_s);
+    QTest::newRow("no energy") << messages::noEnergy(u"b1"_s) << hero(u"NO_ENERGY"_s);
+    QTest::newRow("nothing to collect") << messages::collectError(u"b1"_s) << hero(u"NO_ITEM_TO_COLLECT"_s);
+    QTest::newRow("no field to move to") << messages::moveError(u"b1"_s) << hero(u"NO_FIELD_TO_MOVE"_s);
+    QTest::newRow("nothing to press") << messages::clickError(u"b1"_s) << hero(u"NO_ITEM_TO_CLICK"_s);
+    QTest::newRow("nothing to use on") << messages::useError(u"b1"_s) << hero(u"NO_OBSTACLE_TO_REMOVE"_s);
+    QTest::newRow("error") << messages::error(u"b1"_s) << hero(u"ERROR"_s);
+    QTest::newRow("unfinished") << messages::unfinishedLevel(u"b1"_s) << hero(u"UNFINISHED"_s);
+    QTest::newRow("win names the winner") << messages::win(u"main"_s) << QVariantMap{{u"type"_s, u"WIN"_s}, {u"winner"_s, u"main"_s}};
+    QTest::newRow("ghost win carries the percent") << messages::winGhost(80) << QVariantMap{{u"type"_s, u"WIN_GHOST"_s}, {u"percent"_s, 80}};
+    QTest::newRow("draw") << messages::draw() << bare(u"DRAW"_s);
+    QTest::newRow("lose") << messages::lose() << bare(u"LOSE"_s);
+    QTest::newRow("lose, not all collected") << messages::loseCollect() << bare(u"LOSE_COLLECT"_s);
+    QTest::newRow("ghost lose carries the percent") << messages::loseGhost(40) << QVariantMap{{u"type"_s, u"LOSE_GHOST"_s}, {u"percent"_s, 40}};
+    QTest::newRow("close the end dialog") << messages::closeEndPopup() << bare(u"CLOSE_END_POPUP"_s);
+    QTest::newRow("exit to the menu") << messages::exitToMenu() << bare(u"EXIT_TO_MENU"_s);
+    const QVariantMap program{{u"events"_s, QVariantList{1, 2}}};
+    QTest::newRow("a player's program")
+        << messages::code(program, u"b1"_s, 1)
+        << QVariantMap{{u"type"_s, u"code"_s}, {u"clientId"_s, 1}, {u"character"_s, u"b1"_s}, {u"data"_s, program}};
+}
+
+void TestShellCore::messageBuilders()
+{
+    QFETCH(QString, message);
+    QFETCH(QVariantMap, expected);
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(message.toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(doc.object().toVariantMap(), expected);
+}
+
+void TestShellCore::noRoleSendsNothing()
+{
+    WebSocketController controller;
+    QCOMPARE(controller.type(), int(WebSocketController::Unknown));
+    QVERIFY(!controller.isServer());
+    QVERIFY(!controller.isClient());
+    QVERIFY(!controller.multiMode());
+    QVERIFY(!controller.sendMessageToAllClients(messages::draw()));
+    QVERIFY(!controller.sendMessageToServer(messages::draw()));
+    QVERIFY(!controller.sendMessageToClient(messages::draw(), 0));
+    QSignalSpy multi(&controller, &WebSocketController::multiModeChanged);
+    controller.setServerEditMode(true);
+    QVERIFY(controller.multiMode());
+    QCOMPARE(multi.count(), 1);
+}
+
+void TestShellCore::heroSlots()
+{
+    WebCharactersModel heroes;
+    QCOMPARE(heroes.rowCount(), 2);
+    QCOMPARE(heroes.getDataOfClient(0), u"?"_s);
+    QCOMPARE(heroes.getDataOfClient(-1), u"?"_s);
+    QSignalSpy changed(&heroes, &WebCharactersModel::changed);
+    QVERIFY(heroes.assign(1, 0, true));
+    QCOMPARE(heroes.getDataOfClient(0), u"b1"_s);
+    heroes.reset();
+    QCOMPARE(heroes.getDataOfClient(0), u"?"_s);
+    QCOMPARE(changed.count(), 2);
+}
+
+void TestShellCore::sharedObjectsStartState_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("step timer stopped") << u"runner"_s << u"running"_s << QVariant(false);
+    QTest::newRow("developer mode off") << u"zr_gameController"_s << u"isDeveloperMode"_s << QVariant(false);
+    QTest::newRow("normal speed") << u"zr_gameController"_s << u"robotSpeed"_s << QVariant(400);
+    QTest::newRow("speeds") << u"zr_gameController"_s << u"availableRobotSpeeds"_s
+                            << QVariant(QVariantMap{{u"normal"_s, 400}, {u"fast"_s, 200}});
+    QTest::newRow("field animation") << u"zr_gameController"_s << u"animationFieldDuration"_s << QVariant(200);
+    QTest::newRow("battery cell") << u"zr_gameController"_s << u"energyCellSize"_s << QVariant(10);
+    QTest::newRow("no level in the game") << u"game"_s << u"validCode"_s << QVariant(QString());
+    QTest::newRow("no starting program") << u"game"_s << u"engineCode"_s << QVariant(QString());
+    QTest::newRow("not the child's code") << u"game"_s << u"playerCode"_s << QVariant(false);
+    QTest::newRow("no coins") << u"game"_s << u"coinsEarned"_s << QVariant(0);
+    QTest::newRow("no level open") << u"viewRoot"_s << u"levelIndex"_s << QVariant(-1);
+    QTest::newRow("Plunio is the current hero") << u"viewRoot"_s << u"currentCharacter"_s << QVariant(u"main"_s);
+    QTest::newRow("not editing") << u"viewRoot"_s << u"isEditMode"_s << QVariant(false);
+    QTest::newRow("not played from the editor") << u"viewRoot"_s << u"runFromEditor"_s << QVariant(false);
+    QTest::newRow("no popup") << u"viewRoot"_s << u"isAnyPopupVisible"_s << QVariant(false);
+    QTest::newRow("no network role") << u"webSocketController"_s << u"type"_s << QVariant(0);
+    QTest::newRow("not a host") << u"webSocketController"_s << u"isServer"_s << QVariant(false);
+    QTest::newRow("not a client") << u"webSocketController"_s << u"isClient"_s << QVariant(false);
+    QTest::newRow("single player") << u"webSocketController"_s << u"multiMode"_s << QVariant(false);
+    QTest::newRow("no level list yet") << u"globalLevelList"_s << u"count"_s << QVariant(0);
+    QTest::newRow("no board fields") << u"boardModel"_s << u"count"_s << QVariant(0);
+}
+
+void TestShellCore::sharedObjectsStartState()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, property);
+    QFETCH(QVariant, expected);
+    ManualScheduler scheduler;
+    CompositionRoot root(scheduler);
+    QObject *object = root.object(id);
+    QVERIFY2(object, qPrintable(id));
+    QCOMPARE(object->property(property.toUtf8().constData()), expected);
+}
+
+void TestShellCore::serializerOwnersInFileOrder()
+{
+    ManualScheduler scheduler;
+    CompositionRoot root(scheduler);
+    const QStringList expectedIds{u"programsModel"_s, u"functionsModel"_s, u"toolsModel"_s, u"settingsModel"_s,
+        u"instructionModel"_s, u"boardModel"_s, u"templateBoardModel"_s, u"charactersModel"_s, u"globalLevelList"_s,
+        u"zr_layoutSystem"_s, u"zr_style"_s, u"gameAudioPlayer"_s, u"queueEngine"_s, u"serializator"_s,
+        u"webSocketController"_s, u"webCharactersModel"_s, u"gameDialogs"_s, u"viewRoot"_s, u"zr_gameController"_s,
+        u"zr_blocksController"_s, u"zr_playerControllerMain"_s, u"zr_playerControllerB1"_s,
+        u"zr_playerControllerB2"_s, u"runner"_s, u"game"_s};
+    for (const QString &id : expectedIds)
+        QVERIFY2(root.object(id), qPrintable(id));
+
+    QStringList names;
+    QList<QObject *> owners;
+    for (const QVariant &entry : root.object(u"serializator"_s)->property("serializablesObject").toList()) {
+        names << entry.toMap().value(u"name"_s).toString();
+        owners << entry.toMap().value(u"serializator"_s).value<QObject *>();
+    }
+    QCOMPARE(names, (QStringList{u"instruction"_s, u"board"_s, u"programsQueue"_s, u"functionsQueue"_s, u"engineCode"_s,
+                                 u"validCode"_s, u"availableTools"_s, u"ghosts"_s, u"settings"_s, u"variables"_s}));
+    QCOMPARE(owners.at(1), root.object(u"boardModel"_s));
+    QCOMPARE(owners.at(4), root.object(u"queueEngine"_s));
+    QCOMPARE(owners.at(5), root.object(u"game"_s));
+    QCOMPARE(owners.at(7), root.viewRoot().gridPanelObject());
+    QCOMPARE(owners.at(9), root.object(u"zr_gameController"_s));
+    for (QObject *owner : owners)
+        QVERIFY(owner);
+
+    // A refused host connection frees the hero heroes.
+    root.webCharactersModel().assign(0, 0, true);
+    emit root.webSocketController().accessDenied();
+    QCOMPARE(root.webCharactersModel().getDataOfClient(0), u"?"_s);
+}
+
+void TestShellCore::developerLoads()
+{
+    Translations translations;
+    GameDialogs dialogs;
+    ViewRoot view(translations, dialogs);
+    EditorController editor;
+    StepRunner runner;
+    RecordingEngine engine;
+    Game game(&engine, &view, &editor, &runner);
+    QSignalSpy rebuilt(&game, &Game::blocksRebuildRequested);
+    QSignalSpy modeBar(&view, &ViewRoot::modeBarStateChanged);
+
+    view.switchModeBarTo(u"STATE_FUNCTION"_s);
+    game.codeLoad(); // no reference solution: the program stays, the mode bar goes to the events
+    QVERIFY(engine.documents.isEmpty());
+    QCOMPARE(rebuilt.count(), 0);
+    QCOMPARE(view.modeBarState(), u"STATE_EVENT"_s);
+
+    game.setProperty("validCode", u"{\"solution\": 1}"_s);
+    game.setProperty("engineCode", u"{\"start\": 2}"_s);
+    game.codeLoad();
+    game.codeUnload();
+    QCOMPARE(engine.documents, (QList<QVariantMap>{{{u"solution"_s, 1}}, {{u"start"_s, 2}}}));
+    QCOMPARE(rebuilt.count(), 2);
+
+    game.setProperty("validCode", u"{broken"_s);
+    game.codeLoad();
+    QCOMPARE(engine.documents.size(), 2);
+
+    game.loadCodeFromDB(QVariantMap{{u"saved"_s, 3}});
+    QVERIFY(game.property("playerCode").toBool());
+    QCOMPARE(engine.documents.last(), (QVariantMap{{u"saved"_s, 3}}));
+}
+
+void TestShellCore::clientScaleFollowsWindowUntilSet()
+{
+    Translations translations;
+    GameDialogs dialogs;
+    ViewRoot view(translations, dialogs);
+    EditorController editor;
+    StepRunner runner;
+    Game game(nullptr, &view, &editor, &runner);
+    game.setWindowHeight(1080);
+    QCOMPARE(game.scaleClient(), 1.41);
+    game.setWindowHeight(768);
+    QCOMPARE(game.scaleClient(), 1.0);
+    game.setWindowHeight(800);
+    QCOMPARE(game.scaleClient(), 1.05);
+    game.setScaleClient(1);
+    game.setWindowHeight(1080);
+    QCOMPARE(game.scaleClient(), 1.0);
+}
+
+QTEST_GUILESS_MAIN(TestShellCore)
+
+#include "test_shellcore.moc"

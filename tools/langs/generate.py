@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Writes the translation tables resources/langs/pl.json and en.json.
+
+Sources: texts.json (every text key under "app", English and Polish), pages.json (the help
+page lists), the package table in src/shell/appsmodel.cpp (the ids that key the level-name
+tables) and every resources/data/level-texts/*.json (level names, categories and task texts by
+level index). Levels without written texts get marked placeholders. Run it again whenever one of
+these changes; the tables are committed.
+"""
+import glob
+import json
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+LANGS = ("pl", "en")
+
+# Level counts of the level-name tables by package type.
+COURSE_SIZES = [12, 9, 22, 16, 21, 11, 15, 24, 12, 21, 6, 11, 10, 28, 22, 30, 21, 11, 11, 10, 8, 12, 12, 32, 35]
+OTHER_SIZES = {26: 120, **{t: 10 for t in range(28, 40)}}
+EDITION_TYPE = 27
+FIRST_CHAPTER = {"en": "Navigating", "pl": "Nawigowanie"}
+QUOTED_LEVEL_NAMES = {0: {"en": "Moving in one direction.", "pl": "Ruch w jednym kierunku."}}
+QUOTED_TASKS = {1: {"en": "Go right and up the appropriate number of steps.",
+                    "pl": "Idź w prawo i w górę odpowiednią ilość kroków."}}
+TOP_ORDER = ["courseName", "levelsInstructionData", "multiModeInstructionForCoopMode",
+             "multiModeInstructionForCompetitionMode", "data", "views", "entriesList", "blocks",
+             "boardTooltips", "toolbars", "popups", "tutorials"]
+
+
+def package_rows():
+    text = open(os.path.join(ROOT, "src/shell/appsmodel.cpp"), encoding="utf-8").read()
+    rows = [(int(t), sid) for sid, t in re.findall(r'\{u"([0-9a-f]{32})"_s, (\d+), (?:true|false)\}', text)]
+    if [t for t, _ in rows] != list(range(1, 40)):
+        sys.exit("generate.py: the package table in appsmodel.cpp must list types 1 to 39 in order")
+    return rows
+
+
+def set_path(table, dotted, value):
+    names = dotted.split(".")
+    for name in names[:-1]:
+        table = table.setdefault(name, {})
+    table[names[-1]] = value
+
+
+def level_texts():
+    """Level index -> {lang: {mName, mCategory, instructionText}} from every level-texts file."""
+    merged = {}
+    for path in sorted(glob.glob(os.path.join(ROOT, "resources/data/level-texts/*.json"))):
+        with open(path, encoding="utf-8") as f:
+            data = json.load(f)
+        for index, langs in data.items():
+            entry = merged.setdefault(int(index), {})
+            for lang in LANGS:
+                entry.setdefault(lang, {}).update(langs.get(lang, {}))
+    return merged
+
+
+def build(lang, rows, texts, pages, written):
+    app = {}
+    for key, value in texts.items():
+        set_path(app, key, value[lang])
+    for key, value in pages.items():
+        set_path(app, key, [page[lang] for page in value])
+
+    placeholder_level = {"en": "[level %d]", "pl": "[poziom %d]"}[lang]
+    placeholder_chapter = {"en": "[chapter %d]", "pl": "[rozdział %d]"}[lang]
+    placeholder_task = {"en": "[level %d task]", "pl": "[zadanie poziomu %d]"}[lang]
+
+    levels = {}
+    tasks = []
+    index = 0
+    for (row_type, serial_id), size in zip(rows, COURSE_SIZES):
+        table = []
+        for _ in range(size):
+            category = FIRST_CHAPTER[lang] if row_type == 1 else placeholder_chapter % row_type
+            name = QUOTED_LEVEL_NAMES.get(index, {}).get(lang, placeholder_level % index)
+            task = QUOTED_TASKS.get(index, {}).get(lang, placeholder_task % index)
+            own = written.get(index, {}).get(lang, {})
+            table.append({"mName": own.get("mName", name), "mCategory": own.get("mCategory", category)})
+            tasks.append({"instructionText": own.get("instructionText", task)})
+            index += 1
+        levels[serial_id] = table
+    for row_type, serial_id in rows:
+        if row_type in OTHER_SIZES:
+            label = {"en": "[edition %d level %d]", "pl": "[edycja %d poziom %d]"}[lang]
+            levels[serial_id] = [{"mName": label % (row_type, k), "mCategory": placeholder_chapter % row_type}
+                                 for k in range(OTHER_SIZES[row_type])]
+    ordered_levels = {sid: levels[sid] for t, sid in rows if t != EDITION_TYPE}
+    app["data"] = {"levels": ordered_levels}
+    app["levelsInstructionData"] = tasks
+
+    coop = {"en": "[co-operation mission %d]", "pl": "[misja współpracy %d]"}[lang]
+    comp = {"en": "[competition mission %d]", "pl": "[misja rywalizacji %d]"}[lang]
+    app["multiModeInstructionForCoopMode"] = [{"instructionText": coop % k} for k in range(1, 7)]
+    app["multiModeInstructionForCompetitionMode"] = [{"instructionText": comp % k} for k in range(1, 7)]
+
+    ordered = {key: app[key] for key in TOP_ORDER if key in app}
+    ordered.update({key: value for key, value in app.items() if key not in ordered})
+    return {"app": ordered}
+
+
+def main():
+    rows = package_rows()
+    with open(os.path.join(HERE, "texts.json"), encoding="utf-8") as f:
+        texts = json.load(f)
+    with open(os.path.join(HERE, "pages.json"), encoding="utf-8") as f:
+        pages = json.load(f)
+    written = level_texts()
+    out_dir = os.path.join(ROOT, "resources/langs")
+    os.makedirs(out_dir, exist_ok=True)
+    for lang in LANGS:
+        table = build(lang, rows, texts, pages, written)
+        path = os.path.join(out_dir, lang + ".json")
+        tmp = path + ".tmp"
+        with open(tmp, "w", encoding="utf-8") as f:
+            json.dump(table, f, ensure_ascii=False, indent=1)
+            f.write("\n")
+        os.replace(tmp, path)
+    print("generate.py: wrote %s (%d levels with own texts)" % (", ".join(l + ".json" for l in LANGS), len(written)))
+
+
+if __name__ == "__main__":
+    main()
