@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgRenderer>
@@ -52,7 +53,9 @@ bool SvgBatch::renderAll(bool force)
     for (const RenderJob &job : std::as_const(m_jobs)) {
         const QFileInfo src(job.source);
         const QFileInfo dst(job.target);
-        if (!force && dst.exists() && src.exists() && dst.lastModified() >= src.lastModified())
+        // up to date: newer than its source and already of the size the list asks for
+        if (!force && dst.exists() && src.exists() && dst.lastModified() >= src.lastModified()
+            && QImageReader(job.target).size() == job.size)
             continue;
         const QString error = render(job);
         if (!error.isEmpty()) {

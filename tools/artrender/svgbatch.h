@@ -25,8 +25,8 @@ public:
     bool parse(const QString &listFile);
     bool parseText(const QString &text, const QString &baseDir);
 
-    // Renders every job whose target is missing or older than its source (all of them when
-    // force is set). Returns false when any job failed; the others are still made.
+    // Renders every job whose target is missing, older than its source or of another size (all
+    // of them when force is set). Returns false when any job failed; the others are still made.
     bool renderAll(bool force = false);
 
     // Draws one SVG into a PNG of the given size, written atomically. Returns an empty string on
