@@ -27,6 +27,13 @@ Item {
     }
     ProgressBar { id: bar; x: 10; y: 200; width: 300; from: 0; to: 100 }
     ScrollBar { id: scroll; x: 400; y: 10; height: 200 }
+    ListView {
+        id: list
+        x: 600; y: 10; width: 80; height: 100
+        model: 50
+        delegate: Header4 { text: index; height: 20 }
+        ScrollBar.vertical: ScrollBar { id: attached }
+    }
     BoardTooltip { id: tip; x: 400; y: 300 }
 
     TestCase {
@@ -107,6 +114,19 @@ Item {
             compare(scroll.width, 8)
             compare(scroll.contentItem.color, Qt.color("#506388"))
             compare(scroll.background.opacity, 0.3)
+            mousePress(scroll, scroll.width / 2, 5)
+            compare(scroll.contentItem.color, Qt.lighter(Qt.color("#506388"), 1.2))
+            mouseRelease(scroll, scroll.width / 2, 5)
+        }
+
+        function test_scrollBarAttachedToAList() {
+            compare(attached.parent, list)
+            compare(attached.height, list.height)
+            compare(attached.x, list.width - attached.width)
+            fuzzyCompare(attached.size, 100 / (50 * 20), 0.001)
+            list.contentY = 500
+            fuzzyCompare(attached.position, 0.5, 0.001)
+            list.contentY = 0
         }
 
         function test_tooltipStates_data() {
