@@ -3,6 +3,7 @@
 #include "testsupport.h"
 
 #include "game/game.h"
+#include "network/websocketcontroller.h"
 #include "screens/viewroot.h"
 #include "shell/appsmodel.h"
 #include "shell/appstate.h"
@@ -16,6 +17,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtQml/QQmlApplicationEngine>
 #include <QtQml/QQmlContext>
+#include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -160,6 +162,18 @@ void TestStartup::rootAfterInit()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QString png = test::writeScreenshot(*window, u"root-after-init"_s);
     QVERIFY(!png.isEmpty());
+
+    // A two-player client on a screen narrower than 1.22:1 gets the too-small-screen notice.
+    auto *tooSmall = root->findChild<QQuickItem *>(u"tooSmallScreenView"_s);
+    QVERIFY(tooSmall);
+    QVERIFY(!tooSmall->isVisible());
+    if (window->width() < 1.22 * window->height()) {
+        shared->webSocketController().setType(WebSocketController::Client);
+        QVERIFY(tooSmall->isVisible());
+        QVERIFY(!test::writeScreenshot(*window, u"root-too-small-screen"_s).isEmpty());
+        shared->webSocketController().setType(WebSocketController::Unknown);
+        QVERIFY(!tooSmall->isVisible());
+    }
 
     // The close button's signal quits the application.
     QSignalSpy quit(&engine, &QQmlEngine::quit);
