@@ -115,11 +115,12 @@ std::optional<ProgramStore> ProgramStore::fromJson(const QJsonObject &doc, QStri
                 return std::nullopt;
         }
         if (b.isCondition()) {
+            const int cid = id;
             const auto branch = [&](int branchId) {
                 const EngineBlock *c = store.block(branchId);
                 if (!c || !c->hasQueue() || c->kind == Kind::Call)
-                    return fail(error, u"condition %1 names branch %2, which is not a container"_s.arg(id).arg(branchId));
-                return hold(id, branchId, error);
+                    return fail(error, u"condition %1 names branch %2, which is not a container"_s.arg(cid).arg(branchId));
+                return hold(cid, branchId, error);
             };
             if (!branch(b.ifId))
                 return std::nullopt;
