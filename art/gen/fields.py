@@ -116,7 +116,8 @@ def crack(level):
 
 
 def water_splash(hid=None):
-    parts = [water_tile("11111111")]
+    """Overlays of the drowning animation, drawn over whatever water tile the cell has."""
+    parts = []
     parts += [ellipse(64, 70, 38, 20, FOAM, sw=3),
               ellipse(64, 70, 26, 12, WATER, sw=2.5)]
     if hid is None:

@@ -146,6 +146,18 @@ TAKE = B(BLOCK_ACTION, "take")
 USE = B(BLOCK_ACTION, "use")
 
 
+def water_code(layout, r, c):
+    """The water tile for a cell from its neighbours, as the level editor lays water."""
+    def dry(rr, cc):
+        return not (0 <= rr < len(layout) and 0 <= cc < len(layout[rr]) and layout[rr][cc] in "~W")
+    n, w, e, s_ = dry(r - 1, c), dry(r, c - 1), dry(r, c + 1), dry(r + 1, c)
+    nw = dry(r - 1, c - 1) or n or w
+    ne = dry(r - 1, c + 1) or n or e
+    sw = dry(r + 1, c - 1) or s_ or w
+    se = dry(r + 1, c + 1) or s_ or e
+    return "".join("1" if v else "0" for v in (nw, n, ne, w, e, sw, s_, se))
+
+
 def mini_board(x, y, cell, layout):
     """A small board from the real field drawings; layout rows use one letter a cell."""
     out = []
@@ -155,7 +167,7 @@ def mini_board(x, y, cell, layout):
                 continue
             cx, cy = x + c * cell, y + r * cell
             s = cell / 128.0
-            parts = [floor_tile((r + c) % 4)] if ch != "~" else [fields.water_tile("11111111")]
+            parts = [floor_tile((r + c) % 4)] if ch != "~" else [fields.water_tile(water_code(layout, r, c))]
             if ch == "F":
                 parts.append(fields.finish_mark(0))
             elif ch == "S":
@@ -173,7 +185,10 @@ def mini_board(x, y, cell, layout):
             elif ch == "B":
                 parts.append(objects.box())
             elif ch == "W":
-                parts = [fields.water_tile("11111111"), objects.bridge(2)]
+                parts = [fields.water_tile(water_code(layout, r, c)), objects.bridge(2)]
+            if ch in "~W":
+                # an underlay a little larger than the cell hides the hairline seams between tiles
+                out.append(rect(cx - 1, cy - 1, cell + 2, cell + 2, WATER, sw=0))
             out.append(put(g(*parts), cx, cy, s))
     return g(*out)
 
@@ -201,8 +216,8 @@ def label(x, y, s, size=34, col=INK):
 
 def pop_finish(sc, hid):
     w, h = 720, 451
-    return frame(w, h, g(confetti(w, h), put(fields.finish_mark(1.0), 230, 120, 2.0),
-                         put(hero(hid, "front", "happy", arms="up"), 196, 96, 1.75),
+    return frame(w, h, g(confetti(w, h), put(fields.finish_mark(1.0), 250, 120, 2.2),
+                         put(hero(hid, "front", "happy", arms="up"), 222, 98, 1.75),
                          sparkle(120, 120, 18, WHITE), sparkle(600, 150, 14, GLOW)), sc)
 
 
@@ -512,14 +527,20 @@ def mission_page(sc, m, kind):
         }[m]
         return page(sc, g(*mech))
     cell = 80
+    ghost = []
+    if m == "ghost":
+        for by in ((60, 260) if kind == "competition" else (140,)):
+            ghost += [path("M%d,%d H%d" % (100 + cell * 1.5, by + cell * 0.5, 100 + cell * 5.5), stroke=WHITE, sw=6,
+                           stroke_dasharray="10,10"),
+                      g(put(hero("b1", "front", "smile"), 100 + cell * 3, by - 10, cell / 128), opacity=0.5)]
     if kind == "competition":
         body = [mini_board(100, 60, cell, rows), mini_board(100, 260, cell, rows),
                 put(hero("main", "front", "smile"), 100, 50, cell / 128), put(hero("b1", "front", "smile"), 100, 250, cell / 128),
-                star(800, 240, 36, GOLD)]
+                star(800, 240, 36, GOLD)] + ghost
     else:
         body = [mini_board(100, 140, cell, rows), put(hero("main", "front", "happy"), 100, 130, cell / 128),
                 put(hero("b1", "front", "happy"), 100, 210, cell / 128) if len(rows) > 1 else "",
-                put(objects.heart(RED), 760, 170, 1.0)]
+                put(objects.heart(RED), 760, 170, 1.0)] + ghost
     return page(sc, g(*body), bbox=(90, 50, 860, 430) if kind == "competition" else (90, 130, 900, 310))
 
 

@@ -278,8 +278,10 @@ void TestArt::picturesReadAtTheSmallestCell()
     const QImage small = load(path).scaled(28, 28, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const double c = coverage(small);
     QVERIFY2(c >= 0.08, qPrintable(u"%1 covers only %2 of the cell at 28 px"_s.arg(path).arg(c)));
-    const bool fullCell = path.contains(u"/fields/"_s) && !path.endsWith(u"condition-field-1.png"_s)
-            && !path.contains(u"meta-field.png"_s) && !path.contains(u"meta-field-1"_s);
+    // in the fields folder only the finish mark, its frames, the question mark and the drowning
+    // frames are overlays; everything else is a cell background
+    static const QRegularExpression overlays(u"/(meta-field(-1[ab])?|condition-field-1|water_anim_.*)\\.png$"_s);
+    const bool fullCell = path.contains(u"/fields/"_s) && !overlays.match(path).hasMatch();
     if (fullCell)
         QVERIFY2(c > 0.97, qPrintable(u"%1 is a floor and must fill its cell"_s.arg(path)));
 }
