@@ -113,7 +113,13 @@ void TestStartup::rootAfterInit()
     QCOMPARE(layout->property("active").toBool(), true);
     QCOMPARE(layout->property("visible").toBool(), false);
 
+    // A text bound to a lookup shows the key until a table is loaded, then the table's text.
+    QObject *title = root->findChild<QObject *>(u"tooSmallScreenTitle"_s);
+    QVERIFY(title);
+    QCOMPARE(title->property("text").toString(), u"app.popups.tooSmallScreen.title"_s);
+
     call(root, "init", {u"pl"_s});
+    QCOMPARE(title->property("text").toString(), u"Za mała rozdzieczość ekranu"_s);
     QCOMPARE(root->property("translationsInited").toBool(), true);
     QCOMPARE(root->property("currentLanguage").toString(), u"pl"_s);
     QCOMPARE(call(root, "appTr", {u"app.views.viewWelcome.endButton"_s, u"End"_s}), QVariant(u"Zakończ"_s));

@@ -146,6 +146,7 @@ void TestTranslationTables::tellingRows_data()
     QTest::newRow("repair button") << u"app.toolbars.blocksToolbar.repairCode"_s << u"Correct the code"_s << u"Popraw kod"_s;
     QTest::newRow("unfinished dialog") << u"app.views.viewLevelUnfinished.description"_s
                                        << u"Your program is not finished yet."_s << u"Twój program nie jest jeszcze skończony."_s;
+    QTest::newRow("first tutorial tip") << u"app.tutorials.course1.board0.help0.header"_s << u"Instruction"_s << u"Instrukcja"_s;
     QTest::newRow("text with quotation marks") << u"app.views.viewFailCode.noObstacleToRemoveDesc"_s
                                                << u"You cannot apply the \"Use\"action on this field."_s
                                                << u"Na tym polu nie możesz zastosować akcji \"Użyj\"."_s;

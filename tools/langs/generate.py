@@ -25,6 +25,12 @@ FIRST_CHAPTER = {"en": "Navigating", "pl": "Nawigowanie"}
 QUOTED_LEVEL_NAMES = {0: {"en": "Moving in one direction.", "pl": "Ruch w jednym kierunku."}}
 QUOTED_TASKS = {1: {"en": "Go right and up the appropriate number of steps.",
                     "pl": "Idź w prawo i w górę odpowiednią ilość kroków."}}
+# Tips of the tutorial script by key group: how many tips each level's script shows. Their texts
+# live in texts.json; a tip without a written text gets a marked placeholder.
+TUTORIAL_TIPS = [("course1.board0", 9), ("course1.board4", 1), ("course1.board7", 1), ("course1.board13", 5),
+                 ("course1.board22", 5), ("course1.board81", 5), ("course1.board91", 2), ("course1.board96", 2),
+                 ("course1.board106", 4), ("course2.board9", 4), ("course2.board12", 5), ("course2.board130", 6),
+                 ("course3.board6", 5), ("course3.board12", 6), ("course3.board17", 8)]
 TOP_ORDER = ["courseName", "levelsInstructionData", "multiModeInstructionForCoopMode",
              "multiModeInstructionForCompetitionMode", "data", "views", "entriesList", "blocks",
              "boardTooltips", "toolbars", "popups", "tutorials"]
@@ -60,6 +66,11 @@ def level_texts():
 
 def build(lang, rows, texts, pages, written):
     app = {}
+    for group, tips in TUTORIAL_TIPS:
+        for k in range(tips):
+            mark = "%s.help%d" % (group, k)
+            set_path(app, "tutorials.%s.header" % mark, {"en": "[tip %s]", "pl": "[wskazówka %s]"}[lang] % mark)
+            set_path(app, "tutorials.%s.text" % mark, {"en": "[tip %s text]", "pl": "[treść wskazówki %s]"}[lang] % mark)
     for key, value in texts.items():
         set_path(app, key, value[lang])
     for key, value in pages.items():

@@ -132,6 +132,7 @@ Item {
             color: zr_style.colors.color1
         }
         Text {
+            objectName: "tooSmallScreenTitle"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.verticalCenter
             anchors.bottomMargin: 20

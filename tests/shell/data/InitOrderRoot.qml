@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Window
 
-// A root that exits with 7 only when init("pl") came after its completion handler and after
-// the event loop had started (a timer queued during loading has fired by then... or not).
+// A root that exits with 7 only when init("pl") came after its completion handler and after the
+// event loop had started (a call queued during loading has run before init).
 Window {
     id: root
     property bool completed: false
@@ -14,6 +14,8 @@ Window {
     function init(lang) {
         if (!completed)
             Qt.exit(3)
+        else if (!loopRan)
+            Qt.exit(5)
         else if (lang !== "pl")
             Qt.exit(4)
         else
