@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 
 // A white speech bubble with a pointer at its bottom, telling which action a board cell or a
 // palette button offers. Shown by setting `state`; hide() returns it to "NULL" a second later.
@@ -40,6 +41,15 @@ Item {
     state: "NULL"
     visible: state !== "NULL"
     implicitHeight: body.height + pointer.height / 2 + pointer.anchors.bottomMargin
+
+    // The drop shadow needs the root's graphical-effects flag, which this edition leaves off.
+    layer.enabled: state !== "TEXT" && typeof _main !== "undefined" && !!_main && !!_main.use_graphical_effects
+    layer.effect: DropShadow {
+        verticalOffset: 3 * tooltip.vf
+        color: zr_style.colors.shadow
+        radius: 4
+        transparentBorder: true
+    }
 
     Timer {
         id: hideTimer
