@@ -211,8 +211,9 @@ def hero(hid, view="front", mood="smile", battery=False, arms="down", soot=False
     # arms at the sides
     if arms == "down":
         if side:
-            out.append(ellipse(cx + rx * 0.42, cy + ry * 0.42, 7, 9, c["body"], sw=3.2,
-                               transform="rotate(-25 %s %s)" % (f(cx + rx * 0.42), f(cy + ry * 0.42))))
+            arm = "M%s,%s Q%s,%s %s,%s" % (f(cx - 6), f(cy - 2), f(cx - 4), f(cy + 12), f(cx + 6), f(cy + 18))
+            out.append(path(arm, stroke=INK, sw=12.5))
+            out.append(path(arm, stroke=c["body"], sw=6.5))
         else:
             out.append(ellipse(cx - rx + 1, cy + 8, 7, 11, c["body"], sw=3.2, transform="rotate(20 %s %s)" % (f(cx - rx + 1), f(cy + 8))))
             out.append(ellipse(cx + rx - 1, cy + 8, 7, 11, c["body"], sw=3.2, transform="rotate(-20 %s %s)" % (f(cx + rx - 1), f(cy + 8))))
@@ -230,10 +231,11 @@ def hero(hid, view="front", mood="smile", battery=False, arms="down", soot=False
         ex, ey = s["eyes"][1]
         ex = cx + rx * 0.5
         out.append(_eyes([(ex, ey)], s["er"], mood, look=(1.0, 0.4)))
-        out.append(path("M%s,%s q5,5 10,1" % (f(ex), f(ey + 14)), "none", sw=3))
+        out.append(path("M%s,%s q6,6 12,0" % (f(ex - 1), f(ey + 13)), "#A83A3A", sw=3))
     else:
-        # from behind: a little tail tuft
-        out.append(circle(cx, cy + ry * 0.55, 6, c["body_dark"], sw=3))
+        # from behind: a soft shade down the back instead of a face
+        out.append(path("M%s,%s Q%s,%s %s,%s" % (f(cx), f(cy - ry * 0.5), f(cx + 3), f(cy), f(cx), f(cy + ry * 0.6)),
+                        stroke=c["body_dark"], sw=3, opacity=0.45))
     out.append(hw)
     if battery and view == "back":
         out.append(battery_pack(cx - 12, cy - 12))
