@@ -1,6 +1,9 @@
 #include "board/grid.h"
 
 #include "board/boardmodel.h"
+#include "board/boardscene.h"
+#include "board/boardsprites.h"
+#include "board/cellanimations.h"
 #include "board/fieldtypes.h"
 #include "board/helpers.h"
 #include "board/movingthings.h"
@@ -54,7 +57,16 @@ void Grid::setAnimationFieldDuration(int ms)
     if (ms == m_frameMs || ms < 0)
         return;
     m_frameMs = ms;
+    if (m_scene)
+        m_scene->animations()->setFrameDuration(ms);
     emit animationFieldDurationChanged();
+}
+
+void Grid::setScene(BoardScene *scene)
+{
+    m_scene = scene;
+    if (scene)
+        scene->animations()->setFrameDuration(m_frameMs);
 }
 
 void Grid::setItemSlideDuration(int ms)
@@ -451,6 +463,8 @@ Promise Grid::removeObstacle(QPointF position, const QStringList &frames, const 
         m_model->merge(index, commit);
         return Promise::resolved(m_scheduler);
     }
+    if (m_scene)
+        return afterAnimation(m_scene->animations()->removeObstacleAnimation(index, frames), index, commit);
     QStringList shown;
     for (const QString &f : frames)
         shown << u"traps/"_s + f;
@@ -472,6 +486,8 @@ Promise Grid::removeContainer(QPointF position, const QStringList &frames)
         m_model->merge(index, commit);
         return Promise::resolved(m_scheduler);
     }
+    if (m_scene)
+        return afterAnimation(m_scene->animations()->openContainerAnimation(index, frames), index, commit);
     return playFrames(index, frames, 1, commit);
 }
 
@@ -495,6 +511,21 @@ Promise Grid::buildBridge(QPointF position, const QString &direction, const QStr
         orientation = 1;
     else if (direction == u"LEFT"_s)
         orientation = 2;
+    if (m_scene) {
+        const QString water = recordAt(index).image();
+        Promise done(m_scheduler);
+        const quint64 generation = m_generation;
+        m_scene->animations()->buildBridgeAnimation(index, orientation).then([this, index, water, generation, done](const QVariant &) {
+            if (generation == m_generation)
+                m_model->merge(index, {{K::type, T::EMPTY}, {K::image, water},
+                                       {K::item, QVariant::fromValue(nullptr)},
+                                       {K::foreground, recordAt(index).foreground()},
+                                       {K::data_key, QVariant::fromValue(nullptr)}});
+            done.resolve();
+            return QVariant();
+        });
+        return done;
+    }
     m_model->merge(index, {{K::orientation, orientation}});
     const QString last = u"bridge/action-use-object-5c.png"_s;
     const QVariantMap commit = {{K::type, T::EMPTY}, {K::image, recordAt(index).image()},
@@ -634,10 +665,29 @@ void Grid::removeOpponent(QPointF position)
     }
 }
 
+Promise Grid::afterAnimation(const Promise &animation, int index, const QVariantMap &commit)
+{
+    Promise done(m_scheduler);
+    const quint64 generation = m_generation;
+    animation.then([this, index, commit, generation, done](const QVariant &) {
+        if (generation == m_generation)
+            m_model->merge(index, commit);
+        done.resolve();
+        return QVariant();
+    });
+    return done;
+}
+
 Promise Grid::moveItem(int from, int to, bool figure)
 {
     if (from < 0 || to < 0)
         return Promise::resolved(m_scheduler);
+    if (m_scene) {
+        emit itemMoveStarted(from, to, figure ? u"npc"_s : u"push"_s,
+                             figure ? recordAt(from).foreground() : u"action-push-object-1.png"_s,
+                             BoardSprites::AnimationDuration);
+        return m_scene->boardSprites()->moveItem(from, to);
+    }
     const QString picture = figure ? recordAt(from).foreground() : u"action-push-object-1.png"_s;
     m_model->merge(from, {{K::type, T::EMPTY}, {K::item, QString()}, {K::foreground, QString()}});
     emit itemMoveStarted(from, to, figure ? u"npc"_s : u"push"_s, picture, m_slideMs);

@@ -15,6 +15,7 @@
 namespace plunio {
 
 class BoardModel;
+class BoardScene;
 class MovingThings;
 class Scheduler;
 
@@ -70,6 +71,10 @@ public:
     // ticks resolve at once).
     void setMovingThings(MovingThings *moving);
     MovingThings *movingThings() const { return m_moving; }
+    // The board view's scene: when given, its cell animations show the frames and its sprites
+    // carry pushed boxes and figures (the records change the same way); not owned.
+    void setScene(BoardScene *scene);
+    BoardScene *scene() const { return m_scene; }
 
     // --- positions and indexes -----------------------------------------------------------
     // The cell hit by the point, or -1.
@@ -185,10 +190,12 @@ private:
     bool typeIn(QPointF position, const QStringList &types) const;
     Promise playFrames(int index, const QStringList &foregrounds, int tailFrames, const QVariantMap &commit);
     Promise moveItem(int from, int to, bool figure);
+    Promise afterAnimation(const Promise &animation, int index, const QVariantMap &commit);
 
     BoardModel *m_model;
     Scheduler &m_scheduler;
     MovingThings *m_moving = nullptr;
+    BoardScene *m_scene = nullptr;
     QMetaObject::Connection m_movingConnection;
     HeroPositionLookup m_heroPosition;
     qreal m_cellSize = 1.0;

@@ -2,6 +2,7 @@
 #include "../characters/boardfixture.h"
 
 #include "board/boardmodel.h"
+#include "board/boardscene.h"
 #include "board/grid.h"
 #include "board/helpers.h"
 #include "engine/scheduler.h"
@@ -49,6 +50,7 @@ private slots:
     void teleportWorksOnlyWhenOn();
     void animatedChangesCommitAfterTheirFrames();
     void pushedBoxLandsAfterItsSlide();
+    void theBoardViewsSceneGivesTheSameBoard();
     void wiresAndFuses();
     void finishFieldsPerHero_data();
     void finishFieldsPerHero();
@@ -365,6 +367,31 @@ void TestFieldRules::pushedBoxLandsAfterItsSlide()
     fixture::load(b.model, {u"....."_s});
     b.scheduler.advance(700);
     QCOMPARE(b.type(3), u"EMPTY"_s);
+}
+
+void TestFieldRules::theBoardViewsSceneGivesTheSameBoard()
+{
+    Board b({u"RMP.W"_s});
+    BoardScene scene(&b.model, &b.scheduler);
+    b.grid.setScene(&scene);
+    b.grid.removeObstacle(b.at(0), {u"4b.png"_s, u"4c.png"_s, u"4d.png"_s});
+    b.grid.push(b.at(1), 1, 0);
+    b.grid.buildBridge(b.at(4), u"LEFT"_s);
+    QCOMPARE(b.key(0, u"foreground"_s).toString(), u"traps/4b.png"_s);
+    QCOMPARE(b.type(2), u"EMPTY"_s);
+    b.scheduler.advance(400);
+    b.scheduler.runDeferred();
+    QCOMPARE(b.type(4), u"EMPTY"_s);
+    QCOMPARE(b.key(4, u"orientation"_s).toInt(), 2);
+    QCOMPARE(b.key(4, u"foreground"_s).toString(), u"bridge/action-use-object-5c.png"_s);
+    QCOMPARE(b.type(0), u"OBSTACLE"_s);
+    b.scheduler.advance(200);
+    b.scheduler.runDeferred();
+    QCOMPARE(b.type(0), u"EMPTY"_s);
+    QCOMPARE(b.type(3), u"EMPTY"_s);
+    b.scheduler.advance(100);
+    b.scheduler.runDeferred();
+    QCOMPARE(b.type(3), u"PUSH"_s);
 }
 
 void TestFieldRules::wiresAndFuses()
