@@ -365,8 +365,8 @@ def pop_first_steps(sc, n, lang=None):
                 tablet(420, 40, 170, 230, g(*[glyph_block(440, 70 + i * 48, 40, BLOCK_MOVE, "up") for i in range(4)])),
                 put(hero("main", "front", "smile"), 40, 150, 1.1), put(hero("b1", "front", "smile"), 600, 150, 1.1)]
         return frame(w, h, g(*body), sc)
-    body = [put(hero("main", "right", "happy"), 150, 80, 1.6), put(hero("b1", "left", "happy"), 400, 80, 1.6),
-            put(objects.heart(RED), 320, 40, 0.8)]
+    body = [put(hero("main", "right", "happy"), 120, 80, 1.6), put(hero("b1", "left", "happy"), 430, 80, 1.6),
+            put(objects.heart(RED), 290, 30, 0.8), trophy(370, 40, 0.8)]
     return frame(w, h, g(*body), sc, "sky")
 
 
