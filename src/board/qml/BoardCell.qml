@@ -1,0 +1,132 @@
+import QtQuick
+
+// One cell of the board view: its pictures, the count badge, the tint of darkness and of
+// ghost marks, the owner's per-cell entity and the preview of a random cell.
+Item {
+    id: cell
+
+    required property int index
+    required property var record
+    property real cellSize: 0
+    property int columns: 1
+    property Component entities: null
+    // Whether the random preview may cycle (no run, no help shown, no editor).
+    property bool previewActive: true
+    // The picture of a candidate by item name (see BoardRender.itemPicture).
+    property var itemPicture: null
+    property var obstacleName: null
+
+    readonly property int dataIndex: index
+    readonly property string type: record && record.type ? record.type : ""
+    readonly property bool isRandom: type === "RANDOM" || (type === "DARKNESS" && record.prevType === "RANDOM")
+
+    width: cellSize
+    height: cellSize
+
+    Field {
+        id: pictures
+        anchors.fill: parent
+        type: cell.type
+        fieldBackground: cell.isRandom ? "if-field-empty.png" : (cell.record.image || "")
+        fieldForeground: cell.type === "PUSH" || cell.isRandom ? "" : (cell.record.foreground || "")
+        foregroundImageRotation: {
+            switch (cell.record.orientation) {
+            case 1: return 90
+            case 2: return 180
+            case 3: return -90
+            default: return 0
+            }
+        }
+        hasLBorder: true
+        hasTBorder: cell.index >= cell.columns
+    }
+
+    // The random preview: the question picture, then each candidate for a second in turn.
+    Item {
+        id: preview
+        anchors.fill: parent
+        visible: cell.isRandom
+        property int counter: 0
+        property string shown: ""
+        readonly property var candidates: {
+            if (!cell.isRandom || !cell.record.data_fields)
+                return []
+            try {
+                const list = JSON.parse(cell.record.data_fields)
+                return Array.isArray(list) ? list : []
+            } catch (e) {
+                return []
+            }
+        }
+        function pictureOf(candidate) {
+            let name = ""
+            if (candidate.type === "EMPTY")
+                name = "IF-EMPTY"
+            else if (candidate.type === "GATHER")
+                name = candidate.item
+            else if (candidate.type === "OBSTACLE" && cell.obstacleName)
+                name = cell.obstacleName(candidate.data_key)
+            return name && cell.itemPicture ? cell.itemPicture(name, candidate) : ""
+        }
+
+        Image {
+            anchors.fill: parent
+            source: pictures.pictureUrl("fields", "condition-field-1.png")
+            visible: preview.shown === ""
+        }
+        Image {
+            anchors.fill: parent
+            source: preview.shown
+            visible: preview.shown !== ""
+        }
+        Timer {
+            interval: 1000
+            repeat: true
+            running: cell.isRandom && cell.previewActive && preview.candidates.length > 0
+            onTriggered: {
+                if (preview.counter < preview.candidates.length) {
+                    preview.shown = preview.pictureOf(preview.candidates[preview.counter]) || ""
+                    preview.counter += 1
+                } else {
+                    preview.shown = ""
+                    preview.counter = 0
+                }
+            }
+            onRunningChanged: if (!running) { preview.shown = ""; preview.counter = 0 }
+        }
+    }
+
+    // How many things lie here.
+    Image {
+        anchors.fill: parent
+        visible: (cell.type === "GATHER" || cell.type === "DARKNESS") && cell.record.data_item_count > 1
+        source: visible ? pictures.pictureUrl("modificators", "counter-field.png") : ""
+        Text {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.rightMargin: cell.cellSize / 12
+            anchors.bottomMargin: -cell.cellSize / 24
+            text: cell.record.data_item_count || ""
+            font.pixelSize: Math.max(1, cell.cellSize / 3)
+            font.family: typeof zr_style !== "undefined" && zr_style && zr_style.luckiestGuyRegular
+                         ? zr_style.luckiestGuyRegular : ""
+            color: typeof zr_style !== "undefined" && zr_style && zr_style.colors && zr_style.colors.color20
+                   ? zr_style.colors.color20 : "#C6B198"
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        readonly property var tints: ({ "GHOST": "#50ffffff", "PLUNIO": "#500000ff", "VOVODIVU": "#5000ff00",
+                                        "DARKNESS": "#70000000" })
+        visible: tints[cell.type] !== undefined
+        color: visible ? tints[cell.type] : "transparent"
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: cell.entities
+        active: cell.entities !== null
+        onLoaded: if (item.hasOwnProperty("destinationIndex")) item.destinationIndex = cell.index
+    }
+}

@@ -1,0 +1,157 @@
+// The board view draws fixture levels: one cell per record with its pictures, boxes and
+// figures as sprites, clicks reaching the ruler and the tooltips; each fixture is also written
+// as a screenshot to look at.
+#include "board/boardmodel.h"
+#include "board/boardruler.h"
+#include "board/boardscene.h"
+#include "board/boardsprites.h"
+#include "board/fieldtooltips.h"
+#include "board/recordlistmodel.h"
+#include "board/serializator.h"
+#include "engine/scheduler.h"
+#include "testsupport.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+using namespace plunio;
+
+namespace {
+
+const QString Fixtures = QStringLiteral(PLUNIO_TEST_DIR "/fixtures/");
+const QString Levels = QStringLiteral(PLUNIO_SOURCE_DIR "/resources/data/local-app-desc/5e0c7a91b3d24f68a0e1c9b7d3f25a46/");
+
+// A window holding one board view over its own board, scene and clock.
+struct View {
+    QQmlEngine engine;
+    ManualScheduler clock;
+    BoardModel board;
+    BoardScene scene{&board, &clock};
+    Serializator serializator;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem *render = nullptr;
+
+    View()
+    {
+        test::prepareEngine(engine);
+        serializator.registerOwner(u"board"_s, &board);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Plunio.Board\nWindow { width: 1000; height: 500; color: '#2b2b3a';"
+                          " BoardRender { objectName: 'render'; anchors.fill: parent } }", QUrl(u"qrc:/boardview-test.qml"_s));
+        QObject *root = component.create();
+        if (!root)
+            qFatal("%s", qPrintable(component.errorString()));
+        window.reset(qobject_cast<QQuickWindow *>(root));
+        render = window->findChild<QQuickItem *>(u"render"_s);
+        render->setProperty("scene", QVariant::fromValue<QObject *>(&scene));
+        render->setProperty("model", QVariant::fromValue<QObject *>(&board));
+        window->show();
+    }
+
+    bool load(const QString &file)
+    {
+        const bool ok = serializator.loadBoard(file);
+        QCoreApplication::processEvents();
+        return ok;
+    }
+    void click(int index)
+    {
+        const qreal size = render->property("cellSize").toReal();
+        const int columns = board.columns();
+        const QPointF origin = render->mapToScene(QPointF((render->width() - columns * size) / 2,
+                                                          (render->height() - board.rows() * size) / 2));
+        const QPoint at = (origin + QPointF((index % columns + 0.5) * size, (index / columns + 0.5) * size)).toPoint();
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, at);
+    }
+};
+
+} // namespace
+
+class TestBoardView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fixturesAreDrawn_data();
+    void fixturesAreDrawn();
+    void clicksReachTheRulerAndTheTooltips();
+};
+
+void TestBoardView::fixturesAreDrawn_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("sprites");
+    QTest::newRow("the ground things") << Fixtures + u"level-ground.json"_s << u"board-level-ground"_s << 3;
+    QTest::newRow("switches and lights") << Fixtures + u"level-switches.json"_s << u"board-level-switches"_s << 0;
+    QTest::newRow("things that move") << Fixtures + u"level-moving.json"_s << u"board-level-moving"_s << 0;
+    QTest::newRow("the largest board") << Fixtures + u"level-large.json"_s << u"board-level-large"_s << 0;
+    QTest::newRow("the first chapter's last level") << Levels + u"basic-11.json"_s << u"board-basic-11"_s << 0;
+}
+
+void TestBoardView::fixturesAreDrawn()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    QFETCH(int, sprites);
+    View view;
+    QVERIFY(view.load(file));
+    QVERIFY(QTest::qWaitForWindowExposed(view.window.get()));
+    QTRY_COMPARE(view.render->property("cellSize").toReal(), qMin(1000.0 / view.board.columns(), 500.0 / view.board.rows()));
+    QCOMPARE(view.scene.boardSprites()->sprites()->count(), sprites);
+
+    // One cell per record, each carrying its index and type.
+    QVariant last;
+    QMetaObject::invokeMethod(view.render, "getChildByIndex", Q_RETURN_ARG(QVariant, last),
+                              Q_ARG(QVariant, view.board.count() - 1));
+    QQuickItem *lastCell = last.value<QQuickItem *>();
+    QVERIFY(lastCell);
+    QCOMPARE(lastCell->property("dataIndex").toInt(), view.board.count() - 1);
+    QCOMPARE(lastCell->property("type").toString(), view.board.at(view.board.count() - 1).type());
+
+    // A changed record redraws its cell.
+    view.board.set(0, {{u"type"_s, u"END"_s}});
+    QVariant first;
+    QMetaObject::invokeMethod(view.render, "getChildByIndex", Q_RETURN_ARG(QVariant, first), Q_ARG(QVariant, 0));
+    QCOMPARE(first.value<QQuickItem *>()->property("type").toString(), u"END"_s);
+    view.board.set(0, {{u"type"_s, view.board.at(1).type() == u"START"_s ? u"EMPTY"_s : u"START"_s}});
+
+    const QString path = test::writeScreenshot(*view.window, name);
+    QVERIFY2(!path.isEmpty(), "no screenshot written");
+}
+
+void TestBoardView::clicksReachTheRulerAndTheTooltips()
+{
+    View view;
+    QVERIFY(view.load(Fixtures + u"level-ground.json"_s));
+    QVERIFY(QTest::qWaitForWindowExposed(view.window.get()));
+    // Cell 2 holds picks: the collect tooltip opens, a second click closes it.
+    view.click(2);
+    QCOMPARE(view.scene.tooltips()->openIndex(), 2);
+    QCOMPARE(view.scene.tooltips()->state(), u"GATHER"_s);
+    view.click(2);
+    QCOMPARE(view.scene.tooltips()->openIndex(), -1);
+
+    view.render->setProperty("rulerEnabled", true);
+    view.click(0);
+    view.click(3);
+    QCOMPARE(view.scene.ruler()->first(), 0);
+    QCOMPARE(view.scene.ruler()->second(), 3);
+    QCOMPARE(view.scene.ruler()->distance(), 3);
+    test::writeScreenshot(*view.window, u"board-ruler"_s);
+    view.render->setProperty("rulerEnabled", false);
+    QCOMPARE(view.scene.ruler()->first(), -1);
+}
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    TestBoardView test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_boardview.moc"
