@@ -331,7 +331,7 @@ def pop_loading(sc, heroes_):
     w, h = 960, 600
     body = [path("M0,520 Q480,420 960,500", stroke=STONE_DARK, sw=60)]
     for i, hid in enumerate(heroes_):
-        body.append(put(hero(hid, "right", "smile"), 200 + i * 220, 250 + i * 20, 2.0))
+        body.append(put(hero(hid, "right", "smile"), 160 + i * 240, 200 + i * 20, 2.4))
     body.append(put(items.coin(), 740, 300, 0.8))
     return frame(w, h, g(*body), sc, "sky")
 
@@ -620,9 +620,9 @@ def corner(kind):
 def intro(sc):
     w, h = 1200, 500
     return frame(w, h, g(ellipse(600, 470, 460, 40, "#5DAE45", sw=0),
-                         put(hero("b1", "front", "happy", arms="up"), 210, 150, 2.6),
-                         put(hero("main", "front", "happy", arms="up"), 440, 110, 3.0),
-                         put(hero("b2", "front", "happy", arms="up"), 700, 150, 2.6),
+                         put(hero("b1", "front", "happy", arms="up"), 210, 130, 2.6),
+                         put(hero("main", "front", "happy", arms="up"), 440, 88, 3.0),
+                         put(hero("b2", "front", "happy", arms="up"), 700, 130, 2.6),
                          sparkle(200, 120, 18, WHITE), sparkle(1000, 140, 16, WHITE)), sc, "sky")
 
 
