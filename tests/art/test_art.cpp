@@ -162,15 +162,16 @@ void TestArt::localisedPicturesComeInBothLanguages()
     int pairs = 0;
     for (const QString &n : std::as_const(names)) {
         if (n.contains(u"__pl."_s)) {
-            QVERIFY2(names.contains(QString(n).replace(u"__pl."_s, u"__en."_s)), qPrintable(n));
+            const QString en = QString(n).replace(u"__pl."_s, u"__en."_s);
+            QVERIFY2(names.contains(en), qPrintable(n));
+            // the two languages' pictures really differ
+            QVERIFY2(load(n) != load(en), qPrintable(n + u" is the same in both languages"_s));
             ++pairs;
         } else if (n.contains(u"__en."_s)) {
             QVERIFY2(names.contains(QString(n).replace(u"__en."_s, u"__pl."_s)), qPrintable(n));
         }
     }
     QCOMPARE(pairs, 5);
-    // the two languages' pictures really differ
-    QVERIFY(load(u"media/castle/popups/first_steps_1__pl.png"_s) != load(u"media/castle/popups/first_steps_1__en.png"_s));
 }
 
 void TestArt::waterTilesFollowTheNeighbourRule()
