@@ -74,7 +74,8 @@ class Style : public QObject
     Q_PROPERTY(QVariantMap images READ images NOTIFY imagesChanged)
 
 public:
-    // fonts registers the nine font files now (may be null: the families stay empty).
+    // fonts registers the nine font files now and is not kept (may be null: the families stay
+    // empty). layoutSystem is not owned; without one both factors are 1.
     explicit Style(LayoutSystem *layoutSystem = nullptr, FontLoader *fonts = nullptr,
                    QObject *parent = nullptr);
     ~Style() override;

@@ -57,7 +57,8 @@ public:
     // qrc:/plunioapp/media/sounds/<file> of an effect.
     static QUrl effectSource(Effect effect);
 
-    // Creates every output at once, with its source and volume set.
+    // Creates every output at once, with its source and volume set; factory is used only
+    // here and need not outlive the player.
     explicit GameAudioPlayer(SoundOutputFactory &factory, QObject *parent = nullptr);
     ~GameAudioPlayer() override;
 
