@@ -10,7 +10,7 @@
 #include "characters/actionsounds.h"
 #include "characters/effects.h"
 #include "characters/globalvariables.h"
-#include "characters/gridpanel.h"
+#include "characters/boardpanel.h"
 #include "characters/hero.h"
 #include "characters/heroenvironment.h"
 

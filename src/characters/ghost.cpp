@@ -1,12 +1,12 @@
 #include "characters/ghost.h"
 
 #include "board/grid.h"
-#include "characters/gridpanel.h"
+#include "characters/boardpanel.h"
 #include "characters/heroenvironment.h"
 
 namespace plunio {
 
-Ghost::Ghost(const QString &id, GridPanel *panel, QObject *parent) : QObject(parent), m_panel(panel)
+Ghost::Ghost(const QString &id, BoardPanel *panel, QObject *parent) : QObject(parent), m_panel(panel)
 {
     setObjectName(id);
 }

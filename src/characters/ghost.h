@@ -8,7 +8,7 @@
 
 namespace plunio {
 
-class GridPanel;
+class BoardPanel;
 
 // A half-transparent replay of a recorded path: it stands on one path entry at a time, marks
 // that cell for the ghost, and hides itself after the last entry; 3000 ms later its marks are
@@ -31,7 +31,7 @@ class Ghost : public QObject
 public:
     static constexpr int clearMarksMs = 3000;
 
-    Ghost(const QString &id, GridPanel *panel, QObject *parent = nullptr);
+    Ghost(const QString &id, BoardPanel *panel, QObject *parent = nullptr);
     ~Ghost() override;
 
     QString id() const { return objectName(); }
@@ -62,7 +62,7 @@ private:
     void setVisible(bool on);
     int stepMs() const;
 
-    GridPanel *m_panel;
+    BoardPanel *m_panel;
     QList<int> m_fields;
     int m_current = -1;
     bool m_running = false;

@@ -7,7 +7,7 @@
 #include "characters/actionsounds.h"
 #include "characters/effects.h"
 #include "characters/globalvariables.h"
-#include "characters/gridpanel.h"
+#include "characters/boardpanel.h"
 #include "characters/heroenvironment.h"
 #include "characters/heropipeline.h"
 #include "engine/scheduler.h"
@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-Hero::Hero(const QString &id, GridPanel *panel, QObject *parent)
+Hero::Hero(const QString &id, BoardPanel *panel, QObject *parent)
     : QObject(parent), m_panel(panel), m_effects(new Effects(this))
 {
     setObjectName(id);

@@ -16,7 +16,7 @@ namespace plunio {
 class Effects;
 class GlobalVariables;
 class Grid;
-class GridPanel;
+class BoardPanel;
 
 // One hero on the board (main, b1 or b2): its action state, the action pipeline that checks
 // and performs each task and answers it with a result record, and what its sprite shows.
@@ -84,7 +84,7 @@ public:
     static constexpr int deathShrinkMs = 500;
 
     // Made by the board panel, which must outlive it.
-    Hero(const QString &id, GridPanel *panel, QObject *parent = nullptr);
+    Hero(const QString &id, BoardPanel *panel, QObject *parent = nullptr);
     ~Hero() override;
 
     QString id() const { return objectName(); }
@@ -177,7 +177,7 @@ private:
     Promise playFrames(const QStringList &frames, int restFrames);
     void followPlatform();
 
-    GridPanel *m_panel;
+    BoardPanel *m_panel;
     Effects *m_effects;
     GlobalVariables *m_actionGlobals = nullptr;
     QMetaObject::Connection m_ride;

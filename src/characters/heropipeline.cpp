@@ -7,7 +7,7 @@
 #include "characters/actionsounds.h"
 #include "characters/effects.h"
 #include "characters/globalvariables.h"
-#include "characters/gridpanel.h"
+#include "characters/boardpanel.h"
 #include "characters/hero.h"
 #include "characters/heroenvironment.h"
 #include "characters/winrules.h"
@@ -18,7 +18,7 @@ namespace plunio {
 
 namespace T = FieldTypes;
 
-HeroPipeline::HeroPipeline(Hero *hero, GridPanel *panel) : m_hero(hero), m_panel(panel) {}
+HeroPipeline::HeroPipeline(Hero *hero, BoardPanel *panel) : m_hero(hero), m_panel(panel) {}
 
 Scheduler &HeroPipeline::scheduler() const { return m_panel->scheduler(); }
 Grid *HeroPipeline::grid() const { return m_panel->grid(); }
@@ -244,7 +244,7 @@ Promise HeroPipeline::makeAction(const QVariantMap &action, const QVariantMap &c
     }
 
     QPointer<Hero> hero = m_hero;
-    GridPanel *panel = m_panel;
+    BoardPanel *panel = m_panel;
     return fn(action, context).then([hero, panel, field](const QVariant &value) -> QVariant {
         if (!hero)
             return value;

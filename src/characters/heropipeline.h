@@ -14,7 +14,7 @@ namespace plunio {
 
 class GlobalVariables;
 class Grid;
-class GridPanel;
+class BoardPanel;
 class Hero;
 class HeroEnvironment;
 
@@ -34,7 +34,7 @@ public:
     using Test = std::function<std::optional<QVariantMap>(const QVariantMap &action, const QVariantMap &context)>;
     using AfterTest = std::function<std::optional<QVariantMap>(const QVariantMap &result)>;
 
-    HeroPipeline(Hero *hero, GridPanel *panel);
+    HeroPipeline(Hero *hero, BoardPanel *panel);
 
     // The hero's entry for one action record (see Hero::makeAction).
     Promise makeAction(const QVariantMap &action, const QVariantMap &context);
@@ -98,7 +98,7 @@ private:
     Promise stepAfterPush(int orientation);
 
     QPointer<Hero> m_hero;
-    GridPanel *m_panel;
+    BoardPanel *m_panel;
 };
 
 } // namespace plunio

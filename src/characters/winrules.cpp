@@ -4,7 +4,7 @@
 #include "board/grid.h"
 #include "characters/ghost.h"
 #include "characters/globalvariables.h"
-#include "characters/gridpanel.h"
+#include "characters/boardpanel.h"
 #include "characters/hero.h"
 #include "characters/heroenvironment.h"
 
@@ -42,7 +42,7 @@ static QVariantMap noWinner(const QString &type)
     return {{u"type"_s, type}, {u"data"_s, QVariantMap{{u"winner"_s, QString()}}}};
 }
 
-std::optional<QVariantMap> WinRules::apply(Hero *actor, GridPanel *panel, const QVariantMap &result)
+std::optional<QVariantMap> WinRules::apply(Hero *actor, BoardPanel *panel, const QVariantMap &result)
 {
     Q_UNUSED(result);
     if (!actor || !panel || !panel->grid())

@@ -7,7 +7,7 @@
 namespace plunio {
 
 class Ghost;
-class GridPanel;
+class BoardPanel;
 class Hero;
 
 // The win and loss rules of every mode (0 single player .. 6 ghost) and end condition, tried
@@ -18,7 +18,7 @@ class WinRules
 {
 public:
     // The replacement result, or none to pass `result` on.
-    static std::optional<QVariantMap> apply(Hero *actor, GridPanel *panel, const QVariantMap &result);
+    static std::optional<QVariantMap> apply(Hero *actor, BoardPanel *panel, const QVariantMap &result);
     // Mode 6 score of a hero against its ghost's path: (V - N) / L x 100, where V of the L
     // path fields occur in the hero's path and N = L - V. An empty ghost path scores 100.
     static double ghostScore(const Hero *hero, const Ghost *ghost);

@@ -39,7 +39,7 @@ inline QVariantMap cell(QChar c)
         return m;
     case 'k':
         m = r(u"GATHER"_s);
-        m.insert({{u"item"_s, u"KNIFE"_s}, {u"data_item_count"_s, 1}, {u"foreground"_s, u"collect/knife.png"_s}});
+        m.insert({{u"item"_s, u"KNIFE"_s}, {u"data_item_count"_s, 1}, {u"foreground"_s, u"collect/action-collect-object-1.png"_s}});
         return m;
     case 'L': m = r(u"OBSTACLE"_s); m.insert({{u"data_key"_s, u"KNIFE"_s}, {u"foreground"_s, u"traps/lianas.png"_s}}); return m;
     case 'R': m = r(u"OBSTACLE"_s); m.insert({{u"data_key"_s, u"PICK"_s}, {u"foreground"_s, u"traps/action-use-object-4a.png"_s}}); return m;

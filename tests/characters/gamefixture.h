@@ -10,7 +10,7 @@
 #include "characters/actionsounds.h"
 #include "characters/effects.h"
 #include "characters/globalvariables.h"
-#include "characters/gridpanel.h"
+#include "characters/boardpanel.h"
 #include "characters/hero.h"
 #include "characters/heroenvironment.h"
 #include "engine/scheduler.h"
@@ -41,7 +41,7 @@ struct Game
     plunio::HeroEnvironment env;
     plunio::MapGlobalVariables globals;
     RecordingSounds sounds;
-    plunio::GridPanel panel{&grid, scheduler, &env, &globals, &sounds};
+    plunio::BoardPanel panel{&grid, scheduler, &env, &globals, &sounds};
 
     explicit Game(const QStringList &rows, const QMap<int, QVariantMap> &overrides = {})
     {

@@ -43,7 +43,7 @@ void TestPanel::heroesFollowTheStartFieldsOfEachBoard()
 
     // A new board gets new heroes, in its own order, with their start values.
     main->setEnergy(30);
-    QSignalSpy rebuilt(&g.panel, &GridPanel::robotsChanged);
+    QSignalSpy rebuilt(&g.panel, &BoardPanel::robotsChanged);
     fixture::load(g.board, {u"M.C"_s});
     g.panel.refresh();
     QCOMPARE(rebuilt.size(), 1);

@@ -27,7 +27,7 @@ class Scheduler;
 // The game controller dispatches tasks with dispatchTask() (or getCharacter(id)->makeAction),
 // ticks the moving things with updateOpponents() / updateFields(), and calls refresh() at every
 // level load. The QML board view reaches it as `gridPanel` and draws `heroes` and `ghosts`.
-class GridPanel : public QObject, public LevelSerializable, public HeroPositions
+class BoardPanel : public QObject, public LevelSerializable, public HeroPositions
 {
     Q_OBJECT
     // The board's field rules.
@@ -43,9 +43,9 @@ class GridPanel : public QObject, public LevelSerializable, public HeroPositions
 
 public:
     // None of the collaborators is owned; `sounds` may be null (silent).
-    GridPanel(Grid *grid, Scheduler &scheduler, HeroEnvironment *environment,
+    BoardPanel(Grid *grid, Scheduler &scheduler, HeroEnvironment *environment,
               GlobalVariables *globals, ActionSounds *sounds, QObject *parent = nullptr);
-    ~GridPanel() override;
+    ~BoardPanel() override;
 
     Grid *grid() const { return m_grid; }
     QObject *robots() { return this; }

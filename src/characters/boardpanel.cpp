@@ -1,4 +1,4 @@
-#include "characters/gridpanel.h"
+#include "characters/boardpanel.h"
 
 #include "board/boardmodel.h"
 #include "board/grid.h"
@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-GridPanel::GridPanel(Grid *grid, Scheduler &scheduler, HeroEnvironment *environment,
+BoardPanel::BoardPanel(Grid *grid, Scheduler &scheduler, HeroEnvironment *environment,
                      GlobalVariables *globals, ActionSounds *sounds, QObject *parent)
     : QObject(parent), m_grid(grid), m_scheduler(scheduler), m_environment(environment),
       m_globals(globals), m_sounds(sounds)
@@ -27,7 +27,7 @@ GridPanel::GridPanel(Grid *grid, Scheduler &scheduler, HeroEnvironment *environm
         if (!m_dontRefresh)
             refreshHeroPosition();
     });
-    connect(grid, &Grid::boardClicked, this, &GridPanel::boardClicked);
+    connect(grid, &Grid::boardClicked, this, &BoardPanel::boardClicked);
     if (environment) {
         grid->setGhostMode(environment->ghostMode());
         grid->setAnimationFieldDuration(environment->animationFieldDuration());
@@ -43,12 +43,12 @@ GridPanel::GridPanel(Grid *grid, Scheduler &scheduler, HeroEnvironment *environm
     rebuild(true);
 }
 
-GridPanel::~GridPanel()
+BoardPanel::~BoardPanel()
 {
     m_grid->setHeroPositionLookup({});
 }
 
-void GridPanel::setDontRefresh(bool on)
+void BoardPanel::setDontRefresh(bool on)
 {
     if (on == m_dontRefresh)
         return;
@@ -56,7 +56,7 @@ void GridPanel::setDontRefresh(bool on)
     emit dontRefreshChanged();
 }
 
-void GridPanel::rebuild(bool newBoard)
+void BoardPanel::rebuild(bool newBoard)
 {
     const QStringList ids = m_grid->model()->getCharacters();
     // A new board always gets fresh heroes; a change of the record count alone only when it
@@ -86,7 +86,7 @@ void GridPanel::rebuild(bool newBoard)
     emit robotsChanged();
 }
 
-Hero *GridPanel::getCharacter(const QString &name) const
+Hero *BoardPanel::getCharacter(const QString &name) const
 {
     for (Hero *h : m_heroes) {
         if (h->id() == name)
@@ -95,7 +95,7 @@ Hero *GridPanel::getCharacter(const QString &name) const
     return nullptr;
 }
 
-QList<QObject *> GridPanel::heroObjects() const
+QList<QObject *> BoardPanel::heroObjects() const
 {
     QList<QObject *> list;
     for (Hero *h : m_heroes)
@@ -103,7 +103,7 @@ QList<QObject *> GridPanel::heroObjects() const
     return list;
 }
 
-Ghost *GridPanel::getGhost(const QString &name) const
+Ghost *BoardPanel::getGhost(const QString &name) const
 {
     for (Ghost *g : m_ghosts) {
         if (g->id() == name)
@@ -112,7 +112,7 @@ Ghost *GridPanel::getGhost(const QString &name) const
     return nullptr;
 }
 
-QList<QObject *> GridPanel::ghostObjects() const
+QList<QObject *> BoardPanel::ghostObjects() const
 {
     QList<QObject *> list;
     for (Ghost *g : m_ghosts)
@@ -120,13 +120,13 @@ QList<QObject *> GridPanel::ghostObjects() const
     return list;
 }
 
-void GridPanel::killRobot(const QString &name, const QString &reason)
+void BoardPanel::killRobot(const QString &name, const QString &reason)
 {
     if (Hero *h = getCharacter(name))
         h->deathAction(reason);
 }
 
-void GridPanel::setGhostPath(const QString &name, const QVariantList &path)
+void BoardPanel::setGhostPath(const QString &name, const QVariantList &path)
 {
     QList<int> fields;
     for (const QVariant &v : path) {
@@ -141,29 +141,29 @@ void GridPanel::setGhostPath(const QString &name, const QVariantList &path)
     }
 }
 
-void GridPanel::refreshHeroPosition()
+void BoardPanel::refreshHeroPosition()
 {
     for (Hero *h : std::as_const(m_heroes))
         h->init();
 }
 
-void GridPanel::refresh()
+void BoardPanel::refresh()
 {
     setDontRefresh(false);
     refreshHeroPosition();
     m_grid->init();
 }
 
-void GridPanel::reset()
+void BoardPanel::reset()
 {
     for (Hero *h : std::as_const(m_heroes))
         h->refresh();
 }
 
-Promise GridPanel::updateFields() { return m_grid->updateFields(); }
-Promise GridPanel::updateOpponents() { return m_grid->updateOpponents(); }
+Promise BoardPanel::updateFields() { return m_grid->updateFields(); }
+Promise BoardPanel::updateOpponents() { return m_grid->updateOpponents(); }
 
-Promise GridPanel::dispatchTask(const QVariantMap &action, const QVariantMap &context, GlobalVariables *globals)
+Promise BoardPanel::dispatchTask(const QVariantMap &action, const QVariantMap &context, GlobalVariables *globals)
 {
     QString name = context.value(u"character"_s).toString();
     if (name.isEmpty())
@@ -179,7 +179,7 @@ Promise GridPanel::dispatchTask(const QVariantMap &action, const QVariantMap &co
     });
 }
 
-QVariantList GridPanel::serialize() const
+QVariantList BoardPanel::serialize() const
 {
     if (!m_environment || !m_environment->ghostMode())
         return {QVariantMap()};
@@ -189,7 +189,7 @@ QVariantList GridPanel::serialize() const
     return list;
 }
 
-void GridPanel::deserialize(const QVariantList &ghosts)
+void BoardPanel::deserialize(const QVariantList &ghosts)
 {
     for (const QVariant &entry : ghosts) {
         const QVariantMap ghost = entry.toMap();
@@ -199,20 +199,20 @@ void GridPanel::deserialize(const QVariantList &ghosts)
     }
 }
 
-QString GridPanel::validateLevelValue(const QJsonValue &value) const
+QString BoardPanel::validateLevelValue(const QJsonValue &value) const
 {
     if (value.isUndefined() || value.isNull() || value.isArray())
         return {};
     return u"\"ghosts\" must be a list"_s;
 }
 
-void GridPanel::deserializeLevelValue(const QJsonValue &value)
+void BoardPanel::deserializeLevelValue(const QJsonValue &value)
 {
     if (value.isArray())
         deserialize(value.toArray().toVariantList());
 }
 
-QList<HeroPositions::Move> GridPanel::heroMoves() const
+QList<HeroPositions::Move> BoardPanel::heroMoves() const
 {
     QList<Move> moves;
     for (const Hero *h : m_heroes)
@@ -220,7 +220,7 @@ QList<HeroPositions::Move> GridPanel::heroMoves() const
     return moves;
 }
 
-QJsonValue GridPanel::serializeLevelValue() const
+QJsonValue BoardPanel::serializeLevelValue() const
 {
     return QJsonArray::fromVariantList(serialize());
 }

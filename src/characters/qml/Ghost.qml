@@ -1,0 +1,12 @@
+import QtQuick
+
+// A ghost: its hero's front picture at half opacity, jumping along the recorded path.
+RobotBase {
+    id: ghost
+
+    objectName: actor ? actor.objectName : ""
+    orientation: 1
+    batteryMode: false
+    opacity: 0.5
+    visible: actor ? actor.visible : false
+}

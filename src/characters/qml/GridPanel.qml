@@ -1,0 +1,92 @@
+import QtQuick
+import Plunio.Board
+
+// The board panel: the board view and, in its game layer, one hero and one ghost per START
+// field, drawn from the core board panel `panel` (the game's BoardPanel object). Callers reach
+// the heroes as gridPanel.robots.getCharacter(id) and the field rules as gridPanel.grid.
+Item {
+    id: root
+
+    // The core board panel (heroes, ghosts, field rules).
+    property var panel: null
+    // The board view's scene (sprites, ruler, tooltips, cell animations), may be null.
+    property var scene: null
+    // The moving things (platforms, enemies), may be null.
+    property var movingThings: null
+    readonly property var robots: panel
+    readonly property var grid: panel ? panel.grid : null
+    property bool dontRefresh: false
+    readonly property alias render: board
+    readonly property real cellSize: board.cellSize
+
+    signal boardClicked()
+
+    function refresh() { if (panel) panel.refresh() }
+    function reset() { if (panel) panel.reset() }
+    function updateFields() { return panel ? panel.updateFields() : null }
+    function updateOpponents() { return panel ? panel.updateOpponents() : null }
+    function serialize() { return panel ? panel.serialize() : [{}] }
+    function deserialize(ghosts) { if (panel && ghosts) panel.deserialize(ghosts) }
+
+    onDontRefreshChanged: if (panel) panel.dontRefresh = dontRefresh
+    Connections {
+        target: root.panel
+        function onDontRefreshChanged() { root.dontRefresh = root.panel.dontRefresh }
+    }
+
+    // The core's positions are in this view's pixels.
+    Binding {
+        target: root.grid
+        property: "cellSize"
+        value: board.cellSize
+        when: root.grid !== null && board.cellSize > 0
+    }
+
+    BoardRender {
+        id: board
+        anchors.fill: parent
+        model: root.grid ? root.grid.model : null
+        scene: root.scene
+        onBoardClicked: root.boardClicked()
+    }
+
+    Item {
+        parent: board.opponentsArea
+        anchors.fill: parent
+        Repeater {
+            model: root.movingThings && root.movingThings.opponents ? root.movingThings.opponents.entries : null
+            delegate: Opponent {
+                id: enemy
+                readonly property int cell: model.cellIndex
+                image: model.image
+                width: board.cellSize
+                height: board.cellSize
+                x: (cell % Math.max(1, board.columns)) * board.cellSize
+                y: Math.floor(cell / Math.max(1, board.columns)) * board.cellSize
+                Behavior on x { enabled: !!model.animate; NumberAnimation { duration: 500 } }
+                Behavior on y { enabled: !!model.animate; NumberAnimation { duration: 500 } }
+            }
+        }
+    }
+
+    Item {
+        parent: board.gameArea
+        anchors.fill: parent
+        Repeater {
+            model: root.panel ? root.panel.ghosts : []
+            delegate: Ghost {
+                required property var modelData
+                actor: modelData
+                stepSize: board.cellSize
+            }
+        }
+        Repeater {
+            model: root.panel ? root.panel.heroes : []
+            delegate: Robot {
+                required property var modelData
+                actor: modelData
+                stepSize: board.cellSize
+            }
+        }
+    }
+}

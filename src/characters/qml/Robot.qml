@@ -1,0 +1,42 @@
+import QtQuick
+
+// A hero on the board: its pictures, the bump and collect frames, and its death (a death
+// picture, or shrinking away over 500 ms).
+RobotBase {
+    id: robot
+
+    readonly property bool death: actor ? actor.death : false
+    readonly property bool isAnimated: actor ? actor.isAnimated : false
+    readonly property string frame: actor ? actor.animationFrame : ""
+
+    objectName: actor ? actor.objectName : ""
+    visible: actor ? actor.placed : false
+    hideOrientation: death || isAnimated
+
+    Image {
+        id: deathPicture
+        anchors.fill: parent
+        visible: robot.death
+        source: robot.death && robot.actor && robot.actor.deathPicture && robot.row
+                && robot.row[robot.actor.deathPicture] ? robot.mediaRoot + robot.row[robot.actor.deathPicture] : ""
+        fillMode: Image.PreserveAspectFit
+    }
+
+    Image {
+        anchors.fill: parent
+        source: robot.frame !== "" ? "qrc:/plunioapp/media/" + robot.theme + "/animations/" + robot.frame + ".png" : ""
+        fillMode: Image.PreserveAspectFit
+    }
+
+    // A death without a picture of its own (water, an enemy, b2's deaths) shrinks the hero.
+    readonly property bool shrinking: death && actor && (actor.vanishing || deathPicture.source == "")
+    onShrinkingChanged: if (shrinking) shrink.start()
+    NumberAnimation {
+        id: shrink
+        target: robot
+        property: "scale"
+        to: 0
+        duration: 500
+        easing.type: Easing.InOutQuad
+    }
+}
