@@ -7,6 +7,7 @@
 #include "characters/heroenvironment.h"
 
 #include <QtCore/QJsonArray>
+#include <QtCore/QPointer>
 #include <QtCore/QJsonObject>
 
 using namespace Qt::StringLiterals;
@@ -46,6 +47,8 @@ BoardPanel::BoardPanel(Grid *grid, Scheduler &scheduler, HeroEnvironment *enviro
 BoardPanel::~BoardPanel()
 {
     m_grid->setHeroPositionLookup({});
+    qDeleteAll(m_heroes);
+    qDeleteAll(m_ghosts);
 }
 
 void BoardPanel::setDontRefresh(bool on)
@@ -177,6 +180,23 @@ Promise BoardPanel::dispatchTask(const QVariantMap &action, const QVariantMap &c
             emit guard->moveMaked();
         return value;
     });
+}
+
+TaskDispatcher BoardPanel::dispatcher()
+{
+    QPointer<BoardPanel> panel(this);
+    return [panel](const QVariant &action) -> TaskRunner {
+        return [panel, action](SettleFunction resolve, SettleFunction reject, const QVariantMap &context,
+                               const QVariantMap &) {
+            if (!panel) {
+                reject(QVariantMap{{u"type"_s, u"WRONG_ACTION"_s}});
+                return;
+            }
+            panel->dispatchTask(action.toMap(), context)
+                .then([resolve](const QVariant &result) { resolve(result); return result; },
+                      [reject](const QVariant &reason) { reject(reason); return reason; });
+        };
+    };
 }
 
 QVariantList BoardPanel::serialize() const

@@ -4,6 +4,7 @@
 #include "board/heropositions.h"
 #include "board/levelserializable.h"
 #include "engine/promise.h"
+#include "engine/taskdispatcher.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -80,6 +81,10 @@ public:
     // hero that is not on the board answers SKIPPED.
     Promise dispatchTask(const QVariantMap &action, const QVariantMap &context = {},
                          GlobalVariables *globals = nullptr);
+
+    // The engine's dispatcher: each task is performed by dispatchTask() with the panel's
+    // globals, and the runner settles with its result record (reject: the rejection value).
+    TaskDispatcher dispatcher();
 
     // Level key "ghosts": in ghost mode one {name, fields} per ghost, else [{}].
     Q_INVOKABLE QVariantList serialize() const;

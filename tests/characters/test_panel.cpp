@@ -23,6 +23,7 @@ private slots:
     void ghostPathsAreTheLevelsGhostsKey();
     void ghostReplays();
     void resizingPutsHeroesBackUnlessHeld();
+    void engineDispatcherSettlesOnceWithTheRecord();
     void charactersTable();
 };
 
@@ -151,6 +152,30 @@ void TestPanel::resizingPutsHeroesBackUnlessHeld()
     QCOMPARE(g.hero()->currentPosition(), 0);
     QCOMPARE(g.hero()->position(), QPointF(13.5, 27));
     QCOMPARE(g.hero()->orientation(), 0);
+}
+
+void TestPanel::engineDispatcherSettlesOnceWithTheRecord()
+{
+    Game g({u"MB."_s});
+    TaskDispatcher dispatch = g.panel.dispatcher();
+    QList<QVariantMap> resolved, rejected;
+    auto run = [&](const QString &name, const QString &hero) {
+        dispatch(Game::task(name))([&](const QVariant &r) { resolved << r.toMap(); },
+                                   [&](const QVariant &r) { rejected << r.toMap(); },
+                                   {{u"character"_s, hero}}, {});
+    };
+    QSignalSpy made(g.hero(u"b1"_s), &Hero::moveMaked);
+    run(u"move-right"_s, u"b1"_s);
+    QVERIFY(resolved.isEmpty());
+    g.scheduler.runUntilIdle();
+    QCOMPARE(resolved.size(), 1);
+    QCOMPARE(typeOf(resolved.first()), u"MOVED"_s);
+    QCOMPARE(made.size(), 1);
+    run(u"dance"_s, u"main"_s);
+    g.scheduler.runUntilIdle();
+    QCOMPARE(rejected.size(), 1);
+    QCOMPARE(typeOf(rejected.first()), u"WRONG_ACTION"_s);
+    QCOMPARE(resolved.size(), 1);
 }
 
 void TestPanel::charactersTable()
