@@ -46,6 +46,8 @@ struct EngineBlock
     int ifId = -1;               // Condition, ConditionIfElse: the branch containers
     int elseId = -1;
     QJsonValue action;           // Task, Empty: the action record, stored unchanged
+    // The action as the dispatcher receives it, made once (the block is replaced whole on edits).
+    mutable QVariant actionVariant;
 
     // Run time only (a call in progress): the working copy of the callee and the callee's id.
     int copyOfFunction = -1;

@@ -82,11 +82,12 @@ void Interpreter::runStep(int programId, Done done)
 void Interpreter::runFromTop(const Shared &sd)
 {
     Descent &d = *sd;
+    // An event's program starts with an empty context.
+    const Context start = std::make_shared<QVariantMap>();
     for (;;) {
         d.path.clear();
         d.calls = 0;
         d.error.clear();
-        const Context start = std::make_shared<QVariantMap>();
         const Inner r = descend(d.programId, u"main"_s, start, sd);
         switch (r) {
         case Inner::Immediate:
@@ -131,7 +132,9 @@ Interpreter::Inner Interpreter::descend(int cid, const QString &caller, const Co
         d.error = u"block %1 (%2) cannot be run as a container"_s.arg(cid).arg(c->runtimeType());
         return Inner::Failed;
     }
-    const QString w = caller + u'_' + QString::number(cid);
+    QString w;
+    w.reserve(caller.size() + 8);
+    w.append(caller).append(u'_').append(QString::number(cid));
     auto it = m_workspaces.find(w);
     if (it == m_workspaces.end()) {
         if (!createWorkspace(*c, w, parentContext, d))
@@ -151,15 +154,18 @@ Interpreter::Inner Interpreter::descend(int cid, const QString &caller, const Co
         m_workspaces.erase(w);
         return Inner::Failed;
     }
-    emitAccid(accidId(*child, ws.index));
-    if (stale(d))
-        return Inner::Aborted;
-    child = m_store.block(childId);
-    c = m_store.block(cid);
-    if (!child || !c) {
-        d.error = u"block %1 was removed while it ran"_s.arg(child ? cid : childId);
-        m_workspaces.erase(w);
-        return Inner::Failed;
+    if (!m_middlewares.isEmpty()) {
+        emitAccid(accidId(*child, ws.index));
+        if (stale(d))
+            return Inner::Aborted;
+        // A middleware may have edited the program.
+        child = m_store.block(childId);
+        c = m_store.block(cid);
+        if (!child || !c) {
+            d.error = u"block %1 was removed while it ran"_s.arg(child ? cid : childId);
+            m_workspaces.erase(w);
+            return Inner::Failed;
+        }
     }
 
     d.path.push_back({cid, w});
@@ -279,7 +285,9 @@ bool Interpreter::dispatchTask(int taskId, const Context &context, const Shared 
 {
     Descent &d = *sd;
     const EngineBlock *task = m_store.block(taskId);
-    const QVariant action = task->action.toVariant();
+    if (!task->actionVariant.isValid())
+        task->actionVariant = task->action.toVariant();
+    const QVariant action = task->actionVariant;
     TaskRunner runner = m_dispatcher ? m_dispatcher(action) : TaskRunner();
     if (stale(d)) {
         d.error = u"the engine was stopped"_s;
@@ -365,6 +373,7 @@ bool Interpreter::createWorkspace(const EngineBlock &c, const QString &name,
                           .arg(c.id).arg(JsRules::toString(ws.count));
             return false;
         }
+        ws.countNumber = JsRules::toNumber(ws.count);
     }
     m_workspaces.insert_or_assign(name, std::move(ws));
     return true;
@@ -391,7 +400,7 @@ int Interpreter::endTest(EngineBlock &c, Workspace &ws, Descent &d)
         return 1;
     case Kind::Repeat:
     case Kind::RepeatFromContext:
-        return (c.queue.isEmpty() || JsRules::greaterOrEqual(ws.repeat, ws.count)) ? 1 : 0;
+        return (c.queue.isEmpty() || ws.repeat >= ws.countNumber) ? 1 : 0;
     case Kind::While: {
         if (c.queue.isEmpty())
             return 1;

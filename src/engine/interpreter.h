@@ -68,6 +68,7 @@ private:
         int index = 0;
         int repeat = 0;     // completed passes of a counted loop
         QVariant count;     // the count of a counted loop, read when the workspace was made
+        double countNumber = 0;
         Context context;
     };
     struct Frame {

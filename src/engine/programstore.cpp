@@ -6,6 +6,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QSet>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -97,7 +98,8 @@ std::optional<ProgramStore> ProgramStore::fromJson(const QJsonObject &doc, QStri
         holder.insert(child, container);
         return true;
     };
-    for (const auto &[id, b] : store.m_blocks) {
+    for (const int id : store.sortedIds()) {
+        const EngineBlock &b = store.m_blocks.at(id);
         if (b.kind == Kind::Call) {
             if (b.queue.size() != 1) {
                 fail(error, u"call block %1 must name exactly one function"_s.arg(id));
@@ -205,8 +207,8 @@ std::optional<ProgramStore> ProgramStore::fromJson(const QJsonObject &doc, QStri
 QJsonObject ProgramStore::toJson() const
 {
     QJsonArray blocks;
-    for (const auto &[id, b] : m_blocks)
-        blocks.append(BlockCodec::write(b));
+    for (const int id : sortedIds())
+        blocks.append(BlockCodec::write(m_blocks.at(id)));
     QJsonArray loops;
     for (const auto &[id, loop] : m_loops) {
         QJsonArray events;
@@ -339,20 +341,32 @@ bool ProgramStore::addToQueue(int loopId, int blockId, int prevBlockId, bool bef
 
 int ProgramStore::conditionOfBranch(int id) const
 {
+    int found = -1;
     for (const auto &[cid, b] : m_blocks) {
-        if (b.isCondition() && (b.ifId == id || b.elseId == id))
-            return cid;
+        if (b.isCondition() && (b.ifId == id || b.elseId == id) && (found < 0 || cid < found))
+            found = cid;
     }
-    return -1;
+    return found;
 }
 
 int ProgramStore::firstFunctionNamed(const QString &subname) const
 {
+    int found = -1;
     for (const auto &[id, b] : m_blocks) {
-        if (b.kind == Kind::Function && b.subname == subname)
-            return id;
+        if (b.kind == Kind::Function && (found < 0 || id < found) && b.subname == subname)
+            found = id;
     }
-    return -1;
+    return found;
+}
+
+std::vector<int> ProgramStore::sortedIds() const
+{
+    std::vector<int> ids;
+    ids.reserve(m_blocks.size());
+    for (const auto &entry : m_blocks)
+        ids.push_back(entry.first);
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 int ProgramStore::createEventLoop(const QString &type)

@@ -8,6 +8,8 @@
 #include <QtCore/QString>
 
 #include <map>
+#include <unordered_map>
+#include <vector>
 #include <optional>
 
 namespace plunio {
@@ -60,7 +62,9 @@ public:
     // Forgets every block and sets the block counter back to 0; loops and the parallel list stay.
     void clearBlocks();
 
-    const std::map<int, EngineBlock> &blocks() const { return m_blocks; }
+    const std::unordered_map<int, EngineBlock> &blocks() const { return m_blocks; }
+    // The ids of every block, ascending.
+    std::vector<int> sortedIds() const;
     const std::map<int, EventLoop> &eventLoops() const { return m_loops; }
     std::map<int, EventLoop> &eventLoops() { return m_loops; }
     const QList<int> &parallel() const { return m_parallel; }
@@ -69,7 +73,7 @@ public:
     int nextEventLoopId() const { return m_nextLoopId; }
 
 private:
-    std::map<int, EngineBlock> m_blocks;
+    std::unordered_map<int, EngineBlock> m_blocks;
     std::map<int, EventLoop> m_loops;
     QList<int> m_parallel;
     int m_nextBlockId = 0;

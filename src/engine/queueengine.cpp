@@ -92,8 +92,8 @@ QString QueueEngine::deserialize(const QJsonObject &document)
     // The old program's steps under way are abandoned with it.
     m_interpreter.reset();
     m_store = std::move(*parsed);
-    m_deserializedBlocks = document.value(u"blocks"_s).toArray().toVariantList();
-    m_deserializedEvents = document.value(u"eventsLoop"_s).toArray().toVariantList();
+    m_deserializedBlocks = document.value(u"blocks"_s).toArray();
+    m_deserializedEvents = document.value(u"eventsLoop"_s).toArray();
     setLastError({});
     emit deserializedChanged();
     return {};
@@ -417,6 +417,7 @@ Promise QueueEngine::runEventsLoops(const QStringList &types)
         }
     }
     QList<int> ready;
+    ready.reserve(snapshot.size());
     for (int id : snapshot) {
         const EventLoop *loop = m_store.eventLoop(id);
         if (loop && runnable(*loop) && !loop->stepping)

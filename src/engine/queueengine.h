@@ -6,6 +6,7 @@
 #include "engine/scheduler.h"
 #include "engine/taskdispatcher.h"
 
+#include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
@@ -124,8 +125,8 @@ public:
     Q_INVOKABLE void deleteGlobalVariable(const QString &name) { m_globals.remove(name); }
     Q_INVOKABLE void clearGlobalScope() { m_globals.clear(); }
 
-    QVariantList deserializedBlocks() const { return m_deserializedBlocks; }
-    QVariantList deserializedEvents() const { return m_deserializedEvents; }
+    QVariantList deserializedBlocks() const { return m_deserializedBlocks.toVariantList(); }
+    QVariantList deserializedEvents() const { return m_deserializedEvents.toVariantList(); }
     QStringList runningEventTypes() const { return m_types; }
     QString lastError() const { return m_lastError; }
 
@@ -156,8 +157,8 @@ private:
     Interpreter m_interpreter;
     QStringList m_types;
     QStringList m_typesToReset;
-    QVariantList m_deserializedBlocks;
-    QVariantList m_deserializedEvents;
+    QJsonArray m_deserializedBlocks;
+    QJsonArray m_deserializedEvents;
     QString m_lastError;
 };
 
