@@ -130,7 +130,8 @@ def battery_pack(x, y, w=22, h=30, level=1.0):
     fill_h = (h - 8) * level
     return g(rect(x + w * 0.3, y - 5, w * 0.4, 6, IRON, rx=2, sw=2.5),
              rect(x, y, w, h, "#2B3340", rx=5, sw=3),
-             rect(x + 4, y + h - 4 - fill_h, w - 8, fill_h, col, rx=2, sw=0) if fill_h > 0 else "",
+             rect(x + 4, y + h - 4 - fill_h, w - 8, fill_h, col, rx=2, sw=0) if fill_h > 0
+             else rect(x + 4, y + h - 8, w - 8, 4, RED, rx=1.5, sw=0),
              path("M%s,%s l-6,9 h6 l-3,9 l9,-12 h-6 l3,-6 z" % (f(x + w * 0.55), f(y + 5)), WHITE, sw=1.2))
 
 
