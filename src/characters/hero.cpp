@@ -20,8 +20,14 @@ Hero::Hero(const QString &id, BoardPanel *panel, QObject *parent)
     : QObject(parent), m_panel(panel), m_effects(new Effects(this))
 {
     setObjectName(id);
-    if (m_panel->environment())
-        m_speed = m_panel->environment()->robotSpeed();
+    if (HeroEnvironment *env = m_panel->environment()) {
+        m_speed = env->robotSpeed();
+        // Until its first move sets it, the slide duration follows the step length.
+        connect(env, &HeroEnvironment::robotSpeedChanged, this, [this, env] {
+            if (m_speedFollowsStep)
+                setSpeed(env->robotSpeed());
+        });
+    }
 }
 
 Hero::~Hero() = default;

@@ -192,6 +192,7 @@ private:
     bool m_isAtEndField = false;
     bool m_notCollectAll = false;
     int m_speed = 400;
+    bool m_speedFollowsStep = true;
     QPointF m_position;
     int m_slideDuration = 0;
     bool m_placed = false;

@@ -340,6 +340,7 @@ HeroPipeline::ActionFn HeroPipeline::moveChain(int bumpOrientation, bool crack)
         return std::nullopt;
     });
     const Check removeMoveField = before([this](const QVariantMap &, const QVariantMap &) -> std::optional<QVariantMap> {
+        m_hero->m_speedFollowsStep = false;
         m_hero->setSpeed((env() ? env()->robotSpeed() : 400) / 2);
         m_hero->refresh();
         return std::nullopt;

@@ -99,6 +99,14 @@ void TestMoves::moveTakesHalfAStepAndBusyHeroesSkip()
     QCOMPARE(typeOf(move.value().toMap()), u"MOVED"_s);
     QVERIFY(!g.hero()->running());
 
+    // The fast speed halves the slides from the next move on.
+    g.env.setRobotSpeed(200);
+    g.run(u"main"_s, u"move-left"_s);
+    const qint64 fastStart = g.scheduler.now();
+    g.run(u"main"_s, u"move-right"_s);
+    QCOMPARE(g.scheduler.now() - fastStart, 100);
+    g.env.setRobotSpeed(400);
+
     // A bump lasts four frames and three more frame times, and keeps its last frame.
     g.run(u"main"_s, u"move-right"_s);
     const qint64 start = g.scheduler.now();
