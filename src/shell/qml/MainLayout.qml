@@ -42,6 +42,10 @@ Item {
     onCoinsEarnedChanged: game.coinsEarned = coinsEarned
     onCoinsEarnedAtPackageChanged: game.coinsEarnedAtPackage = coinsEarnedAtPackage
     Connections {
+        target: webSocketController
+        function onTypeChanged() { _mainLayout.webSocketType = webSocketController.type }
+    }
+    Connections {
         target: game
         function onLevelIndexChanged() { _mainLayout.levelIndex = game.levelIndex }
         function onDoneLevelsArrayChanged() { _mainLayout.doneLevelsArray = game.doneLevelsArray }
@@ -59,6 +63,11 @@ Item {
     signal messageFromServerReceived(var message)
     onMessageFromClientReceived: (message, clientId) => webSocketController.messageFromClientReceived(message, clientId)
     onMessageFromServerReceived: (message) => webSocketController.messageFromServerReceived(message)
+
+    // The root window's lookup; the key itself while the layout stands alone (tests).
+    function tr(key) {
+        return typeof _main !== "undefined" ? _main.appTr(key) : key
+    }
 
     function initLevelsModel(fileURLs) { globalLevelList.initFromURLs(fileURLs) }
     function initHelpModel() { viewRoot.initHelpModel() }
@@ -136,7 +145,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.verticalCenter
             anchors.bottomMargin: 20
-            text: _main.appTr("app.popups.tooSmallScreen.title")
+            text: _mainLayout.tr("app.popups.tooSmallScreen.title")
             color: zr_style.colors.color3
             font.pixelSize: zr_style.header1FontSize
             font.bold: true
@@ -145,7 +154,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.verticalCenter
             anchors.topMargin: 20
-            text: _main.appTr("app.views.viewWelcome.endButton")
+            text: _mainLayout.tr("app.views.viewWelcome.endButton")
             palette.button: zr_style.colors.color5
             palette.buttonText: "white"
             onClicked: Qt.quit()
