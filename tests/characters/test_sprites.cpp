@@ -88,6 +88,12 @@ void TestSprites::spritesFollowTheHeroesMidRun()
     QCOMPARE(main->width(), 100.0);
     QTRY_COMPARE(b1->x() + b1->width() / 2, g.hero(u"b1"_s)->position().x());
     QCOMPARE(b1->property("orientation").toInt(), 0);
+    QCOMPARE(b1->property("shownSource").toUrl().toString(),
+             u"qrc:/plunioapp/qml/app/Characters/_media/castle/b1/hero-secondary-right.png"_s);
+    g.hero()->setBatteryMode(true);
+    g.hero()->setOrientation(1);
+    QCOMPARE(main->property("shownSource").toUrl().toString(),
+             u"qrc:/plunioapp/qml/app/Characters/_media/castle/main/hero-primary-front-energy.png"_s);
     QVERIFY(b2->property("isAnimated").toBool());
     QCOMPARE(b2->property("frame").toString(), u"edge-left/step-4"_s);
 

@@ -36,6 +36,10 @@ Item {
     readonly property url backSource: picture("back_image")
     readonly property url leftSource: picture("left_image")
     readonly property url rightSource: picture("right_image")
+    // The orientation picture shown now: facing right shows left_image (the "-right" file).
+    readonly property url shownSource: orientation === 0 ? leftSource
+                                     : orientation === 2 ? rightSource
+                                     : orientation === 3 ? backSource : frontSource
 
     function place() {
         if (!actor || stepSize <= 0)
@@ -76,9 +80,7 @@ Item {
     Image {
         anchors.fill: parent
         visible: !base.hideOrientation
-        source: base.orientation === 0 ? base.leftSource
-              : base.orientation === 2 ? base.rightSource
-              : base.orientation === 3 ? base.backSource : base.frontSource
+        source: base.shownSource
         fillMode: Image.PreserveAspectFit
         smooth: true
     }
