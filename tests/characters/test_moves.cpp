@@ -26,6 +26,7 @@ private slots:
     void twoHeroesInOneTick();
     void unknownActionIsRejectedWithARecord();
     void turnsAndWaitsCheckOnlyEnemiesAndDanger();
+    void platformsAndMovingObstacles();
 };
 
 void TestMoves::moveChecksInOrder_data()
@@ -323,6 +324,40 @@ void TestMoves::turnsAndWaitsCheckOnlyEnemiesAndDanger()
     // A moving obstacle standing on the hero's cell catches it too.
     g.board.merge(0, {{u"type"_s, u"SWAP_TRAP"_s}, {u"data_toggle_state"_s, true}});
     QCOMPARE(dataOf(g.run(u"turn-left"_s)).value(u"trap"_s).toString(), u"MOVE_OBSTACLE_COLLISION"_s);
+}
+
+void TestMoves::platformsAndMovingObstacles()
+{
+    const QVariantMap platform = {{u"type"_s, u"MOVE_FIELD"_s}, {u"data_current_position"_s, 2}};
+    const QVariantMap slot = {{u"type"_s, u"MOVE_FIELD_SLOT"_s}, {u"data_current_position"_s, 2}};
+    Game g({u"M..."_s}, {{1, platform}, {2, slot}});
+    // The platform stands elsewhere: the step is refused.
+    QCOMPARE(typeOf(g.run(u"move-right"_s)), u"WRONG_ACTION"_s);
+    g.board.setMany({1, 2}, {{u"data_current_position"_s, 1}});
+    // Boarding it takes three quarters of a step.
+    const qint64 start = g.scheduler.now();
+    QCOMPARE(typeOf(g.run(u"main"_s, u"move-right"_s)), u"MOVED"_s);
+    QCOMPARE(g.scheduler.now() - start, 300);
+    QVERIFY(g.hero()->riding());
+    // The platform steps on: the hero's picture rides along, its field index stays.
+    g.board.setMany({1, 2}, {{u"data_current_position"_s, 2}});
+    emit g.grid.updatedPositions({1, 2});
+    QCOMPARE(g.hero()->position(), g.grid.referencePoint(2));
+    QCOMPARE(g.hero()->currentPosition(), 1);
+    g.panel.reset();
+    QVERIFY(!g.hero()->riding());
+
+    // A moving obstacle blocks the cell it stands on, and catches a hero it arrives on.
+    const QVariantMap obstacle = {{u"type"_s, u"MOVE_OBSTACLE_SLOT"_s}, {u"data_current_position"_s, 1}};
+    Game o({u"M.."_s}, {{1, obstacle}});
+    QCOMPARE(typeOf(o.run(u"move-right"_s)), u"WRONG_ACTION"_s);
+    o.board.merge(1, {{u"data_current_position"_s, 2}});
+    QCOMPARE(typeOf(o.run(u"move-right"_s)), u"MOVED"_s);
+    o.board.merge(1, {{u"data_current_position"_s, 1}});
+    const QVariantMap caught = o.run(u"move-right"_s);
+    QCOMPARE(typeOf(caught), u"IN_TRAP"_s);
+    QCOMPARE(dataOf(caught).value(u"trap"_s).toString(), u"MOVE_OBSTACLE_COLLISION"_s);
+    QCOMPARE(o.hero()->position(), o.grid.referencePoint(1));
 }
 
 QTEST_GUILESS_MAIN(TestMoves)
