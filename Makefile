@@ -15,10 +15,14 @@ test: build
 setup:
 	@tools/install.sh
 
-$(BUILD)/build.ninja: | setup
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(TYPE) $(CMAKE_FLAGS)
-
-configure: setup $(BUILD)/build.ninja
+# Configures when the build folder is new or when a folder's CMakeLists.txt has appeared or gone:
+# the build itself does not notice a new subsystem folder, only changes to known files.
+configure: setup
+	@lists="$$(find src tests tools resources -name CMakeLists.txt 2>/dev/null | sort)"; \
+	if [ ! -f $(BUILD)/build.ninja ] || [ "$$lists" != "$$(cat $(BUILD)/.plunio-cmakelists 2>/dev/null)" ]; then \
+	  cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(TYPE) $(CMAKE_FLAGS) && \
+	  printf '%s\n' "$$lists" > $(BUILD)/.plunio-cmakelists; \
+	fi
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

@@ -16,11 +16,13 @@ apt_files=("$here"/deps/*.apt)
 npm_files=("$here"/deps/*.npm)
 words() { [ $# -gt 0 ] || return 0; cat "$@" | sed -e 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u; }
 
+# One dpkg query for the whole list keeps a run with nothing to install quick.
+wanted=($(words "${apt_files[@]}"))
+installed=" $( { dpkg-query -W -f='${Package} ${Status}\n' "${wanted[@]}" 2>/dev/null || true; } \
+  | awk '/install ok installed$/ {print $1}' | tr '\n' ' ')"
 missing=()
-for p in $(words "${apt_files[@]}"); do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+for p in "${wanted[@]}"; do
+  case "$installed" in *" $p "*) ;; *) missing+=("$p") ;; esac
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "install: Debian packages missing: ${missing[*]}"
