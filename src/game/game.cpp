@@ -1,12 +1,34 @@
 #include "game/game.h"
 
+#include "board/boardmodel.h"
+#include "board/cellanimations.h"
+#include "board/grid.h"
+#include "board/instructionmodel.h"
+#include "board/levelserializable.h"
+#include "board/recordlistmodel.h"
+#include "board/serializator.h"
+#include "board/settingsmodel.h"
+#include "characters/boardpanel.h"
+#include "characters/equipmentmodel.h"
+#include "characters/hero.h"
+#include "characters/heroenvironment.h"
+#include "dialogs/gamedialogs.h"
+#include "engine/queueengine.h"
+#include "engine/scheduler.h"
+#include "game/blockscontroller.h"
 #include "game/editorcontroller.h"
+#include "game/enginecodeowner.h"
 #include "game/metacall.h"
+#include "game/playercontroller.h"
 #include "game/steprunner.h"
+#include "screens/navigation.h"
 #include "screens/viewroot.h"
 
+#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QJsonParseError>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QtDebug>
 
 #include <cmath>
@@ -15,14 +37,155 @@ using namespace Qt::StringLiterals;
 
 namespace plunio {
 
+namespace {
+
+const QStringList kHeroIds = {u"main"_s, u"b1"_s, u"b2"_s};
+
+QString typeOf(const QVariantMap &record) { return record.value(u"type"_s).toString(); }
+
+// The hero a record names: `robot`, else `data.robot`, else main.
+QString robotOf(const QVariantMap &record)
+{
+    QString robot = record.value(u"robot"_s).toString();
+    if (robot.isEmpty())
+        robot = record.value(u"data"_s).toMap().value(u"robot"_s).toString();
+    return robot.isEmpty() ? u"main"_s : robot;
+}
+
+QString textOf(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString)
+        return value.toString();
+    if (!value.isValid() || value.isNull())
+        return {};
+    return QString::fromUtf8(QJsonDocument::fromVariant(value).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+// The game controller as the owner of a level file's "validCode".
+class Game::ValidCodeOwner : public LevelSerializable
+{
+public:
+    explicit ValidCodeOwner(Game &game) : m_game(game) {}
+    void deserializeLevelValue(const QJsonValue &value) override
+    {
+        if (value.isObject())
+            m_game.deserialize(value.toObject().toVariantMap());
+    }
+    QJsonValue serializeLevelValue() const override
+    {
+        return QJsonObject::fromVariantMap(m_game.serialize().toMap());
+    }
+
+private:
+    Game &m_game;
+};
+
 Game::Game(QObject *engine, ViewRoot *view, EditorController *gameController, StepRunner *runner,
            QObject *parent)
     : QObject(parent)
-    , m_engine(engine)
+    , m_engineObject(engine)
     , m_view(view)
     , m_gameController(gameController)
     , m_runner(runner)
+    , m_validCodeOwner(std::make_unique<ValidCodeOwner>(*this))
 {
+}
+
+Game::Game(const GameParts &parts, QObject *parent)
+    : QObject(parent)
+    , m_parts(parts)
+    , m_engineObject(parts.engine)
+    , m_gameController(parts.editor)
+    , m_runner(parts.runner)
+    , m_validCodeOwner(std::make_unique<ValidCodeOwner>(*this))
+    , m_engineCodeOwner(std::make_unique<EngineCodeOwner>(*parts.engine))
+{
+    wire();
+}
+
+Game::~Game() = default;
+
+void Game::wire()
+{
+    QueueEngine *engine = m_parts.engine;
+    if (m_parts.serializator) {
+        m_parts.serializator->registerOwner(u"engineCode"_s, m_engineCodeOwner.get());
+        m_parts.serializator->registerOwner(u"validCode"_s, m_validCodeOwner.get());
+        m_parts.serializator->registerOwner(u"variables"_s, m_parts.editor);
+    }
+
+    const TaskDispatcher heroes = m_parts.panel->dispatcher();
+    engine->setDispatcher([this, heroes](const QVariant &action) -> TaskRunner {
+        const TaskRunner perform = heroes(action);
+        return [this, perform](SettleFunction resolve, SettleFunction reject, const QVariantMap &context,
+                               const QVariantMap &globals) {
+            const QString id = context.value(u"character"_s).toString();
+            const QString character = id.isEmpty() ? u"main"_s : id;
+            if (!hero(character)) {
+                // A hero block for a hero the level does not place: a wrong action, so that
+                // the run ends with its dialog instead of skipping on silently.
+                resolve(QVariantMap{{u"type"_s, u"WRONG_ACTION"_s}, {u"robot"_s, character},
+                                    {u"data"_s, u"NO_HERO"_s}});
+                return;
+            }
+            if (!perform) {
+                reject(QVariantMap{{u"type"_s, u"WRONG_ACTION"_s}, {u"robot"_s, character}});
+                return;
+            }
+            perform(std::move(resolve), std::move(reject), context, globals);
+        };
+    });
+    engine->setTaskMiddlewares({[this](const QVariant &record) { normalGameMiddleware(record); }});
+
+    connect(engine, &QueueEngine::codeEnded, this, [this] {
+        if (!m_runner->running())
+            return;
+        setRunning(false);
+        m_parts.engine->clearRunningEvents();
+        m_runner->setEvents({});
+    });
+
+    m_runner->setMakeStep([this] { return makeStep(); });
+    m_runner->setInterval(m_parts.editor->robotSpeed());
+    connect(m_parts.editor, &EditorController::robotSpeedChanged, this, [this] {
+        m_runner->setInterval(m_parts.editor->robotSpeed());
+        if (m_parts.environment)
+            m_parts.environment->setRobotSpeed(m_parts.editor->robotSpeed());
+    });
+    connect(m_runner, &StepRunner::runningChanged, this,
+            [this] { setGameRunning(m_runner->running()); });
+    connect(m_runner, &StepRunner::stepCounterChanged, this, [this] {
+        if (m_parts.navigation)
+            m_parts.navigation->setStepCounter(m_runner->stepCounter());
+    });
+    connect(m_runner, &StepRunner::clockCounterEnd, this,
+            [this] { normalMovingMiddleware({{u"type"_s, u"CODE_ENDED"_s}}); });
+    connect(m_runner, &StepRunner::tickRejected, this, &Game::stepFailed);
+
+    if (m_parts.environment) {
+        m_parts.environment->setRobotSpeed(m_parts.editor->robotSpeed());
+        m_parts.environment->setMessageHook(
+            [this](const QString &type, const QString &note) { sendMessageEvent(type, note); });
+        m_parts.environment->setCollisionHook(
+            [this](const QString &hero, const QVariantMap &field, QPointF) { sendCollisionMessage(hero, field); });
+    }
+
+    if (m_parts.dialogs) {
+        connect(m_parts.dialogs, &GameDialogs::winLevelListChosen, this, [this] {
+            markLevelFinished();
+            m_parts.navigation->showLevelList();
+        });
+        connect(m_parts.dialogs, &GameDialogs::winClosed, this, [this] {
+            markLevelFinished();
+            putProgram(m_backupCode);
+            m_parts.panel->setDontRefresh(true);
+            m_parts.panel->refresh();
+            m_parts.panel->reset();
+            retry();
+        });
+    }
 }
 
 void Game::setScaleClient(qreal scale)
@@ -49,20 +212,21 @@ QObject *Game::view() const { return m_view; }
 QObject *Game::gameController() const { return m_gameController; }
 QObject *Game::runner() const { return m_runner; }
 
+int Game::levelIndex() const
+{
+    return m_parts.navigation ? m_parts.navigation->levelIndex() : m_levelIndex;
+}
+
 QVariant Game::serialize() const
 {
     if (m_validCode.isEmpty())
-        return QVariant();
+        return QVariantMap();
     return QJsonDocument::fromJson(m_validCode.toUtf8()).toVariant();
 }
 
 void Game::deserialize(const QVariant &validCode)
 {
-    QString text;
-    if (validCode.typeId() == QMetaType::QString)
-        text = validCode.toString();
-    else if (validCode.isValid() && !validCode.isNull())
-        text = QString::fromUtf8(QJsonDocument::fromVariant(validCode).toJson(QJsonDocument::Compact));
+    const QString text = textOf(validCode);
     if (text == m_validCode)
         return;
     m_validCode = text;
@@ -80,8 +244,12 @@ bool Game::loadProgramText(const QString &text)
         qWarning().noquote() << u"Program not loaded:"_s << error.errorString();
         return false;
     }
-    if (!invokeWithArgument(m_engine, "deserialize", doc.toVariant()))
+    if (m_parts.engine) {
+        if (!m_parts.engine->deserialize(doc.object()).isEmpty())
+            return false;
+    } else if (!invokeWithArgument(m_engineObject, "deserialize", doc.toVariant())) {
         return false;
+    }
     initBlocks();
     return true;
 }
@@ -89,13 +257,15 @@ bool Game::loadProgramText(const QString &text)
 void Game::codeLoad()
 {
     loadProgramText(m_validCode);
-    m_view->switchModeBarTo(u"STATE_EVENT"_s);
+    if (m_view)
+        m_view->switchModeBarTo(u"STATE_EVENT"_s);
 }
 
 void Game::codeUnload()
 {
     loadProgramText(m_engineCode);
-    m_view->switchModeBarTo(u"STATE_EVENT"_s);
+    if (m_view)
+        m_view->switchModeBarTo(u"STATE_EVENT"_s);
 }
 
 void Game::loadCodeFromDB(const QVariant &code)
@@ -104,12 +274,848 @@ void Game::loadCodeFromDB(const QVariant &code)
         m_playerCode = true;
         emit playerCodeChanged();
     }
-    invokeWithArgument(m_engine, "deserialize", code);
+    if (m_parts.engine)
+        m_parts.engine->deserialize(code);
+    else
+        invokeWithArgument(m_engineObject, "deserialize", code);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Editor rebuild
+
+namespace {
+
+// The editor-side record of one engine block and its contents.
+QVariantMap describe(const QueueEngine &engine, int id, int depth = 0)
+{
+    const QVariantMap block = engine.getBlockById(id).toMap();
+    if (block.isEmpty() || depth > 64)
+        return {};
+    const QString kind = block.value(u"type"_s).toString();
+    QVariantMap d{{u"blockId"_s, id}, {u"parentBlockId"_s, block.value(u"parentId"_s)}, {u"engineType"_s, kind}};
+    const auto children = [&](const QVariant &queue) {
+        QVariantList list;
+        for (const QVariant &child : queue.toList()) {
+            const QVariantMap c = describe(engine, child.toInt(), depth + 1);
+            if (!c.isEmpty())
+                list << c;
+        }
+        return list;
+    };
+    const QVariantList queue = block.value(u"queue"_s).toList();
+    // A move or wait is stored as a one-task repeat loop: the editor shows one block with a count.
+    if (queue.size() == 1 && (kind == u"RepeatLoopBlock"_s || kind == u"RepeatLoopFromContextBlock"_s)) {
+        const QVariantMap inner = engine.getBlockById(queue.first().toInt()).toMap();
+        const QString name = inner.value(u"action"_s).toMap().value(u"data"_s).toMap().value(u"name"_s).toString();
+        if (name == u"wait"_s || name.startsWith(u"move-"_s)) {
+            d.insert({{u"name"_s, name}, {u"group"_s, name == u"wait"_s ? u"action"_s : u"movement"_s},
+                      {u"type"_s, u"action"_s},
+                      {u"text"_s, kind == u"RepeatLoopBlock"_s ? block.value(u"repeats"_s).toString()
+                                                               : block.value(u"name"_s).toString()}});
+            return d;
+        }
+    }
+    if (kind == u"Task"_s || kind == u"EMPTY"_s || kind == u"Empty"_s) {
+        const QVariantMap action = block.value(u"action"_s).toMap();
+        const bool empty = kind != u"Task"_s;
+        d.insert({{u"name"_s, empty ? u"empty"_s : action.value(u"data"_s).toMap().value(u"name"_s).toString()},
+                  {u"type"_s, empty ? u"empty"_s : u"action"_s},
+                  {u"data"_s, action.value(u"data"_s).toMap().value(u"data"_s)}});
+    } else if (kind.startsWith(u"RepeatLoop"_s)) {
+        d.insert({{u"name"_s, u"repeat"_s}, {u"type"_s, u"loop"_s},
+                  {u"text"_s, block.contains(u"repeats"_s) ? block.value(u"repeats"_s).toString()
+                                                           : block.value(u"name"_s).toString()},
+                  {u"blocks"_s, children(queue)}});
+    } else if (kind == u"WhileLoopBlock"_s) {
+        d.insert({{u"name"_s, u"while"_s}, {u"type"_s, u"loop"_s}, {u"text"_s, block.value(u"condition"_s)},
+                  {u"blocks"_s, children(queue)}});
+    } else if (kind.startsWith(u"Condition"_s)) {
+        const bool ifElse = kind == u"Condition-ifelse"_s;
+        d.insert({{u"name"_s, ifElse ? u"condition-ifelse"_s : u"condition"_s},
+                  {u"type"_s, ifElse ? u"condition-ifelse"_s : u"condition"_s},
+                  {u"text"_s, block.value(u"condition"_s)}});
+        const QVariantMap ifBlock = engine.getBlockById(block.value(u"ifId"_s).toInt()).toMap();
+        d.insert(u"blocks"_s, children(ifBlock.value(u"queue"_s)));
+        if (ifElse) {
+            const QVariantMap elseBlock = engine.getBlockById(block.value(u"elseId"_s).toInt()).toMap();
+            d.insert(u"elseBlocks"_s, children(elseBlock.value(u"queue"_s)));
+        }
+    } else if (kind == u"VARIABLE"_s || kind == u"Variable"_s || kind == u"VariableBlock"_s) {
+        const bool character = block.value(u"name"_s).toString() == u"character"_s;
+        d.insert({{u"name"_s, character ? block.value(u"value"_s).toString() : u"variable"_s},
+                  {u"type"_s, character ? u"character"_s : u"variable"_s},
+                  {u"variableName"_s, block.value(u"name"_s)}, {u"value"_s, block.value(u"value"_s)}});
+    } else {
+        d.insert({{u"name"_s, u"function"_s}, {u"type"_s, u"function"_s}, {u"subname"_s, block.value(u"subname"_s)}});
+    }
+    return d;
+}
+
+QVariantList describeQueue(const QueueEngine &engine, const QVariant &queue)
+{
+    QVariantList list;
+    for (const QVariant &id : queue.toList()) {
+        try {
+            const QVariantMap d = describe(engine, id.toInt());
+            if (!d.isEmpty())
+                list << d;
+        } catch (...) {
+            qWarning().noquote() << u"[parsing] error: "_s << id.toInt();
+        }
+    }
+    return list;
+}
+
+} // namespace
 
 void Game::initBlocks(bool secondList)
 {
+    QueueEngine *engine = m_parts.engine;
+    EditorController *editor = m_parts.editor;
+    if (!engine || !editor) {
+        emit blocksRebuildRequested(secondList);
+        return;
+    }
+    if (m_parts.blocks)
+        m_parts.blocks->clearSelection();
+    if (secondList) {
+        // After a merge the loaded lists must describe the merged program.
+        engine->deserialize(QVariant(engine->serialize().toVariantMap()));
+    }
+    editor->clearRows();
+    for (const QVariant &entry : engine->deserializedBlocks()) {
+        const QVariantMap block = entry.toMap();
+        if (block.value(u"type"_s).toString() != u"FunctionBlock"_s || block.value(u"subname"_s).toString() == u"Main"_s)
+            continue;
+        const int id = block.value(u"id"_s).toInt();
+        const QVariantMap held = engine->getBlockById(id).toMap();
+        const QString name = held.value(u"subname"_s).toString();
+        if (held.isEmpty() || editor->isFunctionWithName(name))
+            continue;
+        QVariantList parameters = held.value(u"readFromContext"_s).toList();
+        if (!parameters.isEmpty() && parameters.first().toString() == u"character"_s)
+            parameters.removeFirst();
+        editor->appendFunction(id, parameters, name);
+        editor->setFunctionBlocks(editor->functions()->count() - 1, describeQueue(*engine, held.value(u"queue"_s)));
+    }
+    for (const QVariant &entry : engine->deserializedEvents()) {
+        const QVariantMap loop = entry.toMap();
+        const QStringList parts = loop.value(u"type"_s).toString().split(u'_');
+        const QString prefix = parts.value(0);
+        QString action = prefix == u"MESSAGE"_s ? u"receive-message"_s
+                         : prefix == u"CLICK"_s ? u"click-on-board"_s
+                         : prefix == u"COLLISION"_s ? u"collision"_s
+                                                  : u"play-btn"_s;
+        QString envelope, item, heroId;
+        if (action == u"receive-message"_s)
+            envelope = parts.value(1) + u"_"_s + parts.value(2);
+        else if (action == u"collision"_s) {
+            item = parts.value(1);
+            heroId = parts.value(2);
+        }
+        editor->appendEvent(loop.value(u"id"_s).toInt(), action, envelope, item, heroId);
+        const QVariantList events = loop.value(u"events"_s).toList();
+        if (!events.isEmpty()) {
+            const QVariantMap main = engine->getBlockById(events.first().toInt()).toMap();
+            editor->setEventBlocks(editor->events()->count() - 1, describeQueue(*engine, main.value(u"queue"_s)));
+        }
+    }
+    if (m_parts.blocks && editor->events()->count() > 0)
+        m_parts.blocks->setSelectedEventId(editor->events()->get(0).value(u"mId"_s).toInt());
+    if (m_playerCode) {
+        m_playerCode = false;
+        emit playerCodeChanged();
+    }
     emit blocksRebuildRequested(secondList);
+}
+
+QVariantMap Game::mergeCodes(const QStringList &texts)
+{
+    QStringList rest = texts;
+    if (rest.isEmpty())
+        return {};
+    if (rest.size() == 1)
+        return QJsonDocument::fromJson(rest.first().toUtf8()).object().toVariantMap();
+    const QJsonObject first = QJsonDocument::fromJson(rest.takeFirst().toUtf8()).object();
+    const QJsonObject second = QJsonDocument::fromJson(rest.takeFirst().toUtf8()).object();
+    const auto maxOf = [](const QJsonArray &list, const QString &key) {
+        int max = -1;
+        for (const QJsonValue &v : list)
+            max = std::max(max, key.isEmpty() ? v.toInt() : v.toObject().value(key).toInt());
+        return max;
+    };
+    const QJsonArray firstBlocks = first.value(u"blocks"_s).toArray();
+    const QJsonArray firstLoops = first.value(u"eventsLoop"_s).toArray();
+    const QJsonArray firstParallel = first.value(u"parallel"_s).toObject().value(u"eventsLoops"_s).toArray();
+    const int b = maxOf(firstBlocks, u"id"_s) + 1;
+    const int v = maxOf(firstLoops, u"id"_s) + 1;
+    const int p = maxOf(firstParallel, {}) + 1;
+    const auto shifted = [](const QJsonArray &list, int by) {
+        QJsonArray out;
+        for (const QJsonValue &x : list)
+            out.append(x.toInt() + by);
+        return out;
+    };
+    QJsonArray blocks = firstBlocks;
+    for (const QJsonValue &value : second.value(u"blocks"_s).toArray()) {
+        QJsonObject block = value.toObject();
+        block[u"id"_s] = block.value(u"id"_s).toInt() + b;
+        if (block.contains(u"parentId"_s) && !block.value(u"parentId"_s).isNull())
+            block[u"parentId"_s] = block.value(u"parentId"_s).toInt() + b;
+        if (block.contains(u"queue"_s))
+            block[u"queue"_s] = shifted(block.value(u"queue"_s).toArray(), b);
+        if (block.contains(u"ifId"_s) && !block.value(u"ifId"_s).isNull())
+            block[u"ifId"_s] = block.value(u"ifId"_s).toInt() + b;
+        if (block.contains(u"elseId"_s) && block.value(u"elseId"_s).toInt(-1) > -1)
+            block[u"elseId"_s] = block.value(u"elseId"_s).toInt() + b;
+        blocks.append(block);
+    }
+    QJsonArray loops = firstLoops;
+    for (const QJsonValue &value : second.value(u"eventsLoop"_s).toArray()) {
+        QJsonObject loop = value.toObject();
+        loop[u"id"_s] = loop.value(u"id"_s).toInt() + v;
+        loop[u"events"_s] = shifted(loop.value(u"events"_s).toArray(), b);
+        loops.append(loop);
+    }
+    QJsonArray parallel = firstParallel;
+    for (const QJsonValue &x : second.value(u"parallel"_s).toObject().value(u"eventsLoops"_s).toArray())
+        parallel.append(x.toInt() + p);
+    const QJsonObject merged{{u"blocks"_s, blocks}, {u"eventsLoop"_s, loops},
+                             {u"parallel"_s, QJsonObject{{u"eventsLoops"_s, parallel}}}};
+    if (rest.isEmpty())
+        return merged.toVariantMap();
+    rest.prepend(QString::fromUtf8(QJsonDocument(merged).toJson(QJsonDocument::Compact)));
+    return mergeCodes(rest);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Level load
+
+QString Game::engineProgramText() const
+{
+    return QString::fromUtf8(QJsonDocument(m_parts.engine->serialize()).toJson(QJsonDocument::Compact));
+}
+
+void Game::putProgram(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const QString error = m_parts.engine->deserialize(QVariant(text));
+    if (!error.isEmpty())
+        qWarning().noquote() << u"Program not restored:"_s << error;
+}
+
+Hero *Game::hero(const QString &id) const
+{
+    return m_parts.panel ? m_parts.panel->getCharacter(id) : nullptr;
+}
+
+bool Game::initLevelAndBoard(int levelIndex, bool restartLvl, bool backToEditor, bool levelHelp, bool loadScreen)
+{
+    Q_UNUSED(backToEditor);
+    Q_UNUSED(loadScreen);
+    const QString url = m_parts.levelUrl ? m_parts.levelUrl(levelIndex) : QString();
+    if (url.isEmpty()) {
+        m_loadError = u"No level at row "_s + QString::number(levelIndex);
+        return false;
+    }
+    return loadLevel(url, levelIndex, restartLvl, levelHelp);
+}
+
+void Game::levelSelected(int levelIndex, bool restartLvl, bool levelHelp, bool loadScreen)
+{
+    initLevelAndBoard(levelIndex, restartLvl, false, levelHelp, loadScreen);
+}
+
+bool Game::loadLevel(const QString &url, int levelIndex, bool restartLvl, bool levelHelp)
+{
+    Q_UNUSED(levelHelp);
+    if (!m_parts.engine)
+        return false;
+    QueueEngine *engine = m_parts.engine;
+    EditorController *editor = m_parts.editor;
+
+    // What a failed read or a retry puts back.
+    const QString kept = engineProgramText();
+    const QStringList keptVariables = editor->availableVariables();
+
+    m_parts.settings->reset();
+    engine->stop();
+    if (!restartLvl)
+        editor->clearProgram();
+    if (m_parts.blocks)
+        m_parts.blocks->clearSelection();
+    m_runActive = false;
+    ++m_runId;
+    if (m_runner->running()) {
+        setRunning(false);
+        engine->clearRunningEvents();
+    }
+    m_runner->setEvents({});
+    if (!restartLvl)
+        deserialize(QVariant());
+
+    if (!m_parts.serializator->loadBoard(url)) {
+        m_loadError = m_parts.serializator->errorString();
+        putProgram(kept);
+        if (restartLvl)
+            editor->setVariables(keptVariables);
+        qWarning().noquote() << u"Level not loaded:"_s << url << m_loadError;
+        return false;
+    }
+    m_loadError.clear();
+    m_levelUrl = url;
+    m_lastOutcome.clear();
+    if (m_parts.navigation)
+        m_parts.navigation->setLevelIndex(levelIndex);
+    if (m_levelIndex != levelIndex) {
+        m_levelIndex = levelIndex;
+        emit levelIndexChanged();
+    }
+
+    const QString start = engineProgramText();
+    if (start != m_engineCode) {
+        m_engineCode = start;
+        emit engineCodeChanged();
+    }
+    if (engine->isAnyEmptyBlock())
+        editor->setBasicCodeAtLevel(true);
+    if (restartLvl) {
+        putProgram(kept);
+        // The level file's variables came in again: the child's own additions stay.
+        editor->setVariables(keptVariables);
+    }
+    loadSettings();
+    if (m_parts.instructions) {
+        m_parts.instructions->updateInstruction();
+        static const QRegularExpression number(u"basic-(\\d+)\\."_s);
+        const QRegularExpressionMatch match = number.match(url);
+        if (match.hasMatch())
+            m_parts.instructions->fillFirstPageOfInstruction(match.captured(1).toInt());
+    }
+    readyLevel(restartLvl);
+    if (!restartLvl && m_view)
+        m_view->switchModeBarTo(u"STATE_EVENT"_s);
+    if (!restartLvl && m_parts.blocks)
+        m_parts.blocks->setCodeState(u"STATE_EVENT"_s);
+    emit levelLoaded(levelIndex, restartLvl);
+    return true;
+}
+
+void Game::loadSettings()
+{
+    SettingsModel *settings = m_parts.settings;
+    const bool battery = settings->getSettings(u"battery"_s);
+    const bool ghost = settings->getSettings(u"ghost"_s);
+    if (battery != m_batteryMode) {
+        m_batteryMode = battery;
+        emit batteryModeChanged();
+    }
+    if (ghost != m_ghostMode) {
+        m_ghostMode = ghost;
+        emit ghostModeChanged();
+    }
+    const bool clock = settings->getSettings(u"clockMode"_s);
+    m_runner->setClockMode(clock);
+    if (clock)
+        m_runner->setStepCounter(settings->getClockCount());
+    if (m_parts.environment) {
+        m_parts.environment->setEndConditionMap(settings->getEndCondition());
+        m_parts.environment->setModeNumber(settings->getModeNumber());
+        m_parts.environment->setGhostMode(ghost);
+    }
+}
+
+void Game::readyLevel(bool restartLvl)
+{
+    for (const QString &id : kHeroIds)
+        m_parts.engine->setGlobalVariable(u"hp_"_s + id, 20);
+    QStringList usable, condition;
+    for (const QVariant &entry : m_parts.board->usefulTools())
+        usable << entry.toMap().value(u"item"_s).toString();
+    for (const QVariant &entry : m_parts.board->conditionItems())
+        condition << entry.toMap().value(u"item"_s).toString();
+    m_parts.editor->setItems(usable, condition);
+    m_parts.panel->refresh();
+    const QStringList onBoard = m_parts.board->getCharacters();
+    for (int i = 0; i < 3; ++i) {
+        const bool present = onBoard.contains(kHeroIds.at(i));
+        if (m_parts.navigation)
+            m_parts.navigation->setInventoryVisible(kHeroIds.at(i), present);
+        EquipmentModel *inventory = m_parts.players[i] ? m_parts.players[i]->inventory() : nullptr;
+        if (inventory) {
+            if (present)
+                inventory->init();
+            else
+                inventory->clear();
+        }
+    }
+    for (Hero *h : m_parts.panel->getRobots())
+        h->setBatteryMode(m_batteryMode);
+    if (!restartLvl)
+        initBlocks();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Run control
+
+bool Game::isRunning() const { return m_runner->running(); }
+
+void Game::setRunning(bool on)
+{
+    m_runner->setRunning(on);
+}
+
+void Game::setGameRunning(bool on)
+{
+    if (m_parts.blocks)
+        m_parts.blocks->setGameRunning(on);
+}
+
+bool Game::play()
+{
+    QueueEngine *engine = m_parts.engine;
+    if (!engine || m_runner->running())
+        return false;
+    if (engine->isAnyEmptyBlock())
+        return false;
+    bool anyBlocks = false;
+    for (const QVariant &entry : engine->serialize().value(u"eventsLoop"_s).toArray().toVariantList()) {
+        for (const QVariant &main : entry.toMap().value(u"events"_s).toList())
+            anyBlocks = anyBlocks || !engine->getBlockById(main.toInt()).toMap().value(u"queue"_s).toList().isEmpty();
+    }
+    if (!anyBlocks)
+        return false;
+    run();
+    return true;
+}
+
+void Game::run()
+{
+    QueueEngine *engine = m_parts.engine;
+    m_parts.board->prepareRandomFields();
+    QStringList events;
+    for (const QString &id : kHeroIds)
+        events << u"RUN_"_s + id;
+    m_runner->setEvents(events);
+    engine->prepareEventLoops();
+    for (const QString &type : events)
+        engine->runEventType(type);
+    m_lastOutcome.clear();
+    m_runActive = true;
+    ++m_runId;
+    setRunning(true);
+}
+
+Promise Game::makeStep()
+{
+    BoardPanel *panel = m_parts.panel;
+    panel->updateOpponents();
+    return m_parts.engine->runEventsLoops(m_runner->events()).thenAsync([panel](const QVariant &) {
+        return panel->updateFields();
+    });
+}
+
+void Game::stepFailed(const QVariant &reason)
+{
+    // A rejected tick without a reason is the program's end, already judged by its record.
+    if (!reason.isValid() || reason.isNull())
+        return;
+    const QVariantMap record = reason.toMap();
+    const QString type = record.isEmpty() ? reason.toString() : typeOf(record);
+    if (takeOutcome(u"wrong-code:"_s + type))
+        descriptedError(type, robotOf(record));
+}
+
+void Game::sendMessageEvent(const QString &messageType, const QString &note)
+{
+    for (int i = 0; i < 3; ++i) {
+        const QString type = u"MESSAGE_"_s + messageType + u"_"_s + kHeroIds.at(i);
+        if (!m_parts.engine->hasEventType(type))
+            continue;
+        if (!note.isEmpty() && m_parts.players[i] && m_parts.players[i]->inventory())
+            m_parts.players[i]->inventory()->equipmentMiddleware({{u"type"_s, u"ITEM_TAKEN"_s}, {u"data"_s, note}});
+        m_parts.engine->runEventType(type);
+        m_parts.engine->restartType(type);
+        m_runner->appendEvent(type);
+    }
+}
+
+void Game::startEventsOnBoardClick()
+{
+    for (const QString &id : kHeroIds) {
+        const QString type = u"CLICK_"_s + id;
+        if (!m_parts.engine->hasEventType(type))
+            continue;
+        m_parts.engine->runEventType(type);
+        m_parts.engine->restartType(type);
+        m_runner->appendEvent(type);
+    }
+}
+
+void Game::sendCollisionMessage(const QString &character, const QVariantMap &field)
+{
+    const QString type = u"COLLISION_"_s + field.value(u"item"_s).toString() + u"_"_s + character;
+    if (!m_parts.engine->hasEventType(type))
+        return;
+    m_parts.engine->runEventType(type);
+    m_parts.engine->restartType(type);
+    m_runner->appendEvent(type);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Middleware chain and outcome rules
+
+void Game::normalGameMiddleware(const QVariant &value)
+{
+    const QVariantMap record = value.toMap();
+    communicatsMiddleware(record);
+    normalGameComunicationsMiddleware(record);
+    normalMovingMiddleware(record);
+    if (m_parts.blocks && m_parts.blocks->gameRunning() && m_parts.blockPath)
+        m_parts.blockPath(record);
+    inventoriesMiddleware(record);
+}
+
+bool Game::takeOutcome(const QString &outcome)
+{
+    if (!m_runActive)
+        return false;
+    m_runActive = false;
+    setRunning(false);
+    m_lastOutcome = outcome;
+    emit outcomeDecided(outcome);
+    return true;
+}
+
+bool Game::isAnyChanceToFinishGame(const QString &robot, const QString &action)
+{
+    const QList<Hero *> heroes = m_parts.panel->getRobots();
+    if (heroes.size() <= 1)
+        return false;
+    const QVariantMap end = m_parts.settings->getEndCondition();
+    const QString state = end.value(u"state"_s).toString();
+    const bool hero1 = end.value(u"hero1"_s).toBool();
+    const bool hero2 = end.value(u"hero2"_s).toBool();
+    const int mode = m_parts.settings->getModeNumber();
+    const bool teamMode = mode == 3 || mode == 4 || mode == 6;
+    const bool all = state == u"all"_s || state == u"all-same-time"_s;
+    const bool specific = state == u"specific"_s;
+    if ((all && !teamMode) || (specific && hero1 && robot == u"main"_s) || (specific && hero2 && robot == u"b1"_s))
+        return false;
+    const bool dies = state == u"any"_s || (state == u"all"_s && teamMode)
+                      || (specific && ((robot == u"main"_s && hero2) || (robot == u"b1"_s && hero1)
+                                       || (robot == u"b2"_s && (hero1 || hero2))));
+    if (!dies)
+        return true;
+    if (action == u"collect"_s || action == u"use"_s || action == u"click"_s)
+        return true;
+    m_parts.panel->killRobot(robot, action);
+    for (Hero *h : heroes) {
+        if (!h->death())
+            return true;
+    }
+    return false;
+}
+
+void Game::communicatsMiddleware(const QVariantMap &record)
+{
+    const QString type = typeOf(record);
+    const QVariantMap data = record.value(u"data"_s).toMap();
+    if (type == u"IN_TRAP"_s) {
+        const QString robot = robotOf(record);
+        const QString cause = data.value(u"trap"_s).toString();
+        accident(robot, cause, cause, cause == u"WATER"_s);
+    } else if (type == u"EXPLOSION"_s || type == u"EXPLOSION_SELF"_s) {
+        accident(robotOf(record), u"bomb"_s, type, false);
+    } else if (type == u"NO_ENERGY"_s) {
+        accident(robotOf(record), u"energy"_s, u"NO_ENERGY"_s, false);
+    } else if (type == u"IN_DARKNESS"_s) {
+        if (takeOutcome(u"unfinished:DARKENSS"_s))
+            darkness();
+    } else if (type == u"WIN"_s) {
+        if (takeOutcome(u"win"_s))
+            win(data.value(u"winner"_s).toString());
+    } else if (type == u"FORCED_ERROR"_s) {
+        const QString description = textOf(record.value(u"data"_s));
+        if (takeOutcome(u"wrong-code:FORCED_ERROR"_s))
+            descriptedError(description, u"main"_s);
+    } else if (type == u"DRAW"_s || type.startsWith(u"LOSE"_s) || type == u"WIN_GHOST"_s) {
+        // Two-player outcomes: the host's rules; a single-player run ends on them as a failure.
+        if (takeOutcome(u"wrong-code:"_s + type))
+            descriptedError(type, u"main"_s);
+    }
+}
+
+void Game::accident(const QString &robot, const QString &cause, const QString &description, bool water)
+{
+    if (!m_runActive || isAnyChanceToFinishGame(robot, cause))
+        return;
+    if (!takeOutcome(u"wrong-code:"_s + description))
+        return;
+    Hero *h = hero(robot);
+    if (water && h && m_parts.animations) {
+        setGameRunning(true);
+        const quint64 run = m_runId;
+        m_parts.animations->waterFieldAnimation(h->currentPosition(), robot).then([this, run, description, robot](const QVariant &) {
+            if (run != m_runId)
+                return QVariant();
+            setGameRunning(false);
+            descriptedError(description, robot);
+            return QVariant();
+        });
+        return;
+    }
+    descriptedError(description, robot);
+}
+
+void Game::normalGameComunicationsMiddleware(const QVariantMap &record)
+{
+    const QString type = typeOf(record);
+    if (type == u"WRONG_ACTION"_s) {
+        if (takeOutcome(u"wrong-code:WRONG_ACTION"_s))
+            descriptedError(u"WRONG_ACTION"_s, robotOf(record));
+    } else if (type == u"TOO_LONG_CODE"_s) {
+        if (takeOutcome(u"too-long-code"_s))
+            tooLongCode();
+    } else if (type == u"NO_HP"_s) {
+        const QString description = textOf(record.value(u"data"_s));
+        if (takeOutcome(u"wrong-code:NO_HP"_s))
+            descriptedError(description.isEmpty() ? u"NO_HP"_s : description, robotOf(record));
+    }
+}
+
+void Game::normalMovingMiddleware(const QVariantMap &record)
+{
+    const QString type = typeOf(record);
+    if (type == u"UNVALID_MOVE"_s) {
+        if (!takeOutcome(u"wrong-code:UNVALID_MOVE"_s))
+            return;
+        resetInv();
+        descriptedError(type, robotOf(record));
+    } else if (type == u"CODE_ENDED"_s) {
+        codeEnd();
+    }
+}
+
+void Game::inventoriesMiddleware(const QVariantMap &record)
+{
+    const QString type = typeOf(record);
+    const auto inventoryOf = [this](const QString &id) -> EquipmentModel * {
+        const int i = int(kHeroIds.indexOf(id));
+        return i >= 0 && m_parts.players[i] ? m_parts.players[i]->inventory() : nullptr;
+    };
+    if (type == u"EQUIPMENT_UPDATED"_s || type == u"ITEM_TAKEN"_s) {
+        if (EquipmentModel *inventory = inventoryOf(record.value(u"robot"_s).toString()))
+            inventory->equipmentMiddleware(record);
+    } else if (type == u"EQUIPMENT_TRANSFER"_s) {
+        const QString item = record.value(u"item"_s).toString();
+        if (EquipmentModel *from = inventoryOf(record.value(u"robotFrom"_s).toString()))
+            from->equipmentMiddleware({{u"type"_s, u"EQUIPMENT_UPDATED"_s},
+                                       {u"data"_s, QVariantList{QVariantMap{{u"item"_s, item}, {u"count"_s, 0}}}}});
+        if (EquipmentModel *to = inventoryOf(record.value(u"robotTo"_s).toString()))
+            to->equipmentMiddleware({{u"type"_s, u"EQUIPMENT_UPDATED"_s},
+                                     {u"data"_s, QVariantList{QVariantMap{{u"item"_s, item},
+                                                                          {u"count"_s, record.value(u"count"_s)}}}}});
+    }
+}
+
+void Game::retry()
+{
+    if (m_parts.navigation)
+        m_parts.navigation->reloadLevel();
+}
+
+void Game::descriptedError(const QString &description, const QString &heroId)
+{
+    m_parts.panel->setDontRefresh(true);
+    const quint64 run = m_runId;
+    m_parts.dialogs->showError(description, heroId).then([this, run](const QVariant &) {
+        if (run != m_runId)
+            return QVariant();
+        m_parts.navigation->switchGameplayState(0, true);
+        m_parts.navigation->showRepairCodeButton().then([this, run](const QVariant &) {
+            if (run != m_runId)
+                return QVariant();
+            m_parts.panel->refresh();
+            m_parts.panel->reset();
+            retry();
+            return QVariant();
+        });
+        return QVariant();
+    });
+}
+
+void Game::darkness()
+{
+    m_parts.panel->setDontRefresh(true);
+    const quint64 run = m_runId;
+    m_parts.dialogs->showGameOver(u"DARKENSS"_s).then([this, run](const QVariant &) {
+        if (run != m_runId)
+            return QVariant();
+        m_parts.navigation->switchGameplayState(0, true);
+        m_parts.panel->refresh();
+        m_parts.panel->reset();
+        retry();
+        return QVariant();
+    });
+}
+
+void Game::tooLongCode()
+{
+    m_parts.panel->setDontRefresh(true);
+    const quint64 run = m_runId;
+    m_parts.dialogs->showErrorTooLongCode().then([this, run](const QVariant &) {
+        if (run != m_runId)
+            return QVariant();
+        m_parts.navigation->switchGameplayState(0, false);
+        m_parts.panel->refresh();
+        m_parts.panel->reset();
+        retry();
+        return QVariant();
+    });
+}
+
+void Game::codeEnd()
+{
+    Hero *main = hero(u"main"_s);
+    const bool onEnd = main && m_parts.panel->grid()->isEndFieldByIndex(main->currentPosition());
+    if (onEnd && main->isAtEndField()) {
+        if (!takeOutcome(u"win"_s))
+            return;
+        addCoins();
+        resetInv();
+        main->setIsAtEndField(false);
+        if (m_parts.animations) {
+            setGameRunning(true);
+            const quint64 run = m_runId;
+            m_parts.animations->metaFieldAnimation(main->currentPosition()).then([this, run](const QVariant &) {
+                if (run != m_runId)
+                    return QVariant();
+                setGameRunning(false);
+                win(QString());
+                return QVariant();
+            });
+        } else {
+            win(QString());
+        }
+    } else if (onEnd && main->notCollectAll()) {
+        if (takeOutcome(u"unfinished:NOT COLLECT COIN"_s))
+            unfinished(u"NOT COLLECT COIN"_s, true);
+    } else if (takeOutcome(u"unfinished:CODE END"_s)) {
+        unfinished(u"CODE END"_s, false);
+    }
+}
+
+void Game::unfinished(const QString &reason, bool clearNotCollectAll)
+{
+    m_parts.panel->setDontRefresh(true);
+    const quint64 run = m_runId;
+    m_parts.dialogs->showGameOver(reason).then([this, run, clearNotCollectAll](const QVariant &) {
+        if (run != m_runId)
+            return QVariant();
+        m_parts.navigation->switchGameplayState(0, true);
+        m_parts.navigation->showRepairCodeButton().then([this, run, clearNotCollectAll](const QVariant &) {
+            if (run != m_runId)
+                return QVariant();
+            if (clearNotCollectAll) {
+                if (Hero *main = hero(u"main"_s))
+                    main->setNotCollectAll(false);
+                resetInv();
+            }
+            m_parts.panel->refresh();
+            m_parts.panel->reset();
+            retry();
+            return QVariant();
+        });
+        return QVariant();
+    });
+}
+
+void Game::win(const QString &winner)
+{
+    if (m_parts.blocks)
+        m_parts.blocks->clearSelection();
+    Navigation *nav = m_parts.navigation;
+    const quint64 run = m_runId;
+    if (nav->runFromEditor()) {
+        m_parts.dialogs->showWinOnlyReturn().then([this, nav, run](const QVariant &) {
+            if (run != m_runId)
+                return QVariant();
+            m_parts.panel->refresh();
+            m_parts.panel->reset();
+            retry();
+            nav->switchGameplayState(0, false);
+            return QVariant();
+        });
+        return;
+    }
+    m_backupCode = engineProgramText();
+    emit backupCodeChanged();
+    m_parts.engine->stop();
+    m_parts.dialogs->showWin(winner).then(
+        [this, nav, run](const QVariant &next) {
+            if (run != m_runId || !next.toBool())
+                return QVariant();
+            markLevelFinished();
+            m_backupCode.clear();
+            emit backupCodeChanged();
+            const int following = nav->levelIndex() + 1;
+            nav->setLevelIndex(following);
+            nav->showLoading(following, true);
+            m_parts.panel->refresh();
+            nav->switchGameplayState(0, false);
+            return QVariant();
+        },
+        [this, nav, run](const QVariant &) {
+            if (run != m_runId)
+                return QVariant();
+            m_parts.engine->stop();
+            nav->showMainMenu();
+            return QVariant();
+        });
+}
+
+void Game::addCoins()
+{
+    const int level = levelIndex();
+    // A level's coins count once: not after it is finished, nor twice before.
+    if (m_parts.navigation->levelDoneIndex().contains(level) || m_coinsCounted.contains(level))
+        return;
+    int coins = 0;
+    for (PlayerController *player : m_parts.players) {
+        if (player && player->inventory())
+            coins += player->inventory()->coins();
+    }
+    if (coins <= 0)
+        return;
+    m_coinsCounted.insert(level);
+    m_coinsEarned += coins;
+    m_coinsEarnedAtPackage += coins;
+    emit coinsEarnedChanged();
+    emit coinsEarnedAtPackageChanged();
+}
+
+void Game::resetInv()
+{
+    for (int i = 0; i < 3; ++i) {
+        if (m_parts.navigation)
+            m_parts.navigation->setInventoryVisible(kHeroIds.at(i), false);
+        if (m_parts.players[i] && m_parts.players[i]->inventory())
+            m_parts.players[i]->inventory()->clear();
+    }
+}
+
+void Game::markLevelFinished()
+{
+    const int level = levelIndex();
+    QVariantList done = m_parts.navigation->levelDoneIndex();
+    if (done.contains(level))
+        return;
+    done.append(level);
+    m_parts.navigation->setLevelDoneIndex(done);
+    m_doneLevelsArray = done;
+    emit doneLevelsArrayChanged();
 }
 
 } // namespace plunio

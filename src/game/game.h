@@ -1,19 +1,29 @@
 #pragma once
 
+#include "engine/promise.h"
+#include "game/gameparts.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
+
+#include <memory>
 
 namespace plunio {
 
 class EditorController;
+class EngineCodeOwner;
+class Hero;
 class StepRunner;
 class ViewRoot;
 
-// The game controller in its start state: no level loaded, no reference solution, the step
-// timer stopped. It reaches the engine only through the engine's invokable operations
-// (deserialize), so any engine class can stand behind `queueEngine`.
+// The game controller (`game`): loads a level into every model, starts and stops a run of the
+// child's program, drives it tick by tick through the step timer, dispatches every task to its
+// hero, judges every result record and engine record (the outcome rules) and routes each
+// outcome to its end-of-run dialog and the follow-up (repair button, retry, next level, menu).
+// One run gets at most one outcome. It owns the level file's "validCode" key.
 class Game : public QObject
 {
     Q_OBJECT
@@ -23,14 +33,19 @@ class Game : public QObject
     Q_PROPERTY(QString validCode MEMBER m_validCode NOTIFY validCodeChanged)
     // The level's starting program as program-document JSON text ("" until a level is loaded).
     Q_PROPERTY(QString engineCode MEMBER m_engineCode NOTIFY engineCodeChanged)
+    // The program of the last win, restored when the win dialog is closed.
+    Q_PROPERTY(QString backupCode MEMBER m_backupCode NOTIFY backupCodeChanged)
     // Row of the open level (-1: none).
-    Q_PROPERTY(int levelIndex MEMBER m_levelIndex NOTIFY levelIndexChanged)
+    Q_PROPERTY(int levelIndex READ levelIndex NOTIFY levelIndexChanged)
     // Coins earned in this application and in the whole package.
     Q_PROPERTY(int coinsEarned MEMBER m_coinsEarned NOTIFY coinsEarnedChanged)
     Q_PROPERTY(int coinsEarnedAtPackage MEMBER m_coinsEarnedAtPackage NOTIFY coinsEarnedAtPackageChanged)
     // Finished level positions and per-level programs, for a hosting root.
     Q_PROPERTY(QVariantList doneLevelsArray MEMBER m_doneLevelsArray NOTIFY doneLevelsArrayChanged)
     Q_PROPERTY(QVariantList playerCodes MEMBER m_playerCodes NOTIFY playerCodesChanged)
+    // The level's battery and ghost settings.
+    Q_PROPERTY(bool batteryMode MEMBER m_batteryMode NOTIFY batteryModeChanged)
+    Q_PROPERTY(bool ghostMode MEMBER m_ghostMode NOTIFY ghostModeChanged)
     // Flags a hosting root may set; all off here except the two first-visit offers.
     Q_PROPERTY(bool mobileVersion MEMBER m_mobileVersion NOTIFY mobileVersionChanged)
     Q_PROPERTY(bool showFirstStep MEMBER m_showFirstStep NOTIFY showFirstStepChanged)
@@ -45,42 +60,84 @@ class Game : public QObject
     Q_PROPERTY(QObject *runner READ runner CONSTANT)
     // The welcome screen once it exists (null at start).
     Q_PROPERTY(QObject *viewWelcomeObj MEMBER m_viewWelcomeObj NOTIFY viewWelcomeObjChanged)
+    // The outcome of the last run in short ("win", "wrong-code:WATER", "unfinished:CODE END",
+    // "too-long-code", ...); empty while none has been decided since the last load.
+    Q_PROPERTY(QString lastOutcome READ lastOutcome NOTIFY outcomeDecided)
 public:
+    // Start state only (no level can be loaded): the engine is reached through its invokable
+    // operations.
     Game(QObject *engine, ViewRoot *view, EditorController *gameController, StepRunner *runner,
          QObject *parent = nullptr);
+    // The playing game controller.
+    explicit Game(const GameParts &parts, QObject *parent = nullptr);
+    ~Game() override;
 
     qreal scaleClient() const { return m_scaleClient; }
     void setScaleClient(qreal scale);
-    // Window height in pixels, followed by scaleClient until scaleClient is set.
     Q_INVOKABLE void setWindowHeight(int height);
 
     QObject *view() const;
     QObject *gameController() const;
     QObject *runner() const;
+    int levelIndex() const;
+    QString lastOutcome() const { return m_lastOutcome; }
+    // Why the last level load failed ("" after a successful one).
+    QString loadError() const { return m_loadError; }
+    // The level file of the open level.
+    QString levelUrl() const { return m_levelUrl; }
 
     // Level-file "validCode": the reference solution (a program document) kept as JSON text.
     Q_INVOKABLE QVariant serialize() const;
     Q_INVOKABLE void deserialize(const QVariant &validCode);
+    // The owner objects of "validCode" and "engineCode" for the serializer's registry.
+    class ValidCodeOwner;
+    ValidCodeOwner *validCodeOwner() const { return m_validCodeOwner.get(); }
+    EngineCodeOwner *engineCodeOwner() const { return m_engineCodeOwner.get(); }
 
-    // Developer loads: put the reference solution (codeLoad) or the starting program
-    // (codeUnload) into the engine and rebuild the editor; an empty or unreadable program
-    // leaves the engine as it is. Both put the mode bar on the event view.
     Q_INVOKABLE void codeLoad();
     Q_INVOKABLE void codeUnload();
-    // A hosting root's stored program: marks it as the child's own and loads it into the engine.
     Q_INVOKABLE void loadCodeFromDB(const QVariant &code);
-    // Rebuilds the editor from the engine's program (the editor is not there yet: announces it).
+    // Rebuilds the editor's rows and block lists from the engine's program.
     Q_INVOKABLE void initBlocks(bool secondList = false);
+
+    // --- level load and run control ---
+    // Loads level row `levelIndex` (a retry keeps the program); false when it cannot be read.
+    Q_INVOKABLE bool initLevelAndBoard(int levelIndex, bool restartLvl = false, bool backToEditor = false,
+                                       bool levelHelp = false, bool loadScreen = true);
+    // Loads a level file as row `levelIndex`.
+    bool loadLevel(const QString &url, int levelIndex, bool restartLvl = false, bool levelHelp = false);
+    Q_INVOKABLE void levelSelected(int levelIndex, bool restartLvl, bool levelHelp = false, bool loadScreen = true);
+    // Play: refused (false) while the program holds an empty block or no event has blocks.
+    Q_INVOKABLE bool play();
+    // Starts the run (no checks).
+    Q_INVOKABLE void run();
+    // A run is on (ticking).
+    bool isRunning() const;
+    // Steps every running event loop once, then the moving things of the board.
+    Promise makeStep();
+    // The engine's only middleware: outcome rules, code end, running-block display, inventories.
+    void normalGameMiddleware(const QVariant &record);
+    // Events started during a run.
+    void sendMessageEvent(const QString &messageType, const QString &note = QString());
+    Q_INVOKABLE void startEventsOnBoardClick();
+    void sendCollisionMessage(const QString &character, const QVariantMap &field);
+
+    // --- editing ---
+    // Merges program documents (JSON texts, two or more) into one document.
+    static QVariantMap mergeCodes(const QStringList &texts);
 
 signals:
     void playerCodeChanged();
     void validCodeChanged();
     void engineCodeChanged();
+    void backupCodeChanged();
     void levelIndexChanged();
     void coinsEarnedChanged();
     void coinsEarnedAtPackageChanged();
     void doneLevelsArrayChanged();
     void playerCodesChanged();
+    void batteryModeChanged();
+    void ghostModeChanged();
     void mobileVersionChanged();
     void showFirstStepChanged();
     void showAppDownloadChanged();
@@ -89,22 +146,64 @@ signals:
     void viewWelcomeObjChanged();
     // The editor is to be rebuilt from the engine's program.
     void blocksRebuildRequested(bool secondList);
+    // A level was loaded (retry or not).
+    void levelLoaded(int levelIndex, bool restartLvl);
+    // The run's outcome was decided (before its dialog opens).
+    void outcomeDecided(const QString &outcome);
 
 private:
     bool loadProgramText(const QString &text);
+    void wire();
+    void loadSettings();
+    void readyLevel(bool restartLvl);
+    void setRunning(bool on);
+    void setGameRunning(bool on);
+    Hero *hero(const QString &id) const;
+    QString engineProgramText() const;
+    void putProgram(const QString &text);
 
-    QPointer<QObject> m_engine;
-    ViewRoot *m_view;
-    EditorController *m_gameController;
-    StepRunner *m_runner;
+    // Outcome rules.
+    bool takeOutcome(const QString &outcome);
+    void communicatsMiddleware(const QVariantMap &record);
+    void normalGameComunicationsMiddleware(const QVariantMap &record);
+    void normalMovingMiddleware(const QVariantMap &record);
+    void inventoriesMiddleware(const QVariantMap &record);
+    bool isAnyChanceToFinishGame(const QString &robot, const QString &action);
+    void accident(const QString &robot, const QString &cause, const QString &description, bool water);
+    void descriptedError(const QString &description, const QString &hero = QStringLiteral("main"));
+    void darkness();
+    void tooLongCode();
+    void codeEnd();
+    void unfinished(const QString &reason, bool clearNotCollectAll);
+    void win(const QString &winner);
+    void addCoins();
+    void resetInv();
+    void markLevelFinished();
+    void retry();
+    void stepFailed(const QVariant &reason);
+
+    GameParts m_parts;
+    QPointer<QObject> m_engineObject;
+    ViewRoot *m_view = nullptr;
+    EditorController *m_gameController = nullptr;
+    StepRunner *m_runner = nullptr;
+    std::unique_ptr<ValidCodeOwner> m_validCodeOwner;
+    std::unique_ptr<EngineCodeOwner> m_engineCodeOwner;
+
     bool m_playerCode = false;
     QString m_validCode;
     QString m_engineCode;
+    QString m_backupCode;
     int m_levelIndex = -1;
+    QString m_levelUrl;
+    QString m_loadError;
     int m_coinsEarned = 0;
     int m_coinsEarnedAtPackage = 0;
+    QSet<int> m_coinsCounted;
     QVariantList m_doneLevelsArray;
     QVariantList m_playerCodes;
+    bool m_batteryMode = false;
+    bool m_ghostMode = false;
     bool m_mobileVersion = false;
     bool m_showFirstStep = true;
     bool m_showAppDownload = true;
@@ -112,6 +211,12 @@ private:
     qreal m_scaleClient = 1.0;
     bool m_scaleFollowsWindow = true;
     QObject *m_viewWelcomeObj = nullptr;
+
+    // The run: on from run() until its outcome or the next load; outcomes of other runs and
+    // second outcomes of one run are ignored.
+    bool m_runActive = false;
+    quint64 m_runId = 0;
+    QString m_lastOutcome;
 };
 
 } // namespace plunio

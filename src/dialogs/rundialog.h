@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/promise.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QVariant>
+
+#include <optional>
+
+namespace plunio {
+
+class Scheduler;
+
+// One end-of-run dialog: show() makes it visible with its arguments and returns a promise of
+// the child's answer. An answer settles only the promise of the show() that is open: a dialog
+// hidden or sent towards the level list drops its promise, so a later answer never reaches an
+// earlier outcome.
+class RunDialog : public QObject
+{
+    Q_OBJECT
+    // Shown on screen.
+    Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
+    // The dialog's fixed state ("STATE_MENU_NEXT", "STATE_LOSE", ...; empty for failures).
+    Q_PROPERTY(QString state READ state CONSTANT)
+    // What the last show() was given (message, hero; winner; percent).
+    Q_PROPERTY(QVariantList arguments READ arguments NOTIFY argumentsChanged)
+    // How many times the dialog was shown.
+    Q_PROPERTY(int shownCount READ shownCount NOTIFY argumentsChanged)
+public:
+    RunDialog(Scheduler &scheduler, const QString &objectName, const QString &state = {},
+              QObject *parent = nullptr);
+
+    bool visible() const { return m_visible; }
+    QString state() const { return m_state; }
+    QVariantList arguments() const { return m_arguments; }
+    int shownCount() const { return m_shown; }
+
+    Promise show(const QVariantList &arguments = {});
+    // The dialog's buttons.
+    // Confirm (failure dialogs) or next level (win): resolves with `value`.
+    Q_INVOKABLE void accept(const QVariant &value = true);
+    // Close button of the win dialogs: resolves with false and announces it.
+    Q_INVOKABLE void close();
+    // Main menu: rejects.
+    Q_INVOKABLE void goToMenu();
+    // Level list: hides the dialog, announces it and leaves the promise pending for good.
+    Q_INVOKABLE void chooseLevelList();
+    // Hides the dialog and drops its promise.
+    Q_INVOKABLE void hide();
+
+signals:
+    void visibleChanged();
+    void argumentsChanged();
+    void closeClicked();
+    void levelListChosen();
+    void menuChosen();
+
+private:
+    // The open promise, taken off the dialog (at most once).
+    std::optional<Promise> take();
+
+    Scheduler &m_scheduler;
+    QString m_state;
+    QVariantList m_arguments;
+    bool m_visible = false;
+    int m_shown = 0;
+    std::optional<Promise> m_open;
+};
+
+} // namespace plunio

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "board/levelserializable.h"
+
+namespace plunio {
+
+class QueueEngine;
+
+// The engine as the owner of a level file's "engineCode": the level's starting program.
+class EngineCodeOwner : public LevelSerializable
+{
+public:
+    explicit EngineCodeOwner(QueueEngine &engine) : m_engine(engine) {}
+    QString validateLevelValue(const QJsonValue &value) const override;
+    void deserializeLevelValue(const QJsonValue &value) override;
+    QJsonValue serializeLevelValue() const override;
+
+private:
+    QueueEngine &m_engine;
+};
+
+} // namespace plunio

@@ -1,0 +1,108 @@
+#include "game/gameworld.h"
+
+#include "board/boardmodel.h"
+#include "board/cellanimations.h"
+#include "board/functionsmodel.h"
+#include "board/grid.h"
+#include "board/movingthings.h"
+#include "board/programsmodel.h"
+#include "board/serializator.h"
+#include "board/settingsmodel.h"
+#include "board/toolsmodel.h"
+#include "characters/boardpanel.h"
+#include "characters/engineglobals.h"
+#include "characters/equipmentmodel.h"
+#include "characters/heroenvironment.h"
+#include "dialogs/gamedialogs.h"
+#include "engine/queueengine.h"
+#include "game/blockscontroller.h"
+#include "game/editorcontroller.h"
+#include "game/game.h"
+#include "game/playercontroller.h"
+#include "game/steprunner.h"
+#include "screens/headlessnavigation.h"
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+GameWorld::GameWorld(Scheduler &scheduler_, QObject *parent)
+    : QObject(parent)
+    , scheduler(scheduler_)
+{
+    engine = std::make_unique<QueueEngine>(scheduler);
+    tools = std::make_unique<ToolsModel>();
+    board = std::make_unique<BoardModel>(tools.get());
+    settings = std::make_unique<SettingsModel>();
+    programs = std::make_unique<ProgramsModel>();
+    functions = std::make_unique<FunctionsModel>();
+    serializator = std::make_unique<Serializator>();
+    grid = std::make_unique<Grid>(board.get(), scheduler);
+    grid->setCellSize(10);
+    animations = std::make_unique<CellAnimations>(board.get(), &scheduler);
+    environment = std::make_unique<HeroEnvironment>();
+    globals = std::make_unique<EngineGlobals>(*engine);
+    panel = std::make_unique<BoardPanel>(grid.get(), scheduler, environment.get(), globals.get(), nullptr);
+    moving = std::make_unique<MovingThings>(board.get(), &scheduler, panel.get());
+    grid->setMovingThings(moving.get());
+    const QStringList heroes = {u"main"_s, u"b1"_s, u"b2"_s};
+    for (int i = 0; i < 3; ++i) {
+        inventories[i] = std::make_unique<EquipmentModel>(board.get(), tools.get(), globals.get());
+        inventories[i]->setCharacter(heroes.at(i));
+        players[i] = std::make_unique<PlayerController>(heroes.at(i), inventories[i].get());
+    }
+    editor = std::make_unique<EditorController>();
+    blocks = std::make_unique<BlocksController>();
+    runner = std::make_unique<StepRunner>(scheduler);
+    dialogs = std::make_unique<GameDialogs>(scheduler);
+    navigation = std::make_unique<HeadlessNavigation>(scheduler);
+
+    serializator->registerOwner(u"board"_s, board.get());
+    serializator->registerOwner(u"programsQueue"_s, programs.get());
+    serializator->registerOwner(u"functionsQueue"_s, functions.get());
+    serializator->registerOwner(u"availableTools"_s, tools.get());
+    serializator->registerOwner(u"ghosts"_s, panel.get());
+    serializator->registerOwner(u"settings"_s, settings.get());
+
+    GameParts parts;
+    parts.scheduler = &scheduler;
+    parts.engine = engine.get();
+    parts.serializator = serializator.get();
+    parts.board = board.get();
+    parts.settings = settings.get();
+    parts.panel = panel.get();
+    parts.editor = editor.get();
+    parts.blocks = blocks.get();
+    parts.runner = runner.get();
+    parts.dialogs = dialogs.get();
+    parts.navigation = navigation.get();
+    for (int i = 0; i < 3; ++i)
+        parts.players[i] = players[i].get();
+    parts.tools = tools.get();
+    parts.animations = animations.get();
+    parts.environment = environment.get();
+    parts.levelUrl = [this](int) { return m_url; };
+    game = std::make_unique<Game>(parts);
+
+    // A retry reloads the open level file.
+    navigation->onReload = [this] { game->initLevelAndBoard(navigation->levelIndex(), true); };
+}
+
+GameWorld::~GameWorld()
+{
+    // The game goes first: it holds continuations on the others.
+    game.reset();
+}
+
+bool GameWorld::loadLevel(const QString &url, int levelIndex, bool retry)
+{
+    m_url = url;
+    return game->initLevelAndBoard(levelIndex, retry);
+}
+
+QString GameWorld::loadError() const
+{
+    return game->loadError();
+}
+
+} // namespace plunio

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include <memory>
+
+namespace plunio {
+
+class BlocksController;
+class BoardModel;
+class BoardPanel;
+class CellAnimations;
+class EditorController;
+class EngineGlobals;
+class EquipmentModel;
+class FunctionsModel;
+class Game;
+class GameDialogs;
+class Grid;
+class HeadlessNavigation;
+class HeroEnvironment;
+class MovingThings;
+class PlayerController;
+class ProgramsModel;
+class QueueEngine;
+class Scheduler;
+class Serializator;
+class SettingsModel;
+class StepRunner;
+class ToolsModel;
+
+// The game's core without any screen: every model a level loads into, the heroes, the engine,
+// the game controller with its step timer and the dialog set, on one scheduler. The level
+// checker and the tests play levels with it; levels are loaded by file.
+class GameWorld : public QObject
+{
+    Q_OBJECT
+public:
+    explicit GameWorld(Scheduler &scheduler, QObject *parent = nullptr);
+    ~GameWorld() override;
+
+    // Loads a level file as row `levelIndex`; false (with loadError) when it cannot be read.
+    bool loadLevel(const QString &url, int levelIndex = 0, bool retry = false);
+    QString loadError() const;
+
+    Scheduler &scheduler;
+    std::unique_ptr<QueueEngine> engine;
+    std::unique_ptr<ToolsModel> tools;
+    std::unique_ptr<BoardModel> board;
+    std::unique_ptr<SettingsModel> settings;
+    std::unique_ptr<ProgramsModel> programs;
+    std::unique_ptr<FunctionsModel> functions;
+    std::unique_ptr<Serializator> serializator;
+    std::unique_ptr<Grid> grid;
+    std::unique_ptr<CellAnimations> animations;
+    std::unique_ptr<HeroEnvironment> environment;
+    std::unique_ptr<EngineGlobals> globals;
+    std::unique_ptr<BoardPanel> panel;
+    std::unique_ptr<MovingThings> moving;
+    std::unique_ptr<EquipmentModel> inventories[3];
+    std::unique_ptr<PlayerController> players[3];
+    std::unique_ptr<EditorController> editor;
+    std::unique_ptr<BlocksController> blocks;
+    std::unique_ptr<StepRunner> runner;
+    std::unique_ptr<GameDialogs> dialogs;
+    std::unique_ptr<HeadlessNavigation> navigation;
+    std::unique_ptr<Game> game;
+
+private:
+    QString m_url;
+};
+
+} // namespace plunio

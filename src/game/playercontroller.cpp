@@ -1,0 +1,12 @@
+#include "game/playercontroller.h"
+
+#include "characters/equipmentmodel.h"
+
+namespace plunio {
+
+QObject *PlayerController::invertoryObject() const
+{
+    return m_inventory;
+}
+
+} // namespace plunio

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/promise.h"
+#include "screens/navigation.h"
+
+#include <QtCore/QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace plunio {
+
+class Scheduler;
+
+// Navigation without screens, for the level checker and tests: it keeps the level index and
+// the finished levels, writes every request to `calls` ("reload", "repair", "menu", ...) and
+// holds the repair button's promise until pressRepair().
+class HeadlessNavigation : public Navigation
+{
+public:
+    explicit HeadlessNavigation(Scheduler &scheduler) : m_scheduler(scheduler) {}
+
+    int levelIndex() const override { return m_levelIndex; }
+    void setLevelIndex(int index) override { m_levelIndex = index; }
+    QVariantList levelDoneIndex() const override { return m_done; }
+    void setLevelDoneIndex(const QVariantList &levels) override
+    {
+        m_done = levels;
+        calls << QStringLiteral("levels done");
+    }
+    bool runFromEditor() const override { return fromEditor; }
+    void reloadLevel() override
+    {
+        calls << QStringLiteral("reload");
+        if (onReload)
+            onReload();
+    }
+    Promise showRepairCodeButton() override
+    {
+        calls << QStringLiteral("repair");
+        m_repair = Promise(m_scheduler);
+        return *m_repair;
+    }
+    // The child presses the repair button (nothing when it is not shown).
+    bool pressRepair()
+    {
+        if (!m_repair)
+            return false;
+        std::optional<Promise> open;
+        open.swap(m_repair);
+        open->resolve();
+        return true;
+    }
+    bool repairShown() const { return m_repair.has_value(); }
+    void showMainMenu() override { calls << QStringLiteral("menu"); }
+    void showLevelList() override { calls << QStringLiteral("level list"); }
+    void showLoading(int levelIndex, bool help) override
+    {
+        calls << QStringLiteral("loading %1%2").arg(levelIndex).arg(help ? QStringLiteral(" with help") : QString());
+    }
+    void switchGameplayState(int state, bool afterFail) override
+    {
+        calls << QStringLiteral("gameplay %1%2").arg(state).arg(afterFail ? QStringLiteral(" after fail") : QString());
+    }
+    void setInventoryVisible(const QString &hero, bool visible) override
+    {
+        if (visible)
+            shownInventories << hero;
+        else
+            shownInventories.removeAll(hero);
+    }
+
+    QStringList calls;
+    QStringList shownInventories;
+    bool fromEditor = false;
+    std::function<void()> onReload;
+
+private:
+    Scheduler &m_scheduler;
+    int m_levelIndex = 0;
+    QVariantList m_done;
+    std::optional<Promise> m_repair;
+};
+
+} // namespace plunio

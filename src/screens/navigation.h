@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/promise.h"
+
+#include <QtCore/QString>
+#include <QtCore/QVariantList>
+
+namespace plunio {
+
+// What the game controller needs of the screen switcher: the open level, the finished levels,
+// the screens it switches to after an outcome and the gameplay screen's repair button. The
+// screen switcher implements it; tests and the level checker fake it.
+class Navigation
+{
+public:
+    virtual ~Navigation() = default;
+
+    // Row of the open level in the level list.
+    virtual int levelIndex() const = 0;
+    virtual void setLevelIndex(int index) = 0;
+    // Indexes of the finished levels; setting it announces the change.
+    virtual QVariantList levelDoneIndex() const = 0;
+    virtual void setLevelDoneIndex(const QVariantList &levels) = 0;
+    // The level is being played from the level editor.
+    virtual bool runFromEditor() const { return false; }
+    // The gameplay screen is in its level-editor state.
+    virtual bool isEditMode() const { return false; }
+
+    // A retry of the open level that keeps the current program.
+    virtual void reloadLevel() = 0;
+    // Shows the mode bar's repair button; the promise resolves when the child presses it.
+    virtual Promise showRepairCodeButton() = 0;
+    virtual void showMainMenu() = 0;
+    virtual void showLevelList() = 0;
+    // The loading screen for a level, with its help pages when `help`.
+    virtual void showLoading(int levelIndex, bool help) = 0;
+    // 0: the edit view; afterFail keeps the strip's scroll position.
+    virtual void switchGameplayState(int state, bool afterFail) = 0;
+    // The gameplay screen's inventory panel of a hero.
+    virtual void setInventoryVisible(const QString &hero, bool visible) = 0;
+    // The step counter shown by the palette.
+    virtual void setStepCounter(int steps) { Q_UNUSED(steps); }
+};
+
+} // namespace plunio

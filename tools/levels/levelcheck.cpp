@@ -1,0 +1,46 @@
+#include "levelcheck.h"
+
+#include "engine/scheduler.h"
+#include "game/editorcontroller.h"
+#include "game/game.h"
+#include "game/gameworld.h"
+#include "game/steprunner.h"
+
+using namespace Qt::StringLiterals;
+
+namespace plunio::levels {
+
+QJsonObject verifyLevel(const QString &file, bool validProgram, bool fast)
+{
+    QJsonObject report{{u"file"_s, file}, {u"program"_s, validProgram ? u"valid"_s : u"start"_s},
+                       {u"speed"_s, fast ? u"fast"_s : u"normal"_s}};
+    ManualScheduler scheduler;
+    QString outcome;
+    int ticks = 0;
+    {
+        GameWorld world(scheduler);
+        world.editor->setRobotSpeed(fast ? 200 : 400);
+        if (!world.loadLevel(file)) {
+            outcome = u"load-error: "_s + world.loadError();
+        } else {
+            if (validProgram)
+                world.game->codeLoad();
+            QObject::connect(world.game.get(), &Game::outcomeDecided, world.game.get(),
+                             [&outcome](const QString &decided) { outcome = decided; });
+            if (!world.game->play()) {
+                outcome = u"refused"_s;
+            } else {
+                // Virtual time: an hour of play is far beyond any level.
+                scheduler.runUntilIdle(3600 * 1000);
+                if (outcome.isEmpty())
+                    outcome = u"stalled"_s;
+            }
+            ticks = world.runner->ticks();
+        }
+    }
+    report.insert(u"outcome"_s, outcome);
+    report.insert(u"ticks"_s, ticks);
+    return report;
+}
+
+} // namespace plunio::levels
