@@ -124,6 +124,10 @@ void TestStartup::rootAfterInit()
     QCOMPARE(root->property("currentLanguage").toString(), u"pl"_s);
     QCOMPARE(call(root, "appTr", {u"app.views.viewWelcome.endButton"_s, u"End"_s}), QVariant(u"Zakończ"_s));
     QCOMPARE(call(root, "appTr", {u"app.popups.tooSmallScreen.title"_s, QVariant()}), QVariant(u"Za mała rozdzieczość ekranu"_s));
+    const QString firstTable = u"app.data.levels."_s + AppsModel().serialIdOfType(1).toString();
+    const QVariantList names = call(root, "appTr", {firstTable, QVariant()}).toList();
+    QCOMPARE(names.size(), 12);
+    QCOMPARE(names.first().toMap().value(u"mCategory"_s), QVariant(u"Nawigowanie"_s));
     const QVariantMap state = root->property("appState").toMap();
     QCOMPARE(state.value(u"showFirstStep"_s), QVariant(true));
     QCOMPARE(state.value(u"doneLevelsArray"_s).toList().size(), 0);
