@@ -315,9 +315,10 @@ QVariantMap describe(const QueueEngine &engine, int id, int depth = 0)
             return d;
         }
     }
-    if (kind == u"Task"_s || kind == u"EMPTY"_s || kind == u"Empty"_s) {
+    const bool task = kind == u"TASK"_s || kind == u"Task"_s;
+    if (task || kind == u"EMPTY"_s || kind == u"Empty"_s) {
         const QVariantMap action = block.value(u"action"_s).toMap();
-        const bool empty = kind != u"Task"_s;
+        const bool empty = !task;
         d.insert({{u"name"_s, empty ? u"empty"_s : action.value(u"data"_s).toMap().value(u"name"_s).toString()},
                   {u"type"_s, empty ? u"empty"_s : u"action"_s},
                   {u"data"_s, action.value(u"data"_s).toMap().value(u"data"_s)}});

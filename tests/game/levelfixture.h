@@ -1,0 +1,173 @@
+#pragma once
+
+// Tiny level files for the game controller's tests. Boards are drawn as rows of one-letter
+// cells:  . floor   M/B start of main/b1   E finish   c coin   W water   T live trap
+//         X bomb   b unlit lamp   H health -30   - energy -100
+// Programs are lists of task names run by main, or "b1:<task>" for b1 (through a hero block).
+#include "engine/scheduler.h"
+#include "game/game.h"
+#include "game/gameworld.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QSaveFile>
+#include <QtCore/QStringList>
+#include <QtCore/QTemporaryDir>
+
+namespace fixture {
+
+using namespace Qt::StringLiterals;
+
+inline QJsonObject cell(QChar c)
+{
+    QJsonObject r{{u"type"_s, u"EMPTY"_s}, {u"image"_s, u"image-1a.png"_s}, {u"foreground"_s, QString()},
+                  {u"item"_s, QString()}, {u"objectName"_s, QString()}, {u"orientation"_s, 0}};
+    switch (c.unicode()) {
+    case 'M': case 'B':
+        r[u"type"_s] = u"START"_s;
+        r[u"data_character"_s] = c == u'M' ? u"main"_s : u"b1"_s;
+        break;
+    case 'E': r[u"type"_s] = u"END"_s; break;
+    case 'c':
+        r[u"type"_s] = u"GATHER"_s;
+        r[u"item"_s] = u"PLANT"_s;
+        r[u"item_type"_s] = u"MUST_BE_COLLECTED"_s;
+        r[u"data_item_count"_s] = 1;
+        r[u"foreground"_s] = u"collect/action-collect-object-primary.png"_s;
+        break;
+    case 'W':
+        r[u"type"_s] = u"DEATH"_s;
+        r[u"data_death_type"_s] = u"WATER"_s;
+        r[u"data_key"_s] = u"WOOD"_s;
+        r[u"image"_s] = u"water11111111.png"_s;
+        break;
+    case 'T':
+        r[u"type"_s] = u"TRAP"_s;
+        r[u"data_toggle_state"_s] = true;
+        r[u"foreground"_s] = u"traps/trap-on-horizontal-red.png"_s;
+        r[u"data_open_image"_s] = u"traps/trap-on-horizontal-red.png"_s;
+        r[u"data_close_image"_s] = u"traps/trap-off-horizontal-red.png"_s;
+        break;
+    case 'X': r[u"type"_s] = u"BOMB"_s; r[u"foreground"_s] = u"bomb.png"_s; break;
+    case 'b':
+        r[u"type"_s] = u"BULB"_s;
+        r[u"data_toggle_state"_s] = false;
+        r[u"foreground"_s] = u"image-2a.png"_s;
+        r[u"data_close_image"_s] = u"image-2a.png"_s;
+        r[u"data_open_image"_s] = u"image-2b.png"_s;
+        break;
+    case 'H': r[u"type"_s] = u"HP_SUB"_s; r[u"data_hp"_s] = 30; break;
+    case '-': r[u"type"_s] = u"ENERGY_SUB"_s; r[u"data_energy"_s] = 100; break;
+    default: break;
+    }
+    return r;
+}
+
+inline QJsonObject task(const QString &name, int id, int parent)
+{
+    return {{u"id"_s, id}, {u"parentId"_s, parent}, {u"type"_s, u"Task"_s},
+            {u"action"_s, QJsonObject{{u"type"_s, u"CREATE_TASK"_s},
+                                      {u"data"_s, QJsonObject{{u"name"_s, name}, {u"data"_s, QJsonValue()}}}}}};
+}
+
+// One RUN_main event whose main function holds the tasks in order; "b1:..." tasks run in a
+// second RUN_main event that starts with a hero block for b1.
+inline QJsonObject program(const QStringList &tasks)
+{
+    QJsonArray blocks;
+    QJsonArray mainQueue, b1Queue;
+    int id = 2;
+    for (const QString &t : tasks) {
+        const bool b1 = t.startsWith(u"b1:"_s);
+        blocks.append(task(b1 ? t.mid(3) : t, id, b1 ? 1 : 0));
+        (b1 ? b1Queue : mainQueue).append(id++);
+    }
+    QJsonArray loops{QJsonObject{{u"id"_s, 0}, {u"events"_s, QJsonArray{0}}, {u"type"_s, u"RUN_main"_s}}};
+    QJsonArray parallel{0};
+    blocks.prepend(QJsonObject{{u"id"_s, 0}, {u"queue"_s, mainQueue}, {u"readFromContext"_s, QJsonArray()},
+                               {u"subname"_s, u"Main"_s}, {u"type"_s, u"FunctionBlock"_s}});
+    if (!b1Queue.isEmpty()) {
+        const int hero = id++;
+        blocks.append(QJsonObject{{u"id"_s, hero}, {u"parentId"_s, 1}, {u"type"_s, u"VARIABLE"_s},
+                                  {u"name"_s, u"character"_s}, {u"value"_s, u"b1"_s}});
+        b1Queue.prepend(hero);
+        blocks.append(QJsonObject{{u"id"_s, 1}, {u"queue"_s, b1Queue}, {u"readFromContext"_s, QJsonArray()},
+                                  {u"subname"_s, u"Main"_s}, {u"type"_s, u"FunctionBlock"_s}});
+        loops.append(QJsonObject{{u"id"_s, 1}, {u"events"_s, QJsonArray{1}}, {u"type"_s, u"RUN_main"_s}});
+        parallel.append(1);
+    }
+    return {{u"blocks"_s, blocks}, {u"eventsLoop"_s, loops}, {u"parallel"_s, QJsonObject{{u"eventsLoops"_s, parallel}}}};
+}
+
+struct LevelOptions
+{
+    bool battery = false;
+    int stepLimit = 0;
+    QString endState = u"specific"_s;
+    QStringList variables;
+};
+
+inline QJsonObject level(const QStringList &rows, const QStringList &solution, const QStringList &start,
+                         const LevelOptions &options = {})
+{
+    QJsonArray fields;
+    for (const QString &row : rows)
+        for (QChar c : row)
+            fields.append(cell(c));
+    QJsonArray variables;
+    for (const QString &v : options.variables)
+        variables.append(QJsonObject{{u"modelName"_s, v}});
+    const auto on = [](bool b) { return b ? u"on"_s : u"off"_s; };
+    return {
+        {u"board"_s, QJsonObject{{u"columns"_s, int(rows.first().size())}, {u"rows"_s, int(rows.size())}, {u"fields"_s, fields}}},
+        {u"engineCode"_s, program(start)},
+        {u"validCode"_s, program(solution)},
+        {u"settings"_s, QJsonArray{QJsonObject{{u"name"_s, u"battery"_s}, {u"state"_s, on(options.battery)}},
+                                   QJsonObject{{u"name"_s, u"ghost"_s}, {u"state"_s, u"off"_s}},
+                                   QJsonObject{{u"name"_s, u"endCondition"_s}, {u"state"_s, options.endState},
+                                               {u"hero1"_s, u"on"_s}, {u"hero2"_s, u"off"_s}},
+                                   QJsonObject{{u"name"_s, u"clockMode"_s}, {u"state"_s, on(options.stepLimit > 0)},
+                                               {u"clockCount"_s, options.stepLimit}}}},
+        {u"variables"_s, variables},
+        {u"ghosts"_s, QJsonArray{QJsonObject()}},
+        {u"programsQueue"_s, QJsonArray()},
+        {u"functionsQueue"_s, QJsonArray()},
+    };
+}
+
+// A game around one level file written to a temporary folder; the level's reference solution
+// is put in the engine, ready for play().
+struct Play
+{
+    QTemporaryDir dir;
+    plunio::ManualScheduler scheduler;
+    plunio::GameWorld world{scheduler};
+    QString file;
+
+    Play(const QStringList &rows, const QStringList &tasks, const LevelOptions &options = {},
+         const QStringList &start = {u"move-right"_s})
+    {
+        write(level(rows, tasks, start, options));
+        if (world.loadLevel(file))
+            world.game->codeLoad();
+    }
+    void write(const QJsonObject &level)
+    {
+        file = dir.filePath(u"basic-7.json"_s);
+        QSaveFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write(QJsonDocument(level).toJson());
+        out.commit();
+    }
+    // Play, then the clock until nothing is left to do.
+    bool run()
+    {
+        if (!world.game->play())
+            return false;
+        scheduler.runUntilIdle(600 * 1000);
+        return true;
+    }
+};
+
+} // namespace fixture

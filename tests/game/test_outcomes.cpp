@@ -1,0 +1,274 @@
+// The outcome rules end to end: a tiny level is loaded and played, and each row checks the
+// dialog that opens, what it is given, and what follows the child's answer.
+#include "levelfixture.h"
+
+#include "characters/boardpanel.h"
+#include "characters/hero.h"
+#include "dialogs/gamedialogs.h"
+#include "dialogs/rundialog.h"
+#include "engine/queueengine.h"
+#include "game/editorcontroller.h"
+#include "game/game.h"
+#include "screens/headlessnavigation.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QtTest>
+
+using namespace Qt::StringLiterals;
+using fixture::LevelOptions;
+using fixture::Play;
+
+class TestOutcomes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void outcomeTable_data();
+    void outcomeTable();
+    void secondHeroMayDie_data();
+    void secondHeroMayDie();
+    void oneOutcomePerRun();
+    void winAnswers_data();
+    void winAnswers();
+    void levelListAnswerNeverFiresLater();
+    void coinsCountOncePerLevel();
+    void absentHeroEndsInDialog();
+};
+
+void TestOutcomes::outcomeTable_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("program");
+    QTest::addColumn<bool>("battery");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("message");
+    // "repair": the dialog's button, then the repair button, then the retry; "retry": at once.
+    QTest::addColumn<QString>("followUp");
+
+    const QStringList right{u"move-right"_s};
+    QTest::newRow("walk into water") << QStringList{u"MW"_s} << right << false << u"wrong-code:WATER"_s
+                                     << u"errorPopup"_s << u"WATER"_s << u"repair"_s;
+    QTest::newRow("walk into a trap") << QStringList{u"MT"_s} << right << false << u"wrong-code:HOLE_h"_s
+                                      << u"errorPopup"_s << u"HOLE_h"_s << u"repair"_s;
+    QTest::newRow("step on a bomb") << QStringList{u"MX"_s} << right << false << u"wrong-code:EXPLOSION"_s
+                                    << u"errorPopup"_s << u"EXPLOSION"_s << u"repair"_s;
+    QTest::newRow("step into the dark") << QStringList{u".b"_s, u"M."_s} << right << false
+                                        << u"unfinished:DARKENSS"_s << u"gameOverPopup"_s << u"DARKENSS"_s << u"retry"_s;
+    QTest::newRow("walk off the board") << QStringList{u"M."_s} << QStringList{u"move-left"_s} << false
+                                        << u"wrong-code:UNVALID_MOVE"_s << u"errorPopup"_s << u"UNVALID_MOVE"_s << u"repair"_s;
+    QTest::newRow("collect where nothing lies") << QStringList{u"M."_s} << QStringList{u"collect"_s} << false
+                                                << u"wrong-code:WRONG_ACTION"_s << u"errorPopup"_s << u"WRONG_ACTION"_s << u"repair"_s;
+    QTest::newRow("battery runs empty") << QStringList{u"M-.."_s} << QStringList{u"move-right"_s, u"move-right"_s}
+                                        << true << u"wrong-code:NO_ENERGY"_s << u"errorPopup"_s << u"NO_ENERGY"_s << u"repair"_s;
+    QTest::newRow("health runs out") << QStringList{u"MH.."_s} << QStringList{u"move-right"_s, u"move-right"_s}
+                                     << false << u"wrong-code:NO_HP"_s << u"errorPopup"_s << u"BRAK PUNKTÓW ZDROWIA"_s << u"repair"_s;
+    QTest::newRow("one step too many after the finish") << QStringList{u"ME."_s} << QStringList{u"move-right"_s, u"move-right"_s}
+                                                        << false << u"too-long-code"_s << u"tooLongCodePopup"_s << QString() << u"retry"_s;
+    QTest::newRow("program ends on the finish with a coin left") << QStringList{u"cME"_s} << right << false
+                                                                 << u"unfinished:NOT COLLECT COIN"_s << u"gameOverPopup"_s
+                                                                 << u"NOT COLLECT COIN"_s << u"repair"_s;
+    QTest::newRow("program ends away from the finish") << QStringList{u"M.E"_s} << right << false
+                                                       << u"unfinished:CODE END"_s << u"gameOverPopup"_s << u"CODE END"_s << u"repair"_s;
+    QTest::newRow("program ends on the finish with everything gathered") << QStringList{u"ME"_s} << right << false
+                                                                         << u"win"_s << u"winPopup"_s << QString() << u"win"_s;
+}
+
+void TestOutcomes::outcomeTable()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, program);
+    QFETCH(bool, battery);
+    QFETCH(QString, outcome);
+    QFETCH(QString, dialog);
+    QFETCH(QString, message);
+    QFETCH(QString, followUp);
+
+    LevelOptions options;
+    options.battery = battery;
+    Play play(rows, program, options);
+    plunio::GameWorld &w = play.world;
+    QSignalSpy loads(w.game.get(), &plunio::Game::levelLoaded);
+    const QJsonObject played = w.engine->serialize();
+    QVERIFY(play.run());
+
+    QCOMPARE(w.game->lastOutcome(), outcome);
+    QVERIFY(!w.game->isRunning());
+    QCOMPARE(w.dialogs->openDialog(), dialog);
+    plunio::RunDialog *open = w.dialogs->runDialog(dialog);
+    QCOMPARE(open->shownCount(), 1);
+    if (!message.isEmpty())
+        QCOMPARE(open->arguments().value(0).toString(), message);
+
+    if (followUp == u"win"_s) {
+        QVERIFY(!w.game->property("backupCode").toString().isEmpty());
+        return;
+    }
+    open->accept();
+    play.scheduler.runUntilIdle();
+    if (followUp == u"repair"_s) {
+        QVERIFY(w.navigation->calls.contains(u"gameplay 0 after fail"_s));
+        QVERIFY(w.navigation->repairShown());
+        QCOMPARE(loads.count(), 0);
+        QVERIFY(w.navigation->pressRepair());
+        play.scheduler.runUntilIdle();
+    } else {
+        QVERIFY(!w.navigation->calls.contains(u"repair"_s));
+    }
+    QCOMPARE(w.navigation->calls.count(u"reload"_s), 1);
+    QCOMPARE(loads.count(), 1);
+    QCOMPARE(loads.first().at(1).toBool(), true);
+    // The retry keeps the program that was played.
+    QCOMPARE(w.engine->serialize(), played);
+}
+
+void TestOutcomes::secondHeroMayDie_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("program");
+    QTest::addColumn<QString>("endState");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<bool>("b1Dead");
+
+    const QStringList both{u"move-right"_s, u"b1:move-right"_s};
+    QTest::newRow("Plunio must finish: b1 drowns, Plunio wins")
+        << QStringList{u"ME"_s, u"BW"_s} << both << u"specific"_s << u"win"_s << true;
+    QTest::newRow("Plunio must finish: Plunio drowns")
+        << QStringList{u"MW"_s, u"B."_s} << both << u"specific"_s << u"wrong-code:WATER"_s << false;
+    QTest::newRow("both must finish: b1 drowning fails the run")
+        << QStringList{u"ME"_s, u"BW"_s} << both << u"all"_s << u"wrong-code:WATER"_s << false;
+}
+
+void TestOutcomes::secondHeroMayDie()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, program);
+    QFETCH(QString, endState);
+    QFETCH(QString, outcome);
+    QFETCH(bool, b1Dead);
+
+    LevelOptions options;
+    options.endState = endState;
+    Play play(rows, program, options);
+    QVERIFY(play.run());
+    QCOMPARE(play.world.game->lastOutcome(), outcome);
+    QCOMPARE(play.world.panel->getCharacter(u"b1"_s)->death(), b1Dead);
+}
+
+void TestOutcomes::oneOutcomePerRun()
+{
+    // Both heroes must finish and both walk into water in the same tick.
+    LevelOptions options;
+    options.endState = u"all"_s;
+    Play play({u"MW"_s, u"BW"_s}, {u"move-right"_s, u"b1:move-right"_s}, options);
+    plunio::GameWorld &w = play.world;
+    QSignalSpy outcomes(w.game.get(), &plunio::Game::outcomeDecided);
+    QVERIFY(play.run());
+    QCOMPARE(outcomes.count(), 1);
+    plunio::RunDialog *error = w.dialogs->runDialog(u"errorPopup"_s);
+    QCOMPARE(error->shownCount(), 1);
+    error->accept();
+    play.scheduler.runUntilIdle();
+    w.navigation->pressRepair();
+    play.scheduler.runUntilIdle();
+    QCOMPARE(w.navigation->calls.count(u"reload"_s), 1);
+}
+
+void TestOutcomes::winAnswers_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<int>("levelIndex");
+
+    QTest::newRow("next level") << u"next"_s << QStringList{u"levels done"_s, u"loading 1 with help"_s, u"gameplay 0"_s} << true << 1;
+    QTest::newRow("close and play again") << u"close"_s << QStringList{u"levels done"_s, u"reload"_s} << true << 0;
+    QTest::newRow("main menu") << u"menu"_s << QStringList{u"menu"_s} << false << 0;
+    QTest::newRow("level list") << u"list"_s << QStringList{u"levels done"_s, u"level list"_s} << true << 0;
+}
+
+void TestOutcomes::winAnswers()
+{
+    QFETCH(QString, answer);
+    QFETCH(QStringList, calls);
+    QFETCH(bool, finished);
+    QFETCH(int, levelIndex);
+
+    Play play({u"M.E"_s}, {u"move-right"_s, u"move-right"_s});
+    plunio::GameWorld &w = play.world;
+    const QJsonObject won = w.engine->serialize();
+    QVERIFY(play.run());
+    QCOMPARE(w.game->lastOutcome(), u"win"_s);
+    plunio::RunDialog *dialog = w.dialogs->runDialog(u"winPopup"_s);
+    QVERIFY(dialog->visible());
+    // The win stops the engine; the program is kept aside.
+    QVERIFY(w.engine->serialize() != won);
+    w.navigation->calls.clear();
+    if (answer == u"next"_s)
+        dialog->accept(true);
+    else if (answer == u"close"_s)
+        dialog->close();
+    else if (answer == u"menu"_s)
+        dialog->goToMenu();
+    else
+        dialog->chooseLevelList();
+    play.scheduler.runUntilIdle();
+
+    QCOMPARE(w.navigation->calls, calls);
+    QCOMPARE(w.navigation->levelDoneIndex().contains(0), finished);
+    QCOMPARE(w.navigation->levelIndex(), levelIndex);
+    QVERIFY(!dialog->visible());
+    if (answer == u"close"_s)
+        QCOMPARE(w.engine->serialize(), won);
+}
+
+void TestOutcomes::levelListAnswerNeverFiresLater()
+{
+    Play play({u"M.E"_s}, {u"move-right"_s, u"move-right"_s});
+    plunio::GameWorld &w = play.world;
+    QVERIFY(play.run());
+    plunio::RunDialog *dialog = w.dialogs->runDialog(u"winPopup"_s);
+    dialog->chooseLevelList();
+    dialog->accept(true); // a stray press on the hidden dialog
+    play.scheduler.runUntilIdle();
+    QCOMPARE(w.navigation->calls.count(u"loading 1 with help"_s), 0);
+
+    // The level is played again and won: its own answer leads on exactly once.
+    QVERIFY(w.loadLevel(play.file));
+    w.game->codeLoad();
+    QVERIFY(play.run());
+    dialog->accept(true);
+    play.scheduler.runUntilIdle();
+    QCOMPARE(w.navigation->calls.count(u"loading 1 with help"_s), 1);
+}
+
+void TestOutcomes::coinsCountOncePerLevel()
+{
+    Play play({u"McE"_s}, {u"move-right"_s, u"collect"_s, u"move-right"_s});
+    plunio::GameWorld &w = play.world;
+    QVERIFY(play.run());
+    QCOMPARE(w.game->lastOutcome(), u"win"_s);
+    QCOMPARE(w.game->property("coinsEarned").toInt(), 1);
+    QCOMPARE(w.game->property("coinsEarnedAtPackage").toInt(), 1);
+
+    // Back to the menu (not finished), then the same level is won again.
+    w.dialogs->runDialog(u"winPopup"_s)->goToMenu();
+    play.scheduler.runUntilIdle();
+    QVERIFY(w.loadLevel(play.file));
+    w.game->codeLoad();
+    QVERIFY(play.run());
+    QCOMPARE(w.game->lastOutcome(), u"win"_s);
+    QCOMPARE(w.game->property("coinsEarned").toInt(), 1);
+}
+
+void TestOutcomes::absentHeroEndsInDialog()
+{
+    // A hero block for b1 on a board without b1.
+    Play play({u"M.E"_s}, {u"b1:move-right"_s});
+    QVERIFY(play.run());
+    QCOMPARE(play.world.game->lastOutcome(), u"wrong-code:WRONG_ACTION"_s);
+    QCOMPARE(play.world.dialogs->openDialog(), u"errorPopup"_s);
+}
+
+QTEST_GUILESS_MAIN(TestOutcomes)
+#include "test_outcomes.moc"

@@ -1,0 +1,219 @@
+// Level load and run control: the step timer, the step limit, speeds, retries and stops.
+#include "levelfixture.h"
+
+#include "dialogs/gamedialogs.h"
+#include "dialogs/rundialog.h"
+#include "engine/queueengine.h"
+#include "game/editorcontroller.h"
+#include "game/game.h"
+#include "game/steprunner.h"
+#include "board/recordlistmodel.h"
+#include "screens/headlessnavigation.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QtTest>
+
+using namespace Qt::StringLiterals;
+using fixture::LevelOptions;
+using fixture::Play;
+
+class TestRunControl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stepLimitTakesExactlyNSteps();
+    void speedSwitchAppliesFromTheNextShot();
+    void newRunWaitsForALateTick();
+    void emptyBlockRefusesPlay();
+    void retryKeepsProgramAndVariables();
+    void newLevelStartsFromItsStartingProgram();
+    void unreadableLevelLosesNothing();
+    void stopByLoadingMidStep();
+    void editorRowsFollowTheProgram();
+    void mergeRenumbersTheSecondProgram();
+};
+
+void TestRunControl::stepLimitTakesExactlyNSteps()
+{
+    LevelOptions options;
+    options.stepLimit = 3;
+    QStringList moves(6, u"move-right"_s);
+    Play play({u"M.......E"_s}, moves, options);
+    plunio::GameWorld &w = play.world;
+    QCOMPARE(w.runner->stepCounter(), 3);
+    QVERIFY(play.run());
+    QCOMPARE(w.runner->ticks(), 3);
+    QCOMPARE(w.runner->stepCounter(), 0);
+    QCOMPARE(w.game->lastOutcome(), u"unfinished:CODE END"_s);
+    QCOMPARE(w.dialogs->runDialog(u"gameOverPopup"_s)->shownCount(), 1);
+}
+
+void TestRunControl::speedSwitchAppliesFromTheNextShot()
+{
+    plunio::ManualScheduler scheduler;
+    plunio::StepRunner runner(scheduler);
+    QList<qint64> shots;
+    runner.setMakeStep([&] {
+        shots << scheduler.now();
+        return plunio::Promise::resolved(scheduler);
+    });
+    runner.setInterval(400);
+    runner.setRunning(true);
+    scheduler.advance(400);
+    scheduler.runDeferred();
+    runner.setInterval(200); // fast, while the next shot is already set
+    scheduler.advance(2000);
+    runner.setRunning(false);
+    QVERIFY(shots.size() >= 4);
+    QCOMPARE(shots.at(0), 400);
+    QCOMPARE(shots.at(1), 800);
+    QCOMPARE(shots.at(2) - shots.at(1), 200);
+    QCOMPARE(shots.at(3) - shots.at(2), 200);
+}
+
+void TestRunControl::newRunWaitsForALateTick()
+{
+    plunio::ManualScheduler scheduler;
+    plunio::StepRunner runner(scheduler);
+    QList<plunio::Promise> ticks;
+    int inFlight = 0, most = 0;
+    runner.setMakeStep([&] {
+        plunio::Promise p(scheduler);
+        ++inFlight;
+        most = std::max(most, inFlight);
+        ticks << p;
+        return p.finally([&] { --inFlight; });
+    });
+    runner.setRunning(true);
+    scheduler.advance(400);
+    QCOMPARE(ticks.size(), 1);
+    // Stopped and started again while the first tick still settles.
+    runner.setRunning(false);
+    runner.setRunning(true);
+    scheduler.advance(400);
+    QCOMPARE(ticks.size(), 1);
+    ticks.first().resolve();
+    scheduler.runUntilIdle(10);
+    QCOMPARE(ticks.size(), 2);
+    QCOMPARE(most, 1);
+    // The late tick's settlement scheduled nothing of its own.
+    ticks.last().resolve();
+    scheduler.runDeferred();
+    QCOMPARE(scheduler.pendingTimers(), 1);
+    runner.setRunning(false);
+}
+
+void TestRunControl::emptyBlockRefusesPlay()
+{
+    fixture::Play play({u"M.E"_s}, {u"move-right"_s});
+    QJsonObject start = fixture::program({u"move-right"_s});
+    QJsonArray blocks = start[u"blocks"_s].toArray();
+    blocks.append(QJsonObject{{u"id"_s, 9}, {u"parentId"_s, 0}, {u"type"_s, u"EMPTY"_s},
+                              {u"action"_s, QJsonObject{{u"name"_s, u"empty"_s}, {u"type"_s, u"EMPTY"_s}}}});
+    QJsonObject main = blocks.at(0).toObject();
+    main[u"queue"_s] = QJsonArray{2, 9};
+    blocks[0] = main;
+    start[u"blocks"_s] = blocks;
+    QVERIFY(play.world.engine->deserialize(start).isEmpty());
+    QVERIFY(!play.world.game->play());
+    QVERIFY(!play.world.game->isRunning());
+}
+
+void TestRunControl::retryKeepsProgramAndVariables()
+{
+    LevelOptions options;
+    options.variables = {u"a"_s};
+    Play play({u"M.E"_s}, {u"move-right"_s, u"move-right"_s, u"move-right"_s}, options);
+    plunio::GameWorld &w = play.world;
+    w.editor->appendVariable(u"c"_s);
+    const QJsonObject played = w.engine->serialize();
+    QVERIFY(play.run());
+    QCOMPARE(w.game->lastOutcome(), u"too-long-code"_s);
+    w.dialogs->runDialog(u"tooLongCodePopup"_s)->accept();
+    play.scheduler.runUntilIdle();
+    QCOMPARE(w.engine->serialize(), played);
+    QCOMPARE(w.editor->availableVariables(), (QStringList{u"a"_s, u"c"_s}));
+    QCOMPARE(w.editor->availableVariablesToAdd().mid(0, 2), (QStringList{u"b"_s, u"d"_s}));
+    // The retried program plays again to the same end.
+    QVERIFY(play.run());
+    QCOMPARE(w.game->lastOutcome(), u"too-long-code"_s);
+}
+
+void TestRunControl::newLevelStartsFromItsStartingProgram()
+{
+    Play play({u"M.E"_s}, {u"move-right"_s, u"move-right"_s}, {}, {u"move-up"_s});
+    plunio::GameWorld &w = play.world;
+    w.editor->appendVariable(u"z"_s);
+    QVERIFY(w.loadLevel(play.file, 1));
+    const QVariantMap start = fixture::program({u"move-up"_s}).toVariantMap();
+    QCOMPARE(QJsonDocument::fromJson(w.game->property("engineCode").toString().toUtf8()).object(),
+             w.engine->serialize());
+    QCOMPARE(w.editor->availableVariables(), QStringList());
+    QCOMPARE(w.editor->eventBlocks(0).size(), 1);
+    QCOMPARE(w.editor->eventBlocks(0).first().toMap().value(u"name"_s).toString(), u"move-up"_s);
+    Q_UNUSED(start);
+}
+
+void TestRunControl::unreadableLevelLosesNothing()
+{
+    Play play({u"M.E"_s}, {u"move-right"_s, u"move-right"_s});
+    plunio::GameWorld &w = play.world;
+    const QJsonObject before = w.engine->serialize();
+    QVERIFY(!w.loadLevel(play.dir.filePath(u"missing.json"_s), 0, true));
+    QVERIFY(!w.loadError().isEmpty());
+    QCOMPARE(w.engine->serialize(), before);
+    QVERIFY(play.run());
+    QCOMPARE(w.game->lastOutcome(), u"win"_s);
+}
+
+void TestRunControl::stopByLoadingMidStep()
+{
+    Play play({u"M......E"_s}, QStringList(7, u"move-right"_s));
+    plunio::GameWorld &w = play.world;
+    QVERIFY(w.game->play());
+    play.scheduler.advance(400); // the first step is sliding
+    QVERIFY(w.runner->tickInFlight());
+    QVERIFY(w.loadLevel(play.file, 0, true));
+    QVERIFY(!w.game->isRunning());
+    play.scheduler.runUntilIdle();
+    QVERIFY(!w.game->isRunning());
+    QCOMPARE(w.game->lastOutcome(), QString());
+    QCOMPARE(w.dialogs->openDialog(), QString());
+    // Play again: the whole program runs to the finish.
+    QVERIFY(play.run());
+    QCOMPARE(w.game->lastOutcome(), u"win"_s);
+}
+
+void TestRunControl::editorRowsFollowTheProgram()
+{
+    Play play({u"ME"_s, u"B."_s}, {u"move-right"_s, u"b1:move-right"_s});
+    plunio::GameWorld &w = play.world;
+    QCOMPARE(w.editor->events()->count(), 2);
+    QCOMPARE(w.editor->events()->get(0).value(u"mAction"_s).toString(), u"play-btn"_s);
+    const QVariantList second = w.editor->eventBlocks(1);
+    QCOMPARE(second.size(), 2);
+    QCOMPARE(second.at(0).toMap().value(u"type"_s).toString(), u"character"_s);
+    QCOMPARE(second.at(0).toMap().value(u"name"_s).toString(), u"b1"_s);
+    QCOMPARE(second.at(1).toMap().value(u"name"_s).toString(), u"move-right"_s);
+    QCOMPARE(w.navigation->shownInventories, (QStringList{u"main"_s, u"b1"_s}));
+}
+
+void TestRunControl::mergeRenumbersTheSecondProgram()
+{
+    const QString one = QString::fromUtf8(QJsonDocument(fixture::program({u"move-right"_s, u"move-up"_s})).toJson());
+    const QVariantMap merged = plunio::Game::mergeCodes({one, one, one});
+    const QVariantList blocks = merged.value(u"blocks"_s).toList();
+    QCOMPARE(blocks.size(), 9);
+    QCOMPARE(blocks.at(3).toMap().value(u"id"_s).toInt(), 4);
+    QCOMPARE(blocks.at(4).toMap().value(u"parentId"_s).toInt(), 4);
+    QCOMPARE(blocks.at(3).toMap().value(u"queue"_s).toList(), (QVariantList{6, 7}));
+    const QVariantList loops = merged.value(u"eventsLoop"_s).toList();
+    QCOMPARE(loops.size(), 3);
+    QCOMPARE(loops.at(2).toMap().value(u"id"_s).toInt(), 2);
+    QCOMPARE(loops.at(2).toMap().value(u"events"_s).toList(), (QVariantList{8}));
+    QCOMPARE(merged.value(u"parallel"_s).toMap().value(u"eventsLoops"_s).toList(), (QVariantList{0, 1, 2}));
+}
+
+QTEST_GUILESS_MAIN(TestRunControl)
+#include "test_runcontrol.moc"
