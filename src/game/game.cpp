@@ -712,9 +712,18 @@ Promise Game::makeStep()
 {
     BoardPanel *panel = m_parts.panel;
     panel->updateOpponents();
-    return m_parts.engine->runEventsLoops(m_runner->events()).thenAsync([panel](const QVariant &) {
+    Promise tick = m_parts.engine->runEventsLoops(m_runner->events()).thenAsync([panel](const QVariant &) {
         return panel->updateFields();
     });
+    // A step that never settles would leave the child before a frozen board: after a generous
+    // bound the run ends with the wrong-code dialog.
+    const quint64 run = m_runId;
+    Scheduler *scheduler = m_parts.scheduler;
+    const auto watchdog = scheduler->after(kStepTimeoutMs, [this, tick, run] {
+        if (tick.isPending() && run == m_runId && takeOutcome(u"wrong-code:STEP_TIMEOUT"_s))
+            descriptedError(u"STEP_TIMEOUT"_s, u"main"_s);
+    });
+    return tick.finally([scheduler, watchdog] { scheduler->cancel(watchdog); });
 }
 
 void Game::stepFailed(const QVariant &reason)

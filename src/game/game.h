@@ -64,6 +64,8 @@ class Game : public QObject
     // "too-long-code", ...); empty while none has been decided since the last load.
     Q_PROPERTY(QString lastOutcome READ lastOutcome NOTIFY outcomeDecided)
 public:
+    // Longest a tick may take to settle before the run is ended as failed (ms).
+    static constexpr int kStepTimeoutMs = 30000;
     // Start state only (no level can be loaded): the engine is reached through its invokable
     // operations.
     Game(QObject *engine, ViewRoot *view, EditorController *gameController, StepRunner *runner,

@@ -33,6 +33,7 @@ private slots:
     void levelListAnswerNeverFiresLater();
     void coinsCountOncePerLevel();
     void absentHeroEndsInDialog();
+    void unreadableConditionEndsInDialog();
 };
 
 void TestOutcomes::outcomeTable_data()
@@ -268,6 +269,28 @@ void TestOutcomes::absentHeroEndsInDialog()
     QVERIFY(play.run());
     QCOMPARE(play.world.game->lastOutcome(), u"wrong-code:WRONG_ACTION"_s);
     QCOMPARE(play.world.dialogs->openDialog(), u"errorPopup"_s);
+}
+
+void TestOutcomes::unreadableConditionEndsInDialog()
+{
+    // A while loop whose condition has an operator the language does not know.
+    Play play({u"M.E"_s}, {u"move-right"_s});
+    QJsonObject program = fixture::program({u"move-right"_s});
+    QJsonArray blocks = program[u"blocks"_s].toArray();
+    blocks.append(QJsonObject{{u"id"_s, 9}, {u"parentId"_s, 0}, {u"type"_s, u"WhileLoopBlock"_s},
+                              {u"condition"_s, u"a ?? 3"_s}, {u"queue"_s, QJsonArray{2}}});
+    QJsonObject main = blocks.at(0).toObject();
+    main[u"queue"_s] = QJsonArray{9};
+    blocks[0] = main;
+    QJsonObject task = blocks.at(1).toObject();
+    task[u"parentId"_s] = 9;
+    blocks[1] = task;
+    program[u"blocks"_s] = blocks;
+    QCOMPARE(play.world.engine->deserialize(program), QString());
+    QVERIFY(play.run());
+    QVERIFY(play.world.game->lastOutcome().startsWith(u"wrong-code:"_s));
+    QCOMPARE(play.world.dialogs->openDialog(), u"errorPopup"_s);
+    QVERIFY(!play.world.game->isRunning());
 }
 
 QTEST_GUILESS_MAIN(TestOutcomes)
