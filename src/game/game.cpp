@@ -16,6 +16,7 @@
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
 #include "game/blockscontroller.h"
+#include "game/blocktranslator.h"
 #include "game/editorcontroller.h"
 #include "game/enginecodeowner.h"
 #include "game/metacall.h"
@@ -369,22 +370,12 @@ QVariantList describeQueue(const QueueEngine &engine, const QVariant &queue)
 
 } // namespace
 
-void Game::initBlocks(bool secondList)
+void Game::rebuildRows(const QVariantList &blocks, const QVariantList &events)
 {
     QueueEngine *engine = m_parts.engine;
     EditorController *editor = m_parts.editor;
-    if (!engine || !editor) {
-        emit blocksRebuildRequested(secondList);
-        return;
-    }
-    if (m_parts.blocks)
-        m_parts.blocks->clearSelection();
-    if (secondList) {
-        // After a merge the loaded lists must describe the merged program.
-        engine->deserialize(QVariant(engine->serialize().toVariantMap()));
-    }
     editor->clearRows();
-    for (const QVariant &entry : engine->deserializedBlocks()) {
+    for (const QVariant &entry : blocks) {
         const QVariantMap block = entry.toMap();
         if (block.value(u"type"_s).toString() != u"FunctionBlock"_s || block.value(u"subname"_s).toString() == u"Main"_s)
             continue;
@@ -399,7 +390,7 @@ void Game::initBlocks(bool secondList)
         editor->appendFunction(id, parameters, name);
         editor->setFunctionBlocks(editor->functions()->count() - 1, describeQueue(*engine, held.value(u"queue"_s)));
     }
-    for (const QVariant &entry : engine->deserializedEvents()) {
+    for (const QVariant &entry : events) {
         const QVariantMap loop = entry.toMap();
         const QStringList parts = loop.value(u"type"_s).toString().split(u'_');
         const QString prefix = parts.value(0);
@@ -421,6 +412,23 @@ void Game::initBlocks(bool secondList)
             editor->setEventBlocks(editor->events()->count() - 1, describeQueue(*engine, main.value(u"queue"_s)));
         }
     }
+}
+
+void Game::initBlocks(bool secondList)
+{
+    QueueEngine *engine = m_parts.engine;
+    EditorController *editor = m_parts.editor;
+    if (!engine || !editor) {
+        emit blocksRebuildRequested(secondList);
+        return;
+    }
+    if (m_parts.blocks)
+        m_parts.blocks->clearSelection();
+    if (secondList) {
+        // After a merge the loaded lists must describe the merged program.
+        engine->deserialize(QVariant(engine->serialize().toVariantMap()));
+    }
+    rebuildRows(engine->deserializedBlocks(), engine->deserializedEvents());
     if (m_parts.blocks && editor->events()->count() > 0)
         m_parts.blocks->setSelectedEventId(editor->events()->get(0).value(u"mId"_s).toInt());
     if (m_playerCode) {
@@ -428,6 +436,153 @@ void Game::initBlocks(bool secondList)
         emit playerCodeChanged();
     }
     emit blocksRebuildRequested(secondList);
+}
+
+int Game::blockAdded(const QVariantMap &descriptor)
+{
+    QueueEngine *engine = m_parts.engine;
+    BlocksController *blocks = m_parts.blocks;
+    if (!engine || !blocks)
+        return -1;
+    const QVariantMap selected = blocks->selectedBlock();
+    const bool slot = selected.value(u"slot"_s).toBool();
+    const bool any = !selected.isEmpty() && !slot;
+    // A move onto the same move: one block with a higher count (up to 99).
+    if (any && descriptor.value(u"group"_s).toString() == u"movement"_s
+        && descriptor.value(u"name"_s) == selected.value(u"name"_s)) {
+        bool number = false;
+        const int count = selected.value(u"text"_s).toString().toInt(&number);
+        const int id = selected.value(u"blockId"_s).toInt();
+        if (!number || count >= 99)
+            return -1;
+        QVariantMap loop = engine->getBlockById(id).toMap();
+        loop.insert(u"repeats"_s, count + 1);
+        if (!engine->updateBlockById(loop, id).isEmpty())
+            return -1;
+        QVariantMap raised = selected;
+        raised.insert(u"text"_s, QString::number(count + 1));
+        blocks->setSelectedBlock(raised);
+        rebuildRows(engine->serialize().value(u"blocks"_s).toArray().toVariantList(),
+                    engine->serialize().value(u"eventsLoop"_s).toArray().toVariantList());
+        return id;
+    }
+    // The selected id: the block, else the open function, else the shown event's main function.
+    int selectedId = blocks->getSelectedBlockId();
+    if (selected.isEmpty() && !blocks->isCodeStateFunctions()) {
+        selectedId = -1;
+        for (const QVariant &entry : engine->serialize().value(u"eventsLoop"_s).toArray().toVariantList()) {
+            const QVariantMap loop = entry.toMap();
+            if (loop.value(u"id"_s).toInt() == blocks->selectedEventId())
+                selectedId = loop.value(u"events"_s).toList().value(0, -1).toInt();
+        }
+    }
+    const QVariantMap target = engine->getBlockById(selectedId).toMap();
+    if (target.isEmpty())
+        return -1;
+    const QString kind = target.value(u"type"_s).toString();
+    static const QStringList containers = {u"LOOP"_s, u"Condition"_s, u"Condition-ifelse"_s, u"RepeatLoopBlock"_s,
+                                           u"RepeatLoopFromContextBlock"_s, u"WhileLoopBlock"_s};
+    const QString selectedType = selected.value(u"type"_s).toString();
+    const bool stacked = any && (selectedType == u"loop"_s || selectedType.startsWith(u"condition"_s));
+    const int parent = selected.isEmpty() ? selectedId : selected.value(u"parentBlockId"_s).toInt();
+    int container = parent;
+    if (containers.contains(kind)) {
+        if (stacked)
+            container = parent;
+        else if (slot && target.value(u"ifId"_s).isValid() && !target.value(u"ifId"_s).isNull())
+            container = target.value(u"ifId"_s).toInt();
+        else if (any)
+            container = parent;
+        else
+            container = selectedId;
+    }
+    if (engine->getBlockById(container).toMap().isEmpty())
+        return -1;
+    const int previous = any ? selectedId : -1;
+    const int id = BlockTranslator::addBlockToCode(*engine, descriptor, container, previous, blocks->addBeforeBlock());
+    if (id < 0)
+        return -1;
+    const bool replacing = (kind == u"EMPTY"_s || kind == u"Empty"_s) && !(m_parts.navigation && m_parts.navigation->isEditMode());
+    if (replacing)
+        engine->deleteBlock(selectedId);
+    const QJsonObject program = engine->serialize();
+    rebuildRows(program.value(u"blocks"_s).toArray().toVariantList(), program.value(u"eventsLoop"_s).toArray().toVariantList());
+    // The new block is selected; a loop or condition leaves its slot selected for what follows.
+    QVariantMap created = describe(*engine, id);
+    const QString createdType = created.value(u"type"_s).toString();
+    if (createdType == u"loop"_s || createdType.startsWith(u"condition"_s))
+        created = {{u"slot"_s, true}, {u"blockId"_s, id}, {u"parentBlockId"_s, container}, {u"type"_s, u"empty"_s}};
+    blocks->setSelectedBlock(created);
+    blocks->setProperty("isAnyBlockSelected", true);
+    return id;
+}
+
+void Game::eventAdded(const QVariantMap &action)
+{
+    if (!m_parts.engine)
+        return;
+    const QString name = action.value(u"name"_s).toString();
+    const QVariantMap ids = BlockTranslator::addEvent(*m_parts.engine, BlockTranslator::eventType(action));
+    m_parts.editor->appendEvent(ids.value(u"eventLoopId"_s).toInt(), name,
+                                name == u"receive-message"_s ? action.value(u"envelope"_s).toString() : QString(),
+                                name == u"collision"_s ? action.value(u"item"_s).toString() : QString(),
+                                name == u"collision"_s ? action.value(u"hero"_s).toString() : QString());
+}
+
+void Game::eventEdited(const QVariantMap &action, int index)
+{
+    if (!m_parts.engine)
+        return;
+    const QVariantMap row = m_parts.editor->events()->get(index);
+    if (row.isEmpty())
+        return;
+    const QString name = action.value(u"name"_s).toString();
+    m_parts.engine->editEvent(BlockTranslator::eventType(action), row.value(u"mId"_s).toInt());
+    m_parts.editor->events()->update(index, {
+        {u"mAction"_s, name},
+        {u"mEnvelope"_s, name == u"receive-message"_s ? action.value(u"envelope"_s).toString() : QString()},
+        {u"mItem"_s, name == u"collision"_s ? action.value(u"item"_s).toString() : QString()},
+        {u"mHero"_s, name == u"collision"_s ? action.value(u"hero"_s).toString() : QString()}});
+}
+
+QString Game::functionAdded(const QVariantList &parameters, bool switchState)
+{
+    if (!m_parts.engine)
+        return {};
+    const int id = BlockTranslator::addFunction(*m_parts.engine, parameters);
+    const QString name = m_parts.editor->appendFunction(id, parameters);
+    QVariantMap block = m_parts.engine->getBlockById(id).toMap();
+    block.insert(u"subname"_s, name);
+    m_parts.engine->updateBlockById(block, id);
+    if (switchState && m_parts.blocks) {
+        m_parts.blocks->setSelectedFunctionId(id);
+        m_parts.blocks->setCodeState(u"STATE_FUNCTION"_s);
+        m_parts.blocks->clearSelection();
+    }
+    return name;
+}
+
+void Game::removeBlock(const QString &blockId, bool replaceWithEmpty)
+{
+    QueueEngine *engine = m_parts.engine;
+    if (!engine)
+        return;
+    bool ok = false;
+    const int id = blockId.toInt(&ok);
+    const QVariantMap block = ok ? engine->getBlockById(id).toMap() : QVariantMap();
+    if (block.isEmpty())
+        return;
+    // A function definition is removed only through its own confirmation.
+    if (block.value(u"type"_s).toString() == u"FunctionBlock"_s && block.value(u"subname"_s).toString() != u"Main"_s)
+        return;
+    if (replaceWithEmpty) {
+        QVariantMap empty = engine->getEmptyBlock(QVariantMap{{u"name"_s, u"empty"_s}, {u"type"_s, u"EMPTY"_s}});
+        empty.insert(u"id"_s, id);
+        empty.insert(u"parentId"_s, block.value(u"parentId"_s));
+        engine->updateBlockById(empty, id);
+    } else {
+        engine->deleteBlock(id);
+    }
 }
 
 QVariantMap Game::mergeCodes(const QStringList &texts)

@@ -125,6 +125,17 @@ public:
     void sendCollisionMessage(const QString &character, const QVariantMap &field);
 
     // --- editing ---
+    // A block descriptor from the palette or a popup: the engine blocks are made and put next
+    // to the selection (a move onto the same move raises its count instead); answers the new
+    // outermost engine id, or -1 when the addition is dropped.
+    Q_INVOKABLE int blockAdded(const QVariantMap &descriptor);
+    // An event popup's answer {name, envelope, item, hero}: a new event / row `index` changed.
+    Q_INVOKABLE void eventAdded(const QVariantMap &action);
+    Q_INVOKABLE void eventEdited(const QVariantMap &action, int index);
+    // A new function (parameters: records {name}); answers its name.
+    Q_INVOKABLE QString functionAdded(const QVariantList &parameters, bool switchState = false);
+    // The engine side of a block's removal; an empty placeholder keeps its place when asked.
+    Q_INVOKABLE void removeBlock(const QString &blockId, bool replaceWithEmpty);
     // Merges program documents (JSON texts, two or more) into one document.
     static QVariantMap mergeCodes(const QStringList &texts);
 
@@ -155,6 +166,8 @@ signals:
 
 private:
     bool loadProgramText(const QString &text);
+    // Refills the editor's rows and block lists from these block and event-loop records.
+    void rebuildRows(const QVariantList &blocks, const QVariantList &events);
     void wire();
     void loadSettings();
     void readyLevel(bool restartLvl);
