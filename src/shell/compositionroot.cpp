@@ -1,6 +1,23 @@
 #include "shell/compositionroot.h"
 
+#include "board/boardmodel.h"
+#include "board/functionsmodel.h"
+#include "board/globallevellist.h"
+#include "board/instructionmodel.h"
+#include "board/programsmodel.h"
+#include "board/serializator.h"
+#include "board/settingsmodel.h"
+#include "board/textlookup.h"
+#include "board/toolsmodel.h"
+#include "characters/charactersmodel.h"
 #include "dialogs/gamedialogs.h"
+#include "engine/queueengine.h"
+#include "game/enginecodeowner.h"
+#include "shell/sound/gameaudioplayer.h"
+#include "shell/sound/qtsoundoutput.h"
+#include "uikit/appfontloader.h"
+#include "uikit/layoutsystem.h"
+#include "uikit/style.h"
 #include "engine/scheduler.h"
 #include "game/blockscontroller.h"
 #include "game/editorcontroller.h"
@@ -14,7 +31,6 @@
 #include "shell/appsmodel.h"
 #include "shell/appstate.h"
 #include "shell/hiddenkeysequence.h"
-#include "shell/standins/standins.h"
 #include "shell/translations.h"
 
 #include <QtQml/QQmlContext>
@@ -24,13 +40,45 @@ using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-CompositionRoot::CompositionRoot(QQmlEngine &engine, Scheduler &scheduler, QObject *parent)
-    : CompositionRoot(scheduler, parent)
+namespace {
+
+// The board's models read texts through the root's loaded translation table.
+class TranslationLookup : public TextLookup
+{
+public:
+    explicit TranslationLookup(const Translations &translations) : m_translations(translations) {}
+    QVariant lookup(const QString &dottedKey) const override
+    {
+        VariantTextLookup table(m_translations.table().toMap());
+        return table.lookup(dottedKey);
+    }
+
+private:
+    const Translations &m_translations;
+};
+
+// The level-name tables the level list joins: every course edition's (types 1 to 37), this
+// edition's own row excepted, which has no table of its own.
+QStringList levelNameTableIds(const AppsModel &apps)
+{
+    QStringList ids;
+    for (const AppsModel::Row &row : apps.rows()) {
+        if (row.type >= 1 && row.type <= 37 && row.type != 27)
+            ids << row.serialId;
+    }
+    return ids;
+}
+
+} // namespace
+
+CompositionRoot::CompositionRoot(QQmlEngine &engine, Scheduler &scheduler, SoundOutputFactory *sounds,
+                                 QObject *parent)
+    : CompositionRoot(scheduler, sounds, parent)
 {
     publish(*engine.rootContext());
 }
 
-CompositionRoot::CompositionRoot(Scheduler &scheduler, QObject *parent)
+CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sounds, QObject *parent)
     : QObject(parent)
     , m_scheduler(scheduler)
 {
@@ -43,21 +91,36 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, QObject *parent)
     add(u"shellAppState"_s, m_appState);
     add(u"shellKeySequence"_s, m_keySequence);
 
-    // Stand-ins: each line becomes `new <RealClass>(<collaborators>, this)` when it lands.
-    m_programsModel = new standin::ProgramsModelStandin(this);
-    m_functionsModel = new standin::FunctionsModelStandin(this);
-    m_toolsModel = new standin::ToolsModelStandin(this);
-    m_settingsModel = new standin::SettingsModelStandin(this);
-    m_instructionModel = new standin::InstructionModelStandin(this);
-    m_boardModel = new standin::BoardModelStandin(this);
-    m_templateBoardModel = new standin::BoardModelStandin(this);
-    m_charactersModel = new standin::CharactersModelStandin(this);
-    m_globalLevelList = new standin::LevelListStandin(this);
-    m_layoutSystem = new standin::LayoutSystemStandin(this);
-    m_style = new standin::StyleStandin(this);
-    m_audioPlayer = new standin::AudioPlayerStandin(this);
-    m_queueEngine = new standin::EngineStandin(this);
-    m_serializator = new standin::SerializatorStandin(this);
+    m_textLookup = std::make_unique<TranslationLookup>(*m_translations);
+    m_programsModel = new ProgramsModel(this);
+    m_functionsModel = new FunctionsModel(this);
+    m_toolsModel = new ToolsModel(this);
+    m_settingsModel = new SettingsModel(this);
+    m_queueEngine = new QueueEngine(m_scheduler, this);
+    m_engineCodeOwner = std::make_unique<EngineCodeOwner>(*m_queueEngine);
+    m_layoutSystem = new LayoutSystem(this);
+    {
+        AppFontLoader fonts;
+        m_style = new Style(m_layoutSystem, &fonts, this);
+    }
+    m_instructionModel = new InstructionModel(
+        m_textLookup.get(),
+        [this](const QString &name) { return stylePicture(name); },
+        [this] { return m_queueEngine->isAnyEmptyBlock(); }, this);
+    m_boardModel = new BoardModel(m_toolsModel, nullptr, this);
+    m_templateBoardModel = new BoardModel(nullptr, nullptr, this);
+    m_charactersModel = new CharactersModel(this);
+    m_globalLevelList = new GlobalLevelList(m_textLookup.get(), levelNameTableIds(*m_appsModel), this);
+    if (sounds) {
+        m_audioPlayer = new GameAudioPlayer(*sounds, this);
+    } else {
+        QtSoundOutputFactory outputs;
+        m_audioPlayer = new GameAudioPlayer(outputs, this);
+    }
+    m_serializator = new Serializator(this);
+    // Follow the loaded language in the style's localised pictures.
+    connect(m_translations, &Translations::tableChanged, m_style,
+            [this] { m_style->setCurrentLanguage(m_translations->currentLanguage()); });
 
     m_webSocketController = new WebSocketController(this);
     m_webCharactersModel = new WebCharactersModel(this);
@@ -97,7 +160,15 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, QObject *parent)
     add(u"runner"_s, m_runner);
     add(u"game"_s, m_game);
 
-    m_serializator->setProperty("serializablesObject", serializables());
+    // Owners of a level file's keys; the serializer hands them over in its fixed order.
+    m_serializator->registerOwner(u"instruction"_s, m_instructionModel);
+    m_serializator->registerOwner(u"board"_s, m_boardModel);
+    m_serializator->registerOwner(u"programsQueue"_s, m_programsModel);
+    m_serializator->registerOwner(u"functionsQueue"_s, m_functionsModel);
+    m_serializator->registerOwner(u"engineCode"_s, m_engineCodeOwner.get());
+    m_serializator->registerOwner(u"availableTools"_s, m_toolsModel);
+    m_serializator->registerOwner(u"settings"_s, m_settingsModel);
+    m_serializator->registerOwner(u"variables"_s, m_editorController);
 
     // A refused or lost host connection frees both hero slots.
     connect(m_webSocketController, &WebSocketController::accessDenied, m_webCharactersModel,
@@ -110,6 +181,15 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, QObject *parent)
 }
 
 CompositionRoot::~CompositionRoot() = default;
+
+QString CompositionRoot::stylePicture(const QString &dottedName) const
+{
+    // A dotted path into the style's picture tables, e.g. "instructions.board_temp_image".
+    QVariant node = m_style->images();
+    for (const QString &part : dottedName.split(u'.'))
+        node = node.toMap().value(part);
+    return node.toString();
+}
 
 void CompositionRoot::add(const QString &id, QObject *object)
 {
@@ -138,23 +218,6 @@ QStringList CompositionRoot::ids() const
     for (const auto &entry : m_objects)
         result << entry.first;
     return result;
-}
-
-QVariantList CompositionRoot::serializables() const
-{
-    const auto entry = [](const QString &name, QObject *owner) {
-        return QVariantMap{{u"name"_s, name}, {u"serializator"_s, QVariant::fromValue(owner)}};
-    };
-    return {entry(u"instruction"_s, m_instructionModel),
-            entry(u"board"_s, m_boardModel),
-            entry(u"programsQueue"_s, m_programsModel),
-            entry(u"functionsQueue"_s, m_functionsModel),
-            entry(u"engineCode"_s, m_queueEngine),
-            entry(u"validCode"_s, m_game),
-            entry(u"availableTools"_s, m_toolsModel),
-            entry(u"ghosts"_s, m_viewRoot->gridPanel()),
-            entry(u"settings"_s, m_settingsModel),
-            entry(u"variables"_s, m_editorController)};
 }
 
 } // namespace plunio

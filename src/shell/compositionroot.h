@@ -1,15 +1,35 @@
 #pragma once
 
 #include <QtCore/QList>
+#include <QtCore/QStringList>
 #include <QtCore/QObject>
 #include <QtCore/QPair>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 
+#include <memory>
+
 class QQmlContext;
 class QQmlEngine;
 
 namespace plunio {
+
+class BoardModel;
+class CharactersModel;
+class EngineCodeOwner;
+class FunctionsModel;
+class GameAudioPlayer;
+class GlobalLevelList;
+class InstructionModel;
+class LayoutSystem;
+class ProgramsModel;
+class QueueEngine;
+class Serializator;
+class SettingsModel;
+class SoundOutputFactory;
+class Style;
+class TextLookup;
+class ToolsModel;
 
 class AppState;
 class AppsModel;
@@ -34,9 +54,11 @@ class CompositionRoot : public QObject
     Q_OBJECT
 public:
     // scheduler drives all game logic (real timers in the game, a manual clock in tests).
-    CompositionRoot(QQmlEngine &engine, Scheduler &scheduler, QObject *parent = nullptr);
+    // sounds makes the sound player's outputs; null means Qt Multimedia players.
+    CompositionRoot(QQmlEngine &engine, Scheduler &scheduler, SoundOutputFactory *sounds = nullptr,
+                    QObject *parent = nullptr);
     // The same objects without a QML engine (logic tests); publish() hands them out later.
-    explicit CompositionRoot(Scheduler &scheduler, QObject *parent = nullptr);
+    explicit CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sounds = nullptr, QObject *parent = nullptr);
     ~CompositionRoot() override;
 
     // Sets every shared object as a context property of context under its id.
@@ -48,7 +70,6 @@ public:
     // Every id, in creation order.
     QStringList ids() const;
     // The level-file owners {name, serializator} in the order a level file's keys are handed over.
-    QVariantList serializables() const;
 
     Translations &translations() const { return *m_translations; }
     AppsModel &appsModel() const { return *m_appsModel; }
@@ -64,7 +85,11 @@ public:
 private:
     void add(const QString &id, QObject *object);
 
+    QString stylePicture(const QString &dottedName) const;
+
     Scheduler &m_scheduler;
+    std::unique_ptr<TextLookup> m_textLookup;
+    std::unique_ptr<EngineCodeOwner> m_engineCodeOwner;
     QList<QPair<QString, QObject *>> m_objects;
 
     // Application shell state behind the root window.
@@ -74,20 +99,20 @@ private:
     HiddenKeySequence *m_keySequence = nullptr;
 
     // Shared objects by id.
-    QObject *m_programsModel = nullptr;
-    QObject *m_functionsModel = nullptr;
-    QObject *m_toolsModel = nullptr;
-    QObject *m_settingsModel = nullptr;
-    QObject *m_instructionModel = nullptr;
-    QObject *m_boardModel = nullptr;
-    QObject *m_templateBoardModel = nullptr;
-    QObject *m_charactersModel = nullptr;
-    QObject *m_globalLevelList = nullptr;
-    QObject *m_layoutSystem = nullptr;
-    QObject *m_style = nullptr;
-    QObject *m_audioPlayer = nullptr;
-    QObject *m_queueEngine = nullptr;
-    QObject *m_serializator = nullptr;
+    ProgramsModel *m_programsModel = nullptr;
+    FunctionsModel *m_functionsModel = nullptr;
+    ToolsModel *m_toolsModel = nullptr;
+    SettingsModel *m_settingsModel = nullptr;
+    InstructionModel *m_instructionModel = nullptr;
+    BoardModel *m_boardModel = nullptr;
+    BoardModel *m_templateBoardModel = nullptr;
+    CharactersModel *m_charactersModel = nullptr;
+    GlobalLevelList *m_globalLevelList = nullptr;
+    LayoutSystem *m_layoutSystem = nullptr;
+    Style *m_style = nullptr;
+    GameAudioPlayer *m_audioPlayer = nullptr;
+    QueueEngine *m_queueEngine = nullptr;
+    Serializator *m_serializator = nullptr;
     WebSocketController *m_webSocketController = nullptr;
     WebCharactersModel *m_webCharactersModel = nullptr;
     GameDialogs *m_gameDialogs = nullptr;

@@ -146,8 +146,15 @@ void TestStartup::rootAfterInit()
     if (QDir(levelFolder).exists() && !QDir(levelFolder).entryList({u"*.json"_s}, QDir::Files).isEmpty()) {
         QObject *levels = shared->object(u"globalLevelList"_s);
         QTRY_VERIFY(levels->property("count").toInt() > 0);
-        const QStringList urls = levels->property("urls").toStringList();
-        QVERIFY2(urls.first().contains(u"/plunioapp/data/local-app-desc/5e0c7a91b3d24f68a0e1c9b7d3f25a46/"_s),
+        QStringList urls;
+        for (int row = 0; row < levels->property("count").toInt(); ++row) {
+            QVariantMap entry;
+            QMetaObject::invokeMethod(levels, "get", Q_RETURN_ARG(QVariantMap, entry), Q_ARG(int, row));
+            urls << entry.value(u"levelURL"_s).toString();
+            if (row == 0)
+                QCOMPARE(entry.value(u"mName"_s).toString(), u"Ruch w jednym kierunku."_s);
+        }
+        QVERIFY2(!urls.isEmpty() && urls.first().contains(u"/plunioapp/data/local-app-desc/5e0c7a91b3d24f68a0e1c9b7d3f25a46/"_s),
                  qPrintable(urls.first()));
         QCOMPARE(urls.size(), int(QDir(levelFolder).entryList({u"*.json"_s}, QDir::Files).size()));
     }

@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "shell/sound/soundoutput.h"
+
 #include "engine/scheduler.h"
 #include "shell/compositionroot.h"
 
@@ -27,7 +29,7 @@ public:
     explicit SharedObjectsHolder(QQmlEngine &engine)
         : QObject(&engine)
         , scheduler(std::make_unique<ManualScheduler>())
-        , root(new CompositionRoot(engine, *scheduler, this))
+        , root(new CompositionRoot(engine, *scheduler, &sounds, this))
     {
         setObjectName(u"plunioTestSharedObjects"_s);
     }
@@ -36,6 +38,7 @@ public:
         delete root;
     }
     std::unique_ptr<ManualScheduler> scheduler;
+    SilentSoundOutputFactory sounds;
     CompositionRoot *root;
 };
 

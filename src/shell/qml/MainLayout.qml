@@ -147,7 +147,7 @@ Item {
             anchors.bottomMargin: 20
             text: _mainLayout.tr("app.popups.tooSmallScreen.title")
             color: zr_style.colors.color3
-            font.pixelSize: zr_style.header1FontSize
+            font.pixelSize: zr_style.font.size.size24
             font.bold: true
         }
         Button {

@@ -29,4 +29,19 @@ public:
     virtual std::unique_ptr<SoundOutput> create(const QUrl &source, double volume) = 0;
 };
 
+// Outputs that play nothing: for tests and tools that build the whole game without sound.
+class SilentSoundOutputFactory : public SoundOutputFactory
+{
+public:
+    std::unique_ptr<SoundOutput> create(const QUrl &, double) override
+    {
+        struct Silent : SoundOutput {
+            void play() override {}
+            void stop() override {}
+            void setMuted(bool) override {}
+        };
+        return std::make_unique<Silent>();
+    }
+};
+
 } // namespace plunio

@@ -62,7 +62,7 @@ TestCase {
     function test_forwardingOperations() {
         layout.initLevelsModel(["file::/levels/basic-1.json", "file::/levels/basic-2.json"])
         compare(globalLevelList.count, 2)
-        compare(globalLevelList.urls[1], "file::/levels/basic-2.json")
+        compare(globalLevelList.get(1).levelURL, "file::/levels/basic-2.json")
         var resets = gameDialogs.resetCount
         layout.resetToMainMenu()
         compare(gameDialogs.resetCount, resets + 2)
