@@ -1,0 +1,67 @@
+#include "screens/viewrootnavigation.h"
+
+#include "screens/viewroot.h"
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+ViewRootNavigation::ViewRootNavigation(ViewRoot &view, Scheduler &scheduler, QObject *parent)
+    : QObject(parent)
+    , m_view(view)
+    , m_scheduler(scheduler)
+{
+}
+
+int ViewRootNavigation::levelIndex() const { return m_view.levelIndex(); }
+void ViewRootNavigation::setLevelIndex(int index) { m_view.setLevelIndex(index); }
+QVariantList ViewRootNavigation::levelDoneIndex() const { return m_view.levelDoneIndex(); }
+void ViewRootNavigation::setLevelDoneIndex(const QVariantList &levels) { m_view.setLevelDoneIndex(levels); }
+bool ViewRootNavigation::runFromEditor() const { return m_view.property("runFromEditor").toBool(); }
+bool ViewRootNavigation::isEditMode() const { return m_view.property("isEditMode").toBool(); }
+
+void ViewRootNavigation::reloadLevel()
+{
+    emit m_view.levelSelected(m_view.levelIndex(), true, false, false);
+}
+
+Promise ViewRootNavigation::showRepairCodeButton()
+{
+    m_repair = Promise(m_scheduler);
+    emit repairButtonVisibleChanged();
+    return *m_repair;
+}
+
+void ViewRootNavigation::repairCodePressed()
+{
+    if (!m_repair)
+        return;
+    std::optional<Promise> open;
+    open.swap(m_repair);
+    emit repairButtonVisibleChanged();
+    open->resolve();
+}
+
+void ViewRootNavigation::showMainMenu() { m_view.showMainMenu(); }
+
+void ViewRootNavigation::switchGameplayState(int state, bool afterFail)
+{
+    emit m_view.switchGameplayState(state, afterFail);
+}
+
+void ViewRootNavigation::setInventoryVisible(const QString &hero, bool visible)
+{
+    bool *flag = hero == u"main"_s ? &m_mainInventory : hero == u"b1"_s ? &m_b1Inventory
+               : hero == u"b2"_s ? &m_b2Inventory : nullptr;
+    if (!flag || *flag == visible)
+        return;
+    *flag = visible;
+    emit inventoriesChanged();
+}
+
+void ViewRootNavigation::setStepCounter(int steps)
+{
+    m_view.setProperty("stepCounter", steps);
+}
+
+} // namespace plunio

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "screens/navigation.h"
+
+#include <QtCore/QObject>
+
+#include <optional>
+
+namespace plunio {
+
+class Scheduler;
+class ViewRoot;
+
+// The game controller's navigation through the screen switcher: a retry is the switcher's
+// levelSelected with the retry flag, the repair button answers through repairCodePressed().
+class ViewRootNavigation : public QObject, public Navigation
+{
+    Q_OBJECT
+    // The repair button is shown and waits for a press.
+    Q_PROPERTY(bool repairButtonVisible READ repairButtonVisible NOTIFY repairButtonVisibleChanged)
+    // Inventory panels of main, b1 and b2 on the gameplay screen.
+    Q_PROPERTY(bool mainInventoryVisible MEMBER m_mainInventory NOTIFY inventoriesChanged)
+    Q_PROPERTY(bool b1InventoryVisible MEMBER m_b1Inventory NOTIFY inventoriesChanged)
+    Q_PROPERTY(bool b2InventoryVisible MEMBER m_b2Inventory NOTIFY inventoriesChanged)
+public:
+    ViewRootNavigation(ViewRoot &view, Scheduler &scheduler, QObject *parent = nullptr);
+
+    int levelIndex() const override;
+    void setLevelIndex(int index) override;
+    QVariantList levelDoneIndex() const override;
+    void setLevelDoneIndex(const QVariantList &levels) override;
+    bool runFromEditor() const override;
+    bool isEditMode() const override;
+    void reloadLevel() override;
+    Promise showRepairCodeButton() override;
+    void showMainMenu() override;
+    void showLevelList() override { emit levelListRequested(); }
+    void showLoading(int levelIndex, bool help) override { emit loadingRequested(levelIndex, help); }
+    void switchGameplayState(int state, bool afterFail) override;
+    void setInventoryVisible(const QString &hero, bool visible) override;
+    void setStepCounter(int steps) override;
+
+    bool repairButtonVisible() const { return m_repair.has_value(); }
+    // The child pressed the mode bar's repair button.
+    Q_INVOKABLE void repairCodePressed();
+
+signals:
+    void repairButtonVisibleChanged();
+    void inventoriesChanged();
+    void levelListRequested();
+    void loadingRequested(int levelIndex, bool help);
+
+private:
+    ViewRoot &m_view;
+    Scheduler &m_scheduler;
+    std::optional<Promise> m_repair;
+    bool m_mainInventory = false;
+    bool m_b1Inventory = false;
+    bool m_b2Inventory = false;
+};
+
+} // namespace plunio
