@@ -34,6 +34,7 @@ private slots:
     void coinsCountOncePerLevel();
     void absentHeroEndsInDialog();
     void unreadableConditionEndsInDialog();
+    void hiddenDialogAnswersNothing();
 };
 
 void TestOutcomes::outcomeTable_data()
@@ -291,6 +292,21 @@ void TestOutcomes::unreadableConditionEndsInDialog()
     QVERIFY(play.world.game->lastOutcome().startsWith(u"wrong-code:"_s));
     QCOMPARE(play.world.dialogs->openDialog(), u"errorPopup"_s);
     QVERIFY(!play.world.game->isRunning());
+}
+
+void TestOutcomes::hiddenDialogAnswersNothing()
+{
+    Play play({u"M.E"_s}, {u"move-right"_s});
+    plunio::GameWorld &w = play.world;
+    QVERIFY(play.run());
+    plunio::RunDialog *dialog = w.dialogs->runDialog(u"gameOverPopup"_s);
+    QVERIFY(dialog->visible());
+    w.dialogs->resetViews();
+    QCOMPARE(w.dialogs->openDialog(), QString());
+    dialog->accept();
+    play.scheduler.runUntilIdle();
+    QVERIFY(!w.navigation->repairShown());
+    QCOMPARE(w.navigation->calls.count(u"reload"_s), 0);
 }
 
 QTEST_GUILESS_MAIN(TestOutcomes)

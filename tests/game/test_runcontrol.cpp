@@ -25,6 +25,7 @@ private slots:
     void stepLimitTakesExactlyNSteps();
     void speedSwitchAppliesFromTheNextShot();
     void newRunWaitsForALateTick();
+    void fastSpeedDuringAGame();
     void emptyBlockRefusesPlay();
     void retryKeepsProgramAndVariables();
     void newLevelStartsFromItsStartingProgram();
@@ -102,6 +103,22 @@ void TestRunControl::newRunWaitsForALateTick()
     scheduler.runDeferred();
     QCOMPARE(scheduler.pendingTimers(), 1);
     runner.setRunning(false);
+}
+
+void TestRunControl::fastSpeedDuringAGame()
+{
+    Play play({u"M.....E"_s}, QStringList(6, u"move-right"_s));
+    plunio::GameWorld &w = play.world;
+    QVERIFY(w.game->play());
+    play.scheduler.advance(400);
+    play.scheduler.runDeferred();
+    w.editor->setRobotSpeed(w.editor->availableRobotSpeeds().value(u"fast"_s).toInt());
+    QCOMPARE(w.runner->interval(), 200);
+    // In 1.5 s fast steps (200 ms apart, 100 ms slides) make four more ticks; normal ones two.
+    play.scheduler.advance(1500);
+    QVERIFY2(w.runner->ticks() >= 5, qPrintable(QString::number(w.runner->ticks())));
+    play.scheduler.runUntilIdle();
+    QCOMPARE(w.game->lastOutcome(), u"win"_s);
 }
 
 void TestRunControl::emptyBlockRefusesPlay()
