@@ -40,6 +40,28 @@ void setOk(bool *ok, bool value)
         *ok = value;
 }
 
+// The JSON array held by the text `t` (*ok true); blank text holds an empty array. Null, with
+// *ok false, when the text is not a JSON array.
+std::optional<QJsonArray> arrayText(const QString &t, bool *ok)
+{
+    setOk(ok, true);
+    if (t.trimmed().isEmpty())
+        return QJsonArray();
+    const auto array = parseArray(t);
+    if (!array)
+        setOk(ok, false);
+    return array;
+}
+
+// Reads text holding a JSON array of whole numbers; blank text is an empty list.
+QList<int> intArrayText(const QString &t, bool *ok)
+{
+    const auto array = arrayText(t, ok);
+    const auto list = array ? intList(*array) : std::nullopt;
+    setOk(ok, bool(list));
+    return list.value_or(QList<int>());
+}
+
 } // namespace
 
 FieldRecord FieldRecord::fromJson(const QJsonObject &object)
@@ -88,27 +110,14 @@ bool FieldRecord::flag(const QString &key) const
 
 QList<int> FieldRecord::dataOutIndexes(bool *ok) const
 {
-    setOk(ok, true);
-    const QString t = text(FieldKeys::data_out_indexes);
-    if (t.trimmed().isEmpty())
-        return {};
-    const auto array = parseArray(t);
-    const auto list = array ? intList(*array) : std::nullopt;
-    setOk(ok, bool(list));
-    return list.value_or(QList<int>());
+    return intArrayText(text(FieldKeys::data_out_indexes), ok);
 }
 
 QList<FieldRecord> FieldRecord::dataFields(bool *ok) const
 {
-    setOk(ok, true);
-    const QString t = text(FieldKeys::data_fields);
-    if (t.trimmed().isEmpty())
+    const auto array = arrayText(text(FieldKeys::data_fields), ok);
+    if (!array)
         return {};
-    const auto array = parseArray(t);
-    if (!array) {
-        setOk(ok, false);
-        return {};
-    }
     QList<FieldRecord> out;
     for (const QJsonValue &v : *array) {
         if (!v.isObject()) {
@@ -122,14 +131,7 @@ QList<FieldRecord> FieldRecord::dataFields(bool *ok) const
 
 QList<int> FieldRecord::dataRelatedFields(bool *ok) const
 {
-    setOk(ok, true);
-    const QString t = text(FieldKeys::data_related_fields);
-    if (t.trimmed().isEmpty())
-        return {};
-    const auto array = parseArray(t);
-    const auto list = array ? intList(*array) : std::nullopt;
-    setOk(ok, bool(list));
-    return list.value_or(QList<int>());
+    return intArrayText(text(FieldKeys::data_related_fields), ok);
 }
 
 QList<int> FieldRecord::dataPositions(bool *ok) const
@@ -153,15 +155,9 @@ QList<int> FieldRecord::dataPositions(bool *ok) const
 
 QList<QList<int>> FieldRecord::dataSections(bool *ok) const
 {
-    setOk(ok, true);
-    const QString t = text(FieldKeys::data_sections);
-    if (t.trimmed().isEmpty())
+    const auto array = arrayText(text(FieldKeys::data_sections), ok);
+    if (!array)
         return {};
-    const auto array = parseArray(t);
-    if (!array) {
-        setOk(ok, false);
-        return {};
-    }
     QList<QList<int>> out;
     for (const QJsonValue &section : *array) {
         const auto list = section.isArray() ? intList(section.toArray()) : std::nullopt;
