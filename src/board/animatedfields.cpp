@@ -100,12 +100,7 @@ void AnimatedFields::publish()
                      {u"image"_s, e.image}, {u"foreground"_s, e.foreground},
                      {u"cellIndex"_s, e.positions.at(e.currentPosition)}, {u"animate"_s, e.animate}});
     }
-    if (rows.size() == m_entries->count()) {
-        for (int i = 0; i < rows.size(); ++i)
-            m_entries->update(i, rows.at(i));
-    } else {
-        m_entries->setRecords(rows);
-    }
+    m_entries->refresh(rows);
 }
 
 } // namespace plunio

@@ -117,12 +117,7 @@ void Opponents::publish()
         rows.append({{u"positionIndex"_s, e.positionIndex}, {u"image"_s, e.image},
                      {u"cellIndex"_s, e.cell()}, {u"animate"_s, e.animate}});
     }
-    if (rows.size() == m_entries->count()) {
-        for (int i = 0; i < rows.size(); ++i)
-            m_entries->update(i, rows.at(i));
-    } else {
-        m_entries->setRecords(rows);
-    }
+    m_entries->refresh(rows);
 }
 
 } // namespace plunio

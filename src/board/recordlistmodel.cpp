@@ -34,6 +34,16 @@ void RecordListModel::update(int row, const QVariantMap &values)
     emit dataChanged(index(row), index(row));
 }
 
+void RecordListModel::refresh(const QList<QVariantMap> &rows)
+{
+    if (rows.size() == count()) {
+        for (int i = 0; i < rows.size(); ++i)
+            update(i, rows.at(i));
+    } else {
+        setRecords(rows);
+    }
+}
+
 int RecordListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();

@@ -22,6 +22,9 @@ public:
     void append(const QVariantMap &record);
     // Merges `values` into row `row`; ignored outside the list.
     void update(int row, const QVariantMap &values);
+    // Puts `rows` in: row by row when the number of rows stays (the views keep their items and
+    // see only changed data), otherwise as a new list.
+    void refresh(const QList<QVariantMap> &rows);
     Q_INVOKABLE void clear() { setRecords({}); }
     // The row as a plain object (empty outside the list).
     Q_INVOKABLE QVariantMap get(int row) const { return m_records.value(row); }
