@@ -539,14 +539,8 @@ int Interpreter::deepCopy(int sourceId, int depth)
     const int elseSource = copy.elseId;
     const Kind kind = copy.kind;
     m_store.put(std::move(copy));
-    QList<int> queue;
-    for (int child : children) {
-        const int c = deepCopy(child, depth + 1);
-        if (c >= 0)
-            queue.append(c);
-    }
     if (!children.isEmpty())
-        m_store.block(id)->queue = queue;
+        m_store.block(id)->queue = copyChildren(children, depth + 1);
     if (kind == Kind::Condition || kind == Kind::ConditionIfElse) {
         const int newIf = copyBranch(ifSource, depth + 1);
         const int newElse = kind == Kind::ConditionIfElse ? copyBranch(elseSource, depth + 1) : -1;
@@ -572,14 +566,19 @@ int Interpreter::copyBranch(int branchId, int depth)
     const QList<int> children = copy.queue;
     copy.queue.clear();
     m_store.put(std::move(copy));
+    m_store.block(id)->queue = copyChildren(children, depth + 1);
+    return id;
+}
+
+QList<int> Interpreter::copyChildren(const QList<int> &children, int depth)
+{
     QList<int> queue;
     for (int child : children) {
-        const int c = deepCopy(child, depth + 1);
+        const int c = deepCopy(child, depth);
         if (c >= 0)
             queue.append(c);
     }
-    m_store.block(id)->queue = queue;
-    return id;
+    return queue;
 }
 
 int Interpreter::accidId(const EngineBlock &child, int index) const

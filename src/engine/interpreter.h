@@ -105,6 +105,8 @@ private:
     bool makeWorkingCopy(int callId, Descent &d);
     int deepCopy(int sourceId, int depth);
     int copyBranch(int branchId, int depth);
+    // Deep copies of `children` at `depth`, in order; a child that cannot be copied is left out.
+    QList<int> copyChildren(const QList<int> &children, int depth);
     int accidId(const EngineBlock &child, int index) const;
     QVariantMap pickContext(const QJsonArray &list, const QVariantMap &parent, bool resolvedParameters) const;
     void emitAccid(int id);
