@@ -25,17 +25,6 @@ static QVariantMap counted(const QString &item, int count)
     return {{u"item"_s, item}, {u"count"_s, count}};
 }
 
-static QPoint orientationStep(int orientation)
-{
-    switch (orientation) {
-    case 0: return {1, 0};
-    case 1: return {0, 1};
-    case 2: return {-1, 0};
-    case 3: return {0, -1};
-    default: return {0, 0};
-    }
-}
-
 HeroPipeline::ActionFn HeroPipeline::fieldActionEntry()
 {
     const Check opponentAfter = before([this](const QVariantMap &action, const QVariantMap &) -> std::optional<QVariantMap> {

@@ -119,7 +119,7 @@ QPointF HeroPipeline::point() const
     return m_hero ? m_hero->position() : QPointF();
 }
 
-static QPoint stepOf(int orientation)
+QPoint HeroPipeline::orientationStep(int orientation)
 {
     switch (orientation) {
     case 0: return {1, 0};
@@ -132,7 +132,7 @@ static QPoint stepOf(int orientation)
 
 QPointF HeroPipeline::target() const
 {
-    const QPoint s = stepOf(m_hero ? m_hero->orientation() : -1);
+    const QPoint s = orientationStep(m_hero ? m_hero->orientation() : -1);
     const qreal c = grid() ? grid()->cellSize() : 0;
     return point() + QPointF(s.x() * c, s.y() * c);
 }

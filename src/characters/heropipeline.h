@@ -2,6 +2,7 @@
 
 #include "engine/promise.h"
 
+#include <QtCore/QPoint>
 #include <QtCore/QPointF>
 #include <QtCore/QPointer>
 #include <QtCore/QVariantMap>
@@ -66,6 +67,8 @@ private:
 
     QPointF point() const;
     QPointF target() const;
+    // One cell towards `orientation` (0 right, 1 down, 2 left, 3 up); no step for any other.
+    static QPoint orientationStep(int orientation);
     QPointF actionPosition(const QVariantMap &action) const;
     static QVariantMap params(const QVariantMap &action);
 
