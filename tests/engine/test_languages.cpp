@@ -37,6 +37,14 @@ void parseValues(const QString &text, QVariantMap &context, QVariantMap &globals
     }
 }
 
+// The context and the globals a "name=value;..." text gives, and the scope reading them.
+struct Values {
+    explicit Values(const QString &text) { parseValues(text, context, globals); }
+    ValueScope scope() const { return ValueScope(&context, &globals); }
+    QVariantMap context;
+    QVariantMap globals;
+};
+
 } // namespace
 
 class TestLanguages : public QObject
@@ -90,11 +98,9 @@ void TestLanguages::conditions()
     QFETCH(QString, condition);
     QFETCH(QString, values);
     QFETCH(QString, expected);
-    QVariantMap context;
-    QVariantMap globals;
-    parseValues(values, context, globals);
+    const Values given(values);
     QString error;
-    const auto result = ConditionParser::test(condition, ValueScope(&context, &globals), &error);
+    const auto result = ConditionParser::test(condition, given.scope(), &error);
     if (result)
         QCOMPARE(*result ? u"true"_s : u"false"_s, expected);
     else
@@ -127,11 +133,9 @@ void TestLanguages::values()
     QFETCH(QString, text);
     QFETCH(QString, values);
     QFETCH(QString, expected);
-    QVariantMap context;
-    QVariantMap globals;
-    parseValues(values, context, globals);
+    const Values given(values);
     QString error;
-    const auto value = ExpressionParser::evaluate(text, ValueScope(&context, &globals), &error);
+    const auto value = ExpressionParser::evaluate(text, given.scope(), &error);
     if (expected.startsWith(u"error:")) {
         QVERIFY(!value);
         QVERIFY2(error.contains(expected.mid(6)), qPrintable(error));
