@@ -1,14 +1,9 @@
 // How long loading the largest board (18 x 9) from its level file into the models takes: the
 // file's bytes are parsed, checked and handed to every board-side owner, and the scene lays out
 // its sprites. Run: build-*/tests/board/bench_boardload
+#include "levelowners.h"
 #include "board/boardmodel.h"
 #include "board/boardscene.h"
-#include "board/functionsmodel.h"
-#include "board/instructionmodel.h"
-#include "board/programsmodel.h"
-#include "board/serializator.h"
-#include "board/settingsmodel.h"
-#include "board/toolsmodel.h"
 #include "engine/scheduler.h"
 
 #include <QtCore/QFile>
@@ -41,12 +36,7 @@ void loadLargestBoard(benchmark::State &state)
     FunctionsModel functions;
     BoardScene scene(&board, &clock);
     Serializator serializator;
-    serializator.registerOwner(u"instruction"_s, &instruction);
-    serializator.registerOwner(u"board"_s, &board);
-    serializator.registerOwner(u"programsQueue"_s, &programs);
-    serializator.registerOwner(u"functionsQueue"_s, &functions);
-    serializator.registerOwner(u"availableTools"_s, &tools);
-    serializator.registerOwner(u"settings"_s, &settings);
+    test::registerLevelOwners(serializator, instruction, board, programs, functions, tools, settings);
     for (auto _ : state) {
         const QJsonDocument doc = QJsonDocument::fromJson(bytes);
         const bool loaded = serializator.deserialize(QJsonValue(doc.object()));

@@ -2,15 +2,10 @@
 // a level that loads is then prepared and stepped like a run would. Nothing may crash or hang.
 // Built as a libFuzzer target with -DPLUNIO_FUZZ=ON under clang; otherwise as a replayer that
 // runs every file of the folders given on its command line (the seed corpus).
+#include "levelowners.h"
 #include "board/boardmodel.h"
-#include "board/functionsmodel.h"
-#include "board/instructionmodel.h"
 #include "board/movingthings.h"
-#include "board/programsmodel.h"
 #include "board/randomsource.h"
-#include "board/serializator.h"
-#include "board/settingsmodel.h"
-#include "board/toolsmodel.h"
 #include "engine/scheduler.h"
 
 #include <QtCore/QDirIterator>
@@ -40,12 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ProgramsModel programs;
     FunctionsModel functions;
     Serializator serializator;
-    serializator.registerOwner(u"instruction"_s, &instruction);
-    serializator.registerOwner(u"board"_s, &board);
-    serializator.registerOwner(u"programsQueue"_s, &programs);
-    serializator.registerOwner(u"functionsQueue"_s, &functions);
-    serializator.registerOwner(u"availableTools"_s, &tools);
-    serializator.registerOwner(u"settings"_s, &settings);
+    test::registerLevelOwners(serializator, instruction, board, programs, functions, tools, settings);
 
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     if (!serializator.deserialize(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array())))

@@ -1,13 +1,8 @@
 // The levels we ship: every file loads from the compiled-in folder, carries the ten keys and
 // its texts in both languages, and names only pictures that are compiled in.
+#include "levelowners.h"
 #include "board/boardmodel.h"
 #include "board/fieldrecord.h"
-#include "board/functionsmodel.h"
-#include "board/instructionmodel.h"
-#include "board/programsmodel.h"
-#include "board/serializator.h"
-#include "board/settingsmodel.h"
-#include "board/toolsmodel.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -91,12 +86,7 @@ void TestShippedLevels::everyLevelLoads()
     ProgramsModel programs;
     FunctionsModel functions;
     Serializator serializator;
-    serializator.registerOwner(u"instruction"_s, &instruction);
-    serializator.registerOwner(u"board"_s, &board);
-    serializator.registerOwner(u"programsQueue"_s, &programs);
-    serializator.registerOwner(u"functionsQueue"_s, &functions);
-    serializator.registerOwner(u"availableTools"_s, &tools);
-    serializator.registerOwner(u"settings"_s, &settings);
+    test::registerLevelOwners(serializator, instruction, board, programs, functions, tools, settings);
 
     const QString url = u"qrc"_s + Folder + u"/basic-%1.json"_s.arg(level);
     QVERIFY2(serializator.loadBoard(url), qPrintable(serializator.errorString()));
