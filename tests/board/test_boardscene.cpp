@@ -1,5 +1,6 @@
 // What the board view shows besides the cells: sliding boxes and figures, the ruler, the field
 // tooltips and the cell animations, all on the manual clock.
+#include "boardcells.h"
 #include "board/boardmodel.h"
 #include "board/boardruler.h"
 #include "board/boardscene.h"
@@ -13,23 +14,8 @@
 using namespace Qt::StringLiterals;
 using namespace plunio;
 
-namespace {
-
-QVariantMap rec(const QString &type, QVariantMap more = {})
-{
-    more.insert(u"type"_s, type);
-    return more;
-}
-
-void fill(BoardModel &board, int columns, int rows, const QMap<int, QVariantMap> &cells)
-{
-    QList<FieldRecord> records;
-    for (int i = 0; i < columns * rows; ++i)
-        records.append(FieldRecord(cells.value(i, rec(u"EMPTY"_s))));
-    board.resetBoard(columns, rows, records);
-}
-
-} // namespace
+using test::fill;
+using test::rec;
 
 class TestBoardScene : public QObject
 {

@@ -1,5 +1,6 @@
 // The things that move by themselves, one step per tick: platforms, moving obstacles,
 // self-switching traps and walking enemies.
+#include "boardcells.h"
 #include "board/animatedfields.h"
 #include "board/animatedtraps.h"
 #include "board/boardmodel.h"
@@ -16,19 +17,8 @@ using namespace plunio;
 
 namespace {
 
-QVariantMap rec(const QString &type, QVariantMap more = {})
-{
-    more.insert(u"type"_s, type);
-    return more;
-}
-
-void fill(BoardModel &board, int columns, int rows, const QMap<int, QVariantMap> &cells)
-{
-    QList<FieldRecord> records;
-    for (int i = 0; i < columns * rows; ++i)
-        records.append(FieldRecord(cells.value(i, rec(u"EMPTY"_s))));
-    board.resetBoard(columns, rows, records);
-}
+using test::fill;
+using test::rec;
 
 class FakeHeroes : public HeroPositions
 {
