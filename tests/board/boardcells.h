@@ -1,6 +1,7 @@
 #pragma once
 
-// Boards for the tests, built from records by cell index; cells not given are plain floor.
+// Records and boards for the tests: a record of a type with more keys, and a board built from
+// records by cell index where the cells not given are plain floor.
 
 #include "board/boardmodel.h"
 #include "board/fieldrecord.h"

@@ -1,5 +1,6 @@
 // The board model: merging writes, the per-level queries, the win check, the random fields
 // and the editor's board operations.
+#include "boardcells.h"
 #include "board/boardmodel.h"
 #include "board/fieldtypes.h"
 #include "board/randomsource.h"
@@ -15,11 +16,7 @@ using namespace plunio;
 
 namespace {
 
-QVariantMap rec(const QString &type, QVariantMap more = {})
-{
-    more.insert(u"type"_s, type);
-    return more;
-}
+using test::rec;
 
 // A board of `columns` x `rows` floor cells with the given records put in.
 void fill(BoardModel &board, int columns, int rows, const QMap<int, QVariantMap> &cells = {})
