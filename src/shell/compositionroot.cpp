@@ -12,7 +12,15 @@
 #include "characters/charactersmodel.h"
 #include "dialogs/gamedialogs.h"
 #include "engine/queueengine.h"
-#include "game/enginecodeowner.h"
+#include "board/cellanimations.h"
+#include "board/grid.h"
+#include "board/movingthings.h"
+#include "characters/boardpanel.h"
+#include "characters/engineglobals.h"
+#include "characters/equipmentmodel.h"
+#include "characters/heroenvironment.h"
+#include "game/gameparts.h"
+#include "screens/viewrootnavigation.h"
 #include "shell/sound/gameaudioplayer.h"
 #include "shell/sound/qtsoundoutput.h"
 #include "uikit/appfontloader.h"
@@ -97,7 +105,6 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     m_toolsModel = new ToolsModel(this);
     m_settingsModel = new SettingsModel(this);
     m_queueEngine = new QueueEngine(m_scheduler, this);
-    m_engineCodeOwner = std::make_unique<EngineCodeOwner>(*m_queueEngine);
     m_layoutSystem = new LayoutSystem(this);
     {
         AppFontLoader fonts;
@@ -124,15 +131,60 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
 
     m_webSocketController = new WebSocketController(this);
     m_webCharactersModel = new WebCharactersModel(this);
-    m_gameDialogs = new GameDialogs(this);
+    m_gameDialogs = new GameDialogs(m_scheduler, this);
     m_viewRoot = new ViewRoot(*m_translations, *m_gameDialogs, this);
+    m_navigation = new ViewRootNavigation(*m_viewRoot, m_scheduler, this);
     m_editorController = new EditorController(this);
     m_blocksController = new BlocksController(this);
-    m_playerMain = new PlayerController(u"main"_s, this);
-    m_playerB1 = new PlayerController(u"b1"_s, this);
-    m_playerB2 = new PlayerController(u"b2"_s, this);
-    m_runner = new StepRunner(this);
-    m_game = new Game(m_queueEngine, m_viewRoot, m_editorController, m_runner, this);
+
+    // The board's rule book and the heroes on it.
+    m_grid = new Grid(m_boardModel, m_scheduler, this);
+    m_cellAnimations = new CellAnimations(
+        m_boardModel, &m_scheduler, [this] { m_audioPlayer->metaSoundPlay(); },
+        [this] { m_audioPlayer->stopMetaSound(); }, this);
+    m_heroEnvironment = new HeroEnvironment(this);
+    m_engineGlobals = std::make_unique<EngineGlobals>(*m_queueEngine);
+    m_boardPanel = new BoardPanel(m_grid, m_scheduler, m_heroEnvironment, m_engineGlobals.get(), nullptr, this);
+    m_movingThings = new MovingThings(m_boardModel, &m_scheduler, m_boardPanel, this);
+    m_grid->setMovingThings(m_movingThings);
+    const QStringList heroes{u"main"_s, u"b1"_s, u"b2"_s};
+    PlayerController *players[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        auto *inventory = new EquipmentModel(m_boardModel, m_toolsModel, m_engineGlobals.get(), this);
+        inventory->setCharacter(heroes.at(i));
+        players[i] = new PlayerController(heroes.at(i), inventory, this);
+    }
+    m_playerMain = players[0];
+    m_playerB1 = players[1];
+    m_playerB2 = players[2];
+    m_runner = new StepRunner(m_scheduler, this);
+
+    GameParts parts;
+    parts.scheduler = &m_scheduler;
+    parts.engine = m_queueEngine;
+    parts.serializator = m_serializator;
+    parts.board = m_boardModel;
+    parts.settings = m_settingsModel;
+    parts.panel = m_boardPanel;
+    parts.editor = m_editorController;
+    parts.blocks = m_blocksController;
+    parts.runner = m_runner;
+    parts.dialogs = m_gameDialogs;
+    parts.navigation = m_navigation;
+    for (int i = 0; i < 3; ++i)
+        parts.players[i] = players[i];
+    parts.tools = m_toolsModel;
+    parts.instructions = m_instructionModel;
+    parts.animations = m_cellAnimations;
+    parts.environment = m_heroEnvironment;
+    parts.levelUrl = [this](int levelIndex) {
+        return m_globalLevelList->get(levelIndex).value(u"levelURL"_s).toString();
+    };
+    // The game controller registers the owners of "engineCode", "validCode" and "variables" and
+    // becomes the engine's dispatcher and middleware.
+    m_game = new Game(parts, this);
+    // The game's level index is the screen switcher's: announce its changes too.
+    connect(m_viewRoot, &ViewRoot::levelIndexChanged, m_game, &Game::levelIndexChanged);
 
     add(u"programsModel"_s, m_programsModel);
     add(u"functionsModel"_s, m_functionsModel);
@@ -165,10 +217,9 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     m_serializator->registerOwner(u"board"_s, m_boardModel);
     m_serializator->registerOwner(u"programsQueue"_s, m_programsModel);
     m_serializator->registerOwner(u"functionsQueue"_s, m_functionsModel);
-    m_serializator->registerOwner(u"engineCode"_s, m_engineCodeOwner.get());
     m_serializator->registerOwner(u"availableTools"_s, m_toolsModel);
     m_serializator->registerOwner(u"settings"_s, m_settingsModel);
-    m_serializator->registerOwner(u"variables"_s, m_editorController);
+    m_serializator->registerOwner(u"ghosts"_s, m_boardPanel);
 
     // A refused or lost host connection frees both hero slots.
     connect(m_webSocketController, &WebSocketController::accessDenied, m_webCharactersModel,

@@ -16,7 +16,13 @@ namespace plunio {
 
 class BoardModel;
 class CharactersModel;
-class EngineCodeOwner;
+class BoardPanel;
+class CellAnimations;
+class EngineGlobals;
+class Grid;
+class HeroEnvironment;
+class MovingThings;
+class ViewRootNavigation;
 class FunctionsModel;
 class GameAudioPlayer;
 class GlobalLevelList;
@@ -89,7 +95,13 @@ private:
 
     Scheduler &m_scheduler;
     std::unique_ptr<TextLookup> m_textLookup;
-    std::unique_ptr<EngineCodeOwner> m_engineCodeOwner;
+    std::unique_ptr<EngineGlobals> m_engineGlobals;
+    ViewRootNavigation *m_navigation = nullptr;
+    Grid *m_grid = nullptr;
+    CellAnimations *m_cellAnimations = nullptr;
+    HeroEnvironment *m_heroEnvironment = nullptr;
+    BoardPanel *m_boardPanel = nullptr;
+    MovingThings *m_movingThings = nullptr;
     QList<QPair<QString, QObject *>> m_objects;
 
     // Application shell state behind the root window.

@@ -421,7 +421,8 @@ void TestShellCore::serializerOwnersInFileOrder()
     QStringList registered = serializator->registeredNames();
     registered.sort();
     QCOMPARE(registered, (QStringList{u"availableTools"_s, u"board"_s, u"engineCode"_s, u"functionsQueue"_s,
-                                      u"instruction"_s, u"programsQueue"_s, u"settings"_s, u"variables"_s}));
+                                      u"ghosts"_s, u"instruction"_s, u"programsQueue"_s, u"settings"_s,
+                                      u"validCode"_s, u"variables"_s}));
     QCOMPARE(Serializator::standardOrder(),
              (QStringList{u"instruction"_s, u"board"_s, u"programsQueue"_s, u"functionsQueue"_s, u"engineCode"_s,
                           u"validCode"_s, u"availableTools"_s, u"ghosts"_s, u"settings"_s, u"variables"_s}));

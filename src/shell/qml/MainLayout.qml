@@ -23,7 +23,8 @@ Item {
     readonly property var webCharacterModel: webCharactersModel
 
     // Members of the game controller, for a hosting root: each writes through to `game`.
-    property int levelIndex: game.levelIndex
+    // The open level's row; the game controller owns it.
+    readonly property int levelIndex: game.levelIndex
     property var doneLevelsArray: game.doneLevelsArray
     property var playerCodes: game.playerCodes
     property bool mobileVersion: game.mobileVersion
@@ -32,7 +33,6 @@ Item {
     property bool floorVersion: game.floorVersion
     property int coinsEarned: game.coinsEarned
     property int coinsEarnedAtPackage: game.coinsEarnedAtPackage
-    onLevelIndexChanged: game.levelIndex = levelIndex
     onDoneLevelsArrayChanged: game.doneLevelsArray = doneLevelsArray
     onPlayerCodesChanged: game.playerCodes = playerCodes
     onMobileVersionChanged: game.mobileVersion = mobileVersion
@@ -47,7 +47,6 @@ Item {
     }
     Connections {
         target: game
-        function onLevelIndexChanged() { _mainLayout.levelIndex = game.levelIndex }
         function onDoneLevelsArrayChanged() { _mainLayout.doneLevelsArray = game.doneLevelsArray }
         function onPlayerCodesChanged() { _mainLayout.playerCodes = game.playerCodes }
         function onMobileVersionChanged() { _mainLayout.mobileVersion = game.mobileVersion }
