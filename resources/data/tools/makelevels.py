@@ -387,21 +387,21 @@ def fixtures():
     return out
 
 
-def check(n, spec):
+def check(n, plan):
     """Walks the reference solution on the map: it must stay on safe cells, gather every coin
     and reach the finish only with its very last step."""
-    grid = [list(r) for r in spec["rows"]]
+    grid = [list(r) for r in plan["rows"]]
     (y, x), = [(r, c) for r, row in enumerate(grid) for c, ch in enumerate(row) if ch == "S"]
     coins = sum(row.count("c") for row in grid)
     delta = {"move-right": (0, 1), "move-left": (0, -1), "move-up": (-1, 0), "move-down": (1, 0)}
-    steps = [s for s in spec["solution"] for _ in range(1 if s[0] == "collect" else s[1])]
+    steps = [s for s in plan["solution"] for _ in range(1 if s[0] == "collect" else s[1])]
     for k, step in enumerate(steps):
         if step[0] == "collect":
             assert grid[y][x] == "c", "level %d: nothing to collect at step %d" % (n, k)
             grid[y][x] = "_"
             coins -= 1
             continue
-        assert step[0].split("-")[1] in spec["moves"], "level %d: move not offered" % n
+        assert step[0].split("-")[1] in plan["moves"], "level %d: move not offered" % n
         y, x = y + delta[step[0]][0], x + delta[step[0]][1]
         assert 0 <= y < len(grid) and 0 <= x < len(grid[0]), "level %d walks off the board" % n
         assert grid[y][x] in "_cSE", "level %d: step %d lands on %r" % (n, k, grid[y][x])
@@ -412,13 +412,13 @@ def check(n, spec):
 
 def main():
     texts = {}
-    for n, spec in enumerate(CHAPTER):
-        check(n, spec)
-        lvl = level(spec["rows"], spec["solution"], spec["moves"], spec.get("collect", False),
-                    ruler=n < 6, sentence=spec["pl"][1])
+    for n, plan in enumerate(CHAPTER):
+        check(n, plan)
+        lvl = level(plan["rows"], plan["solution"], plan["moves"], plan.get("collect", False),
+                    ruler=n < 6, sentence=plan["pl"][1])
         write_json(os.path.join(LEVEL_DIR, "basic-%d.json" % n), lvl)
-        texts[str(n)] = {lang: {"mName": spec[lang][0], "mCategory": CATEGORY[lang],
-                                "instructionText": spec[lang][1]} for lang in ("pl", "en")}
+        texts[str(n)] = {lang: {"mName": plan[lang][0], "mCategory": CATEGORY[lang],
+                                "instructionText": plan[lang][1]} for lang in ("pl", "en")}
     write_json(TEXTS, texts)
     for name, lvl in fixtures().items():
         write_json(os.path.join(FIXTURES, name + ".json"), lvl)
