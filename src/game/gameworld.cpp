@@ -19,6 +19,7 @@
 #include "game/editorcontroller.h"
 #include "game/game.h"
 #include "game/playercontroller.h"
+#include "game/playfield.h"
 #include "game/steprunner.h"
 #include "screens/headlessnavigation.h"
 
@@ -37,20 +38,9 @@ GameWorld::GameWorld(Scheduler &scheduler_, QObject *parent)
     programs = std::make_unique<ProgramsModel>();
     functions = std::make_unique<FunctionsModel>();
     serializator = std::make_unique<Serializator>();
-    grid = std::make_unique<Grid>(board.get(), scheduler);
-    grid->setCellSize(10);
-    animations = std::make_unique<CellAnimations>(board.get(), &scheduler);
-    environment = std::make_unique<HeroEnvironment>();
-    globals = std::make_unique<EngineGlobals>(*engine);
-    panel = std::make_unique<BoardPanel>(grid.get(), scheduler, environment.get(), globals.get(), nullptr);
-    moving = std::make_unique<MovingThings>(board.get(), &scheduler, panel.get());
-    grid->setMovingThings(moving.get());
-    const QStringList heroes = {u"main"_s, u"b1"_s, u"b2"_s};
-    for (int i = 0; i < 3; ++i) {
-        inventories[i] = std::make_unique<EquipmentModel>(board.get(), tools.get(), globals.get());
-        inventories[i]->setCharacter(heroes.at(i));
-        players[i] = std::make_unique<PlayerController>(heroes.at(i), inventories[i].get());
-    }
+    field = std::make_unique<PlayField>(board.get(), tools.get(), *engine, scheduler);
+    field->grid->setCellSize(10);
+    panel = field->panel.get();
     editor = std::make_unique<EditorController>();
     blocks = std::make_unique<BlocksController>();
     runner = std::make_unique<StepRunner>(scheduler);
@@ -61,7 +51,7 @@ GameWorld::GameWorld(Scheduler &scheduler_, QObject *parent)
     serializator->registerOwner(u"programsQueue"_s, programs.get());
     serializator->registerOwner(u"functionsQueue"_s, functions.get());
     serializator->registerOwner(u"availableTools"_s, tools.get());
-    serializator->registerOwner(u"ghosts"_s, panel.get());
+    serializator->registerOwner(u"ghosts"_s, panel);
     serializator->registerOwner(u"settings"_s, settings.get());
 
     GameParts parts;
@@ -70,17 +60,13 @@ GameWorld::GameWorld(Scheduler &scheduler_, QObject *parent)
     parts.serializator = serializator.get();
     parts.board = board.get();
     parts.settings = settings.get();
-    parts.panel = panel.get();
     parts.editor = editor.get();
     parts.blocks = blocks.get();
     parts.runner = runner.get();
     parts.dialogs = dialogs.get();
     parts.navigation = navigation.get();
-    for (int i = 0; i < 3; ++i)
-        parts.players[i] = players[i].get();
+    field->fill(parts);
     parts.tools = tools.get();
-    parts.animations = animations.get();
-    parts.environment = environment.get();
     parts.levelUrl = [this](int) { return m_url; };
     game = std::make_unique<Game>(parts);
 

@@ -22,6 +22,7 @@ class HeadlessNavigation;
 class HeroEnvironment;
 class MovingThings;
 class PlayerController;
+struct PlayField;
 class ProgramsModel;
 class QueueEngine;
 class Scheduler;
@@ -52,14 +53,9 @@ public:
     std::unique_ptr<ProgramsModel> programs;
     std::unique_ptr<FunctionsModel> functions;
     std::unique_ptr<Serializator> serializator;
-    std::unique_ptr<Grid> grid;
-    std::unique_ptr<CellAnimations> animations;
-    std::unique_ptr<HeroEnvironment> environment;
-    std::unique_ptr<EngineGlobals> globals;
-    std::unique_ptr<BoardPanel> panel;
-    std::unique_ptr<MovingThings> moving;
-    std::unique_ptr<EquipmentModel> inventories[3];
-    std::unique_ptr<PlayerController> players[3];
+    // The board rules, heroes and inventories; panel is its board panel.
+    std::unique_ptr<PlayField> field;
+    BoardPanel *panel = nullptr;
     std::unique_ptr<EditorController> editor;
     std::unique_ptr<BlocksController> blocks;
     std::unique_ptr<StepRunner> runner;

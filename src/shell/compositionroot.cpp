@@ -12,14 +12,9 @@
 #include "characters/charactersmodel.h"
 #include "dialogs/gamedialogs.h"
 #include "engine/queueengine.h"
-#include "board/cellanimations.h"
-#include "board/grid.h"
-#include "board/movingthings.h"
-#include "characters/boardpanel.h"
-#include "characters/engineglobals.h"
-#include "characters/equipmentmodel.h"
-#include "characters/heroenvironment.h"
 #include "game/gameparts.h"
+#include "game/playfield.h"
+#include "characters/boardpanel.h"
 #include "screens/viewrootnavigation.h"
 #include "shell/sound/gameaudioplayer.h"
 #include "shell/sound/qtsoundoutput.h"
@@ -138,25 +133,12 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     m_blocksController = new BlocksController(this);
 
     // The board's rule book and the heroes on it.
-    m_grid = new Grid(m_boardModel, m_scheduler, this);
-    m_cellAnimations = new CellAnimations(
-        m_boardModel, &m_scheduler, [this] { m_audioPlayer->metaSoundPlay(); },
-        [this] { m_audioPlayer->stopMetaSound(); }, this);
-    m_heroEnvironment = new HeroEnvironment(this);
-    m_engineGlobals = std::make_unique<EngineGlobals>(*m_queueEngine);
-    m_boardPanel = new BoardPanel(m_grid, m_scheduler, m_heroEnvironment, m_engineGlobals.get(), nullptr, this);
-    m_movingThings = new MovingThings(m_boardModel, &m_scheduler, m_boardPanel, this);
-    m_grid->setMovingThings(m_movingThings);
-    const QStringList heroes{u"main"_s, u"b1"_s, u"b2"_s};
-    PlayerController *players[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        auto *inventory = new EquipmentModel(m_boardModel, m_toolsModel, m_engineGlobals.get(), this);
-        inventory->setCharacter(heroes.at(i));
-        players[i] = new PlayerController(heroes.at(i), inventory, this);
-    }
-    m_playerMain = players[0];
-    m_playerB1 = players[1];
-    m_playerB2 = players[2];
+    m_playField = std::make_unique<PlayField>(
+        m_boardModel, m_toolsModel, *m_queueEngine, m_scheduler, [this] { m_audioPlayer->metaSoundPlay(); },
+        [this] { m_audioPlayer->stopMetaSound(); });
+    m_playerMain = m_playField->players[0].get();
+    m_playerB1 = m_playField->players[1].get();
+    m_playerB2 = m_playField->players[2].get();
     m_runner = new StepRunner(m_scheduler, this);
 
     GameParts parts;
@@ -165,18 +147,14 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     parts.serializator = m_serializator;
     parts.board = m_boardModel;
     parts.settings = m_settingsModel;
-    parts.panel = m_boardPanel;
     parts.editor = m_editorController;
     parts.blocks = m_blocksController;
     parts.runner = m_runner;
     parts.dialogs = m_gameDialogs;
     parts.navigation = m_navigation;
-    for (int i = 0; i < 3; ++i)
-        parts.players[i] = players[i];
+    m_playField->fill(parts);
     parts.tools = m_toolsModel;
     parts.instructions = m_instructionModel;
-    parts.animations = m_cellAnimations;
-    parts.environment = m_heroEnvironment;
     parts.levelUrl = [this](int levelIndex) {
         return m_globalLevelList->get(levelIndex).value(u"levelURL"_s).toString();
     };
@@ -219,7 +197,7 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     m_serializator->registerOwner(u"functionsQueue"_s, m_functionsModel);
     m_serializator->registerOwner(u"availableTools"_s, m_toolsModel);
     m_serializator->registerOwner(u"settings"_s, m_settingsModel);
-    m_serializator->registerOwner(u"ghosts"_s, m_boardPanel);
+    m_serializator->registerOwner(u"ghosts"_s, m_playField->panel.get());
 
     // A refused or lost host connection frees both hero slots.
     connect(m_webSocketController, &WebSocketController::accessDenied, m_webCharactersModel,
@@ -231,7 +209,13 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     });
 }
 
-CompositionRoot::~CompositionRoot() = default;
+CompositionRoot::~CompositionRoot()
+{
+    // The game goes first: it holds continuations on the heroes and inventories of the play
+    // field, which is destroyed before the children of this object.
+    delete m_game;
+    m_game = nullptr;
+}
 
 QString CompositionRoot::stylePicture(const QString &dottedName) const
 {

@@ -16,13 +16,8 @@ namespace plunio {
 
 class BoardModel;
 class CharactersModel;
-class BoardPanel;
-class CellAnimations;
-class EngineGlobals;
-class Grid;
-class HeroEnvironment;
-class MovingThings;
 class ViewRootNavigation;
+struct PlayField;
 class FunctionsModel;
 class GameAudioPlayer;
 class GlobalLevelList;
@@ -95,13 +90,8 @@ private:
 
     Scheduler &m_scheduler;
     std::unique_ptr<TextLookup> m_textLookup;
-    std::unique_ptr<EngineGlobals> m_engineGlobals;
+    std::unique_ptr<PlayField> m_playField;
     ViewRootNavigation *m_navigation = nullptr;
-    Grid *m_grid = nullptr;
-    CellAnimations *m_cellAnimations = nullptr;
-    HeroEnvironment *m_heroEnvironment = nullptr;
-    BoardPanel *m_boardPanel = nullptr;
-    MovingThings *m_movingThings = nullptr;
     QList<QPair<QString, QObject *>> m_objects;
 
     // Application shell state behind the root window.

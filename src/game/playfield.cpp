@@ -1,0 +1,45 @@
+#include "game/playfield.h"
+
+#include "board/grid.h"
+#include "board/movingthings.h"
+#include "characters/boardpanel.h"
+#include "characters/engineglobals.h"
+#include "characters/equipmentmodel.h"
+#include "characters/heroenvironment.h"
+#include "game/gameparts.h"
+#include "game/playercontroller.h"
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+PlayField::PlayField(BoardModel *board, ToolsModel *tools, QueueEngine &engine, Scheduler &scheduler,
+                     CellAnimations::Hook startJingle, CellAnimations::Hook stopJingle)
+{
+    grid = std::make_unique<Grid>(board, scheduler);
+    animations = std::make_unique<CellAnimations>(board, &scheduler, std::move(startJingle), std::move(stopJingle));
+    environment = std::make_unique<HeroEnvironment>();
+    globals = std::make_unique<EngineGlobals>(engine);
+    panel = std::make_unique<BoardPanel>(grid.get(), scheduler, environment.get(), globals.get(), nullptr);
+    moving = std::make_unique<MovingThings>(board, &scheduler, panel.get());
+    grid->setMovingThings(moving.get());
+    const QStringList heroes = {u"main"_s, u"b1"_s, u"b2"_s};
+    for (int i = 0; i < 3; ++i) {
+        inventories[i] = std::make_unique<EquipmentModel>(board, tools, globals.get());
+        inventories[i]->setCharacter(heroes.at(i));
+        players[i] = std::make_unique<PlayerController>(heroes.at(i), inventories[i].get());
+    }
+}
+
+PlayField::~PlayField() = default;
+
+void PlayField::fill(GameParts &parts) const
+{
+    parts.panel = panel.get();
+    for (int i = 0; i < 3; ++i)
+        parts.players[i] = players[i].get();
+    parts.animations = animations.get();
+    parts.environment = environment.get();
+}
+
+} // namespace plunio
