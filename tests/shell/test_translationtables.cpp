@@ -57,6 +57,9 @@ private slots:
     void levelNameTablesFollowThePackageTable();
     void tellingRows_data();
     void tellingRows();
+    void noPlaceholderOutsideTheLevelTexts();
+    void tutorialTips();
+    void helpCentreSections();
 };
 
 void TestTranslationTables::bothTablesHaveTheSameKeys()
@@ -85,6 +88,7 @@ void TestTranslationTables::listSizes_data()
     QTest::newRow("competition missions") << u"app.multiModeInstructionForCompetitionMode"_s << 6;
     QTest::newRow("learning pages of the level help") << u"app.views.viewLevelHelp.data"_s << 10;
     QTest::newRow("help centre sections") << u"app.views.viewHelpCenter.data"_s << 9;
+    QTest::newRow("first-steps pages, one per picture") << u"app.views.viewFirstSteps.data"_s << 3;
 }
 
 void TestTranslationTables::listSizes()
@@ -97,7 +101,6 @@ void TestTranslationTables::listSizes()
         for (const QVariant &row : list)
             QVERIFY(!row.toMap().isEmpty());
     }
-    QVERIFY(!at(table(u"pl"_s), u"app.views.viewFirstSteps.data"_s).toList().isEmpty());
 }
 
 void TestTranslationTables::levelNameTablesFollowThePackageTable()
@@ -150,6 +153,22 @@ void TestTranslationTables::tellingRows_data()
     QTest::newRow("text with quotation marks") << u"app.views.viewFailCode.noObstacleToRemoveDesc"_s
                                                << u"You cannot apply the \"Use\"action on this field."_s
                                                << u"Na tym polu nie możesz zastosować akcji \"Użyj\"."_s;
+    QTest::newRow("palette tip in a function view")
+        << u"app.toolbars.blocksToolbar.characterTooltip"_s << u"Unavailable in functions."_s << u"Niedostępne w funkcjach"_s;
+    QTest::newRow("mode bar switch, spelled as it stands") << u"app.toolbars.navigationCenter.btnSwitchStateToEvents"_s
+                                                           << u"Back to program list"_s << u"Wróc do listy programów"_s;
+    QTest::newRow("mode bar start option") << u"app.toolbars.navigationCenter.startOption1"_s << u"button"_s << u"przycisk"_s;
+    QTest::newRow("program row's coding button")
+        << u"app.entriesList.eventEntryDelegate.btnCoding"_s << u"Code"_s << u"Koduj program"_s;
+    QTest::newRow("hero choice for the host") << u"app.views.viewChooseCharacter.server-title"_s
+                                              << u"Choose your game heros from mobile devices."_s
+                                              << u"Wybierz bohatera gry z poziomu urządzeń mobilnych."_s;
+    QTest::newRow("nested loop page") << u"app.views.viewLevelHelp.data.5.mInstruction"_s
+                                      << u"Loop nesting is about putting one loop inside another."_s
+                                      << u"Zagnieżdżenie pętli polega na umieszczeniu jednej pętli wewnątrz innej."_s;
+    QTest::newRow("traps mission's mechanism page") << u"app.views.viewHelpCenter.data.7.mModel.2.mInstruction"_s
+                                                    << u"Trap activated remotely by the action - press the lever."_s
+                                                    << u"Pułapka aktywowana zdalnie poprzez akcję NACIŚNIJ na dźwignię."_s;
 }
 
 void TestTranslationTables::tellingRows()
@@ -159,6 +178,88 @@ void TestTranslationTables::tellingRows()
     QFETCH(QString, polish);
     QCOMPARE(at(table(u"en"_s), key).toString(), english);
     QCOMPARE(at(table(u"pl"_s), key).toString(), polish);
+}
+
+// Level names and level tasks may still be marked placeholders ("[level 12]"); no other text may.
+void TestTranslationTables::noPlaceholderOutsideTheLevelTexts()
+{
+    for (const QString &lang : {u"pl"_s, u"en"_s}) {
+        QVariantMap app = at(table(lang), u"app"_s).toMap();
+        app.remove(u"data"_s);
+        app.remove(u"levelsInstructionData"_s);
+        QList<QPair<QString, QVariant>> pending{{u"app"_s, app}};
+        int texts = 0;
+        while (!pending.isEmpty()) {
+            const auto [path, value] = pending.takeLast();
+            if (value.typeId() == QMetaType::QVariantMap) {
+                const QVariantMap map = value.toMap();
+                for (auto it = map.begin(); it != map.end(); ++it)
+                    pending.append({path + u'.' + it.key(), it.value()});
+            } else if (value.typeId() == QMetaType::QVariantList) {
+                const QVariantList list = value.toList();
+                for (int i = 0; i < list.size(); ++i)
+                    pending.append({path + u'.' + QString::number(i), list.at(i)});
+            } else {
+                const QString text = value.toString().trimmed();
+                QVERIFY2(!text.isEmpty(), qPrintable(lang + u' ' + path));
+                QVERIFY2(!(text.startsWith(u'[') && text.endsWith(u']')), qPrintable(lang + u' ' + path + u": "_s + text));
+                ++texts;
+            }
+        }
+        QVERIFY(texts > 400);
+    }
+}
+
+// The tutorial script shows 68 tips; each has a title and a text, and no title may read like
+// one of the script's action keywords, or the engine would take the tip for an action.
+void TestTranslationTables::tutorialTips()
+{
+    const QStringList actions{u"clickStep"_s, u"selectBookmarks"_s, u"acceptPopup"_s, u"closePopup"_s,
+                              u"entriesClick"_s, u"entriesClickFunc"_s, u"clickBlockValue"_s, u"timerStep"_s};
+    for (const QString &lang : {u"pl"_s, u"en"_s}) {
+        const QVariantMap tutorials = at(table(lang), u"app.tutorials"_s).toMap();
+        for (const QString &button : {u"nextButton"_s, u"endButton"_s, u"skipButton"_s})
+            QVERIFY(!tutorials.value(button).toString().isEmpty());
+        int keys = 0;
+        for (const QString &course : {u"course1"_s, u"course2"_s, u"course3"_s}) {
+            const QVariantMap boards = tutorials.value(course).toMap();
+            for (const QVariant &board : boards) {
+                const QVariantMap tips = board.toMap();
+                for (auto tip = tips.begin(); tip != tips.end(); ++tip) {
+                    const QVariantMap parts = tip.value().toMap();
+                    QCOMPARE(parts.keys(), (QStringList{u"header"_s, u"text"_s}));
+                    QVERIFY(!parts.value(u"text"_s).toString().isEmpty());
+                    QVERIFY2(!actions.contains(parts.value(u"header"_s).toString()), qPrintable(tip.key()));
+                    keys += 2;
+                }
+            }
+        }
+        QCOMPARE(keys, 136);
+    }
+}
+
+// Section 0 has its own page titles; every page of the other sections repeats the section's
+// title, and each mission has its competition, co-operation and mechanism pages.
+void TestTranslationTables::helpCentreSections()
+{
+    const QList<int> pages{4, 1, 1, 3, 3, 3, 3, 3, 3};
+    for (const QString &lang : {u"pl"_s, u"en"_s}) {
+        const QVariantList sections = at(table(lang), u"app.views.viewHelpCenter.data"_s).toList();
+        QCOMPARE(sections.size(), pages.size());
+        for (int i = 0; i < sections.size(); ++i) {
+            const QVariantMap section = sections.at(i).toMap();
+            const QVariantList model = section.value(u"mModel"_s).toList();
+            QCOMPARE(model.size(), pages.at(i));
+            for (const QVariant &page : model) {
+                QVERIFY(!page.toMap().value(u"mInstruction"_s).toString().isEmpty());
+                if (i > 0)
+                    QCOMPARE(page.toMap().value(u"mTitle"_s), section.value(u"mTitle"_s));
+            }
+        }
+        const QVariantList firstSteps = at(table(lang), u"app.views.viewFirstSteps.data"_s).toList();
+        const QVariantList firstSection = sections.at(0).toMap().value(u"mModel"_s).toList();
+        QCOMPARE(firstSteps, firstSection.mid(1));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTranslationTables)

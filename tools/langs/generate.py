@@ -4,8 +4,9 @@
 Sources: texts.json (every text key under "app", English and Polish), pages.json (the help
 page lists), the package table in src/shell/appsmodel.cpp (the ids that key the level-name
 tables) and every resources/data/level-texts/*.json (level names, categories and task texts by
-level index). Levels without written texts get marked placeholders. Run it again whenever one of
-these changes; the tables are committed.
+level index). Levels without written texts get marked placeholders; every other text must be
+written in both languages, or the script stops without writing anything. Run it again whenever
+one of these changes; the tables are committed.
 """
 import glob
 import json
@@ -25,8 +26,8 @@ FIRST_CHAPTER = {"en": "Navigating", "pl": "Nawigowanie"}
 QUOTED_LEVEL_NAMES = {0: {"en": "Moving in one direction.", "pl": "Ruch w jednym kierunku."}}
 QUOTED_TASKS = {1: {"en": "Go right and up the appropriate number of steps.",
                     "pl": "Idź w prawo i w górę odpowiednią ilość kroków."}}
-# Tips of the tutorial script by key group: how many tips each level's script shows. Their texts
-# live in texts.json; a tip without a written text gets a marked placeholder.
+# Tips of the tutorial script by key group: how many tips each level's script shows. Their titles
+# and texts live in texts.json and must all be there.
 TUTORIAL_TIPS = [("course1.board0", 9), ("course1.board4", 1), ("course1.board7", 1), ("course1.board13", 5),
                  ("course1.board22", 5), ("course1.board81", 5), ("course1.board91", 2), ("course1.board96", 2),
                  ("course1.board106", 4), ("course2.board9", 4), ("course2.board12", 5), ("course2.board130", 6),
@@ -64,13 +65,65 @@ def level_texts():
     return merged
 
 
-def build(lang, rows, texts, pages, written):
-    app = {}
+def is_placeholder(text):
+    return text.startswith("[") and text.endswith("]")
+
+
+def check_sources(texts, pages):
+    """Stops with the list of problems when a text is missing, empty or a marked placeholder."""
+    problems = []
+
+    def check_text(where, value):
+        if not isinstance(value, str) or not value.strip():
+            problems.append("%s: no text" % where)
+        elif is_placeholder(value):
+            problems.append("%s: placeholder %r" % (where, value))
+
+    def check_record(where, value):
+        if isinstance(value, dict):
+            for name, inner in value.items():
+                check_record("%s.%s" % (where, name), inner)
+        elif isinstance(value, list):
+            for i, inner in enumerate(value):
+                check_record("%s[%d]" % (where, i), inner)
+        else:
+            check_text(where, value)
+
+    for key, value in texts.items():
+        for lang in LANGS:
+            check_text("texts.json %s (%s)" % (key, lang), value.get(lang) if isinstance(value, dict) else None)
     for group, tips in TUTORIAL_TIPS:
         for k in range(tips):
-            mark = "%s.help%d" % (group, k)
-            set_path(app, "tutorials.%s.header" % mark, {"en": "[tip %s]", "pl": "[wskazówka %s]"}[lang] % mark)
-            set_path(app, "tutorials.%s.text" % mark, {"en": "[tip %s text]", "pl": "[treść wskazówki %s]"}[lang] % mark)
+            for part in ("header", "text"):
+                key = "tutorials.%s.help%d.%s" % (group, k, part)
+                if key not in texts:
+                    problems.append("texts.json %s: missing" % key)
+    for key, rows in pages.items():
+        for i, row in enumerate(rows):
+            for lang in LANGS:
+                if lang not in row:
+                    problems.append("pages.json %s[%d]: no %s" % (key, i, lang))
+                else:
+                    check_record("pages.json %s[%d] (%s)" % (key, i, lang), row[lang])
+            if set(LANGS) <= set(row) and shape(row[LANGS[0]]) != shape(row[LANGS[1]]):
+                problems.append("pages.json %s[%d]: the languages differ in shape" % (key, i))
+    for key in ("multiModeInstructionForCoopMode", "multiModeInstructionForCompetitionMode"):
+        if len(pages.get(key, [])) != 6:
+            problems.append("pages.json %s: needs 6 missions" % key)
+    if problems:
+        sys.exit("generate.py: nothing written:\n  " + "\n  ".join(problems))
+
+
+def shape(value):
+    if isinstance(value, dict):
+        return {name: shape(inner) for name, inner in value.items()}
+    if isinstance(value, list):
+        return [shape(inner) for inner in value]
+    return type(value).__name__
+
+
+def build(lang, rows, texts, pages, written):
+    app = {}
     for key, value in texts.items():
         set_path(app, key, value[lang])
     for key, value in pages.items():
@@ -103,11 +156,6 @@ def build(lang, rows, texts, pages, written):
     app["data"] = {"levels": ordered_levels}
     app["levelsInstructionData"] = tasks
 
-    coop = {"en": "[co-operation mission %d]", "pl": "[misja współpracy %d]"}[lang]
-    comp = {"en": "[competition mission %d]", "pl": "[misja rywalizacji %d]"}[lang]
-    app["multiModeInstructionForCoopMode"] = [{"instructionText": coop % k} for k in range(1, 7)]
-    app["multiModeInstructionForCompetitionMode"] = [{"instructionText": comp % k} for k in range(1, 7)]
-
     ordered = {key: app[key] for key in TOP_ORDER if key in app}
     ordered.update({key: value for key, value in app.items() if key not in ordered})
     return {"app": ordered}
@@ -119,6 +167,7 @@ def main():
         texts = json.load(f)
     with open(os.path.join(HERE, "pages.json"), encoding="utf-8") as f:
         pages = json.load(f)
+    check_sources(texts, pages)
     written = level_texts()
     out_dir = os.path.join(ROOT, "resources/langs")
     os.makedirs(out_dir, exist_ok=True)
