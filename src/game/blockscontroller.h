@@ -1,13 +1,21 @@
 #pragma once
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QVariantMap>
 
+#include <functional>
+
 namespace plunio {
+
+class QueueEngine;
 
 // The editor's selection (`zr_blocksController`). Blocks are held as descriptors (records
 // with blockId, parentBlockId, name, group, type, text); an empty record means no selection.
+// A container's descriptor holds its contents under "blocks" (an if-else's else branch under
+// "elseBlocks"). Changes of the selection and the run flags go to the debug log
+// ("plunio.editor.selection", off unless enabled).
 class BlocksController : public QObject
 {
     Q_OBJECT
@@ -29,7 +37,16 @@ class BlocksController : public QObject
     // The mode bar's state ("STATE_EVENT", "STATE_FUNCTION", ...).
     Q_PROPERTY(QString codeState MEMBER m_codeState NOTIFY codeStateChanged)
 public:
-    explicit BlocksController(QObject *parent = nullptr) : QObject(parent) {}
+    // The descriptors of the strip being edited, in program order.
+    using ShownBlocks = std::function<QVariantList()>;
+    // The kinds of block widget.
+    enum class WidgetType { Normal = 0, Empty = 1, Stacked = 2, StackedDouble = 3 };
+    Q_ENUM(WidgetType)
+
+    explicit BlocksController(QObject *parent = nullptr);
+    // engine answers which condition owns a branch; shownBlocks is the edited strip's list.
+    // Either may be null: the parent lookups then find nothing.
+    BlocksController(QueueEngine *engine, ShownBlocks shownBlocks, QObject *parent = nullptr);
 
     QVariantMap selectedBlock() const { return m_selectedBlock; }
     void setSelectedBlock(const QVariantMap &block);
@@ -49,10 +66,23 @@ public:
     // The selected block's id; with none, the open function while editing one, else the event.
     Q_INVOKABLE int getSelectedBlockId() const;
     Q_INVOKABLE int getSelectedParentBlockId() const;
+    // The selected block is a loop or an if (Stacked) or an if-else (StackedDouble).
+    Q_INVOKABLE bool isSelectedBlockStacked() const;
+    Q_INVOKABLE bool isThisBlockStacked(const QVariant &block) const;
+    // The block that holds the selection is a loop, an if or an if-else (also when the
+    // selection sits in one of a condition's branches).
+    Q_INVOKABLE bool isSelectedBlockParentIsStacked() const;
     Q_INVOKABLE bool isSelectedBlockWait() const;
     Q_INVOKABLE bool isSelectedBlockMove() const;
     Q_INVOKABLE bool isCodeStateFunctions() const { return m_codeState == QStringLiteral("STATE_FUNCTION"); }
     Q_INVOKABLE bool isCodeStateEvents() const { return m_codeState == QStringLiteral("STATE_EVENT"); }
+
+    // The widget kind of a descriptor (its "type": "loop" and "condition" are Stacked,
+    // "condition-ifelse" is StackedDouble, "empty" is Empty), or of a block widget.
+    static WidgetType widgetTypeOf(const QVariant &block);
+    // The descriptor in `blocks`, or inside their contents, whose id or branch id is `id`;
+    // an empty record when there is none.
+    static QVariantMap findBlock(int id, const QVariantList &blocks);
 
 signals:
     void selectedBlockChanged();
@@ -69,6 +99,10 @@ signals:
     void recalculate();
 
 private:
+    void logChanges();
+
+    QPointer<QueueEngine> m_engine;
+    ShownBlocks m_shownBlocks;
     QVariantMap m_selectedBlock;
     QVariantMap m_selectedBlock1;
     QVariantMap m_selectedBlock2;

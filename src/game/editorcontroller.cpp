@@ -1,7 +1,13 @@
 #include "game/editorcontroller.h"
 
 #include "board/recordlistmodel.h"
+#include "board/textlookup.h"
+#include "board/toolsmodel.h"
+#include "engine/queueengine.h"
+#include "game/blockscontroller.h"
 
+#include <QtCore/QDebug>
+#include <QtCore/QHash>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 
@@ -14,6 +20,21 @@ EditorController::EditorController(QObject *parent)
     , m_events(new RecordListModel({u"mId"_s, u"mAction"_s, u"mEnvelope"_s, u"mItem"_s, u"mHero"_s}, this))
     , m_functions(new RecordListModel({u"mId"_s, u"mName"_s, u"mSubname"_s, u"mParameters"_s}, this))
 {
+}
+
+EditorController::EditorController(const EditorControllerParts &parts, QObject *parent)
+    : EditorController(parent)
+{
+    m_engine = parts.engine;
+    m_tools = parts.tools;
+    m_texts = parts.texts;
+    m_style = parts.style;
+    m_blocks = parts.blocks;
+    // Every change of the toolbox (a level load, an eye button) re-announces the categories.
+    if (m_tools) {
+        connect(m_tools, &ToolsModel::toolsChanged, this, &EditorController::updateCategories);
+        connect(m_tools, &QAbstractItemModel::modelReset, this, &EditorController::updateCategories);
+    }
 }
 
 EditorController::~EditorController() = default;
@@ -156,6 +177,281 @@ void EditorController::clearProgram()
     clearRows();
     setVariables({});
 }
+
+QVariantList EditorController::shownBlocks() const
+{
+    if (!m_blocks)
+        return {};
+    const bool functions = m_blocks->isCodeStateFunctions();
+    const RecordListModel *rows = functions ? m_functions : m_events;
+    const int id = functions ? m_blocks->selectedFunctionId() : m_blocks->selectedEventId();
+    for (int row = 0; row < rows->count(); ++row) {
+        if (rows->get(row).value(u"mId"_s).toInt() == id)
+            return functions ? functionBlocks(row) : eventBlocks(row);
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Vocabularies
+
+QStringList EditorController::availableGameDirections()
+{
+    return {u"UNDER"_s, u"DOWN"_s, u"UP"_s, u"RIGHT"_s, u"LEFT"_s};
+}
+
+QStringList EditorController::pushActionDirections()
+{
+    return {u"DOWN"_s, u"UP"_s, u"RIGHT"_s, u"LEFT"_s};
+}
+
+QStringList EditorController::availableEnvelope()
+{
+    QStringList envelopes;
+    for (int n = 1; n <= 8; ++n)
+        envelopes << u"ENVELOPE_"_s + QString::number(n);
+    return envelopes;
+}
+
+QStringList EditorController::availableNoteItems()
+{
+    return {u"NOTE_1"_s, u"NOTE_2"_s};
+}
+
+QStringList EditorController::availableHero()
+{
+    return {u"main"_s, u"b1"_s, u"b2"_s};
+}
+
+QStringList EditorController::availableInvertoryItems()
+{
+    return {u"KNIFE"_s, u"PICK"_s, u"WOOD"_s, u"BRANCH"_s, u"BUCKET"_s, u"PLANT"_s, u"POISON"_s,
+            u"ELIXIR_BROWN"_s, u"ELIXIR_BLUE"_s, u"ELIXIR_GREEN"_s};
+}
+
+QStringList EditorController::usableInvertoryItemsEditMode()
+{
+    return {u"KNIFE"_s, u"PICK"_s, u"WOOD"_s, u"BRANCH"_s, u"BUCKET"_s, u"ELIXIR_BROWN"_s,
+            u"ELIXIR_BLUE"_s, u"ELIXIR_GREEN"_s, u"FIGURINE"_s, u"KEY_BLUE"_s, u"KEY_GOLD"_s,
+            u"KEY_RED"_s, u"MATCHSTICK"_s, u"FUSE_WIRE"_s, u"ELECTRIC_WIRE"_s};
+}
+
+QStringList EditorController::availableConditionItemsEditMode()
+{
+    return {u"PLANT"_s, u"KNIFE"_s, u"PICK"_s, u"WOOD"_s, u"BRANCH"_s, u"BUCKET"_s,
+            u"ELIXIR_BROWN"_s, u"ELIXIR_BLUE"_s, u"ELIXIR_GREEN"_s, u"BIGROCK"_s, u"LIANAS"_s,
+            u"FIRE"_s, u"WATER"_s, u"TRAP"_s, u"SNAKE_BROWN"_s, u"SNAKE_GREEN"_s, u"SNAKE_BLUE"_s,
+            u"CHEST_BLUE"_s, u"CHEST_RED"_s, u"CHEST_GOLD"_s, u"EMPTY"_s, u"END"_s};
+}
+
+namespace {
+
+struct ItemPicture {
+    QString url;          // "images.<table>.<name>" in the style
+    bool asksDirection;
+};
+
+const QHash<QString, ItemPicture> &itemPictures()
+{
+    static const QHash<QString, ItemPicture> table = [] {
+        QHash<QString, ItemPicture> t;
+        // Things that lie on a field nearby: the popup then asks on which side.
+        const char *items[] = {"ROD", "FISH", "PLANT", "POISON", "WOOD", "BUCKET", "BRANCH", "KNIFE",
+                               "PICK", "FIGURINE", "KEY_BLUE", "KEY_RED", "KEY_GOLD", "FUSE_WIRE",
+                               "ELECTRIC_WIRE", "MATCHSTICK", "ELIXIR_BROWN", "ELIXIR_BLUE",
+                               "ELIXIR_GREEN", "NOTE_1", "NOTE_2"};
+        for (const char *name : items) {
+            const QString n = QString::fromLatin1(name);
+            t.insert(n, {u"items."_s + n.toLower(), true});
+        }
+        QStringList objects = {u"NPC_1"_s, u"NPC_2"_s, u"DOOR_BUTTON"_s, u"LIGHTS_BUTTON"_s, u"FUSE"_s,
+                               u"GATE"_s, u"EMPTY"_s, u"CHEST_BLUE"_s, u"CHEST_GOLD"_s, u"CHEST_RED"_s,
+                               u"BIGROCK"_s, u"LIANAS"_s, u"FIRE"_s, u"WATER"_s, u"TRAP"_s,
+                               u"SNAKE_BROWN"_s, u"SNAKE_GREEN"_s, u"SNAKE_BLUE"_s, u"STONE_HOLE"_s};
+        objects << EditorController::availableEnvelope();
+        for (const QString &n : objects)
+            t.insert(n, {u"objects."_s + n.toLower(), true});
+        const std::pair<const char *, const char *> renamed[] = {
+            {"IF-EMPTY", "objects.if_empty"}, {"BOX_WOOD", "objects.box"},
+            {"TELEPORT_BUTTON", "objects.tp_button"}, {"TELEPORT", "objects.tp"},
+            {"SWITCH_DOOR", "objects.door"}, {"SWITCH_DOOR_OPEN", "objects.door_open"},
+            {"END", "objects.meta"}, {"main", "characters.hero1Large"},
+            {"b1", "characters.hero2Large"}, {"b2", "characters.hero3Large"},
+        };
+        for (const auto &[name, url] : renamed)
+            t.insert(QString::fromLatin1(name), {QString::fromLatin1(url), true});
+        // Fish and poison are only carried, a stone hole and the envelopes are not on a side.
+        for (const QString &n : QStringList{u"FISH"_s, u"POISON"_s, u"STONE_HOLE"_s} + EditorController::availableEnvelope())
+            t[n].asksDirection = false;
+        return t;
+    }();
+    return table;
+}
+
+// "KEY_BLUE" -> "key blue": a short title for the item lists of the level editor's notes.
+QString titleOf(const QString &name)
+{
+    QString title = name.toLower();
+    title.replace(u'_', u' ').replace(u'-', u' ');
+    return title;
+}
+
+const char *const kActionBlocks[] = {"click", "collect", "use", "send", "push",
+                                     "say", "wait", "drop", "send-stuff", "transfer-energy"};
+
+} // namespace
+
+QString EditorController::styleUrl(const char *table, const QString &dottedKey) const
+{
+    if (!m_style)
+        return {};
+    QVariant node = m_style->property(table);
+    for (const QString &part : dottedKey.split(u'.'))
+        node = node.toMap().value(part);
+    return node.toString();
+}
+
+QVariant EditorController::getItemData(const QString &type) const
+{
+    const auto it = itemPictures().constFind(type);
+    if (it == itemPictures().constEnd())
+        return QVariant::fromValue(nullptr);
+    return QVariantList{titleOf(type), styleUrl("images", it->url), it->asksDirection};
+}
+
+QVariantList EditorController::getDirectionNameAndIcon(const QString &direction) const
+{
+    if (!availableGameDirections().contains(direction))
+        return {QString(), QString()};
+    const QString key = direction.toLower();
+    const QString text = m_texts ? m_texts->lookup(u"app.popups.directionsDescriptions."_s + key).toString() : QString();
+    return {text, styleUrl("icons", u"directions."_s + key)};
+}
+
+QVariant EditorController::getAvailableGameDirections(const QString &item) const
+{
+    static const QStringList underOnly = {u"KEY_RED"_s, u"KEY_BLUE"_s, u"KEY_GOLD"_s};
+    static const QStringList aside = {u"PLANT"_s, u"WOOD"_s, u"BUCKET"_s, u"BRANCH"_s, u"ELIXIR_BLUE"_s,
+                                      u"ELIXIR_BROWN"_s, u"ELIXIR_GREEN"_s, u"KNIFE"_s, u"PICK"_s,
+                                      u"FIGURINE"_s, u"FUSE_WIRE"_s, u"ELECTRIC_WIRE"_s, u"MATCHSTICK"_s,
+                                      u"NOTE_1"_s, u"NOTE_2"_s, u"ROD"_s, u"main"_s, u"b1"_s, u"b2"_s};
+    if (underOnly.contains(item))
+        return QStringList{u"UNDER"_s};
+    if (aside.contains(item))
+        return pushActionDirections();
+    return QVariant::fromValue(nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Palette categories
+
+QVariantMap EditorController::category(QStringView name) const
+{
+    const QString n = name.toString();
+    return {{u"name"_s, n},
+            {u"visible"_s, m_tools ? m_tools->getActive(n) : false},
+            {u"blockVisibility"_s, m_tools ? m_tools->getActiveBlocks(n) : QVariantList()}};
+}
+
+bool EditorController::getBlockVisibility(const QVariant &category, int index) const
+{
+    if (index < 0)
+        return false;
+    return category.toMap().value(u"blockVisibility"_s).toList().value(index).toBool();
+}
+
+int EditorController::getIndexOfBlockInActionCategory(const QString &name) const
+{
+    for (int i = 0; i < int(std::size(kActionBlocks)); ++i) {
+        if (name == QLatin1StringView(kActionBlocks[i]))
+            return i;
+    }
+    return -1;
+}
+
+bool EditorController::getBlockVisibilityActionsCategory(const QString &name) const
+{
+    const int index = getIndexOfBlockInActionCategory(name);
+    return index >= 0 && getBlockVisibility(categoryActions(), index);
+}
+
+void EditorController::changeBlockVisibility(const QVariant &category, int index)
+{
+    // A category record from the palette, or its name.
+    const QString name = category.typeId() == QMetaType::QVariantMap
+                             ? category.toMap().value(u"name"_s).toString()
+                             : category.toString();
+    if (!m_tools || name.isEmpty() || index < 0)
+        return;
+    // The toolbox announces the change, and the categories follow it (see the constructor).
+    m_tools->changeBlockVisibility(name, index);
+}
+
+void EditorController::changeBlockVisibilityAtActionCateogry(const QString &name)
+{
+    const int index = getIndexOfBlockInActionCategory(name);
+    if (index >= 0)
+        changeBlockVisibility(u"action"_s, index);
+}
+
+void EditorController::updateCategories()
+{
+    emit categoriesChanged();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Functions and events
+
+bool EditorController::editFunction(int index, const QVariantList &parameters)
+{
+    const QVariantMap row = m_functions->get(index);
+    if (row.isEmpty())
+        return false;
+    const QString joined = joinedNames(parameters);
+    if (m_engine) {
+        const int id = row.value(u"mId"_s).toInt();
+        QVariantMap block = m_engine->getBlockById(id).toMap();
+        if (block.isEmpty()) {
+            qWarning().noquote() << u"editFunction: no function block"_s << id;
+            return false;
+        }
+        QVariantList context{u"character"_s};
+        for (const QVariant &p : parameters) {
+            // A bare name stands for the record {name}.
+            context << (p.typeId() == QMetaType::QString ? QVariant(QVariantMap{{u"name"_s, p}}) : p);
+        }
+        block.insert(u"readFromContext"_s, context);
+        // A list the engine refuses leaves the row as it was, so the two never disagree.
+        if (!m_engine->updateBlockById(block, id).isEmpty())
+            return false;
+    }
+    m_functions->update(index, {{u"mParameters"_s, joined}});
+    emit functionEdited(index, joined, row.value(u"mSubname"_s).toString());
+    return true;
+}
+
+QVariant EditorController::getModelOfFunctionWithName(const QString &name) const
+{
+    for (int row = 0; row < m_functions->count(); ++row) {
+        if (m_functions->get(row).value(u"mSubname"_s).toString() == name)
+            return functionBlocks(row);
+    }
+    return QVariant::fromValue(nullptr);
+}
+
+QString EditorController::getAcctualEventRunOption() const
+{
+    if (!m_blocks)
+        return {};
+    for (const QVariantMap &row : m_events->records()) {
+        if (row.value(u"mId"_s).toInt() == m_blocks->selectedEventId())
+            return row.value(u"mAction"_s).toString();
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Level file
 
 QVariantList EditorController::serialize() const
 {

@@ -3,12 +3,34 @@
 #include "board/levelserializable.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
 
 namespace plunio {
 
+class BlocksController;
+class QueueEngine;
 class RecordListModel;
+class TextLookup;
+class ToolsModel;
+
+// What the editor controller reads from the rest of the game. Every member may be null: the
+// operations that need it then answer as if nothing were known (empty URLs, no texts, hidden
+// categories) and change nothing.
+struct EditorControllerParts {
+    // Holds the function definitions whose parameter lists editFunction rewrites.
+    QueueEngine *engine = nullptr;
+    // The level's toolbox: which palette categories and blocks are offered.
+    ToolsModel *tools = nullptr;
+    // The translation tables (direction descriptions).
+    const TextLookup *texts = nullptr;
+    // The style table (zr_style): its `images` and `icons` maps are read at each call, so the
+    // answers follow the theme and language.
+    const QObject *style = nullptr;
+    // The selection: which event the strip shows.
+    BlocksController *blocks = nullptr;
+};
 
 // The code editor's main controller (`zr_gameController`): the editor-side program model as
 // data (event rows, function rows, one block list per row, the variable list), the items the
@@ -43,8 +65,30 @@ class EditorController : public QObject, public LevelSerializable
     // Items offered by the use popups and the condition popups for the loaded board.
     Q_PROPERTY(QStringList usableInvertoryItems MEMBER m_usableItems NOTIFY itemsChanged)
     Q_PROPERTY(QStringList availableConditionItems MEMBER m_conditionItems NOTIFY itemsChanged)
+
+    // The fixed vocabularies the block-parameter popups offer.
+    Q_PROPERTY(QStringList availableGameDirections READ availableGameDirections CONSTANT)
+    Q_PROPERTY(QStringList pushActionDirections READ pushActionDirections CONSTANT)
+    Q_PROPERTY(QStringList availableEnvelope READ availableEnvelope CONSTANT)
+    Q_PROPERTY(QStringList availableNoteItems READ availableNoteItems CONSTANT)
+    Q_PROPERTY(QStringList availableHero READ availableHero CONSTANT)
+    Q_PROPERTY(QStringList availableInvertoryItems READ availableInvertoryItems CONSTANT)
+    // What the use and condition popups offer while the level editor is open.
+    Q_PROPERTY(QStringList usableInvertoryItemsEditMode READ usableInvertoryItemsEditMode CONSTANT)
+    Q_PROPERTY(QStringList availableConditionItemsEditMode READ availableConditionItemsEditMode CONSTANT)
+
+    // The palette's categories as the toolbox offers them: {name, visible, blockVisibility},
+    // one flag per block of the category in the toolbox's order.
+    Q_PROPERTY(QVariantMap categoryHeroes READ categoryHeroes NOTIFY categoriesChanged)
+    Q_PROPERTY(QVariantMap categoryMove READ categoryMove NOTIFY categoriesChanged)
+    Q_PROPERTY(QVariantMap categoryActions READ categoryActions NOTIFY categoriesChanged)
+    Q_PROPERTY(QVariantMap categoryLoops READ categoryLoops NOTIFY categoriesChanged)
+    Q_PROPERTY(QVariantMap categoryConditions READ categoryConditions NOTIFY categoriesChanged)
+    Q_PROPERTY(QVariantMap categoryVariables READ categoryVariables NOTIFY categoriesChanged)
+    Q_PROPERTY(QVariantMap categoryFunctions READ categoryFunctions NOTIFY categoriesChanged)
 public:
     explicit EditorController(QObject *parent = nullptr);
+    explicit EditorController(const EditorControllerParts &parts, QObject *parent = nullptr);
     ~EditorController() override;
 
     bool isDeveloperMode() const { return m_isDeveloperMode; }
@@ -80,6 +124,55 @@ public:
     // Empties the rows and the variable list (a fresh level load).
     void clearProgram();
 
+    // The block list the program strip shows: the open function's while the mode bar edits
+    // functions, else the selected event's (empty when there is no such row or no selection).
+    QVariantList shownBlocks() const;
+
+    static QStringList availableGameDirections();
+    static QStringList pushActionDirections();
+    static QStringList availableEnvelope();
+    static QStringList availableNoteItems();
+    static QStringList availableHero();
+    static QStringList availableInvertoryItems();
+    static QStringList usableInvertoryItemsEditMode();
+    static QStringList availableConditionItemsEditMode();
+
+    // [title, picture URL, asks for a direction] of an item, object, envelope or hero name;
+    // null for any other name.
+    Q_INVOKABLE QVariant getItemData(const QString &type) const;
+    // [description, icon URL] of LEFT, RIGHT, UP, DOWN or UNDER; two empty texts otherwise.
+    Q_INVOKABLE QVariantList getDirectionNameAndIcon(const QString &direction) const;
+    // The directions a popup offers after the item was chosen; null when it asks for none.
+    Q_INVOKABLE QVariant getAvailableGameDirections(const QString &item) const;
+
+    QVariantMap categoryHeroes() const { return category(u"hero"); }
+    QVariantMap categoryMove() const { return category(u"move"); }
+    QVariantMap categoryActions() const { return category(u"action"); }
+    QVariantMap categoryLoops() const { return category(u"loop"); }
+    QVariantMap categoryConditions() const { return category(u"condition"); }
+    QVariantMap categoryVariables() const { return category(u"variable"); }
+    QVariantMap categoryFunctions() const { return category(u"function"); }
+    // Flag `index` of a category record (false outside its flags).
+    Q_INVOKABLE bool getBlockVisibility(const QVariant &category, int index) const;
+    // Position of an action block in the action category; -1 for any other name.
+    Q_INVOKABLE int getIndexOfBlockInActionCategory(const QString &name) const;
+    Q_INVOKABLE bool getBlockVisibilityActionsCategory(const QString &name) const;
+    // Toggles a block in the toolbox (the level editor's eye buttons); the categories follow.
+    Q_INVOKABLE void changeBlockVisibility(const QVariant &category, int index);
+    Q_INVOKABLE void changeBlockVisibilityAtActionCateogry(const QString &name);
+    // Announces the seven categories again, so everything that reads them re-evaluates.
+    Q_INVOKABLE void updateCategories();
+
+    // New parameter list of function row `index` (records {name} or {name, value}): the row's
+    // mParameters and the engine definition's context list follow, then functionEdited.
+    // Returns false, changing nothing, for a row that does not exist or a list the engine
+    // refuses.
+    Q_INVOKABLE bool editFunction(int index, const QVariantList &parameters);
+    // The block list of the first function row named `name`, or null.
+    Q_INVOKABLE QVariant getModelOfFunctionWithName(const QString &name) const;
+    // mAction of the event the strip shows, or an empty text.
+    Q_INVOKABLE QString getAcctualEventRunOption() const;
+
     // Level-file "variables".
     Q_INVOKABLE QVariantList serialize() const;
     Q_INVOKABLE void deserialize(const QVariant &variables);
@@ -96,8 +189,18 @@ signals:
     void variablesChanged();
     void itemsChanged();
     void blocksChanged();
+    void categoriesChanged();
+    void functionEdited(int fIndex, const QVariant &fParams, const QString &subname);
 
 private:
+    QVariantMap category(QStringView name) const;
+    QString styleUrl(const char *table, const QString &dottedKey) const;
+
+    QPointer<QueueEngine> m_engine;
+    QPointer<ToolsModel> m_tools;
+    const TextLookup *m_texts = nullptr;
+    QPointer<const QObject> m_style;
+    QPointer<BlocksController> m_blocks;
     bool m_isDeveloperMode = false;
     int m_robotSpeed = 400;
     bool m_isBasicCodeAtLevel = false;

@@ -1,0 +1,473 @@
+// The code editor's controllers: what the popups and the palette read from the game controller,
+// function parameters kept in step with the engine, and where the selection sits.
+#include "board/recordlistmodel.h"
+#include "board/textlookup.h"
+#include "board/toolsmodel.h"
+#include "engine/queueengine.h"
+#include "engine/scheduler.h"
+#include "game/blockscontroller.h"
+#include "game/editorcontroller.h"
+#include "uikit/style.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QtTest>
+
+using namespace Qt::StringLiterals;
+using plunio::BlocksController;
+using plunio::EditorController;
+using plunio::EditorControllerParts;
+
+namespace {
+
+// Stands in for the style table: the two URL tables the editor reads.
+class FakeStyle : public QObject
+{
+public:
+    FakeStyle()
+    {
+        setProperty("images", QVariantMap{
+            {u"items"_s, QVariantMap{{u"rod"_s, u"items/rod.png"_s}, {u"key_red"_s, u"items/key_red.png"_s},
+                                     {u"fish"_s, u"items/fish.png"_s}}},
+            {u"objects"_s, QVariantMap{{u"envelope_3"_s, u"objects/envelope_3.svg"_s}, {u"box"_s, u"objects/box.png"_s},
+                                       {u"meta"_s, u"objects/meta.png"_s}, {u"stone_hole"_s, u"objects/hole.png"_s},
+                                       {u"if_empty"_s, u"objects/if_empty.png"_s}, {u"snake_blue"_s, u"objects/snake.png"_s}}},
+            {u"characters"_s, QVariantMap{{u"hero2Large"_s, u"characters/hero2.png"_s}}}});
+        setProperty("icons", QVariantMap{{u"directions"_s, QVariantMap{{u"left"_s, u"icons/left.svg"_s},
+                                                                        {u"under"_s, u"icons/under.svg"_s}}}});
+    }
+};
+
+QVariantMap directionTexts()
+{
+    const QVariantMap descriptions{{u"left"_s, u"Field to the left of the hero"_s},
+                                   {u"under"_s, u"Filed with the hero"_s}};
+    return {{u"app"_s, QVariantMap{{u"popups"_s, QVariantMap{{u"directionsDescriptions"_s, descriptions}}}}}};
+}
+
+QVariantMap block(int id, int parent, const QString &type, const QVariantList &inside = {})
+{
+    QVariantMap b{{u"blockId"_s, id}, {u"parentBlockId"_s, parent}, {u"type"_s, type}, {u"name"_s, type}};
+    if (!inside.isEmpty())
+        b.insert(u"blocks"_s, inside);
+    return b;
+}
+
+QVariantList records(const QStringList &names)
+{
+    QVariantList list;
+    for (const QString &n : names)
+        list << QVariantMap{{u"name"_s, n}};
+    return list;
+}
+
+} // namespace
+
+class TestEditorControllers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void vocabularies();
+    void itemData_data();
+    void itemData();
+    void itemDataWithoutStyle();
+    void everyItemHasAPictureInTheStyle();
+    void directions();
+    void categoriesFollowTheToolbox();
+    void actionCategoryIndex_data();
+    void actionCategoryIndex();
+    void editFunction();
+    void editFunctionRefused();
+    void functionModelByName();
+    void eventRunOption();
+    void stackedBlocks();
+    void selectionChangesAreLoggedOnlyInDebugMode();
+    void parentIsStacked_data();
+    void parentIsStacked();
+};
+
+void TestEditorControllers::vocabularies()
+{
+    const EditorController editor;
+    QCOMPARE(editor.property("availableGameDirections").toStringList(),
+             QStringList({u"UNDER"_s, u"DOWN"_s, u"UP"_s, u"RIGHT"_s, u"LEFT"_s}));
+    QCOMPARE(editor.property("pushActionDirections").toStringList(),
+             QStringList({u"DOWN"_s, u"UP"_s, u"RIGHT"_s, u"LEFT"_s}));
+    const QStringList envelopes = editor.property("availableEnvelope").toStringList();
+    QCOMPARE(envelopes.size(), 8);
+    QCOMPARE(envelopes.first(), u"ENVELOPE_1"_s);
+    QCOMPARE(envelopes.last(), u"ENVELOPE_8"_s);
+    QCOMPARE(editor.property("availableHero").toStringList(), QStringList({u"main"_s, u"b1"_s, u"b2"_s}));
+    QCOMPARE(editor.property("availableInvertoryItems").toStringList().size(), 10);
+    QCOMPARE(editor.property("usableInvertoryItemsEditMode").toStringList().size(), 15);
+    const QStringList conditions = editor.property("availableConditionItemsEditMode").toStringList();
+    QCOMPARE(conditions.size(), 22);
+    QCOMPARE(conditions.first(), u"PLANT"_s);
+    QCOMPARE(conditions.last(), u"END"_s);
+}
+
+void TestEditorControllers::itemData_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("asksDirection");
+    QTest::addColumn<bool>("known");
+
+    QTest::newRow("a rod lies beside the hero") << u"ROD"_s << u"items/rod.png"_s << true << true;
+    QTest::newRow("a key") << u"KEY_RED"_s << u"items/key_red.png"_s << true << true;
+    QTest::newRow("a fish is only carried") << u"FISH"_s << u"items/fish.png"_s << false << true;
+    QTest::newRow("a snake") << u"SNAKE_BLUE"_s << u"objects/snake.png"_s << true << true;
+    QTest::newRow("a stone hole") << u"STONE_HOLE"_s << u"objects/hole.png"_s << false << true;
+    QTest::newRow("an envelope") << u"ENVELOPE_3"_s << u"objects/envelope_3.svg"_s << false << true;
+    QTest::newRow("the push box has its own picture") << u"BOX_WOOD"_s << u"objects/box.png"_s << true << true;
+    QTest::newRow("the finish") << u"END"_s << u"objects/meta.png"_s << true << true;
+    QTest::newRow("an empty if field") << u"IF-EMPTY"_s << u"objects/if_empty.png"_s << true << true;
+    QTest::newRow("the second hero") << u"b1"_s << u"characters/hero2.png"_s << true << true;
+    QTest::newRow("a name the style lacks gives no picture") << u"POISON"_s << QString() << false << true;
+    QTest::newRow("unknown") << u"DRAGON"_s << QString() << false << false;
+    QTest::newRow("names are case-sensitive") << u"rod"_s << QString() << false << false;
+}
+
+void TestEditorControllers::itemData()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, url);
+    QFETCH(bool, asksDirection);
+    QFETCH(bool, known);
+    FakeStyle style;
+    EditorControllerParts parts;
+    parts.style = &style;
+    const EditorController editor(parts);
+
+    const QVariant data = editor.getItemData(name);
+    QCOMPARE(!data.isNull(), known);
+    if (!known)
+        return;
+    const QVariantList record = data.toList();
+    QCOMPARE(record.size(), 3);
+    QVERIFY(!record.at(0).toString().isEmpty());
+    QCOMPARE(record.at(1).toString(), url);
+    QCOMPARE(record.at(2).toBool(), asksDirection);
+}
+
+void TestEditorControllers::itemDataWithoutStyle()
+{
+    const EditorController editor;
+    const QVariantList record = editor.getItemData(u"ROD"_s).toList();
+    QCOMPARE(record.size(), 3);
+    QCOMPARE(record.at(1).toString(), QString());
+    QCOMPARE(editor.getDirectionNameAndIcon(u"LEFT"_s), QVariantList({QString(), QString()}));
+    QVERIFY(!editor.getBlockVisibilityActionsCategory(u"click"_s));
+    QCOMPARE(editor.getAcctualEventRunOption(), QString());
+    QVERIFY(editor.getModelOfFunctionWithName(u"F1"_s).isNull());
+}
+
+void TestEditorControllers::everyItemHasAPictureInTheStyle()
+{
+    const QStringList names = QStringList{
+        u"ROD"_s, u"FISH"_s, u"PLANT"_s, u"POISON"_s, u"WOOD"_s, u"BUCKET"_s, u"BRANCH"_s, u"KNIFE"_s,
+        u"PICK"_s, u"FIGURINE"_s, u"KEY_BLUE"_s, u"KEY_RED"_s, u"KEY_GOLD"_s, u"FUSE_WIRE"_s,
+        u"ELECTRIC_WIRE"_s, u"MATCHSTICK"_s, u"ELIXIR_BROWN"_s, u"ELIXIR_BLUE"_s, u"ELIXIR_GREEN"_s,
+        u"NOTE_1"_s, u"NOTE_2"_s, u"NPC_1"_s, u"NPC_2"_s, u"DOOR_BUTTON"_s, u"LIGHTS_BUTTON"_s, u"FUSE"_s,
+        u"GATE"_s, u"EMPTY"_s, u"CHEST_BLUE"_s, u"CHEST_GOLD"_s, u"CHEST_RED"_s, u"BIGROCK"_s, u"LIANAS"_s,
+        u"FIRE"_s, u"WATER"_s, u"TRAP"_s, u"SNAKE_BROWN"_s, u"SNAKE_GREEN"_s, u"SNAKE_BLUE"_s,
+        u"STONE_HOLE"_s, u"IF-EMPTY"_s, u"BOX_WOOD"_s, u"TELEPORT_BUTTON"_s, u"TELEPORT"_s,
+        u"SWITCH_DOOR"_s, u"SWITCH_DOOR_OPEN"_s, u"END"_s, u"main"_s, u"b1"_s, u"b2"_s}
+        + EditorController::availableEnvelope();
+    QCOMPARE(names.size(), 58);
+    const plunio::Style style;
+    EditorControllerParts parts;
+    parts.style = &style;
+    const EditorController editor(parts);
+    int withoutDirection = 0;
+    for (const QString &name : names) {
+        const QVariantList record = editor.getItemData(name).toList();
+        QVERIFY2(record.size() == 3, qPrintable(name));
+        QVERIFY2(record.at(1).toString().startsWith(u"qrc:/"_s), qPrintable(name));
+        withoutDirection += record.at(2).toBool() ? 0 : 1;
+    }
+    // Fish, poison, the stone hole and the eight envelopes.
+    QCOMPARE(withoutDirection, 11);
+}
+
+void TestEditorControllers::directions()
+{
+    FakeStyle style;
+    const plunio::VariantTextLookup texts(directionTexts());
+    EditorControllerParts parts;
+    parts.style = &style;
+    parts.texts = &texts;
+    const EditorController editor(parts);
+
+    QCOMPARE(editor.getDirectionNameAndIcon(u"LEFT"_s),
+             QVariantList({u"Field to the left of the hero"_s, u"icons/left.svg"_s}));
+    QCOMPARE(editor.getDirectionNameAndIcon(u"UNDER"_s), QVariantList({u"Filed with the hero"_s, u"icons/under.svg"_s}));
+    QCOMPARE(editor.getDirectionNameAndIcon(u"left"_s), QVariantList({QString(), QString()}));
+    QCOMPARE(editor.getDirectionNameAndIcon(u"NORTH"_s), QVariantList({QString(), QString()}));
+
+    QCOMPARE(editor.getAvailableGameDirections(u"KEY_GOLD"_s).toStringList(), QStringList({u"UNDER"_s}));
+    QCOMPARE(editor.getAvailableGameDirections(u"b2"_s).toStringList(),
+             QStringList({u"DOWN"_s, u"UP"_s, u"RIGHT"_s, u"LEFT"_s}));
+    QCOMPARE(editor.getAvailableGameDirections(u"ROD"_s).toStringList().size(), 4);
+    QVERIFY(editor.getAvailableGameDirections(u"FISH"_s).isNull());
+    QVERIFY(editor.getAvailableGameDirections(u"ENVELOPE_1"_s).isNull());
+}
+
+void TestEditorControllers::categoriesFollowTheToolbox()
+{
+    plunio::ToolsModel tools;
+    EditorControllerParts parts;
+    parts.tools = &tools;
+    EditorController editor(parts);
+    QSignalSpy announced(&editor, &EditorController::categoriesChanged);
+
+    const QVariantMap moves = editor.property("categoryMove").toMap();
+    QCOMPARE(moves.value(u"name"_s).toString(), u"move"_s);
+    QCOMPARE(moves.value(u"visible"_s).toBool(), tools.getActive(u"move"_s));
+    QCOMPARE(moves.value(u"blockVisibility"_s).toList(), QVariantList({false, false, false, false}));
+    QCOMPARE(editor.property("categoryHeroes").toMap().value(u"name"_s).toString(), u"hero"_s);
+    QCOMPARE(editor.property("categoryFunctions").toMap().value(u"name"_s).toString(), u"function"_s);
+
+    // The palette's eye button on the third move block.
+    editor.changeBlockVisibility(moves, 2);
+    QVERIFY(announced.count() >= 1);
+    QVERIFY(editor.getBlockVisibility(editor.categoryMove(), 2));
+    QVERIFY(!editor.getBlockVisibility(editor.categoryMove(), 1));
+    QVERIFY(!editor.getBlockVisibility(editor.categoryMove(), -1));
+    QVERIFY(!editor.getBlockVisibility(editor.categoryMove(), 4));
+    QCOMPARE(tools.getActiveBlocks(u"move"_s).at(2).toBool(), true);
+
+    // A category switched off in the toolbox (a level load) is re-announced too.
+    announced.clear();
+    tools.changeCategoryVisibility(u"loop"_s);
+    QVERIFY(announced.count() >= 1);
+    QCOMPARE(editor.categoryLoops().value(u"visible"_s).toBool(), tools.getActive(u"loop"_s));
+
+    // The action category by block name.
+    editor.changeBlockVisibilityAtActionCateogry(u"wait"_s);
+    QVERIFY(editor.getBlockVisibilityActionsCategory(u"wait"_s));
+    QVERIFY(!editor.getBlockVisibilityActionsCategory(u"say"_s));
+    const QVariantList before = tools.getActiveBlocks(u"action"_s);
+    editor.changeBlockVisibilityAtActionCateogry(u"turn-left"_s);
+    editor.changeBlockVisibility(editor.categoryActions(), -1);
+    QCOMPARE(tools.getActiveBlocks(u"action"_s), before);
+    QVERIFY(!editor.getBlockVisibilityActionsCategory(u"turn-left"_s));
+}
+
+void TestEditorControllers::actionCategoryIndex_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::newRow("click") << u"click"_s << 0;
+    QTest::newRow("push") << u"push"_s << 4;
+    QTest::newRow("wait") << u"wait"_s << 6;
+    QTest::newRow("send-stuff") << u"send-stuff"_s << 8;
+    QTest::newRow("transfer-energy") << u"transfer-energy"_s << 9;
+    QTest::newRow("a turn is no action block") << u"turn-left"_s << -1;
+    QTest::newRow("a move is no action block") << u"move-up"_s << -1;
+    QTest::newRow("nothing") << QString() << -1;
+}
+
+void TestEditorControllers::actionCategoryIndex()
+{
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QCOMPARE(EditorController().getIndexOfBlockInActionCategory(name), index);
+}
+
+void TestEditorControllers::editFunction()
+{
+    plunio::ManualScheduler scheduler;
+    plunio::QueueEngine engine(scheduler);
+    EditorControllerParts parts;
+    parts.engine = &engine;
+    EditorController editor(parts);
+    const int first = engine.createFunc({u"character"_s});
+    const int second = engine.createFunc({u"character"_s});
+    editor.appendFunction(first, {});
+    editor.appendFunction(second, records({u"a"_s}));
+    QSignalSpy edited(&editor, &EditorController::functionEdited);
+
+    QVERIFY(editor.editFunction(1, {QVariantMap{{u"name"_s, u"x"_s}}, QVariantMap{{u"name"_s, u"y"_s}, {u"value"_s, 3}}}));
+    QCOMPARE(editor.functions()->get(1).value(u"mParameters"_s).toString(), u"x y"_s);
+    const QVariantList context = engine.getBlockById(second).toMap().value(u"readFromContext"_s).toList();
+    QCOMPARE(context.size(), 3);
+    QCOMPARE(context.at(0).toString(), u"character"_s);
+    QCOMPARE(context.at(1).toMap().value(u"name"_s).toString(), u"x"_s);
+    QCOMPARE(context.at(2).toMap().value(u"value"_s).toInt(), 3);
+    QCOMPARE(edited.count(), 1);
+    QCOMPARE(edited.at(0).at(0).toInt(), 1);
+    QCOMPARE(edited.at(0).at(1).value<QVariant>().toString(), u"x y"_s);
+    QCOMPARE(edited.at(0).at(2).toString(), u"F2"_s);
+
+    // Taking every parameter away leaves the hero alone in the context.
+    QVERIFY(editor.editFunction(1, {}));
+    QCOMPARE(editor.functions()->get(1).value(u"mParameters"_s).toString(), QString());
+    QCOMPARE(engine.getBlockById(second).toMap().value(u"readFromContext"_s).toList(), QVariantList({u"character"_s}));
+    // The other function is untouched.
+    QCOMPARE(engine.getBlockById(first).toMap().value(u"readFromContext"_s).toList(), QVariantList({u"character"_s}));
+    QCOMPARE(edited.count(), 2);
+}
+
+void TestEditorControllers::editFunctionRefused()
+{
+    plunio::ManualScheduler scheduler;
+    plunio::QueueEngine engine(scheduler);
+    EditorControllerParts parts;
+    parts.engine = &engine;
+    EditorController editor(parts);
+    const int id = engine.createFunc({u"character"_s, QVariantMap{{u"name"_s, u"a"_s}}});
+    editor.appendFunction(id, records({u"a"_s}));
+    editor.appendFunction(9999, {});
+    QSignalSpy edited(&editor, &EditorController::functionEdited);
+
+    // No such row; a row whose block the engine does not hold; a parameter the engine refuses.
+    QVERIFY(!editor.editFunction(5, records({u"b"_s})));
+    QVERIFY(!editor.editFunction(-1, records({u"b"_s})));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"no function block"_s));
+    QVERIFY(!editor.editFunction(1, records({u"b"_s})));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"updateBlockById"_s));
+    QVERIFY(!editor.editFunction(0, {QVariantMap{{u"value"_s, 1}}}));
+    QCOMPARE(edited.count(), 0);
+    QCOMPARE(editor.functions()->get(0).value(u"mParameters"_s).toString(), u"a"_s);
+    QCOMPARE(editor.functions()->get(1).value(u"mParameters"_s).toString(), QString());
+    QCOMPARE(engine.getBlockById(id).toMap().value(u"readFromContext"_s).toList().size(), 2);
+}
+
+void TestEditorControllers::functionModelByName()
+{
+    EditorController editor;
+    editor.appendFunction(10, {});
+    editor.appendFunction(11, {});
+    editor.setFunctionBlocks(1, {block(12, 11, u"action"_s)});
+    QCOMPARE(editor.getModelOfFunctionWithName(u"F2"_s).toList().size(), 1);
+    QCOMPARE(editor.getModelOfFunctionWithName(u"F1"_s).toList().size(), 0);
+    QVERIFY(!editor.getModelOfFunctionWithName(u"F1"_s).isNull());
+    QVERIFY(editor.getModelOfFunctionWithName(u"F3"_s).isNull());
+}
+
+void TestEditorControllers::eventRunOption()
+{
+    BlocksController blocks;
+    EditorControllerParts parts;
+    parts.blocks = &blocks;
+    EditorController editor(parts);
+    editor.appendEvent(4, u"play-btn"_s);
+    editor.appendEvent(7, u"receive-message"_s, u"ENVELOPE_2"_s);
+    editor.setEventBlocks(1, {block(20, 8, u"action"_s)});
+
+    blocks.setSelectedEventId(7);
+    QCOMPARE(editor.getAcctualEventRunOption(), u"receive-message"_s);
+    QCOMPARE(editor.shownBlocks().size(), 1);
+    blocks.setSelectedEventId(4);
+    QCOMPARE(editor.getAcctualEventRunOption(), u"play-btn"_s);
+    QVERIFY(editor.shownBlocks().isEmpty());
+    blocks.setSelectedEventId(99);
+    QCOMPARE(editor.getAcctualEventRunOption(), QString());
+}
+
+void TestEditorControllers::stackedBlocks()
+{
+    BlocksController blocks;
+    QVERIFY(!blocks.isSelectedBlockStacked());
+    QVERIFY(!blocks.isThisBlockStacked(QVariant()));
+    QVERIFY(!blocks.isThisBlockStacked(QVariantMap()));
+    QVERIFY(blocks.isThisBlockStacked(block(1, 0, u"loop"_s)));
+    QVERIFY(blocks.isThisBlockStacked(block(1, 0, u"condition"_s)));
+    QVERIFY(blocks.isThisBlockStacked(block(1, 0, u"condition-ifelse"_s)));
+    QVERIFY(!blocks.isThisBlockStacked(block(1, 0, u"action"_s)));
+    QVERIFY(!blocks.isThisBlockStacked(block(1, 0, u"empty"_s)));
+    // A block widget carries the kind as its enumeration's number.
+    QObject widget;
+    widget.setProperty("type", int(BlocksController::WidgetType::StackedDouble));
+    QVERIFY(blocks.isThisBlockStacked(QVariant::fromValue(&widget)));
+    widget.setProperty("type", int(BlocksController::WidgetType::Empty));
+    QVERIFY(!blocks.isThisBlockStacked(QVariant::fromValue(&widget)));
+
+    // A wait stored as a one-task loop is shown as an action, not as a container.
+    QVariantMap wait = block(3, 0, u"action"_s);
+    wait.insert(u"name"_s, u"wait"_s);
+    blocks.setSelectedBlock(wait);
+    QVERIFY(!blocks.isSelectedBlockStacked());
+    QVERIFY(blocks.isSelectedBlockWait());
+    blocks.setSelectedBlock(block(3, 0, u"loop"_s));
+    QVERIFY(blocks.isSelectedBlockStacked());
+}
+
+void TestEditorControllers::selectionChangesAreLoggedOnlyInDebugMode()
+{
+    BlocksController blocks;
+    // Off by default: nothing is printed.
+    static int printed = 0;
+    printed = 0;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) { ++printed; });
+    blocks.setGameRunning(true);
+    blocks.setSelectedBlock(block(4, 1, u"action"_s));
+    qInstallMessageHandler(previous);
+    QCOMPARE(printed, 0);
+
+    QLoggingCategory::setFilterRules(u"plunio.editor.selection.debug=true"_s);
+    QTest::ignoreMessage(QtDebugMsg, "gameRunning: false");
+    blocks.setGameRunning(false);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"selectedBlock: 5"_s));
+    blocks.setSelectedBlock(block(5, 1, u"action"_s));
+    QTest::ignoreMessage(QtDebugMsg, "isEditingBlock: true");
+    blocks.setProperty("isEditingBlock", true);
+    QTest::ignoreMessage(QtDebugMsg, "isAnyBlockSelected: true");
+    blocks.setProperty("isAnyBlockSelected", true);
+    QLoggingCategory::setFilterRules(QString());
+}
+
+void TestEditorControllers::parentIsStacked_data()
+{
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<bool>("stacked");
+    QTest::newRow("nothing selected") << QString() << false;
+    QTest::newRow("a block at the top of the strip") << u"top"_s << false;
+    QTest::newRow("a block inside a loop") << u"in loop"_s << true;
+    QTest::newRow("a block in a loop nested in a loop") << u"in inner loop"_s << true;
+    QTest::newRow("a block in an if branch") << u"in if"_s << true;
+    QTest::newRow("a block in an if-else's else branch") << u"in else"_s << true;
+    QTest::newRow("a container nobody shows") << u"stray"_s << false;
+}
+
+void TestEditorControllers::parentIsStacked()
+{
+    QFETCH(QString, selection);
+    QFETCH(bool, stacked);
+    plunio::ManualScheduler scheduler;
+    plunio::QueueEngine engine(scheduler);
+    const int main = engine.createFunc();
+    const int loop = engine.createRepeatLoop(2);
+    const int inner = engine.createRepeatLoop(3);
+    const QVariantMap ifBlock = engine.createFieldCondition(u"a > 1"_s);
+    const QVariantMap ifElse = engine.createFieldConditionIfElse(u"a > 2"_s);
+    const int stray = engine.createContainer();
+    // The strip as the editor shows it: the branches' containers have no widget of their own,
+    // and the descriptors do not name them.
+    const QVariantList strip = {
+        block(30, main, u"action"_s),
+        block(loop, main, u"loop"_s, {block(31, loop, u"action"_s), block(inner, loop, u"loop"_s, {block(32, inner, u"action"_s)})}),
+        block(ifBlock.value(u"id"_s).toInt(), main, u"condition"_s, {block(33, ifBlock.value(u"ifId"_s).toInt(), u"action"_s)}),
+        block(ifElse.value(u"id"_s).toInt(), main, u"condition-ifelse"_s),
+    };
+    BlocksController blocks(&engine, [strip] { return strip; });
+    const QHash<QString, QVariantMap> selections = {
+        {u"top"_s, block(30, main, u"action"_s)},
+        {u"in loop"_s, block(31, loop, u"action"_s)},
+        {u"in inner loop"_s, block(32, inner, u"action"_s)},
+        {u"in if"_s, block(33, ifBlock.value(u"ifId"_s).toInt(), u"action"_s)},
+        {u"in else"_s, block(34, ifElse.value(u"elseId"_s).toInt(), u"action"_s)},
+        {u"stray"_s, block(35, stray, u"action"_s)},
+    };
+    blocks.setSelectedBlock(selections.value(selection));
+    QCOMPARE(blocks.isSelectedBlockParentIsStacked(), stacked);
+    // Without the engine only the strip can answer.
+    BlocksController alone(nullptr, [strip] { return strip; });
+    alone.setSelectedBlock(selections.value(selection));
+    const bool inALoop = selection == u"in loop"_s || selection == u"in inner loop"_s;
+    QCOMPARE(alone.isSelectedBlockParentIsStacked(), inALoop);
+}
+
+QTEST_GUILESS_MAIN(TestEditorControllers)
+#include "test_editorcontrollers.moc"
