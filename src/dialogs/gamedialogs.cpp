@@ -1,7 +1,13 @@
 #include "dialogs/gamedialogs.h"
 
+#include "board/boardmodel.h"
+#include "characters/charactersmodel.h"
 #include "dialogs/rundialog.h"
+#include "engine/queueengine.h"
 #include "engine/scheduler.h"
+#include "network/networkmessages.h"
+#include "network/webcharactersmodel.h"
+#include "network/websocketcontroller.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,10 +28,19 @@ GameDialogs::GameDialogs(Scheduler &scheduler, QObject *parent)
     build();
 }
 
+GameDialogs::GameDialogs(Scheduler &scheduler, const GameDialogsParts &parts, QObject *parent)
+    : QObject(parent)
+    , m_scheduler(&scheduler)
+    , m_parts(parts)
+{
+    build();
+}
+
 GameDialogs::~GameDialogs()
 {
     // The dialogs go before the scheduler their promises name.
-    qDeleteAll(findChildren<RunDialog *>(Qt::FindDirectChildrenOnly));
+    const QObjectList dialogs = children();
+    qDeleteAll(dialogs);
 }
 
 QStringList GameDialogs::reservedObjectNames()
@@ -59,7 +74,79 @@ void GameDialogs::build()
         RunDialog *dialog = runDialog(name);
         connect(dialog, &RunDialog::closeClicked, this, &GameDialogs::winClosed);
         connect(dialog, &RunDialog::levelListChosen, this, &GameDialogs::winLevelListChosen);
+        // After the game controller has restarted the level with the winning program.
+        connect(dialog, &RunDialog::closeClicked, this, &GameDialogs::closePopupAtClients);
+        connect(dialog, &RunDialog::menuChosen, this, [this] {
+            closePopupAtClients();
+            announce(messages::exitToMenu());
+        });
     }
+    for (const QString &name : {u"losePopup"_s, u"loseCollectPopup"_s, u"losePopupGhost"_s}) {
+        RunDialog *dialog = runDialog(name);
+        connect(dialog, &RunDialog::closeClicked, this, &GameDialogs::closePopupAtClients);
+        connect(dialog, &RunDialog::accepted, this, &GameDialogs::closePopupAtClients);
+    }
+    connect(runDialog(u"gameOverPopup"_s), &RunDialog::accepted, this, [this] {
+        if (isHost())
+            emit hostLevelReloadRequested();
+    });
+
+    RunDialog *descripted = runDialog(u"descriptedErrorPopup"_s);
+    connect(descripted, &RunDialog::rejected, this, [this] {
+        // Wait: the client stops waiting for the host's program and offers its own.
+        if (m_parts.network)
+            m_parts.network->setProperty("serverDownloadCode", false);
+        sendOwnProgramToHost();
+    });
+    connect(descripted, &RunDialog::accepted, this, [this] {
+        if (m_parts.network)
+            m_parts.network->setProperty("serverDownloadCode", false);
+        emit codeSendedResetRequested();
+    });
+    // The notice's one button leads to the menu, whichever answer the view gives it.
+    const auto freeSlots = [this] {
+        if (m_parts.webCharacters)
+            m_parts.webCharacters->reset();
+    };
+    connect(runDialog(u"viewServerError"_s), &RunDialog::menuChosen, this, freeSlots);
+    connect(runDialog(u"viewServerError"_s), &RunDialog::accepted, this, freeSlots);
+
+    m_programCreator = new ProgramCreatorModel(*m_scheduler, this);
+    m_messageCreator = new MessageCreatorModel(*m_scheduler, this);
+    m_sayCreator = new SayCreatorModel(*m_scheduler, this);
+    m_directionSelector = new DirectionSelectorModel(*m_scheduler, this);
+    m_itemSelector = new ItemSelectorModel(*m_scheduler, this);
+}
+
+bool GameDialogs::isHost() const
+{
+    return m_parts.network && m_parts.network->isServer();
+}
+
+void GameDialogs::announce(const QString &message)
+{
+    if (isHost())
+        m_parts.network->sendMessageToAllClients(message);
+}
+
+void GameDialogs::closePopupAtClients()
+{
+    announce(messages::closeEndPopup());
+}
+
+void GameDialogs::sendOwnProgramToHost()
+{
+    if (!m_parts.network)
+        return;
+    QVariant program;
+    if (m_parts.program)
+        program = m_parts.program();
+    else if (m_parts.engine)
+        program = m_parts.engine->serialize().toVariantMap();
+    const int clientId = m_parts.network->property("clientId").toInt();
+    const QString hero = m_parts.webCharacters ? m_parts.webCharacters->getDataOfClient(clientId)
+                                               : runDialog(u"descriptedErrorPopup"_s)->arguments().value(1).toString();
+    m_parts.network->sendMessageToServer(messages::code(program, hero, clientId));
 }
 
 QObject *GameDialogs::dialog(const QString &objectName) const
@@ -86,8 +173,22 @@ Promise GameDialogs::open(const QString &name, const QVariantList &arguments)
     return runDialog(name)->show(arguments);
 }
 
+void GameDialogs::show(const QString &name, const QVariantList &arguments)
+{
+    runDialog(name)->show(arguments);
+}
+
+void GameDialogs::hide(const QString &name)
+{
+    runDialog(name)->hide();
+}
+
 Promise GameDialogs::showError(const QString &message, const QString &hero)
 {
+    if (isHost()) {
+        emit cleanCodesFromClientsRequested();
+        announce(messages::error(hero));
+    }
     return open(u"errorPopup"_s, {message, hero});
 }
 
@@ -95,16 +196,115 @@ Promise GameDialogs::showErrorTooLongCode() { return open(u"tooLongCodePopup"_s,
 
 Promise GameDialogs::showGameOver(const QString &message, const QString &hero)
 {
+    if (isHost()) {
+        emit cleanCodesFromClientsRequested();
+        announce(messages::unfinishedLevel(hero));
+    }
     return open(u"gameOverPopup"_s, {message, hero});
 }
 
-Promise GameDialogs::showWin(const QString &winner) { return open(u"winPopup"_s, {winner}); }
-Promise GameDialogs::showWinGhost(int percent) { return open(u"winPopupGhost"_s, {QString(), percent}); }
+Promise GameDialogs::showWin(const QString &winner)
+{
+    announce(messages::win(winner));
+    return open(u"winPopup"_s, {winner});
+}
+
+Promise GameDialogs::showWinGhost(int percent)
+{
+    announce(messages::winGhost(percent));
+    return open(u"winPopupGhost"_s, {QString(), percent});
+}
+
 Promise GameDialogs::showWinOnlyReturn() { return open(u"winOnlyReturnPopup"_s, {}); }
-Promise GameDialogs::showDraw() { return open(u"drawPopup"_s, {}); }
-Promise GameDialogs::showLose() { return open(u"losePopup"_s, {}); }
-Promise GameDialogs::showLoseCollectMode() { return open(u"loseCollectPopup"_s, {}); }
-Promise GameDialogs::showLoseGhost(int percent) { return open(u"losePopupGhost"_s, {QString(), percent}); }
+
+Promise GameDialogs::showDraw()
+{
+    announce(messages::draw());
+    return open(u"drawPopup"_s, {});
+}
+
+Promise GameDialogs::showLose()
+{
+    announce(messages::lose());
+    return open(u"losePopup"_s, {});
+}
+
+Promise GameDialogs::showLoseCollectMode()
+{
+    announce(messages::loseCollect());
+    return open(u"loseCollectPopup"_s, {});
+}
+
+Promise GameDialogs::showLoseGhost(int percent)
+{
+    announce(messages::loseGhost(percent));
+    return open(u"losePopupGhost"_s, {QString(), percent});
+}
+
+Promise GameDialogs::showDescriptedError(const QString &description, const QString &hero)
+{
+    hide(u"viewFailCode"_s);
+    return open(u"descriptedErrorPopup"_s, {description, hero});
+}
+
+void GameDialogs::showFailCode(const QString &message, const QString &hero)
+{
+    show(u"viewFailCode"_s, {message, hero});
+}
+
+void GameDialogs::showServerError()
+{
+    hide(u"viewFailCode"_s);
+    emit serverErrorExitRequested();
+    show(u"viewServerError"_s);
+}
+
+void GameDialogs::showWinForClients(const QString &winner)
+{
+    hide(u"viewFailCode"_s);
+    show(u"winPopupForClient"_s, {winner});
+}
+
+void GameDialogs::showWinGhostForClients(const QVariant &percent)
+{
+    hide(u"viewFailCode"_s);
+    show(u"winPopupGhostForClient"_s, {QString(), percent});
+}
+
+void GameDialogs::showDrawForClients() { show(u"drawForClient"_s); }
+void GameDialogs::showLoseForClients() { show(u"loseForClient"_s); }
+void GameDialogs::showLoseCollectForClients() { show(u"loseCollectForClient"_s); }
+void GameDialogs::showLoseGhostForClients() { show(u"loseGhostForClient"_s); }
+
+void GameDialogs::hideWinForClients()
+{
+    for (const QString &name : {u"viewFailCode"_s, u"drawForClient"_s, u"loseForClient"_s,
+                                u"winPopupGhostForClient"_s, u"winPopupForClient"_s, u"descriptedErrorPopup"_s,
+                                u"tooLongCodePopup"_s, u"drawPopup"_s, u"loseGhostForClient"_s,
+                                u"loseCollectForClient"_s})
+        hide(name);
+}
+
+Promise GameDialogs::showCreateProgram()
+{
+    QVariantList heroes;
+    if (m_parts.characters) {
+        for (int i = 0; i < m_parts.characters->count(); ++i)
+            heroes.append(m_parts.characters->get(i));
+    }
+    m_programCreator->setChoices(heroes, m_parts.board ? m_parts.board->getCollidableTypes() : QVariantList());
+    return m_programCreator->open();
+}
+
+Promise GameDialogs::showCreateMessage() { return m_messageCreator->open(); }
+Promise GameDialogs::showCreateSayMessage() { return m_sayCreator->open(); }
+Promise GameDialogs::selectDirection() { return m_directionSelector->open(); }
+Promise GameDialogs::selectItem() { return m_itemSelector->open(); }
+
+void GameDialogs::init()
+{
+    m_itemSelector->setEntries(m_parts.board ? m_parts.board->usefulTools() : QVariantList());
+}
 
 void GameDialogs::resetViews()
 {

@@ -1,26 +1,62 @@
 #pragma once
 
+#include "dialogs/directionselectormodel.h"
+#include "dialogs/itemselectormodel.h"
+#include "dialogs/messagecreatormodel.h"
+#include "dialogs/programcreatormodel.h"
+#include "dialogs/saycreatormodel.h"
 #include "engine/promise.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace plunio {
 
+class BoardModel;
+class CharactersModel;
+class QueueEngine;
 class RunDialog;
 class Scheduler;
 class TimerScheduler;
+class WebCharactersModel;
+class WebSocketController;
+
+// What the dialog set reaches besides its dialogs; every part may be null. Without a network
+// controller, or while it has no role, the set plays single-player and announces nothing.
+struct GameDialogsParts {
+    WebSocketController *network = nullptr;
+    // The two-player hero slots: the client's own hero, reset when the server is lost.
+    WebCharactersModel *webCharacters = nullptr;
+    // The program a client sends the host: `program` when given, else the engine's document.
+    QueueEngine *engine = nullptr;
+    std::function<QVariant()> program;
+    // The creator and selector dialogs offer the board's fields and items and the heroes.
+    const BoardModel *board = nullptr;
+    const CharactersModel *characters = nullptr;
+};
 
 // The dialog set: one instance of each end-of-run dialog for the whole run of the application,
 // hidden at start, and one operation per outcome that opens its dialog and returns the dialog's
 // promise. The answers of the win, ghost-win and draw dialogs that the outcome rules do not
 // follow (close, level list) are announced as winClosed() and winLevelListChosen().
+//
+// On a two-player host every outcome is announced to the clients before its dialog opens; on a
+// client the *ForClients operations show what the host announced. What belongs to the screens
+// (leaving the level, the strips' sent-program marks) is asked for through signals.
+//
+// It also holds five plain creator and selector dialogs that no game flow opens.
 class GameDialogs : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(plunio::ProgramCreatorModel *programCreator READ programCreator CONSTANT)
+    Q_PROPERTY(plunio::MessageCreatorModel *messageCreator READ messageCreator CONSTANT)
+    Q_PROPERTY(plunio::SayCreatorModel *sayCreator READ sayCreator CONSTANT)
+    Q_PROPERTY(plunio::DirectionSelectorModel *directionSelector READ directionSelector CONSTANT)
+    Q_PROPERTY(plunio::ItemSelectorModel *itemSelector READ itemSelector CONSTANT)
     // How many times resetViews() has run.
     Q_PROPERTY(int resetCount READ resetCount NOTIFY viewsReset)
     // Object name of the dialog shown last (empty when none is open).
@@ -29,6 +65,7 @@ public:
     // Start state only: promises run on an own timer scheduler.
     explicit GameDialogs(QObject *parent = nullptr);
     explicit GameDialogs(Scheduler &scheduler, QObject *parent = nullptr);
+    GameDialogs(Scheduler &scheduler, const GameDialogsParts &parts, QObject *parent = nullptr);
     ~GameDialogs() override;
 
     // Object names the scenario runner looks for: "winPopup", "winPopupGhost", "drawPopup",
@@ -42,7 +79,8 @@ public:
     RunDialog *runDialog(const QString &objectName) const;
     QString openDialog() const;
 
-    // Outcome operations.
+    // Outcome operations. On a host each first announces the outcome to every client;
+    // showError and showGameOver also ask to forget the clients' programs.
     Promise showError(const QString &message, const QString &hero = QStringLiteral("main"));
     Promise showErrorTooLongCode();
     Promise showGameOver(const QString &message, const QString &hero = QString());
@@ -53,6 +91,37 @@ public:
     Promise showLose();
     Promise showLoseCollectMode();
     Promise showLoseGhost(int percent);
+    // Client side: the described error of the host (the notice goes first).
+    Promise showDescriptedError(const QString &description, const QString &hero);
+    Q_INVOKABLE void showFailCode(const QString &message, const QString &hero);
+    // The host is gone: serverErrorExitRequested(), then the server-error notice.
+    Q_INVOKABLE void showServerError();
+
+    // Client operations: the outcome the host announced.
+    Q_INVOKABLE void showWinForClients(const QString &winner);
+    Q_INVOKABLE void showWinGhostForClients(const QVariant &percent);
+    Q_INVOKABLE void showDrawForClients();
+    Q_INVOKABLE void showLoseForClients();
+    Q_INVOKABLE void showLoseCollectForClients();
+    Q_INVOKABLE void showLoseGhostForClients();
+    // Hides the notice and the client-side end dialogs (and a few host ones), in a fixed order.
+    Q_INVOKABLE void hideWinForClients();
+    // Sends every client the close-dialog message (host role).
+    Q_INVOKABLE void closePopupAtClients();
+
+    // The plain dialogs; each promise resolves on OK and stays pending on Cancel.
+    Promise showCreateProgram();
+    Promise showCreateMessage();
+    Promise showCreateSayMessage();
+    Promise selectDirection();
+    Promise selectItem();
+    // Fills the item selector with the board's useful items.
+    Q_INVOKABLE void init();
+    ProgramCreatorModel *programCreator() const { return m_programCreator; }
+    MessageCreatorModel *messageCreator() const { return m_messageCreator; }
+    SayCreatorModel *sayCreator() const { return m_sayCreator; }
+    DirectionSelectorModel *directionSelector() const { return m_directionSelector; }
+    ItemSelectorModel *itemSelector() const { return m_itemSelector; }
 
     // Hides every dialog (their pending answers are dropped).
     Q_INVOKABLE void resetViews();
@@ -65,14 +134,35 @@ signals:
     void winClosed();
     // Level list chosen from a win, ghost-win or draw dialog.
     void winLevelListChosen();
+    // Host: the clients' programs are to be forgotten (screen switcher's cleanCodesFromClients).
+    void cleanCodesFromClientsRequested();
+    // Host: the unfinished dialog was confirmed; refresh and reset the board panel and reload
+    // the level (reloadLevel(false)).
+    void hostLevelReloadRequested();
+    // Client: the program was sent back for editing; the mode bar's codeSended is to be false.
+    void codeSendedResetRequested();
+    // Client lost its host: leave the level, show the main menu, reset the lobby.
+    void serverErrorExitRequested();
 
 private:
     void build();
     Promise open(const QString &name, const QVariantList &arguments);
+    void show(const QString &name, const QVariantList &arguments = {});
+    void hide(const QString &name);
+    bool isHost() const;
+    // Sends to every client in the host role.
+    void announce(const QString &message);
+    void sendOwnProgramToHost();
 
     std::unique_ptr<TimerScheduler> m_ownScheduler;
     Scheduler *m_scheduler;
+    GameDialogsParts m_parts;
     int m_resetCount = 0;
+    ProgramCreatorModel *m_programCreator = nullptr;
+    MessageCreatorModel *m_messageCreator = nullptr;
+    SayCreatorModel *m_sayCreator = nullptr;
+    DirectionSelectorModel *m_directionSelector = nullptr;
+    ItemSelectorModel *m_itemSelector = nullptr;
 };
 
 } // namespace plunio

@@ -37,8 +37,10 @@ std::optional<Promise> RunDialog::take()
 
 void RunDialog::accept(const QVariant &value)
 {
-    if (auto open = take())
+    if (auto open = take()) {
+        emit accepted();
         open->resolve(value);
+    }
 }
 
 void RunDialog::close()
@@ -54,6 +56,14 @@ void RunDialog::goToMenu()
     if (auto open = take()) {
         emit menuChosen();
         open->reject(QStringLiteral("menu"));
+    }
+}
+
+void RunDialog::reject()
+{
+    if (auto open = take()) {
+        emit rejected();
+        open->reject(QStringLiteral("rejected"));
     }
 }
 

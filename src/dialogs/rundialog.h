@@ -43,6 +43,8 @@ public:
     Q_INVOKABLE void close();
     // Main menu: rejects.
     Q_INVOKABLE void goToMenu();
+    // The other refusing button (the described-error dialog's wait): rejects.
+    Q_INVOKABLE void reject();
     // Level list: hides the dialog, announces it and leaves the promise pending for good.
     Q_INVOKABLE void chooseLevelList();
     // Hides the dialog and drops its promise.
@@ -51,6 +53,9 @@ public:
 signals:
     void visibleChanged();
     void argumentsChanged();
+    // Raised before the promise settles, only for the show() that is open.
+    void accepted();
+    void rejected();
     void closeClicked();
     void levelListChosen();
     void menuChosen();

@@ -32,15 +32,19 @@ void WebSocketController::setServerEditMode(bool on)
 
 bool WebSocketController::sendMessageToAllClients(const QString &message)
 {
-    Q_UNUSED(message);
     // Delivery goes through the hosting root; no host role is set in this edition.
-    return false;
+    if (!isServer())
+        return false;
+    emit messageSent(message);
+    return true;
 }
 
 bool WebSocketController::sendMessageToServer(const QString &message)
 {
-    Q_UNUSED(message);
-    return false;
+    if (!isClient())
+        return false;
+    emit messageSentToServer(message);
+    return true;
 }
 
 bool WebSocketController::sendMessageToClient(const QString &message, int clientId)

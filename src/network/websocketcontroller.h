@@ -49,7 +49,9 @@ public:
     // Follows the editor controller's server edit mode (part of multiMode).
     Q_INVOKABLE void setServerEditMode(bool on);
 
-    // Without the matching role these send nothing and return false.
+    // Without the matching role these send nothing and return false. In the host role a message
+    // for every client goes out as messageSent() and one for the host, in the client role, as
+    // messageSentToServer(): the hosting root delivers them.
     Q_INVOKABLE bool sendMessageToAllClients(const QString &message);
     Q_INVOKABLE bool sendMessageToServer(const QString &message);
     Q_INVOKABLE bool sendMessageToClient(const QString &message, int clientId);
@@ -88,6 +90,9 @@ signals:
     void serverDescSerialIdChanged();
     void serverDownloadCodeChanged();
     void codesChanged();
+    // A message for every client (host role) / for the host (client role), to be delivered.
+    void messageSent(const QString &message);
+    void messageSentToServer(const QString &message);
     // The host refused this client / the host stopped answering.
     void accessDenied();
     void serverError();

@@ -30,7 +30,10 @@ Rectangle {
             spacing: 12
 
             Repeater {
-                model: _runDialog.winLike ? ["next", "close", "list", "menu"] : ["ok"]
+                // The described error of a client also offers to wait for the other player.
+                model: _runDialog.winLike ? ["next", "close", "list", "menu"]
+                     : _runDialog.dialog && _runDialog.dialog.objectName === "descriptedErrorPopup"
+                       && _runDialog.dialog.arguments[0] === "UNFINISHED" ? ["ok", "wait"] : ["ok"]
                 delegate: Rectangle {
                     width: 96
                     height: 40
@@ -53,6 +56,8 @@ Rectangle {
                                 d.chooseLevelList()
                             else if (modelData === "menu")
                                 d.goToMenu()
+                            else if (modelData === "wait")
+                                d.reject()
                             else
                                 d.accept(true)
                         }

@@ -1,0 +1,337 @@
+// The dialog set in the two-player roles: what a host announces before each dialog opens and
+// after its answers, what a client shows for the host's announcements, and that a single-player
+// game sends nothing.
+#include "dialogs/gamedialogs.h"
+#include "dialogs/rundialog.h"
+#include "engine/scheduler.h"
+#include "network/networkmessages.h"
+#include "network/webcharactersmodel.h"
+#include "network/websocketcontroller.h"
+
+#include <QtTest/QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace plunio;
+
+namespace {
+
+using Operation = std::function<void(GameDialogs &)>;
+
+// One dialog set with its network side; every message, dialog change and request is written
+// into one log, in the order it happened.
+struct Table {
+    explicit Table(int role, bool withNetwork = true)
+    {
+        network.setType(role);
+        network.setProperty("clientId", 1);
+        web.assign(1, 1, true);
+        GameDialogsParts parts;
+        parts.network = withNetwork ? &network : nullptr;
+        parts.webCharacters = &web;
+        parts.program = [] { return QVariant(QVariantMap{{u"events"_s, QVariantList{u"RUN"_s}}}); };
+        dialogs = std::make_unique<GameDialogs>(scheduler, parts);
+
+        QObject::connect(&network, &WebSocketController::messageSent, [this](const QString &m) { log << u"all:"_s + m; });
+        QObject::connect(&network, &WebSocketController::messageSentToServer,
+                         [this](const QString &m) { log << u"server:"_s + m; });
+        for (const QString &name : GameDialogs::instanceNames()) {
+            RunDialog *d = dialogs->runDialog(name);
+            QObject::connect(d, &RunDialog::visibleChanged, [this, d] {
+                log << (d->visible() ? u"open:"_s : u"hide:"_s) + d->objectName();
+            });
+        }
+        GameDialogs *g = dialogs.get();
+        QObject::connect(g, &GameDialogs::cleanCodesFromClientsRequested, [this] { log << u"clean codes"_s; });
+        QObject::connect(g, &GameDialogs::hostLevelReloadRequested, [this] { log << u"reload level"_s; });
+        QObject::connect(g, &GameDialogs::codeSendedResetRequested, [this] { log << u"code not sent"_s; });
+        QObject::connect(g, &GameDialogs::serverErrorExitRequested, [this] { log << u"leave level"_s; });
+        QObject::connect(g, &GameDialogs::winClosed, [this] { log << u"win closed"_s; });
+    }
+    RunDialog *dialog(const QString &name) const { return dialogs->runDialog(name); }
+    QStringList sent() const { return log.filter(u"all:"_s) + log.filter(u"server:"_s); }
+
+    ManualScheduler scheduler;
+    WebSocketController network;
+    WebCharactersModel web;
+    std::unique_ptr<GameDialogs> dialogs;
+    QStringList log;
+};
+
+QString all(const QString &message) { return u"all:"_s + message; }
+
+} // namespace
+
+class TestGameDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hostAnnouncesBeforeOpening_data();
+    void hostAnnouncesBeforeOpening();
+    void singlePlayerSendsNothing_data() { hostAnnouncesBeforeOpening_data(); }
+    void singlePlayerSendsNothing();
+    void hostTellsClientsAboutAnswers_data();
+    void hostTellsClientsAboutAnswers();
+    void hostReloadsAfterUnfinished();
+    void clientOperations_data();
+    void clientOperations();
+    void hideWinForClientsOrder();
+    void descriptedErrorAnswers();
+    void serverError();
+    void resetViewsHidesEveryInstance();
+};
+
+void TestGameDialogs::hostAnnouncesBeforeOpening_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QStringList>("hostLog");
+
+    QTest::newRow("wrong code of b1") << Operation([](GameDialogs &g) { g.showError(u"WATER"_s, u"b1"_s); })
+                                      << QStringList{u"clean codes"_s, all(messages::error(u"b1"_s)), u"open:errorPopup"_s};
+    QTest::newRow("unfinished code") << Operation([](GameDialogs &g) { g.showGameOver(u"CODE END"_s); })
+                                     << QStringList{u"clean codes"_s, all(messages::unfinishedLevel(QString())),
+                                                    u"open:gameOverPopup"_s};
+    QTest::newRow("too long code") << Operation([](GameDialogs &g) { g.showErrorTooLongCode(); })
+                                   << QStringList{u"open:tooLongCodePopup"_s};
+    QTest::newRow("win of b1") << Operation([](GameDialogs &g) { g.showWin(u"b1"_s); })
+                               << QStringList{all(messages::win(u"b1"_s)), u"open:winPopup"_s};
+    QTest::newRow("ghost beaten") << Operation([](GameDialogs &g) { g.showWinGhost(70); })
+                                  << QStringList{all(messages::winGhost(70)), u"open:winPopupGhost"_s};
+    QTest::newRow("win from the editor") << Operation([](GameDialogs &g) { g.showWinOnlyReturn(); })
+                                         << QStringList{u"open:winOnlyReturnPopup"_s};
+    QTest::newRow("draw") << Operation([](GameDialogs &g) { g.showDraw(); })
+                          << QStringList{all(messages::draw()), u"open:drawPopup"_s};
+    QTest::newRow("lose") << Operation([](GameDialogs &g) { g.showLose(); })
+                          << QStringList{all(messages::lose()), u"open:losePopup"_s};
+    QTest::newRow("lose on coins") << Operation([](GameDialogs &g) { g.showLoseCollectMode(); })
+                                   << QStringList{all(messages::loseCollect()), u"open:loseCollectPopup"_s};
+    QTest::newRow("ghost was faster") << Operation([](GameDialogs &g) { g.showLoseGhost(30); })
+                                      << QStringList{all(messages::loseGhost(30)), u"open:losePopupGhost"_s};
+}
+
+void TestGameDialogs::hostAnnouncesBeforeOpening()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QStringList, hostLog);
+    Table table(WebSocketController::Server);
+    operation(*table.dialogs);
+    QCOMPARE(table.log, hostLog);
+    // The messages as the clients read them.
+    for (const QString &line : table.sent())
+        QVERIFY(QJsonDocument::fromJson(line.mid(4).toUtf8()).isObject());
+}
+
+void TestGameDialogs::singlePlayerSendsNothing()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QStringList, hostLog);
+    const QString opened = hostLog.last();
+    for (bool withNetwork : {true, false}) {
+        Table table(WebSocketController::Unknown, withNetwork);
+        operation(*table.dialogs);
+        QCOMPARE(table.log, QStringList{opened});
+    }
+    // A client does not announce outcomes either.
+    Table client(WebSocketController::Client);
+    operation(*client.dialogs);
+    QCOMPARE(client.log, QStringList{opened});
+}
+
+void TestGameDialogs::hostTellsClientsAboutAnswers_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("sent");
+
+    const QString close = all(messages::closeEndPopup());
+    const QString menu = all(messages::exitToMenu());
+    for (const QString &name : {u"winPopup"_s, u"winPopupGhost"_s, u"drawPopup"_s}) {
+        QTest::addRow("%s closed", qPrintable(name)) << name << u"close"_s << QStringList{close};
+        QTest::addRow("%s to the menu", qPrintable(name)) << name << u"menu"_s << QStringList{close, menu};
+        QTest::addRow("%s to the level list", qPrintable(name)) << name << u"list"_s << QStringList{};
+        QTest::addRow("%s to the next level", qPrintable(name)) << name << u"accept"_s << QStringList{};
+    }
+    for (const QString &name : {u"losePopup"_s, u"loseCollectPopup"_s, u"losePopupGhost"_s}) {
+        QTest::addRow("%s closed", qPrintable(name)) << name << u"close"_s << QStringList{close};
+        QTest::addRow("%s confirmed", qPrintable(name)) << name << u"accept"_s << QStringList{close};
+    }
+    QTest::newRow("error confirmed") << u"errorPopup"_s << u"accept"_s << QStringList{};
+}
+
+void TestGameDialogs::hostTellsClientsAboutAnswers()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, sent);
+    for (int role : {int(WebSocketController::Server), int(WebSocketController::Unknown)}) {
+        Table table(role);
+        RunDialog *d = table.dialog(dialog);
+        d->show();
+        table.log.clear();
+        if (answer == u"close")
+            d->close();
+        else if (answer == u"menu")
+            d->goToMenu();
+        else if (answer == u"list")
+            d->chooseLevelList();
+        else
+            d->accept();
+        QCOMPARE(table.sent(), role == WebSocketController::Server ? sent : QStringList{});
+        // The clients close only after the host has restarted the level with the winning program.
+        if (table.log.contains(u"win closed"_s) && !table.sent().isEmpty())
+            QVERIFY2(table.log.indexOf(u"win closed"_s) < table.log.indexOf(sent.first()),
+                     qPrintable(table.log.join(u" | ")));
+    }
+}
+
+void TestGameDialogs::hostReloadsAfterUnfinished()
+{
+    Table host(WebSocketController::Server);
+    host.dialogs->showGameOver(u"CODE END"_s);
+    host.dialogs->showError(u"WATER"_s);
+    host.dialog(u"errorPopup"_s)->accept();
+    QCOMPARE(host.log.count(u"reload level"_s), 0);
+    host.dialog(u"gameOverPopup"_s)->accept();
+    QCOMPARE(host.log.count(u"reload level"_s), 1);
+
+    Table single(WebSocketController::Unknown);
+    single.dialogs->showGameOver(u"CODE END"_s);
+    single.dialog(u"gameOverPopup"_s)->accept();
+    QCOMPARE(single.log.count(u"reload level"_s), 0);
+}
+
+void TestGameDialogs::clientOperations_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<bool>("hidesNotice");
+
+    QTest::newRow("host says b1 won") << Operation([](GameDialogs &g) { g.showWinForClients(u"b1"_s); })
+                                      << u"winPopupForClient"_s << QVariantList{u"b1"_s} << true;
+    QTest::newRow("host says the ghost was beaten")
+        << Operation([](GameDialogs &g) { g.showWinGhostForClients(55); }) << u"winPopupGhostForClient"_s
+        << QVariantList{QString(), 55} << true;
+    QTest::newRow("host says draw") << Operation([](GameDialogs &g) { g.showDrawForClients(); })
+                                    << u"drawForClient"_s << QVariantList{} << false;
+    QTest::newRow("host says lose") << Operation([](GameDialogs &g) { g.showLoseForClients(); })
+                                    << u"loseForClient"_s << QVariantList{} << false;
+    QTest::newRow("host says lose on coins") << Operation([](GameDialogs &g) { g.showLoseCollectForClients(); })
+                                             << u"loseCollectForClient"_s << QVariantList{} << false;
+    QTest::newRow("host says the ghost won") << Operation([](GameDialogs &g) { g.showLoseGhostForClients(); })
+                                             << u"loseGhostForClient"_s << QVariantList{} << false;
+    QTest::newRow("failure cause") << Operation([](GameDialogs &g) { g.showFailCode(u"TRAP"_s, u"b1"_s); })
+                                   << u"viewFailCode"_s << QVariantList{u"TRAP"_s, u"b1"_s} << false;
+}
+
+void TestGameDialogs::clientOperations()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QString, opened);
+    QFETCH(QVariantList, arguments);
+    QFETCH(bool, hidesNotice);
+    Table table(WebSocketController::Client);
+    table.dialogs->showFailCode(u"NO_ENERGY"_s, u"main"_s);
+    table.log.clear();
+    operation(*table.dialogs);
+    RunDialog *d = table.dialog(opened);
+    QVERIFY(d->visible());
+    QCOMPARE(d->arguments(), arguments);
+    QCOMPARE(table.dialog(u"viewFailCode"_s)->visible(), opened == u"viewFailCode" || !hidesNotice);
+    if (hidesNotice)
+        QCOMPARE(table.log, (QStringList{u"hide:viewFailCode"_s, u"open:"_s + opened}));
+    QVERIFY(table.sent().isEmpty());
+}
+
+void TestGameDialogs::hideWinForClientsOrder()
+{
+    Table table(WebSocketController::Client);
+    for (const QString &name : GameDialogs::instanceNames())
+        table.dialog(name)->show();
+    table.log.clear();
+    table.dialogs->hideWinForClients();
+    const QStringList order = {u"viewFailCode"_s, u"drawForClient"_s, u"loseForClient"_s,
+                               u"winPopupGhostForClient"_s, u"winPopupForClient"_s, u"descriptedErrorPopup"_s,
+                               u"tooLongCodePopup"_s, u"drawPopup"_s, u"loseGhostForClient"_s,
+                               u"loseCollectForClient"_s};
+    QStringList expected;
+    for (const QString &name : order)
+        expected << u"hide:"_s + name;
+    QCOMPARE(table.log, expected);
+    // The host's own win and failure dialogs stay.
+    QVERIFY(table.dialog(u"winPopup"_s)->visible());
+    QVERIFY(table.dialog(u"errorPopup"_s)->visible());
+}
+
+void TestGameDialogs::descriptedErrorAnswers()
+{
+    // Wait: stop waiting and send the own program, as the client's hero (slot of client 1: b1).
+    {
+        Table table(WebSocketController::Client);
+        table.dialogs->showFailCode(u"TRAP"_s, u"main"_s);
+        table.network.setProperty("serverDownloadCode", true);
+        table.log.clear();
+        Promise answer = table.dialogs->showDescriptedError(u"UNFINISHED"_s, u"main"_s);
+        QCOMPARE(table.log, (QStringList{u"hide:viewFailCode"_s, u"open:descriptedErrorPopup"_s}));
+        QCOMPARE(table.dialog(u"descriptedErrorPopup"_s)->arguments(), (QVariantList{u"UNFINISHED"_s, u"main"_s}));
+        table.log.clear();
+        table.dialog(u"descriptedErrorPopup"_s)->reject();
+        table.scheduler.runDeferred();
+        QVERIFY(answer.isRejected());
+        QCOMPARE(table.network.property("serverDownloadCode").toBool(), false);
+        const QVariantMap program{{u"events"_s, QVariantList{u"RUN"_s}}};
+        QCOMPARE(table.sent(), QStringList{u"server:"_s + messages::code(program, u"b1"_s, 1)});
+        QVERIFY(!table.log.contains(u"code not sent"_s));
+    }
+    // Edit: stop waiting, the program counts as not sent, nothing goes to the host.
+    {
+        Table table(WebSocketController::Client);
+        table.network.setProperty("serverDownloadCode", true);
+        Promise answer = table.dialogs->showDescriptedError(u"MY_CODE_WRONG"_s, u"b1"_s);
+        table.log.clear();
+        table.dialog(u"descriptedErrorPopup"_s)->accept();
+        table.scheduler.runDeferred();
+        QVERIFY(answer.isFulfilled());
+        QCOMPARE(table.network.property("serverDownloadCode").toBool(), false);
+        QCOMPARE(table.log, (QStringList{u"hide:descriptedErrorPopup"_s, u"code not sent"_s}));
+    }
+}
+
+void TestGameDialogs::serverError()
+{
+    Table table(WebSocketController::Client);
+    table.dialogs->showFailCode(u"TRAP"_s, u"main"_s);
+    table.log.clear();
+    table.dialogs->showServerError();
+    QCOMPARE(table.log, (QStringList{u"hide:viewFailCode"_s, u"leave level"_s, u"open:viewServerError"_s}));
+    QCOMPARE(table.web.getDataOfClient(1), u"b1"_s);
+    table.dialog(u"viewServerError"_s)->goToMenu();
+    QVERIFY(!table.dialog(u"viewServerError"_s)->visible());
+    QCOMPARE(table.web.getDataOfClient(1), u"?"_s);
+
+    // Confirmed instead of sent to the menu: the slots are freed all the same.
+    table.web.assign(1, 1, true);
+    table.dialogs->showServerError();
+    table.dialog(u"viewServerError"_s)->accept();
+    QCOMPARE(table.web.getDataOfClient(1), u"?"_s);
+}
+
+void TestGameDialogs::resetViewsHidesEveryInstance()
+{
+    Table table(WebSocketController::Server);
+    QCOMPARE(GameDialogs::instanceNames().size(), 19);
+    for (const QString &name : GameDialogs::instanceNames())
+        table.dialog(name)->show();
+    table.dialogs->resetViews();
+    QCOMPARE(table.dialogs->openDialog(), QString());
+    for (const QString &name : GameDialogs::instanceNames())
+        QVERIFY2(!table.dialog(name)->visible(), qPrintable(name));
+    // Hiding is no answer: nothing is told to the clients.
+    QVERIFY(table.sent().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestGameDialogs)
+#include "test_gamedialogs.moc"
