@@ -8,8 +8,10 @@
 #include "board/recordlistmodel.h"
 #include "board/serializator.h"
 #include "board/settingsmodel.h"
+#include "board/textlookup.h"
 #include "characters/boardpanel.h"
 #include "characters/equipmentmodel.h"
+#include "characters/ghost.h"
 #include "characters/hero.h"
 #include "characters/heroenvironment.h"
 #include "dialogs/gamedialogs.h"
@@ -19,9 +21,11 @@
 #include "game/blocktranslator.h"
 #include "game/editorcontroller.h"
 #include "game/enginecodeowner.h"
+#include "game/hostservices.h"
 #include "game/metacall.h"
 #include "game/playercontroller.h"
 #include "game/steprunner.h"
+#include "network/websocketcontroller.h"
 #include "screens/navigation.h"
 #include "screens/viewroot.h"
 
@@ -51,6 +55,16 @@ QString robotOf(const QVariantMap &record)
     if (robot.isEmpty())
         robot = record.value(u"data"_s).toMap().value(u"robot"_s).toString();
     return robot.isEmpty() ? u"main"_s : robot;
+}
+
+int percentOf(const QVariantMap &record)
+{
+    return qRound(record.value(u"data"_s).toMap().value(u"percent"_s).toDouble());
+}
+
+QString compact(const QJsonObject &document)
+{
+    return QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact));
 }
 
 QString textOf(const QVariant &value)
@@ -171,6 +185,13 @@ void Game::wire()
             [this](const QString &type, const QString &note) { sendMessageEvent(type, note); });
         m_parts.environment->setCollisionHook(
             [this](const QString &hero, const QVariantMap &field, QPointF) { sendCollisionMessage(hero, field); });
+    }
+
+    if (m_parts.network && m_parts.environment) {
+        // The heroes report failed actions the host's way while the role is set.
+        const auto followRole = [this] { m_parts.environment->setIsServer(m_parts.network->isServer()); };
+        followRole();
+        connect(m_parts.network, &WebSocketController::typeChanged, this, followRole);
     }
 
     if (m_parts.dialogs) {
@@ -428,9 +449,39 @@ void Game::initBlocks(bool secondList)
         // After a merge the loaded lists must describe the merged program.
         engine->deserialize(QVariant(engine->serialize().toVariantMap()));
     }
+    WebSocketController *network = m_parts.network;
+    const bool received = isClient() && network->property("codeFromServerReceived").toBool();
+    if (received && !m_codeFromServer.isEmpty()) {
+        const QString error = engine->deserialize(QVariant(m_codeFromServer));
+        if (!error.isEmpty())
+            qWarning().noquote() << u"Program from the host not loaded:"_s << error;
+    }
     rebuildRows(engine->deserializedBlocks(), engine->deserializedEvents());
     if (m_parts.blocks && editor->events()->count() > 0)
         m_parts.blocks->setSelectedEventId(editor->events()->get(0).value(u"mId"_s).toInt());
+    if (m_parts.navigation) {
+        // A host shows the players' programs only once it has merged them.
+        if (isServer() && !secondList)
+            m_parts.navigation->showEventStrips({-1});
+        else if (secondList)
+            m_parts.navigation->showEventStrips({0, 1});
+        else
+            m_parts.navigation->showEventStrips({0});
+        if (isClient() && !received) {
+            // A client's program starts with its own hero.
+            if (m_parts.blocks)
+                m_parts.blocks->clearSelection();
+            m_parts.navigation->requestCreateBlock({{u"name"_s, m_parts.navigation->currentCharacter()},
+                                                    {u"group"_s, u"character"_s},
+                                                    {u"parentBlockId"_s, QString()}});
+            if (m_parts.blocks)
+                m_parts.blocks->clearSelection();
+        }
+    }
+    if (received)
+        network->setProperty("codeFromServerReceived", false);
+    if (m_parts.blocks)
+        emit m_parts.blocks->recalculate();
     if (m_playerCode) {
         m_playerCode = false;
         emit playerCodeChanged();
@@ -562,6 +613,11 @@ QString Game::functionAdded(const QVariantList &parameters, bool switchState)
     return name;
 }
 
+bool Game::functionEdited(int index, const QVariantList &parameters)
+{
+    return m_parts.editor && m_parts.editor->editFunction(index, parameters);
+}
+
 void Game::removeBlock(const QString &blockId, bool replaceWithEmpty)
 {
     QueueEngine *engine = m_parts.engine;
@@ -668,36 +724,88 @@ Hero *Game::hero(const QString &id) const
 
 bool Game::initLevelAndBoard(int levelIndex, bool restartLvl, bool backToEditor, bool levelHelp, bool loadScreen)
 {
-    Q_UNUSED(backToEditor);
     Q_UNUSED(loadScreen);
     const QString url = m_parts.levelUrl ? m_parts.levelUrl(levelIndex) : QString();
     if (url.isEmpty()) {
         m_loadError = u"No level at row "_s + QString::number(levelIndex);
         return false;
     }
-    return loadLevel(url, levelIndex, restartLvl, levelHelp);
+    return loadLevel(url, levelIndex, restartLvl, levelHelp, backToEditor);
 }
 
 void Game::levelSelected(int levelIndex, bool restartLvl, bool levelHelp, bool loadScreen)
 {
+    if (m_parts.navigation) {
+        m_parts.navigation->setRunFromEditor(false);
+        if (isServer() && !restartLvl)
+            m_parts.navigation->cleanCodesFromClients();
+    }
     initLevelAndBoard(levelIndex, restartLvl, false, levelHelp, loadScreen);
 }
 
-bool Game::loadLevel(const QString &url, int levelIndex, bool restartLvl, bool levelHelp)
+void Game::runFromEditorClicked()
 {
-    Q_UNUSED(levelHelp);
+    Navigation *nav = m_parts.navigation;
+    if (!nav || !nav->isEditMode() || !m_parts.engine)
+        return;
+    nav->setRunFromEditor(true);
+    const QString program = engineProgramText();
+    if (program != m_engineCode) {
+        m_engineCode = program;
+        emit engineCodeChanged();
+    }
+    nav->showLevelGameplay();
+    initLevelAndBoard(levelIndex());
+}
+
+void Game::editLevel(int levelIndex, bool restartLvl)
+{
+    Q_UNUSED(restartLvl);
+    if (m_parts.navigation && levelIndex != m_editedLevelIndex)
+        m_parts.navigation->clearEditorGrid();
+    if (levelIndex != m_editedLevelIndex) {
+        m_editedLevelIndex = levelIndex;
+        emit editedLevelIndexChanged();
+    }
+    initLevelAndBoard(levelIndex, false, false, false, false);
+    if (m_parts.navigation)
+        m_parts.navigation->showLevelEditor();
+}
+
+void Game::editorClicked()
+{
+    Navigation *nav = m_parts.navigation;
+    const bool back = nav && nav->runFromEditor();
+    initLevelAndBoard(m_editedLevelIndex, false, back);
+    if (nav) {
+        nav->showLevelEditor();
+        nav->setRunFromEditor(false);
+    }
+}
+
+bool Game::loadLevel(const QString &url, int levelIndex, bool restartLvl, bool levelHelp, bool backToEditor)
+{
     if (!m_parts.engine)
         return false;
     QueueEngine *engine = m_parts.engine;
     EditorController *editor = m_parts.editor;
 
-    // What a failed read or a retry puts back.
-    const QString kept = engineProgramText();
+    // What a failed read puts back.
+    const QString current = engineProgramText();
     const QStringList keptVariables = editor->availableVariables();
+    // What a retry or a return to the editor keeps: in two-player mode the program only while
+    // the host edits it or holds both players' programs.
+    QString kept = current;
+    if ((restartLvl || backToEditor) && multiMode()) {
+        const bool serverEdit = editor->property("isServerEditMode").toBool();
+        const bool bothHeld = m_parts.network && m_parts.network->property("codes").toList().size() == 2;
+        if (!serverEdit && !bothHeld)
+            kept = compact(engine->getEmptyCode());
+    }
 
     m_parts.settings->reset();
     engine->stop();
-    if (!restartLvl)
+    if (!restartLvl && !backToEditor)
         editor->clearProgram();
     if (m_parts.blocks)
         m_parts.blocks->clearSelection();
@@ -713,7 +821,7 @@ bool Game::loadLevel(const QString &url, int levelIndex, bool restartLvl, bool l
 
     if (!m_parts.serializator->loadBoard(url)) {
         m_loadError = m_parts.serializator->errorString();
-        putProgram(kept);
+        putProgram(current);
         if (restartLvl)
             editor->setVariables(keptVariables);
         qWarning().noquote() << u"Level not loaded:"_s << url << m_loadError;
@@ -729,20 +837,45 @@ bool Game::loadLevel(const QString &url, int levelIndex, bool restartLvl, bool l
         emit levelIndexChanged();
     }
 
+    if (levelHelp && m_parts.navigation)
+        m_parts.navigation->prepareImage();
+    const bool single = !multiMode();
     const QString start = engineProgramText();
-    if (start != m_engineCode) {
+    if (single && start != m_engineCode) {
         m_engineCode = start;
         emit engineCodeChanged();
     }
+    if (backToEditor) {
+        // The program played from the editor becomes the level's solution; the level's
+        // starting program goes back into the engine.
+        deserialize(QVariant(kept));
+        putProgram(m_engineCode);
+    }
     if (engine->isAnyEmptyBlock())
         editor->setBasicCodeAtLevel(true);
+    if (single && m_parts.host) {
+        const QString key = u"savedCode"_s + QString::number(levelIndex);
+        m_parts.host->getStateByParamKey(key);
+        const QVariantMap saved = m_parts.host->saveCodesInArray() ? m_playerCodes.value(levelIndex).toMap()
+                                                                   : QVariantMap();
+        if (saved.contains(u"blocks"_s) && engine->deserialize(QVariant(saved)).isEmpty() && !m_playerCode) {
+            m_playerCode = true;
+            emit playerCodeChanged();
+        }
+    }
     if (restartLvl) {
         putProgram(kept);
         // The level file's variables came in again: the child's own additions stay.
         editor->setVariables(keptVariables);
     }
     loadSettings();
-    if (m_parts.instructions) {
+    if (m_parts.instructions && !single) {
+        const bool coop = m_parts.settings->isCoop();
+        const QString key = coop ? u"app.multiModeInstructionForCoopMode"_s
+                                 : u"app.multiModeInstructionForCompetitionMode"_s;
+        const QVariantList texts = m_parts.texts ? m_parts.texts->lookup(key).toList() : QVariantList();
+        m_parts.instructions->fillMultiModeInstruction(m_parts.settings->getModeNumber() - 1, coop, texts);
+    } else if (m_parts.instructions) {
         m_parts.instructions->updateInstruction();
         static const QRegularExpression number(u"basic-(\\d+)\\."_s);
         const QRegularExpressionMatch match = number.match(url);
@@ -808,7 +941,9 @@ void Game::readyLevel(bool restartLvl)
     }
     for (Hero *h : m_parts.panel->getRobots())
         h->setBatteryMode(m_batteryMode);
-    if (!restartLvl)
+    // A host rebuilds only from the players' merged programs (or under the test switch).
+    const bool testMode = m_parts.network && m_parts.network->property("testMode").toBool();
+    if (testMode || (!restartLvl && !isServer()))
         initBlocks();
 }
 
@@ -842,8 +977,34 @@ bool Game::play()
     }
     if (!anyBlocks)
         return false;
-    run();
+    runClicked();
     return true;
+}
+
+void Game::runClicked()
+{
+    if (isServer())
+        sendToClients(m_parts.network->getSwitchToGameplayScreenMessage());
+    if (m_parts.navigation) {
+        QList<int> strips;
+        for (int row = 0; row < std::min(3, m_parts.editor->events()->count()); ++row)
+            strips << row;
+        m_parts.navigation->showEventStrips(strips);
+    }
+    run();
+    if (m_ghostMode && !isClient()) {
+        for (Ghost *ghost : m_parts.panel->getGhosts())
+            ghost->initProperty(ghost->id());
+    }
+}
+
+void Game::boardClicked()
+{
+    if (m_ghostMode && !isClient() && !m_runner->running()) {
+        for (Ghost *ghost : m_parts.panel->getGhosts())
+            ghost->start(ghost->id());
+    }
+    startEventsOnBoardClick();
 }
 
 void Game::run()
@@ -942,6 +1103,25 @@ void Game::normalGameMiddleware(const QVariant &value)
     inventoriesMiddleware(record);
 }
 
+bool Game::isServer() const { return m_parts.network && m_parts.network->isServer(); }
+bool Game::isClient() const { return m_parts.network && m_parts.network->isClient(); }
+bool Game::multiMode() const { return m_parts.network && m_parts.network->multiMode(); }
+
+void Game::sendToClients(const QString &message)
+{
+    if (!isServer())
+        return;
+    m_parts.network->sendMessageToAllClients(message);
+    emit clientsMessaged(message);
+}
+
+int Game::modeNumber() const { return m_parts.settings ? m_parts.settings->getModeNumber() : 0; }
+
+bool Game::onFinish(const Hero *h) const
+{
+    return h && m_parts.panel->grid()->isEndFieldByIndex(h->currentPosition());
+}
+
 bool Game::takeOutcome(const QString &outcome)
 {
     if (!m_runActive)
@@ -1005,17 +1185,34 @@ void Game::communicatsMiddleware(const QVariantMap &record)
         const QString description = textOf(record.value(u"data"_s));
         if (takeOutcome(u"wrong-code:FORCED_ERROR"_s))
             descriptedError(description, u"main"_s);
-    } else if (type == u"DRAW"_s || type.startsWith(u"LOSE"_s) || type == u"WIN_GHOST"_s) {
-        // Two-player outcomes: the host's rules; a single-player run ends on them as a failure.
-        if (takeOutcome(u"wrong-code:"_s + type))
-            descriptedError(type, u"main"_s);
+    } else if (type == u"WIN_GHOST"_s) {
+        if (takeOutcome(u"win-ghost"_s))
+            winGhost(percentOf(record));
+    } else if (type == u"DRAW"_s) {
+        // Only while the run is on; a second draw finds the outcome taken.
+        if (m_runner->running() && takeOutcome(u"draw"_s))
+            draw();
+    } else if (type == u"LOSE_NO_SYNCHRO"_s || type == u"LOSE_COLLECT"_s) {
+        if (takeOutcome(u"lose"_s))
+            lose(m_parts.dialogs->showLose());
+    } else if (type == u"LOSE_NO_MONEY"_s) {
+        if (takeOutcome(u"lose-collect"_s))
+            lose(m_parts.dialogs->showLoseCollectMode());
+    } else if (type == u"LOSE_GHOST"_s) {
+        const int percent = percentOf(record);
+        if (takeOutcome(u"lose-ghost"_s))
+            lose(m_parts.dialogs->showLoseGhost(percent));
     }
 }
 
 void Game::accident(const QString &robot, const QString &cause, const QString &description, bool water)
 {
-    if (!m_runActive || isAnyChanceToFinishGame(robot, cause))
+    if (!m_runActive)
         return;
+    if (isAnyChanceToFinishGame(robot, cause)) {
+        announceAccident(robot, cause, description, water);
+        return;
+    }
     if (!takeOutcome(u"wrong-code:"_s + description))
         return;
     Hero *h = hero(robot);
@@ -1034,6 +1231,64 @@ void Game::accident(const QString &robot, const QString &cause, const QString &d
     descriptedError(description, robot);
 }
 
+void Game::announceAccident(const QString &robot, const QString &cause, const QString &type, bool water)
+{
+    if (!isServer())
+        return;
+    WebSocketController *network = m_parts.network;
+    if (cause == u"energy"_s) {
+        if (modeNumber() == 3) {
+            // Resources: the other hero standing on the finish wins when one runs dry.
+            if (robot == u"b1"_s && onFinish(hero(u"main"_s))) {
+                if (takeOutcome(u"win"_s))
+                    win(u"main"_s);
+                return;
+            }
+            if (robot == u"main"_s && onFinish(hero(u"b1"_s))) {
+                if (takeOutcome(u"win"_s))
+                    win(u"b1"_s);
+                return;
+            }
+        }
+        sendToClients(network->getNoEnergyMessage(robot));
+    } else if (cause == u"bomb"_s) {
+        sendToClients(network->getExplosionMessage(type, robot));
+    } else {
+        const QString message = network->getTrapMessage(robot);
+        Hero *h = hero(robot);
+        if (water && h && m_parts.animations) {
+            const quint64 run = m_runId;
+            m_parts.animations->waterFieldAnimation(h->currentPosition(), robot).then([this, run, message](const QVariant &) {
+                if (run == m_runId)
+                    sendToClients(message);
+                return QVariant();
+            });
+            return;
+        }
+        sendToClients(message);
+    }
+}
+
+void Game::failedHostAction(const QString &type, const QString &robot)
+{
+    WebSocketController *network = m_parts.network;
+    const bool move = type == u"MOVE_ERROR"_s;
+    const QString cause = type == u"WRONG_COLLECT"_s ? u"collect"_s
+                          : type == u"WRONG_USE"_s   ? u"use"_s
+                          : type == u"WRONG_CLICK"_s ? u"click"_s
+                                                     : QString();
+    sendToClients(move                     ? network->getMoveErrorMessage(robot)
+                  : cause == u"collect"_s ? network->getCollectErrorMessage(robot)
+                  : cause == u"use"_s     ? network->getUseErrorMessage(robot)
+                                          : network->getClickErrorMessage(robot));
+    if (!m_runActive || isAnyChanceToFinishGame(robot, cause))
+        return;
+    if (move)
+        normalMovingMiddleware({{u"type"_s, u"UNVALID_MOVE"_s}, {u"robot"_s, robot}});
+    else
+        normalMovingMiddleware({{u"type"_s, u"CODE_ENDED"_s}});
+}
+
 void Game::normalGameComunicationsMiddleware(const QVariantMap &record)
 {
     const QString type = typeOf(record);
@@ -1047,6 +1302,9 @@ void Game::normalGameComunicationsMiddleware(const QVariantMap &record)
         const QString description = textOf(record.value(u"data"_s));
         if (takeOutcome(u"wrong-code:NO_HP"_s))
             descriptedError(description.isEmpty() ? u"NO_HP"_s : description, robotOf(record));
+    } else if (isServer() && (type == u"WRONG_COLLECT"_s || type == u"WRONG_USE"_s || type == u"WRONG_CLICK"_s
+                              || type == u"MOVE_ERROR"_s)) {
+        failedHostAction(type, robotOf(record));
     }
 }
 
@@ -1059,8 +1317,26 @@ void Game::normalMovingMiddleware(const QVariantMap &record)
         resetInv();
         descriptedError(type, robotOf(record));
     } else if (type == u"CODE_ENDED"_s) {
+        if (modeNumber() > 0 && checkResult())
+            return;
         codeEnd();
     }
+}
+
+bool Game::checkResult()
+{
+    const int mode = modeNumber();
+    if (mode != 3 && mode != 4 && mode != 6)
+        return false;
+    for (const QString &id : {u"main"_s, u"b1"_s}) {
+        Hero *h = hero(id);
+        if (h && !h->death() && onFinish(h)) {
+            if (takeOutcome(u"win"_s))
+                win(id);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Game::inventoriesMiddleware(const QVariantMap &record)
@@ -1151,7 +1427,7 @@ void Game::codeEnd()
         addCoins();
         resetInv();
         main->setIsAtEndField(false);
-        if (m_parts.animations) {
+        if (m_parts.animations && !multiMode() && modeNumber() == 0) {
             setGameRunning(true);
             const quint64 run = m_runId;
             m_parts.animations->metaFieldAnimation(main->currentPosition()).then([this, run](const QVariant &) {
@@ -1215,30 +1491,100 @@ void Game::win(const QString &winner)
         });
         return;
     }
+    const QString program = engineProgramText();
+    if (!multiMode())
+        saveProgram(program);
+    m_backupCode = program;
+    emit backupCodeChanged();
+    m_parts.engine->stop();
+    openWinDialog(m_parts.dialogs->showWin(winner));
+}
+
+void Game::winGhost(int percent)
+{
+    if (m_parts.blocks)
+        m_parts.blocks->clearSelection();
     m_backupCode = engineProgramText();
     emit backupCodeChanged();
     m_parts.engine->stop();
-    m_parts.dialogs->showWin(winner).then(
-        [this, nav, run](const QVariant &next) {
-            if (run != m_runId || !next.toBool())
-                return QVariant();
-            markLevelFinished();
-            m_backupCode.clear();
-            emit backupCodeChanged();
-            const int following = nav->levelIndex() + 1;
-            nav->setLevelIndex(following);
-            nav->showLoading(following, true);
-            m_parts.panel->refresh();
-            nav->switchGameplayState(0, false);
+    openWinDialog(m_parts.dialogs->showWinGhost(percent));
+}
+
+void Game::draw()
+{
+    if (m_parts.blocks)
+        m_parts.blocks->clearSelection();
+    m_backupCode = engineProgramText();
+    emit backupCodeChanged();
+    m_parts.engine->stop();
+    openWinDialog(m_parts.dialogs->showDraw());
+}
+
+void Game::openWinDialog(Promise dialog)
+{
+    const quint64 run = m_runId;
+    dialog.then(
+        [this, run](const QVariant &next) {
+            if (run == m_runId && next.toBool())
+                nextLevel();
             return QVariant();
         },
-        [this, nav, run](const QVariant &) {
+        [this, run](const QVariant &) {
             if (run != m_runId)
                 return QVariant();
             m_parts.engine->stop();
-            nav->showMainMenu();
+            m_parts.navigation->showMainMenu();
             return QVariant();
         });
+}
+
+void Game::nextLevel()
+{
+    Navigation *nav = m_parts.navigation;
+    markLevelFinished();
+    m_backupCode.clear();
+    emit backupCodeChanged();
+    const int following = nav->levelIndex() + 1;
+    nav->setLevelIndex(following);
+    nav->showLoading(following, true);
+    m_parts.panel->refresh();
+    nav->switchGameplayState(0, false);
+}
+
+void Game::lose(Promise dialog)
+{
+    if (m_parts.blocks)
+        m_parts.blocks->clearSelection();
+    m_parts.engine->stop();
+    const quint64 run = m_runId;
+    dialog.then(
+        [this, run](const QVariant &) {
+            if (run != m_runId)
+                return QVariant();
+            m_parts.panel->refresh();
+            m_parts.panel->reset();
+            retry();
+            return QVariant();
+        },
+        [this, run](const QVariant &) {
+            if (run == m_runId)
+                m_parts.navigation->showMainMenu();
+            return QVariant();
+        });
+}
+
+void Game::saveProgram(const QString &program)
+{
+    if (!m_parts.host)
+        return;
+    const int level = levelIndex();
+    m_parts.host->saveStateByParamKey(u"savedCode"_s + QString::number(level), program);
+    if (!m_parts.host->saveCodesInArray() || level < 0)
+        return;
+    while (m_playerCodes.size() <= level)
+        m_playerCodes.append(QVariant());
+    m_playerCodes[level] = QJsonDocument::fromJson(program.toUtf8()).object().toVariantMap();
+    emit playerCodesChanged();
 }
 
 void Game::addCoins()
@@ -1259,6 +1605,10 @@ void Game::addCoins()
     m_coinsEarnedAtPackage += coins;
     emit coinsEarnedChanged();
     emit coinsEarnedAtPackageChanged();
+    if (m_parts.host) {
+        m_parts.host->saveStateByParamKey(u"coinsEarned"_s, m_coinsEarned);
+        m_parts.host->savePackageStateByParamKey(u"coinsEarned"_s, m_coinsEarnedAtPackage);
+    }
 }
 
 void Game::resetInv()

@@ -35,6 +35,11 @@ class Game : public QObject
     Q_PROPERTY(QString engineCode MEMBER m_engineCode NOTIFY engineCodeChanged)
     // The program of the last win, restored when the win dialog is closed.
     Q_PROPERTY(QString backupCode MEMBER m_backupCode NOTIFY backupCodeChanged)
+    // The program a two-player client received from the host (JSON text), read at the next
+    // rebuild of the editor.
+    Q_PROPERTY(QString codeFromServer MEMBER m_codeFromServer NOTIFY codeFromServerChanged)
+    // The level last opened in the level editor.
+    Q_PROPERTY(int editedLevelIndex MEMBER m_editedLevelIndex NOTIFY editedLevelIndexChanged)
     // Row of the open level (-1: none).
     Q_PROPERTY(int levelIndex READ levelIndex NOTIFY levelIndexChanged)
     // Coins earned in this application and in the whole package.
@@ -107,10 +112,20 @@ public:
     Q_INVOKABLE bool initLevelAndBoard(int levelIndex, bool restartLvl = false, bool backToEditor = false,
                                        bool levelHelp = false, bool loadScreen = true);
     // Loads a level file as row `levelIndex`.
-    bool loadLevel(const QString &url, int levelIndex, bool restartLvl = false, bool levelHelp = false);
+    bool loadLevel(const QString &url, int levelIndex, bool restartLvl = false, bool levelHelp = false,
+                   bool backToEditor = false);
     Q_INVOKABLE void levelSelected(int levelIndex, bool restartLvl, bool levelHelp = false, bool loadScreen = true);
     // Play: refused (false) while the program holds an empty block or no event has blocks.
     Q_INVOKABLE bool play();
+    // Play after the screen switcher's checks: clients told, strips filled, run started, ghosts
+    // readied.
+    Q_INVOKABLE void runClicked();
+    // The board was clicked: ghosts start their paths (no run on), click events start.
+    Q_INVOKABLE void boardClicked();
+    // Level editor: play the edited level, open a level for editing, return to the editor.
+    Q_INVOKABLE void runFromEditorClicked();
+    Q_INVOKABLE void editLevel(int levelIndex, bool restartLvl = false);
+    Q_INVOKABLE void editorClicked();
     // Starts the run (no checks).
     Q_INVOKABLE void run();
     // A run is on (ticking).
@@ -134,6 +149,8 @@ public:
     Q_INVOKABLE void eventEdited(const QVariantMap &action, int index);
     // A new function (parameters: records {name}); answers its name.
     Q_INVOKABLE QString functionAdded(const QVariantList &parameters, bool switchState = false);
+    // Function row `index` gets a new parameter list (records {name}); false when refused.
+    Q_INVOKABLE bool functionEdited(int index, const QVariantList &parameters);
     // The engine side of a block's removal; an empty placeholder keeps its place when asked.
     Q_INVOKABLE void removeBlock(const QString &blockId, bool replaceWithEmpty);
     // Merges program documents (JSON texts, two or more) into one document.
@@ -163,6 +180,10 @@ signals:
     void levelLoaded(int levelIndex, bool restartLvl);
     // The run's outcome was decided (before its dialog opens).
     void outcomeDecided(const QString &outcome);
+    void codeFromServerChanged();
+    void editedLevelIndexChanged();
+    // A two-player host sent this message to every client.
+    void clientsMessaged(const QString &message);
 
 private:
     bool loadProgramText(const QString &text);
@@ -177,6 +198,14 @@ private:
     QString engineProgramText() const;
     void putProgram(const QString &text);
 
+    // Network role.
+    bool isServer() const;
+    bool isClient() const;
+    bool multiMode() const;
+    void sendToClients(const QString &message);
+    int modeNumber() const;
+    bool onFinish(const Hero *hero) const;
+
     // Outcome rules.
     bool takeOutcome(const QString &outcome);
     void communicatsMiddleware(const QVariantMap &record);
@@ -185,12 +214,21 @@ private:
     void inventoriesMiddleware(const QVariantMap &record);
     bool isAnyChanceToFinishGame(const QString &robot, const QString &action);
     void accident(const QString &robot, const QString &cause, const QString &description, bool water);
+    void announceAccident(const QString &robot, const QString &cause, const QString &type, bool water);
+    void failedHostAction(const QString &type, const QString &robot);
+    bool checkResult();
     void descriptedError(const QString &description, const QString &hero = QStringLiteral("main"));
     void darkness();
     void tooLongCode();
     void codeEnd();
     void unfinished(const QString &reason, bool clearNotCollectAll);
     void win(const QString &winner);
+    void winGhost(int percent);
+    void draw();
+    void openWinDialog(Promise dialog);
+    void nextLevel();
+    void lose(Promise dialog);
+    void saveProgram(const QString &program);
     void addCoins();
     void resetInv();
     void markLevelFinished();
@@ -206,6 +244,8 @@ private:
     std::unique_ptr<EngineCodeOwner> m_engineCodeOwner;
 
     bool m_playerCode = false;
+    QString m_codeFromServer;
+    int m_editedLevelIndex = 0;
     QString m_validCode;
     QString m_engineCode;
     QString m_backupCode;

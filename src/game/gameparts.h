@@ -14,6 +14,7 @@ class CellAnimations;
 class EditorController;
 class GameDialogs;
 class HeroEnvironment;
+class HostServices;
 class InstructionModel;
 class Navigation;
 class PlayerController;
@@ -22,7 +23,9 @@ class Scheduler;
 class Serializator;
 class SettingsModel;
 class StepRunner;
+class TextLookup;
 class ToolsModel;
+class WebSocketController;
 
 // The collaborators of the game controller; none is owned. Optional ones may be null.
 struct GameParts
@@ -45,6 +48,12 @@ struct GameParts
     InstructionModel *instructions = nullptr;
     CellAnimations *animations = nullptr;
     HeroEnvironment *environment = nullptr;
+    // The two-player network controller; without it (or without a role) the game is single-player.
+    WebSocketController *network = nullptr;
+    // The hosting player's state functions; without them nothing is saved or asked for.
+    HostServices *host = nullptr;
+    // The loaded translation table (the two-player help texts).
+    const TextLookup *texts = nullptr;
     // The level file of a level-list row ("" when there is none).
     std::function<QString(int levelIndex)> levelUrl;
     // The running-block display, fed while a run is on.

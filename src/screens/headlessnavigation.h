@@ -29,6 +29,8 @@ public:
         calls << QStringLiteral("levels done");
     }
     bool runFromEditor() const override { return fromEditor; }
+    void setRunFromEditor(bool on) override { fromEditor = on; }
+    bool isEditMode() const override { return editMode; }
     void reloadLevel() override
     {
         calls << QStringLiteral("reload");
@@ -70,9 +72,30 @@ public:
             shownInventories.removeAll(hero);
     }
 
+    void showLevelEditor() override
+    {
+        editMode = true;
+        calls << QStringLiteral("level editor");
+    }
+    void showLevelGameplay() override
+    {
+        editMode = false;
+        calls << QStringLiteral("level gameplay");
+    }
+    void clearEditorGrid() override { calls << QStringLiteral("clear editor grid"); }
+    void prepareImage() override { calls << QStringLiteral("board image"); }
+    void showEventStrips(const QList<int> &rows) override { stripRows = rows; }
+    QString currentCharacter() const override { return character; }
+    void requestCreateBlock(const QVariantMap &descriptor) override { createdBlocks << descriptor; }
+    void cleanCodesFromClients() override { calls << QStringLiteral("clean codes"); }
+
     QStringList calls;
     QStringList shownInventories;
     bool fromEditor = false;
+    bool editMode = false;
+    QList<int> stripRows;
+    QString character = QStringLiteral("main");
+    QVariantList createdBlocks;
     std::function<void()> onReload;
 
 private:

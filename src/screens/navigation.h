@@ -2,8 +2,10 @@
 
 #include "engine/promise.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QVariantList>
+#include <QtCore/QVariantMap>
 
 namespace plunio {
 
@@ -23,6 +25,7 @@ public:
     virtual void setLevelDoneIndex(const QVariantList &levels) = 0;
     // The level is being played from the level editor.
     virtual bool runFromEditor() const { return false; }
+    virtual void setRunFromEditor(bool on) { Q_UNUSED(on); }
     // The gameplay screen is in its level-editor state.
     virtual bool isEditMode() const { return false; }
 
@@ -40,6 +43,22 @@ public:
     virtual void setInventoryVisible(const QString &hero, bool visible) = 0;
     // The step counter shown by the palette.
     virtual void setStepCounter(int steps) { Q_UNUSED(steps); }
+
+    // The level editor: shows the gameplay screen in its editor state / back in its edit view.
+    virtual void showLevelEditor() {}
+    virtual void showLevelGameplay() {}
+    // Empties the level editor's grid (another level is opened for editing).
+    virtual void clearEditorGrid() {}
+    // Takes the board picture for the level help (asynchronous).
+    virtual void prepareImage() {}
+    // Which rows of the event list the three program strips show (-1: none), by strip.
+    virtual void showEventStrips(const QList<int> &rows) { Q_UNUSED(rows); }
+    // Hero id of the last hero block made from the palette, or of a two-player client's hero.
+    virtual QString currentCharacter() const { return QStringLiteral("main"); }
+    // Creates a block widget from a descriptor as the palette would.
+    virtual void requestCreateBlock(const QVariantMap &descriptor) { Q_UNUSED(descriptor); }
+    // A two-player host opens a new level: the programs received from the clients are dropped.
+    virtual void cleanCodesFromClients() {}
 };
 
 } // namespace plunio

@@ -1,6 +1,7 @@
 #include "screens/viewroot.h"
 
 #include "dialogs/gamedialogs.h"
+#include "network/websocketcontroller.h"
 #include "screens/gridpanel.h"
 #include "shell/translations.h"
 
@@ -102,6 +103,66 @@ void ViewRoot::switchModeBarTo(const QString &state)
         m_modeBarState = state;
         emit modeBarStateChanged();
     }
+}
+
+void ViewRoot::setEventStrips(const QList<int> &rows)
+{
+    QVariantList list;
+    for (int row : rows)
+        list << row;
+    if (list == m_eventStrips)
+        return;
+    m_eventStrips = list;
+    emit eventStripsChanged();
+}
+
+void ViewRoot::showLevelEditor()
+{
+    if (m_mainMenuVisible) {
+        m_mainMenuVisible = false;
+        emit mainMenuVisibleChanged();
+    }
+    if (!m_isEditMode) {
+        m_isEditMode = true;
+        emit isEditModeChanged();
+    }
+}
+
+void ViewRoot::showLevelGameplay()
+{
+    if (m_isEditMode) {
+        m_isEditMode = false;
+        emit isEditModeChanged();
+    }
+    emit switchGameplayState(0, false);
+}
+
+void ViewRoot::clearEditorGrid()
+{
+    emit editorGridCleared();
+}
+
+void ViewRoot::prepareImage()
+{
+    emit boardImageRequested();
+}
+
+void ViewRoot::blockPathMiddleware(const QVariantMap &record)
+{
+    emit blockPathRecord(record);
+}
+
+void ViewRoot::requestCreateBlock(const QVariantMap &descriptor)
+{
+    emit createBlockRequested(descriptor);
+}
+
+void ViewRoot::cleanCodesFromClients()
+{
+    const bool server = m_network && m_network->isServer();
+    if (m_network)
+        m_network->setProperty("codes", QVariantList());
+    emit codesFromClientsCleaned(!server);
 }
 
 } // namespace plunio

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "network/websocketcontroller.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
@@ -44,6 +46,8 @@ class ViewRoot : public QObject
     Q_PROPERTY(bool viewsInitialized READ viewsInitialized NOTIFY viewsInitializedChanged)
     // True while the welcome screen with the main menu is the shown screen.
     Q_PROPERTY(bool mainMenuVisible READ mainMenuVisible NOTIFY mainMenuVisibleChanged)
+    // Rows of the event list shown by the main, second and third program strip (-1: none).
+    Q_PROPERTY(QVariantList eventStrips READ eventStrips NOTIFY eventStripsChanged)
 public:
     ViewRoot(Translations &translations, GameDialogs &dialogs, QObject *parent = nullptr);
 
@@ -59,6 +63,10 @@ public:
     QVariantList helpPages() const { return m_helpPages; }
     bool viewsInitialized() const { return m_viewsInitialized; }
     bool mainMenuVisible() const { return m_mainMenuVisible; }
+    QVariantList eventStrips() const { return m_eventStrips; }
+    void setEventStrips(const QList<int> &rows);
+    // The two-player network controller (may stay unset: no role).
+    void setNetwork(WebSocketController *network) { m_network = network; }
 
     // Fills the learning pages from the loaded table's app.views.viewLevelHelp.data; with no
     // table (or no such list) the pages stay empty.
@@ -74,6 +82,21 @@ public:
     Q_INVOKABLE void requestExitLevel();
     // Switches the mode bar (through its switchStateTo when the bar exists).
     Q_INVOKABLE void switchModeBarTo(const QString &state);
+    // Hides the level list and shows the gameplay screen in its level-editor state.
+    Q_INVOKABLE void showLevelEditor();
+    // Switches the gameplay screen to its edit view.
+    Q_INVOKABLE void showLevelGameplay();
+    // Empties the level editor's grid.
+    Q_INVOKABLE void clearEditorGrid();
+    // Asks for the board picture of the level help (the gameplay screen grabs it).
+    Q_INVOKABLE void prepareImage();
+    // The running-block display: each record of a run goes to the program strip.
+    Q_INVOKABLE void blockPathMiddleware(const QVariantMap &record);
+    // Creates a block widget from a descriptor, as the palette does.
+    Q_INVOKABLE void requestCreateBlock(const QVariantMap &descriptor);
+    // A two-player host opens a new level: the clients' programs are dropped and the strips
+    // forget that they were sent.
+    Q_INVOKABLE void cleanCodesFromClients();
 
 signals:
     void levelSelected(int levelIndex, bool restartLvl, bool levelHelp, bool loadScreen);
@@ -91,6 +114,12 @@ signals:
     void switchGameplayState(int state, bool afterFail);
     void levelDoneIndexHasChanged();
     void exitLevelRequested();
+    void boardImageRequested();
+    void blockPathRecord(const QVariantMap &record);
+    void createBlockRequested(const QVariantMap &descriptor);
+    void editorGridCleared();
+    // The strips' sent marks are cleared; their play mark becomes `serverClickPlayButton`.
+    void codesFromClientsCleaned(bool serverClickPlayButton);
 
     void levelIndexChanged();
     void currentCharacterChanged();
@@ -104,6 +133,7 @@ signals:
     void helpPagesChanged();
     void viewsInitializedChanged();
     void mainMenuVisibleChanged();
+    void eventStripsChanged();
 
 private:
     Translations &m_translations;
@@ -122,6 +152,8 @@ private:
     QVariantList m_helpPages;
     bool m_viewsInitialized = false;
     bool m_mainMenuVisible = true;
+    QVariantList m_eventStrips{0};
+    QPointer<WebSocketController> m_network;
 };
 
 } // namespace plunio

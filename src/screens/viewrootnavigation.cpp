@@ -18,6 +18,7 @@ void ViewRootNavigation::setLevelIndex(int index) { m_view.setLevelIndex(index);
 QVariantList ViewRootNavigation::levelDoneIndex() const { return m_view.levelDoneIndex(); }
 void ViewRootNavigation::setLevelDoneIndex(const QVariantList &levels) { m_view.setLevelDoneIndex(levels); }
 bool ViewRootNavigation::runFromEditor() const { return m_view.property("runFromEditor").toBool(); }
+void ViewRootNavigation::setRunFromEditor(bool on) { m_view.setProperty("runFromEditor", on); }
 bool ViewRootNavigation::isEditMode() const { return m_view.property("isEditMode").toBool(); }
 
 void ViewRootNavigation::reloadLevel()
@@ -63,5 +64,14 @@ void ViewRootNavigation::setStepCounter(int steps)
 {
     m_view.setProperty("stepCounter", steps);
 }
+
+void ViewRootNavigation::showLevelEditor() { m_view.showLevelEditor(); }
+void ViewRootNavigation::showLevelGameplay() { m_view.showLevelGameplay(); }
+void ViewRootNavigation::clearEditorGrid() { m_view.clearEditorGrid(); }
+void ViewRootNavigation::prepareImage() { m_view.prepareImage(); }
+void ViewRootNavigation::showEventStrips(const QList<int> &rows) { m_view.setEventStrips(rows); }
+QString ViewRootNavigation::currentCharacter() const { return m_view.property("currentCharacter").toString(); }
+void ViewRootNavigation::requestCreateBlock(const QVariantMap &descriptor) { m_view.requestCreateBlock(descriptor); }
+void ViewRootNavigation::cleanCodesFromClients() { m_view.cleanCodesFromClients(); }
 
 } // namespace plunio

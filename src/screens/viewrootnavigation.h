@@ -30,6 +30,7 @@ public:
     QVariantList levelDoneIndex() const override;
     void setLevelDoneIndex(const QVariantList &levels) override;
     bool runFromEditor() const override;
+    void setRunFromEditor(bool on) override;
     bool isEditMode() const override;
     void reloadLevel() override;
     Promise showRepairCodeButton() override;
@@ -39,6 +40,14 @@ public:
     void switchGameplayState(int state, bool afterFail) override;
     void setInventoryVisible(const QString &hero, bool visible) override;
     void setStepCounter(int steps) override;
+    void showLevelEditor() override;
+    void showLevelGameplay() override;
+    void clearEditorGrid() override;
+    void prepareImage() override;
+    void showEventStrips(const QList<int> &rows) override;
+    QString currentCharacter() const override;
+    void requestCreateBlock(const QVariantMap &descriptor) override;
+    void cleanCodesFromClients() override;
 
     bool repairButtonVisible() const { return m_repair.has_value(); }
     // The child pressed the mode bar's repair button.

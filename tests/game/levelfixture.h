@@ -11,6 +11,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QMap>
 #include <QtCore/QSaveFile>
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
@@ -106,6 +107,14 @@ struct LevelOptions
     int stepLimit = 0;
     QString endState = u"specific"_s;
     QStringList variables;
+    // Which heroes must finish under the "specific" end condition.
+    bool hero1 = true;
+    bool hero2 = false;
+    // Two-player mode number (0: single player) and whether it is co-operative.
+    int mode = 0;
+    bool coop = false;
+    // Ghost mode with one path (board indexes) per hero id.
+    QMap<QString, QList<int>> ghosts;
 };
 
 inline QJsonObject level(const QStringList &rows, const QStringList &solution, const QStringList &start,
@@ -119,18 +128,29 @@ inline QJsonObject level(const QStringList &rows, const QStringList &solution, c
     for (const QString &v : options.variables)
         variables.append(QJsonObject{{u"modelName"_s, v}});
     const auto on = [](bool b) { return b ? u"on"_s : u"off"_s; };
+    QJsonArray ghosts;
+    for (auto it = options.ghosts.cbegin(); it != options.ghosts.cend(); ++it) {
+        QJsonArray path;
+        for (int index : it.value())
+            path.append(index);
+        ghosts.append(QJsonObject{{u"name"_s, it.key()}, {u"fields"_s, path}});
+    }
+    if (ghosts.isEmpty())
+        ghosts.append(QJsonObject());
     return {
         {u"board"_s, QJsonObject{{u"columns"_s, int(rows.first().size())}, {u"rows"_s, int(rows.size())}, {u"fields"_s, fields}}},
         {u"engineCode"_s, program(start)},
         {u"validCode"_s, program(solution)},
         {u"settings"_s, QJsonArray{QJsonObject{{u"name"_s, u"battery"_s}, {u"state"_s, on(options.battery)}},
-                                   QJsonObject{{u"name"_s, u"ghost"_s}, {u"state"_s, u"off"_s}},
+                                   QJsonObject{{u"name"_s, u"ghost"_s}, {u"state"_s, on(!options.ghosts.isEmpty())}},
                                    QJsonObject{{u"name"_s, u"endCondition"_s}, {u"state"_s, options.endState},
-                                               {u"hero1"_s, u"on"_s}, {u"hero2"_s, u"off"_s}},
+                                               {u"hero1"_s, on(options.hero1)}, {u"hero2"_s, on(options.hero2)}},
                                    QJsonObject{{u"name"_s, u"clockMode"_s}, {u"state"_s, on(options.stepLimit > 0)},
-                                               {u"clockCount"_s, options.stepLimit}}}},
+                                               {u"clockCount"_s, options.stepLimit}},
+                                   QJsonObject{{u"name"_s, u"mode"_s}, {u"modeNumber"_s, options.mode},
+                                               {u"isCoop"_s, options.coop}}}},
         {u"variables"_s, variables},
-        {u"ghosts"_s, QJsonArray{QJsonObject()}},
+        {u"ghosts"_s, ghosts},
         {u"programsQueue"_s, QJsonArray()},
         {u"functionsQueue"_s, QJsonArray()},
     };

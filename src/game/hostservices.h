@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+
+namespace plunio {
+
+// The state functions of a hosting player: the game hands it the child's programs and coin
+// counts and asks it for saved programs (it answers later, outside the game controller). This
+// edition's root supplies them as functions that do nothing, so the live game may be given
+// none at all.
+class HostServices
+{
+public:
+    virtual ~HostServices() = default;
+
+    // Asks for a stored state ("savedCode" + level index); the answer is not awaited.
+    virtual void getStateByParamKey(const QString &paramKey) = 0;
+    // Stores a state of this application ("savedCode" + level index with a program document as
+    // JSON text, "coinsEarned" with a count).
+    virtual void saveStateByParamKey(const QString &paramKey, const QVariant &value) = 0;
+    // Stores a state of the whole package ("coinsEarned").
+    virtual void savePackageStateByParamKey(const QString &paramKey, const QVariant &value) = 0;
+    // The root keeps the players' programs in the application state's playerCodes too.
+    virtual bool saveCodesInArray() const { return false; }
+};
+
+} // namespace plunio
