@@ -1112,7 +1112,6 @@ void Game::sendToClients(const QString &message)
     if (!isServer())
         return;
     m_parts.network->sendMessageToAllClients(message);
-    emit clientsMessaged(message);
 }
 
 int Game::modeNumber() const { return m_parts.settings ? m_parts.settings->getModeNumber() : 0; }

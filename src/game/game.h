@@ -182,8 +182,6 @@ signals:
     void outcomeDecided(const QString &outcome);
     void codeFromServerChanged();
     void editedLevelIndexChanged();
-    // A two-player host sent this message to every client.
-    void clientsMessaged(const QString &message);
 
 private:
     bool loadProgramText(const QString &text);

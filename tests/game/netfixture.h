@@ -1,8 +1,9 @@
 #pragma once
 
 // A game like the headless world, with the collaborators a hosting root adds: the network
-// controller (its role set by the test), a recording host and a translation table. Messages a
-// host sends to its clients are collected in `sent` (their types, or "TYPE:hero").
+// controller (its role set by the test), a recording host and a translation table. Messages the
+// network controller hands out for every client are collected in `sent` (their types, or
+// "TYPE:hero").
 #include "levelfixture.h"
 
 #include "board/boardmodel.h"
@@ -53,6 +54,8 @@ struct RecordingHost : plunio::HostServices
     QVariantMap values;
     bool inArray = false;
 };
+
+using plunio::WebSocketController;
 
 struct NetPlay
 {
@@ -121,7 +124,7 @@ struct NetPlay
         parts.blockPath = [this](const QVariantMap &record) { shownRecords << record; };
         game = std::make_unique<plunio::Game>(parts);
         network.setType(role);
-        QObject::connect(game.get(), &plunio::Game::clientsMessaged, game.get(), [this](const QString &message) {
+        QObject::connect(&network, &WebSocketController::messageSent, &network, [this](const QString &message) {
             const QVariantMap m = QJsonDocument::fromJson(message.toUtf8()).object().toVariantMap();
             const QString hero = m.value(u"hero"_s).toString();
             sent << m.value(u"type"_s).toString() + (hero.isEmpty() ? QString() : u":"_s + hero);
