@@ -199,6 +199,12 @@ void Game::wire()
             markLevelFinished();
             m_parts.navigation->showLevelList();
         });
+        // A host's unfinished dialog, once confirmed, starts the level again by itself.
+        connect(m_parts.dialogs, &GameDialogs::hostLevelReloadRequested, this, [this] {
+            m_parts.panel->refresh();
+            m_parts.panel->reset();
+            retry();
+        });
         connect(m_parts.dialogs, &GameDialogs::winClosed, this, [this] {
             markLevelFinished();
             putProgram(m_backupCode);

@@ -41,8 +41,10 @@ GameWorld::GameWorld(Scheduler &scheduler_, QObject *parent)
     field = std::make_unique<PlayField>(board.get(), tools.get(), *engine, scheduler);
     field->grid->setCellSize(10);
     panel = field->panel.get();
-    editor = std::make_unique<EditorController>();
-    blocks = std::make_unique<BlocksController>();
+    blocks = std::make_unique<BlocksController>(
+        engine.get(), [this] { return editor ? editor->shownBlocks() : QVariantList(); });
+    editor = std::make_unique<EditorController>(
+        EditorControllerParts{engine.get(), tools.get(), nullptr, nullptr, blocks.get()});
     runner = std::make_unique<StepRunner>(scheduler);
     dialogs = std::make_unique<GameDialogs>(scheduler);
     navigation = std::make_unique<HeadlessNavigation>(scheduler);

@@ -165,4 +165,9 @@ void ViewRoot::cleanCodesFromClients()
     emit codesFromClientsCleaned(!server);
 }
 
+void ViewRoot::resetMainPanelView()
+{
+    emit mainPanelViewReset();
+}
+
 } // namespace plunio

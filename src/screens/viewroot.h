@@ -97,6 +97,8 @@ public:
     // A two-player host opens a new level: the clients' programs are dropped and the strips
     // forget that they were sent.
     Q_INVOKABLE void cleanCodesFromClients();
+    // Resets the two-player lobby screen (announced for the lobby, which draws from it).
+    Q_INVOKABLE void resetMainPanelView();
 
 signals:
     void levelSelected(int levelIndex, bool restartLvl, bool levelHelp, bool loadScreen);
@@ -119,6 +121,7 @@ signals:
     void createBlockRequested(const QVariantMap &descriptor);
     void editorGridCleared();
     // The strips' sent marks are cleared; their play mark becomes `serverClickPlayButton`.
+    void mainPanelViewReset();
     void codesFromClientsCleaned(bool serverClickPlayButton);
 
     void levelIndexChanged();

@@ -126,11 +126,21 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
 
     m_webSocketController = new WebSocketController(this);
     m_webCharactersModel = new WebCharactersModel(this);
-    m_gameDialogs = new GameDialogs(m_scheduler, this);
+    {
+        GameDialogsParts dialogParts;
+        dialogParts.network = m_webSocketController;
+        dialogParts.webCharacters = m_webCharactersModel;
+        dialogParts.engine = m_queueEngine;
+        dialogParts.board = m_boardModel;
+        dialogParts.characters = m_charactersModel;
+        m_gameDialogs = new GameDialogs(m_scheduler, dialogParts, this);
+    }
     m_viewRoot = new ViewRoot(*m_translations, *m_gameDialogs, this);
     m_navigation = new ViewRootNavigation(*m_viewRoot, m_scheduler, this);
-    m_editorController = new EditorController(this);
-    m_blocksController = new BlocksController(this);
+    m_blocksController = new BlocksController(
+        m_queueEngine, [this] { return m_editorController ? m_editorController->shownBlocks() : QVariantList(); }, this);
+    m_editorController = new EditorController(
+        EditorControllerParts{m_queueEngine, m_toolsModel, m_textLookup.get(), m_style, m_blocksController}, this);
 
     // The board's rule book and the heroes on it.
     m_playField = std::make_unique<PlayField>(
@@ -155,6 +165,9 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     m_playField->fill(parts);
     parts.tools = m_toolsModel;
     parts.instructions = m_instructionModel;
+    parts.network = m_webSocketController;
+    parts.texts = m_textLookup.get();
+    parts.blockPath = [this](const QVariantMap &record) { m_viewRoot->blockPathMiddleware(record); };
     parts.levelUrl = [this](int levelIndex) {
         return m_globalLevelList->get(levelIndex).value(u"levelURL"_s).toString();
     };
@@ -163,6 +176,41 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     m_game = new Game(parts, this);
     // The game's level index is the screen switcher's: announce its changes too.
     connect(m_viewRoot, &ViewRoot::levelIndexChanged, m_game, &Game::levelIndexChanged);
+    // The screen switcher's requests that the game controller answers.
+    m_viewRoot->setNetwork(m_webSocketController);
+    connect(m_viewRoot, &ViewRoot::levelSelected, m_game, &Game::levelSelected);
+    connect(m_viewRoot, &ViewRoot::runClicked, m_game, &Game::runClicked);
+    connect(m_viewRoot, &ViewRoot::runFromEditorClicked, m_game, &Game::runFromEditorClicked);
+    connect(m_viewRoot, &ViewRoot::editLevel, m_game, &Game::editLevel);
+    connect(m_viewRoot, &ViewRoot::editorClicked, m_game, &Game::editorClicked);
+    connect(m_viewRoot, &ViewRoot::boardClicked, m_game, &Game::boardClicked);
+    connect(m_viewRoot, &ViewRoot::functionEdited, m_game,
+            [this](int index, const QVariant &parameters) { m_game->functionEdited(index, parameters.toList()); });
+    connect(m_viewRoot, &ViewRoot::blockAdded, m_game,
+            [this](const QVariant &block) { m_game->blockAdded(block.toMap()); });
+    connect(m_viewRoot, &ViewRoot::functionAdded, m_game, [this](const QVariant &parameters, bool switchState) {
+        m_game->functionAdded(parameters.toList(), switchState);
+    });
+    connect(m_viewRoot, &ViewRoot::eventAdded, m_game,
+            [this](const QVariant &action) { m_game->eventAdded(action.toMap()); });
+    connect(m_viewRoot, &ViewRoot::eventEdited, m_game,
+            [this](const QVariant &action, int index) { m_game->eventEdited(action.toMap(), index); });
+
+    // A click on the board panel is the screen switcher's board click.
+    connect(m_playField->panel.get(), &BoardPanel::boardClicked, m_viewRoot, &ViewRoot::boardClicked);
+
+    // What the dialog set asks of the screens.
+    connect(m_gameDialogs, &GameDialogs::cleanCodesFromClientsRequested, m_viewRoot,
+            &ViewRoot::cleanCodesFromClients);
+    connect(m_gameDialogs, &GameDialogs::serverErrorExitRequested, m_viewRoot, [this] {
+        m_viewRoot->requestExitLevel();
+        m_viewRoot->showMainMenu();
+        m_viewRoot->resetMainPanelView();
+    });
+    connect(m_gameDialogs, &GameDialogs::codeSendedResetRequested, m_viewRoot, [this] {
+        if (QObject *bar = m_viewRoot->centerToolbar())
+            bar->setProperty("codeSended", false);
+    });
 
     add(u"programsModel"_s, m_programsModel);
     add(u"functionsModel"_s, m_functionsModel);

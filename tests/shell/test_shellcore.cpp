@@ -2,6 +2,7 @@
 // lookup, the package table, the hidden key sequences, the two-player message builders and the
 // start state of every shared object.
 #include "dialogs/gamedialogs.h"
+#include "engine/queueengine.h"
 #include "engine/scheduler.h"
 #include "game/editorcontroller.h"
 #include "game/game.h"
@@ -12,6 +13,7 @@
 #include "screens/viewroot.h"
 #include "shell/appsmodel.h"
 #include "shell/appstate.h"
+#include "board/recordlistmodel.h"
 #include "board/serializator.h"
 #include "shell/compositionroot.h"
 #include "shell/sound/soundoutput.h"
@@ -82,6 +84,7 @@ private slots:
     void serializerOwnersInFileOrder();
     void developerLoads();
     void clientScaleFollowsWindowUntilSet();
+    void screenRequestsReachTheirHandlers();
 };
 
 void TestShellCore::fileReaderReads_data()
@@ -484,6 +487,45 @@ void TestShellCore::clientScaleFollowsWindowUntilSet()
     game.setScaleClient(1);
     game.setWindowHeight(1080);
     QCOMPARE(game.scaleClient(), 1.0);
+}
+
+void TestShellCore::screenRequestsReachTheirHandlers()
+{
+    ManualScheduler scheduler;
+    SilentSoundOutputFactory sounds;
+    CompositionRoot root(scheduler, &sounds);
+    root.translations().initTranslations(u"qrc:/plunioapp/"_s, u""_s, u"pl"_s);
+    const QString folder = u":/plunioapp/data/local-app-desc/5e0c7a91b3d24f68a0e1c9b7d3f25a46/"_s;
+    QStringList urls;
+    for (const QString &name : QDir(folder).entryList({u"basic-*.json"_s}, QDir::Files))
+        urls << u"qrc"_s + folder + name;
+    QVERIFY(!urls.isEmpty());
+    QMetaObject::invokeMethod(root.object(u"globalLevelList"_s), "initFromURLs", Q_ARG(QStringList, urls));
+
+    // The level list's play: the screen switcher's levelSelected loads the level into the game.
+    ViewRoot &view = root.viewRoot();
+    view.setLevelIndex(0);
+    emit view.levelSelected(0, false, true, true);
+    QVERIFY2(root.game().loadError().isEmpty(), qPrintable(root.game().loadError()));
+    QVERIFY(root.game().levelUrl().endsWith(u"basic-0.json"_s));
+    QVERIFY(!root.game().property("engineCode").toString().isEmpty());
+    QVERIFY(root.editorController().events()->rowCount() > 0);
+
+    // A block from the palette reaches the engine through the screen switcher's blockAdded.
+    auto *engine = qobject_cast<QueueEngine *>(root.object(u"queueEngine"_s));
+    QVERIFY(engine);
+    const QByteArray before = QJsonDocument(engine->serialize()).toJson();
+    emit view.blockAdded(QVariantMap{{u"name"_s, u"turn-left"_s}, {u"group"_s, u"action"_s},
+                                     {u"type"_s, u"action"_s}, {u"text"_s, u""_s}});
+    QVERIFY(QJsonDocument(engine->serialize()).toJson() != before);
+
+    // The dialog set's server error leaves the level for the main menu and resets the lobby.
+    QSignalSpy lobby(&view, &ViewRoot::mainPanelViewReset);
+    QSignalSpy exit(&view, &ViewRoot::exitLevelRequested);
+    root.gameDialogs().showServerError();
+    QCOMPARE(exit.count(), 1);
+    QCOMPARE(lobby.count(), 1);
+    QVERIFY(view.mainMenuVisible());
 }
 
 QTEST_GUILESS_MAIN(TestShellCore)
