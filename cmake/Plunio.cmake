@@ -55,6 +55,22 @@ endfunction()
 
 # Called once after every subsystem folder: the aggregate core target, and plunio_qml_all,
 # which links every QML module's plugin and provides plunio_qml_plugins.h for static import.
+# plunio_generated_resources(<resource name> <generator target> PREFIX <prefix> BASE <dir> FILES ...)
+# Compiles files that a build step makes into the content library. The resource compiler runs in
+# targets of its own (Qt's generated-source target and the object libraries of a static
+# library): each of them waits for the generator, not only the library.
+function(plunio_generated_resources resource generator)
+  cmake_parse_arguments(A "" "PREFIX;BASE" "FILES" ${ARGN})
+  qt_add_resources(plunio_content "${resource}" PREFIX ${A_PREFIX} BASE ${A_BASE}
+    FILES ${A_FILES} OUTPUT_TARGETS _targets)
+  if(TARGET plunio_content_${resource})
+    list(APPEND _targets plunio_content_${resource})
+  endif()
+  foreach(_target IN ITEMS plunio_content ${_targets})
+    add_dependencies(${_target} ${generator})
+  endforeach()
+endfunction()
+
 function(plunio_finalize)
   get_property(core_libs GLOBAL PROPERTY PLUNIO_CORE_LIBS)
   get_property(plugins GLOBAL PROPERTY PLUNIO_QML_PLUGINS)

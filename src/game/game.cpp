@@ -201,17 +201,13 @@ void Game::wire()
         });
         // A host's unfinished dialog, once confirmed, starts the level again by itself.
         connect(m_parts.dialogs, &GameDialogs::hostLevelReloadRequested, this, [this] {
-            m_parts.panel->refresh();
-            m_parts.panel->reset();
-            retry();
+            resetBoardAndRetry();
         });
         connect(m_parts.dialogs, &GameDialogs::winClosed, this, [this] {
             markLevelFinished();
             putProgram(m_backupCode);
             m_parts.panel->setDontRefresh(true);
-            m_parts.panel->refresh();
-            m_parts.panel->reset();
-            retry();
+            resetBoardAndRetry();
         });
     }
 }
@@ -1372,6 +1368,14 @@ void Game::retry()
         m_parts.navigation->reloadLevel();
 }
 
+void Game::resetBoardAndRetry()
+{
+    // The heroes back on their start fields, then the level again with the program kept.
+    m_parts.panel->refresh();
+    m_parts.panel->reset();
+    retry();
+}
+
 void Game::descriptedError(const QString &description, const QString &heroId)
 {
     m_parts.panel->setDontRefresh(true);
@@ -1383,9 +1387,7 @@ void Game::descriptedError(const QString &description, const QString &heroId)
         m_parts.navigation->showRepairCodeButton().then([this, run](const QVariant &) {
             if (run != m_runId)
                 return QVariant();
-            m_parts.panel->refresh();
-            m_parts.panel->reset();
-            retry();
+            resetBoardAndRetry();
             return QVariant();
         });
         return QVariant();
@@ -1400,9 +1402,7 @@ void Game::darkness()
         if (run != m_runId)
             return QVariant();
         m_parts.navigation->switchGameplayState(0, true);
-        m_parts.panel->refresh();
-        m_parts.panel->reset();
-        retry();
+        resetBoardAndRetry();
         return QVariant();
     });
 }
@@ -1415,9 +1415,7 @@ void Game::tooLongCode()
         if (run != m_runId)
             return QVariant();
         m_parts.navigation->switchGameplayState(0, false);
-        m_parts.panel->refresh();
-        m_parts.panel->reset();
-        retry();
+        resetBoardAndRetry();
         return QVariant();
     });
 }
@@ -1469,9 +1467,7 @@ void Game::unfinished(const QString &reason, bool clearNotCollectAll)
                     main->setNotCollectAll(false);
                 resetInv();
             }
-            m_parts.panel->refresh();
-            m_parts.panel->reset();
-            retry();
+            resetBoardAndRetry();
             return QVariant();
         });
         return QVariant();
@@ -1488,9 +1484,7 @@ void Game::win(const QString &winner)
         m_parts.dialogs->showWinOnlyReturn().then([this, nav, run](const QVariant &) {
             if (run != m_runId)
                 return QVariant();
-            m_parts.panel->refresh();
-            m_parts.panel->reset();
-            retry();
+            resetBoardAndRetry();
             nav->switchGameplayState(0, false);
             return QVariant();
         });
@@ -1566,9 +1560,7 @@ void Game::lose(Promise dialog)
         [this, run](const QVariant &) {
             if (run != m_runId)
                 return QVariant();
-            m_parts.panel->refresh();
-            m_parts.panel->reset();
-            retry();
+            resetBoardAndRetry();
             return QVariant();
         },
         [this, run](const QVariant &) {

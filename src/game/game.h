@@ -231,6 +231,7 @@ private:
     void resetInv();
     void markLevelFinished();
     void retry();
+    void resetBoardAndRetry();
     void stepFailed(const QVariant &reason);
 
     GameParts m_parts;
