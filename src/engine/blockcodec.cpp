@@ -23,14 +23,6 @@ struct Reader
         return false;
     }
 
-    static bool isId(const QJsonValue &v)
-    {
-        if (!v.isDouble())
-            return false;
-        const double d = v.toDouble();
-        return d >= 0 && d <= BlockCodec::kMaxId && d == std::trunc(d);
-    }
-
     bool readId(const QString &key, int &out, bool allowMinusOne = false)
     {
         const QJsonValue v = o.value(key);
@@ -38,7 +30,7 @@ struct Reader
             out = -1;
             return true;
         }
-        if (!isId(v))
+        if (!BlockCodec::isId(v))
             return fail(u"\"%1\" is not a block id"_s.arg(key));
         out = int(v.toDouble());
         return true;
@@ -57,19 +49,28 @@ struct Reader
         return true;
     }
 
-    bool readQueue(QList<int> &out)
+    // The list under key into out; an absent key leaves out empty.
+    bool readList(const QString &key, qsizetype maxLength, QJsonArray &out)
     {
-        const QJsonValue v = o.value(u"queue"_s);
+        const QJsonValue v = o.value(key);
         if (v.isUndefined())
             return true;
         if (!v.isArray())
-            return fail(u"\"queue\" is not a list"_s);
-        const QJsonArray a = v.toArray();
-        if (a.size() > BlockCodec::kMaxListLength)
-            return fail(u"\"queue\" is too long"_s);
+            return fail(u"\"%1\" is not a list"_s.arg(key));
+        out = v.toArray();
+        if (out.size() > maxLength)
+            return fail(u"\"%1\" is too long"_s.arg(key));
+        return true;
+    }
+
+    bool readQueue(QList<int> &out)
+    {
+        QJsonArray a;
+        if (!readList(u"queue"_s, BlockCodec::kMaxListLength, a))
+            return false;
         out.reserve(a.size());
         for (const QJsonValue &e : a) {
-            if (!isId(e))
+            if (!BlockCodec::isId(e))
                 return fail(u"\"queue\" holds something that is not a block id"_s);
             out.append(int(e.toDouble()));
         }
@@ -78,14 +79,9 @@ struct Reader
 
     bool readContextList(QJsonArray &out)
     {
-        const QJsonValue v = o.value(u"readFromContext"_s);
-        if (v.isUndefined())
-            return true;
-        if (!v.isArray())
-            return fail(u"\"readFromContext\" is not a list"_s);
-        const QJsonArray a = v.toArray();
-        if (a.size() > 64)
-            return fail(u"\"readFromContext\" is too long"_s);
+        QJsonArray a;
+        if (!readList(u"readFromContext"_s, 64, a))
+            return false;
         for (const QJsonValue &e : a) {
             if (e.isString())
                 continue;
@@ -101,6 +97,14 @@ struct Reader
 };
 
 } // namespace
+
+bool BlockCodec::isId(const QJsonValue &v)
+{
+    if (!v.isDouble())
+        return false;
+    const double d = v.toDouble();
+    return d >= 0 && d <= kMaxId && d == std::trunc(d);
+}
 
 std::optional<EngineBlock> BlockCodec::read(const QJsonValue &record, QString *error)
 {
@@ -127,7 +131,7 @@ std::optional<EngineBlock> BlockCodec::read(const QJsonValue &record, QString *e
     const QJsonValue parent = o.value(u"parentId"_s);
     if (parent.isUndefined() || parent.isNull()) {
         b.parentId = parent;
-    } else if (Reader::isId(parent)) {
+    } else if (BlockCodec::isId(parent)) {
         b.parentId = int(parent.toDouble());
     } else {
         r.fail(u"\"parentId\" is not a block id"_s);

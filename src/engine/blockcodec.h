@@ -19,6 +19,9 @@ public:
     static constexpr int kMaxTextLength = 10'000;
     static constexpr int kMaxListLength = 20'000;
 
+    // Whether the value is a whole number from 0 to kMaxId: an id of a block or an event loop.
+    static bool isId(const QJsonValue &value);
+
     // The block of a document record; nullopt with *error when the record is not an object of
     // a known type with fields of the right types. References to other blocks are not checked.
     static std::optional<EngineBlock> read(const QJsonValue &record, QString *error);

@@ -15,18 +15,6 @@ namespace {
 
 using Kind = EngineBlock::Kind;
 
-QVariant propertyFromOneOf(const QString &name, const QVariantMap &first, const QVariantMap &second,
-                           const QVariant &fallback)
-{
-    const auto a = first.constFind(name);
-    if (a != first.constEnd())
-        return a.value();
-    const auto b = second.constFind(name);
-    if (b != second.constEnd())
-        return b.value();
-    return fallback;
-}
-
 void removeFirst(QString &text, QStringView part)
 {
     const qsizetype at = text.indexOf(part);
@@ -61,13 +49,6 @@ void Interpreter::emitRecord(const QVariant &record)
         if (m)
             m(record);
     }
-}
-
-void Interpreter::emitAccid(int id)
-{
-    if (m_middlewares.isEmpty())
-        return;
-    emitRecord(QVariantMap{{u"type"_s, u"ACCID"_s}, {u"id"_s, id}});
 }
 
 void Interpreter::runStep(int programId, Done done)
@@ -155,7 +136,7 @@ Interpreter::Inner Interpreter::descend(int cid, const QString &caller, const Co
         return Inner::Failed;
     }
     if (!m_middlewares.isEmpty()) {
-        emitAccid(accidId(*child, ws.index));
+        emitRecord(QVariantMap{{u"type"_s, u"ACCID"_s}, {u"id"_s, accidId(*child, ws.index)}});
         if (stale(d))
             return Inner::Aborted;
         // A middleware may have edited the program.
@@ -365,7 +346,7 @@ bool Interpreter::createWorkspace(const EngineBlock &c, const QString &name,
         } else {
             const QString key = c.kind == Kind::Repeat ? JsRules::toString(c.repeats.toVariant())
                                                        : c.contextVariable;
-            ws.count = propertyFromOneOf(key, *ws.context, m_globals, JsRules::null());
+            ws.count = ValueScope(ws.context.get(), &m_globals).value(key, JsRules::null());
         }
         // A count that is no number would never end the loop.
         if (!JsRules::readsAsNumber(ws.count)) {
@@ -490,13 +471,7 @@ bool Interpreter::makeWorkingCopy(int callId, Descent &d)
     copy.parentId = callId;
     copy.loadedContainer = true;
     const QList<int> body = function->queue;
-    QList<int> queue;
-    for (int child : body) {
-        const int id = deepCopy(child, 0);
-        if (id >= 0)
-            queue.append(id);
-    }
-    m_store.block(copyId)->queue = queue;
+    m_store.block(copyId)->queue = copyChildren(body, 0);
     call = m_store.block(callId);
     call->orginalFunctionId = functionId;
     call->copyOfFunction = copyId;

@@ -47,7 +47,6 @@ public:
     void setDispatcher(TaskDispatcher dispatcher) { m_dispatcher = std::move(dispatcher); }
     void setMiddlewares(QList<Middleware> middlewares) { m_middlewares = std::move(middlewares); }
     void addMiddleware(Middleware middleware) { m_middlewares.append(std::move(middleware)); }
-    const QList<Middleware> &middlewares() const { return m_middlewares; }
     // Passes a record to every middleware, in list order.
     void emitRecord(const QVariant &record);
 
@@ -59,7 +58,6 @@ public:
     void restartFrom(const QString &name);
     // Forgets every workspace and abandons the steps under way.
     void reset();
-    int workspaceCount() const { return int(m_workspaces.size()); }
     bool hasWorkspace(const QString &name) const { return m_workspaces.count(name) > 0; }
 
 private:
@@ -80,7 +78,6 @@ private:
     struct Descent {
         Path path;
         QString error;
-        int depth = 0;
         int calls = 0;
         quint64 generation = 0;
         Done done;
@@ -109,7 +106,6 @@ private:
     QList<int> copyChildren(const QList<int> &children, int depth);
     int accidId(const EngineBlock &child, int index) const;
     QVariantMap pickContext(const QJsonArray &list, const QVariantMap &parent, bool resolvedParameters) const;
-    void emitAccid(int id);
     void dropPath(const Descent &d);
     bool stale(const Descent &d) const { return d.generation != m_generation; }
 

@@ -91,18 +91,17 @@ double stringToNumber(const QString &text)
                         : std::numeric_limits<double>::infinity();
     // Validate the decimal grammar, then let the C library convert it.
     qsizetype j = 0;
-    qsizetype intDigits = 0;
+    const auto skipDigits = [&] {
+        const qsizetype from = j;
+        while (j < rest.size() && rest[j].unicode() >= '0' && rest[j].unicode() <= '9')
+            ++j;
+        return j - from;
+    };
+    const qsizetype intDigits = skipDigits();
     qsizetype fracDigits = 0;
-    while (j < rest.size() && rest[j].isDigit() && rest[j].unicode() < 128) {
-        ++j;
-        ++intDigits;
-    }
     if (j < rest.size() && rest[j] == u'.') {
         ++j;
-        while (j < rest.size() && rest[j].unicode() >= '0' && rest[j].unicode() <= '9') {
-            ++j;
-            ++fracDigits;
-        }
+        fracDigits = skipDigits();
     }
     if (intDigits + fracDigits == 0)
         return kNaN;
@@ -110,12 +109,7 @@ double stringToNumber(const QString &text)
         ++j;
         if (j < rest.size() && (rest[j] == u'+' || rest[j] == u'-'))
             ++j;
-        qsizetype expDigits = 0;
-        while (j < rest.size() && rest[j].unicode() >= '0' && rest[j].unicode() <= '9') {
-            ++j;
-            ++expDigits;
-        }
-        if (expDigits == 0)
+        if (skipDigits() == 0)
             return kNaN;
     }
     if (j != rest.size())

@@ -7,7 +7,6 @@
 #include <QtCore/QSet>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +23,13 @@ bool fail(QString *error, const QString &text)
     return false;
 }
 
+// The loader's way out: sets *error and gives no store.
+std::nullopt_t refuse(QString *error, const QString &text)
+{
+    fail(error, text);
+    return std::nullopt;
+}
+
 bool readIdList(const QJsonValue &v, QList<int> &out, int maxLength)
 {
     if (!v.isArray())
@@ -32,12 +38,9 @@ bool readIdList(const QJsonValue &v, QList<int> &out, int maxLength)
     if (a.size() > maxLength)
         return false;
     for (const QJsonValue &e : a) {
-        if (!e.isDouble())
+        if (!BlockCodec::isId(e))
             return false;
-        const double d = e.toDouble();
-        if (d < 0 || d > BlockCodec::kMaxId || d != std::trunc(d))
-            return false;
-        out.append(int(d));
+        out.append(e.toInt());
     }
     return true;
 }
@@ -50,35 +53,23 @@ std::optional<ProgramStore> ProgramStore::fromJson(const QJsonObject &doc, QStri
     const QJsonValue blocks = doc.value(u"blocks"_s);
     const QJsonValue loops = doc.value(u"eventsLoop"_s);
     const QJsonValue parallel = doc.value(u"parallel"_s);
-    if (!blocks.isArray()) {
-        fail(error, u"the program has no list of blocks"_s);
-        return std::nullopt;
-    }
-    if (!loops.isArray()) {
-        fail(error, u"the program has no list of event loops"_s);
-        return std::nullopt;
-    }
-    if (!parallel.isObject()) {
-        fail(error, u"the program has no parallel list"_s);
-        return std::nullopt;
-    }
+    if (!blocks.isArray())
+        return refuse(error, u"the program has no list of blocks"_s);
+    if (!loops.isArray())
+        return refuse(error, u"the program has no list of event loops"_s);
+    if (!parallel.isObject())
+        return refuse(error, u"the program has no parallel list"_s);
     const QJsonArray blockList = blocks.toArray();
-    if (blockList.size() > kMaxBlocks) {
-        fail(error, u"the program has more than %1 blocks"_s.arg(kMaxBlocks));
-        return std::nullopt;
-    }
+    if (blockList.size() > kMaxBlocks)
+        return refuse(error, u"the program has more than %1 blocks"_s.arg(kMaxBlocks));
     int highest = -1;
     for (const QJsonValue &record : blockList) {
         QString why;
         auto b = BlockCodec::read(record, &why);
-        if (!b) {
-            fail(error, why);
-            return std::nullopt;
-        }
-        if (store.m_blocks.count(b->id)) {
-            fail(error, u"block id %1 is used twice"_s.arg(b->id));
-            return std::nullopt;
-        }
+        if (!b)
+            return refuse(error, why);
+        if (store.m_blocks.count(b->id))
+            return refuse(error, u"block id %1 is used twice"_s.arg(b->id));
         highest = std::max(highest, b->id);
         const int id = b->id;
         store.m_blocks.emplace(id, std::move(*b));
@@ -101,15 +92,11 @@ std::optional<ProgramStore> ProgramStore::fromJson(const QJsonObject &doc, QStri
     for (const int id : store.sortedIds()) {
         const EngineBlock &b = store.m_blocks.at(id);
         if (b.kind == Kind::Call) {
-            if (b.queue.size() != 1) {
-                fail(error, u"call block %1 must name exactly one function"_s.arg(id));
-                return std::nullopt;
-            }
+            if (b.queue.size() != 1)
+                return refuse(error, u"call block %1 must name exactly one function"_s.arg(id));
             const EngineBlock *f = store.block(b.queue.first());
-            if (!f || f->kind != Kind::Function) {
-                fail(error, u"call block %1 names block %2, which is not a function"_s.arg(id).arg(b.queue.first()));
-                return std::nullopt;
-            }
+            if (!f || f->kind != Kind::Function)
+                return refuse(error, u"call block %1 names block %2, which is not a function"_s.arg(id).arg(b.queue.first()));
             continue;
         }
         for (int child : b.queue) {
@@ -133,71 +120,50 @@ std::optional<ProgramStore> ProgramStore::fromJson(const QJsonObject &doc, QStri
     for (const auto &[id, b] : store.m_blocks) {
         int depth = 0;
         for (int at = id; holder.contains(at); at = holder.value(at)) {
-            if (++depth > kMaxNesting) {
-                fail(error, u"block %1 lies deeper than %2 levels or inside itself"_s.arg(id).arg(kMaxNesting));
-                return std::nullopt;
-            }
+            if (++depth > kMaxNesting)
+                return refuse(error, u"block %1 lies deeper than %2 levels or inside itself"_s.arg(id).arg(kMaxNesting));
         }
     }
 
     const QJsonArray loopList = loops.toArray();
-    if (loopList.size() > kMaxEventLoops) {
-        fail(error, u"the program has more than %1 event loops"_s.arg(kMaxEventLoops));
-        return std::nullopt;
-    }
+    if (loopList.size() > kMaxEventLoops)
+        return refuse(error, u"the program has more than %1 event loops"_s.arg(kMaxEventLoops));
     int highestLoop = -1;
     for (const QJsonValue &record : loopList) {
         const QJsonObject o = record.toObject();
         const QJsonValue idValue = o.value(u"id"_s);
-        const double d = idValue.toDouble(-1);
-        if (!record.isObject() || !idValue.isDouble() || d < 0 || d > BlockCodec::kMaxId || d != std::trunc(d)) {
-            fail(error, u"an event loop has no valid id"_s);
-            return std::nullopt;
-        }
+        if (!record.isObject() || !BlockCodec::isId(idValue))
+            return refuse(error, u"an event loop has no valid id"_s);
         EventLoop loop;
-        loop.id = int(d);
+        loop.id = idValue.toInt();
         const QJsonValue type = o.value(u"type"_s);
         if (type.isString() && type.toString().size() <= BlockCodec::kMaxTextLength)
             loop.type = type.toString();
-        else if (!type.isUndefined()) {
-            fail(error, u"event loop %1 has a type that is not a text"_s.arg(loop.id));
-            return std::nullopt;
-        }
-        if (!readIdList(o.value(u"events"_s), loop.events, BlockCodec::kMaxListLength)) {
-            fail(error, u"event loop %1 has no valid list of events"_s.arg(loop.id));
-            return std::nullopt;
-        }
+        else if (!type.isUndefined())
+            return refuse(error, u"event loop %1 has a type that is not a text"_s.arg(loop.id));
+        if (!readIdList(o.value(u"events"_s), loop.events, BlockCodec::kMaxListLength))
+            return refuse(error, u"event loop %1 has no valid list of events"_s.arg(loop.id));
         for (int ev : loop.events) {
             const EngineBlock *b = store.block(ev);
-            if (!b || !b->hasQueue() || b->kind == Kind::Call) {
-                fail(error, u"event loop %1 names block %2, which is not a program"_s.arg(loop.id).arg(ev));
-                return std::nullopt;
-            }
+            if (!b || !b->hasQueue() || b->kind == Kind::Call)
+                return refuse(error, u"event loop %1 names block %2, which is not a program"_s.arg(loop.id).arg(ev));
         }
-        if (store.m_loops.count(loop.id)) {
-            fail(error, u"event loop id %1 is used twice"_s.arg(loop.id));
-            return std::nullopt;
-        }
+        if (store.m_loops.count(loop.id))
+            return refuse(error, u"event loop id %1 is used twice"_s.arg(loop.id));
         highestLoop = std::max(highestLoop, loop.id);
         store.m_loops.emplace(loop.id, loop);
     }
     store.m_nextLoopId = highestLoop + 1;
 
     QList<int> order;
-    if (!readIdList(parallel.toObject().value(u"eventsLoops"_s), order, kMaxEventLoops)) {
-        fail(error, u"the parallel list is not a list of event loop ids"_s);
-        return std::nullopt;
-    }
+    if (!readIdList(parallel.toObject().value(u"eventsLoops"_s), order, kMaxEventLoops))
+        return refuse(error, u"the parallel list is not a list of event loop ids"_s);
     QSet<int> seen;
     for (int id : order) {
-        if (!store.m_loops.count(id)) {
-            fail(error, u"the parallel list names event loop %1, which does not exist"_s.arg(id));
-            return std::nullopt;
-        }
-        if (seen.contains(id)) {
-            fail(error, u"the parallel list names event loop %1 twice"_s.arg(id));
-            return std::nullopt;
-        }
+        if (!store.m_loops.count(id))
+            return refuse(error, u"the parallel list names event loop %1, which does not exist"_s.arg(id));
+        if (seen.contains(id))
+            return refuse(error, u"the parallel list names event loop %1 twice"_s.arg(id));
         seen.insert(id);
     }
     store.m_parallel = order;

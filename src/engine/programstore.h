@@ -69,8 +69,6 @@ public:
     std::map<int, EventLoop> &eventLoops() { return m_loops; }
     const QList<int> &parallel() const { return m_parallel; }
     QList<int> &parallel() { return m_parallel; }
-    int nextBlockId() const { return m_nextBlockId; }
-    int nextEventLoopId() const { return m_nextLoopId; }
 
 private:
     std::unordered_map<int, EngineBlock> m_blocks;

@@ -49,6 +49,14 @@ QJsonObject QueueEngine::serialize() const
     return m_store.toJson();
 }
 
+QString QueueEngine::refuseDocument(const QString &why)
+{
+    const QString message = u"the program cannot be loaded: "_s + why;
+    qWarning().noquote() << message;
+    setLastError(message);
+    return message;
+}
+
 QString QueueEngine::deserialize(const QVariant &document)
 {
     QJsonObject object;
@@ -57,12 +65,8 @@ QString QueueEngine::deserialize(const QVariant &document)
         const QByteArray text = document.typeId() == QMetaType::QString ? document.toString().toUtf8()
                                                                         : document.toByteArray();
         const QJsonDocument doc = QJsonDocument::fromJson(text, &parseError);
-        if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
-            const QString why = u"the program cannot be loaded: it is not a JSON object"_s;
-            qWarning().noquote() << why;
-            setLastError(why);
-            return why;
-        }
+        if (parseError.error != QJsonParseError::NoError || !doc.isObject())
+            return refuseDocument(u"it is not a JSON object"_s);
         object = doc.object();
     } else if (document.typeId() == QMetaType::QJsonObject) {
         object = document.toJsonObject();
@@ -71,10 +75,7 @@ QString QueueEngine::deserialize(const QVariant &document)
     } else if (document.typeId() == QMetaType::QVariantMap) {
         object = QJsonObject::fromVariantMap(document.toMap());
     } else {
-        const QString why = u"the program cannot be loaded: it is not an object"_s;
-        qWarning().noquote() << why;
-        setLastError(why);
-        return why;
+        return refuseDocument(u"it is not an object"_s);
     }
     return deserialize(object);
 }
@@ -83,12 +84,8 @@ QString QueueEngine::deserialize(const QJsonObject &document)
 {
     QString why;
     auto parsed = ProgramStore::fromJson(document, &why);
-    if (!parsed) {
-        why = u"the program cannot be loaded: "_s + why;
-        qWarning().noquote() << why;
-        setLastError(why);
-        return why;
-    }
+    if (!parsed)
+        return refuseDocument(why);
     // The old program's steps under way are abandoned with it.
     m_interpreter.reset();
     m_store = std::move(*parsed);
@@ -101,23 +98,21 @@ QString QueueEngine::deserialize(const QJsonObject &document)
 
 // --- Building ---
 
-int QueueEngine::store(Kind kind)
+int QueueEngine::createWithAction(Kind kind, const QVariant &action)
 {
-    return m_store.create(kind).id;
+    EngineBlock &b = m_store.create(kind);
+    b.action = QJsonValue::fromVariant(action);
+    return b.id;
 }
 
 int QueueEngine::createTask(const QVariant &action)
 {
-    EngineBlock &b = m_store.create(Kind::Task);
-    b.action = QJsonValue::fromVariant(action);
-    return b.id;
+    return createWithAction(Kind::Task, action);
 }
 
 int QueueEngine::createEmpty(const QVariant &action)
 {
-    EngineBlock &b = m_store.create(Kind::Empty);
-    b.action = QJsonValue::fromVariant(action);
-    return b.id;
+    return createWithAction(Kind::Empty, action);
 }
 
 QVariantMap QueueEngine::getEmptyBlock(const QVariant &action)
@@ -160,7 +155,7 @@ int QueueEngine::createWhileLoop(const QString &condition)
 
 int QueueEngine::createContainer()
 {
-    return store(Kind::Container);
+    return m_store.create(Kind::Container).id;
 }
 
 QVariantMap QueueEngine::createFieldCondition(const QString &condition)
@@ -474,13 +469,12 @@ void QueueEngine::stepLoop(int loopId, std::function<void(const StepEnd &)> done
     loop->stepping = true;
     m_interpreter.runStep(program, [this, loopId, done](const Interpreter::Result &r) {
         EventLoop *loop = m_store.eventLoop(loopId);
+        if (loop)
+            loop->stepping = false;
         if (!loop || r.flow == Interpreter::Flow::Aborted) {
-            if (loop)
-                loop->stepping = false;
             done({});
             return;
         }
-        loop->stepping = false;
         QString failure;
         switch (r.flow) {
         case Interpreter::Flow::Step:
@@ -509,8 +503,7 @@ void QueueEngine::stepLoop(int loopId, std::function<void(const StepEnd &)> done
             break;
         }
         // The failed loop stops; the tick reports why.
-        if (EventLoop *l = m_store.eventLoop(loopId))
-            l->eventsBuffor.clear();
+        loop->eventsBuffor.clear();
         qWarning().noquote() << u"engine:"_s << failure;
         setLastError(failure);
         emit stepFailed(failure);

@@ -149,7 +149,9 @@ private:
     void restartLoop(EventLoop &loop);
     void stepLoop(int loopId, std::function<void(const StepEnd &)> done);
     void setLastError(const QString &message);
-    int store(EngineBlock::Kind kind);
+    // Logs and records why a document was refused; returns the message.
+    QString refuseDocument(const QString &why);
+    int createWithAction(EngineBlock::Kind kind, const QVariant &action);
 
     Scheduler &m_scheduler;
     ProgramStore m_store;

@@ -99,11 +99,6 @@ int ManualScheduler::runDeferred()
     return ran;
 }
 
-qint64 ManualScheduler::nextDue() const
-{
-    return m_timers.empty() ? -1 : m_timers.begin()->first.due;
-}
-
 int ManualScheduler::advance(qint64 ms)
 {
     const qint64 target = m_now + qMax<qint64>(0, ms);

@@ -72,8 +72,6 @@ public:
     int advance(qint64 ms);
     // Runs until nothing is pending or the clock has moved maxMs; returns true when idle.
     bool runUntilIdle(qint64 maxMs = 3600 * 1000);
-    // Time of the next timer, or -1 when none is pending.
-    qint64 nextDue() const;
     bool idle() const { return m_deferred.empty() && m_timers.empty(); }
     int pendingTimers() const { return int(m_timers.size()); }
 

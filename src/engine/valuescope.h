@@ -12,8 +12,8 @@ public:
     ValueScope(const QVariantMap *context, const QVariantMap *globals)
         : m_context(context), m_globals(globals) {}
 
-    // The value under name; an invalid QVariant when neither record has the name.
-    QVariant value(const QString &name) const
+    // The value under name; fallback (undefined unless given) when neither record has the name.
+    QVariant value(const QString &name, const QVariant &fallback = {}) const
     {
         if (m_context) {
             const auto it = m_context->constFind(name);
@@ -25,12 +25,8 @@ public:
             if (it != m_globals->constEnd())
                 return it.value();
         }
-        return {};
+        return fallback;
     }
-    bool hasGlobal(const QString &name) const { return m_globals && m_globals->contains(name); }
-    QVariant global(const QString &name) const { return m_globals ? m_globals->value(name) : QVariant(); }
-    bool hasInContext(const QString &name) const { return m_context && m_context->contains(name); }
-    QVariant inContext(const QString &name) const { return m_context ? m_context->value(name) : QVariant(); }
 
 private:
     const QVariantMap *m_context = nullptr;
