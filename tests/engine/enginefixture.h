@@ -40,7 +40,12 @@ public:
             statement(-1);
     }
     int function(const QString &name) const { return m_functions.value(name, -1); }
-    int mainOf(const QString &type) const { return m_mains.value(type, -1); }
+    // The action record of a task of that name, as the editor makes it.
+    static QVariantMap task(const QString &name)
+    {
+        return {{u"type"_s, u"CREATE_TASK"_s},
+                {u"data"_s, QVariantMap{{u"name"_s, name}, {u"data"_s, QVariant::fromValue(nullptr)}}}};
+    }
 
 private:
     static QStringList tokenize(const QString &text)
@@ -91,11 +96,6 @@ private:
         bool ok = false;
         const int n = text.toInt(&ok);
         return ok ? QVariant(n) : QVariant(text);
-    }
-    static QVariantMap task(const QString &name)
-    {
-        return {{u"type"_s, u"CREATE_TASK"_s},
-                {u"data"_s, QVariantMap{{u"name"_s, name}, {u"data"_s, QVariant::fromValue(nullptr)}}}};
     }
     // "F1(a=2,b=x)" -> name and the list of (name, value) pairs.
     static QString signature(const QString &token, QList<QPair<QString, QString>> &params)

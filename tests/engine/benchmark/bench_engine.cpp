@@ -1,7 +1,6 @@
 // Speed of the engine: steps per second of a nested-loop program whose heroes answer at once,
 // and the save-and-load round trip of a 500-block program.
-#include "engine/queueengine.h"
-#include "engine/scheduler.h"
+#include "../enginefixture.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
@@ -23,27 +22,7 @@ TaskDispatcher immediateHeroes()
     };
 }
 
-QVariantMap task(const QString &name)
-{
-    return {{u"type"_s, u"CREATE_TASK"_s},
-            {u"data"_s, QVariantMap{{u"name"_s, name}, {u"data"_s, QVariant::fromValue(nullptr)}}}};
-}
-
-// repeat a huge count { repeat 3 { move-right; repeat 2 { move-up } } }
-void buildNestedLoops(QueueEngine &engine)
-{
-    const int loop = engine.createEventLoop(u"RUN_main"_s);
-    const int main = engine.createFunc();
-    engine.addBlockToEventsLoop(loop, main);
-    const int outer = engine.createRepeatLoop(1'000'000'000);
-    engine.addBlockToLoop(main, outer);
-    const int middle = engine.createRepeatLoop(3);
-    engine.addBlockToLoop(outer, middle);
-    engine.addBlockToLoop(middle, engine.createTask(task(u"move-right"_s)));
-    const int inner = engine.createRepeatLoop(2);
-    engine.addBlockToLoop(middle, inner);
-    engine.addBlockToLoop(inner, engine.createTask(task(u"move-up"_s)));
-}
+using test::ProgramBuilder;
 
 void stepsOfNestedLoops(benchmark::State &state)
 {
@@ -53,7 +32,7 @@ void stepsOfNestedLoops(benchmark::State &state)
     qint64 records = 0;
     if (state.range(0))
         engine.setTaskMiddlewares({[&records](const QVariant &) { ++records; }});
-    buildNestedLoops(engine);
+    ProgramBuilder(engine).build(u"repeat 1000000000 { repeat 3 { move-right repeat 2 { move-up } } }"_s);
     engine.prepareEventLoops();
     const QStringList types{u"RUN_main"_s};
     qint64 steps = 0;
@@ -84,10 +63,10 @@ QJsonObject fiveHundredBlocks()
     while (engine.program().blocks().size() < 500) {
         const int move = engine.createRepeatLoop(2);
         engine.addBlockToLoop(main, move);
-        engine.addBlockToLoop(move, engine.createTask(task(u"move-right"_s)));
+        engine.addBlockToLoop(move, engine.createTask(ProgramBuilder::task(u"move-right"_s)));
         const QVariantMap c = engine.createFieldConditionIfElse(u"PLANT == FIELD_TOP"_s);
         engine.addBlockToLoop(main, c.value(u"id"_s).toInt());
-        engine.addBlockToLoop(c.value(u"ifId"_s).toInt(), engine.createTask(task(u"collect"_s)));
+        engine.addBlockToLoop(c.value(u"ifId"_s).toInt(), engine.createTask(ProgramBuilder::task(u"collect"_s)));
         engine.addBlockToLoop(c.value(u"elseId"_s).toInt(), engine.createVariable(u"x"_s, u"x + 1"_s));
         const int call = engine.createFunctionContainer(
             QVariantList{u"character"_s, QVariantMap{{u"name"_s, u"a"_s}, {u"value"_s, u"2"_s}}});
@@ -95,7 +74,7 @@ QJsonObject fiveHundredBlocks()
         engine.addBlockToLoop(main, call);
         const int w = engine.createWhileLoop(u"KEY_RED_main <= 0"_s);
         engine.addBlockToLoop(f, w);
-        engine.addBlockToLoop(w, engine.createTask(task(u"wait"_s)));
+        engine.addBlockToLoop(w, engine.createTask(ProgramBuilder::task(u"wait"_s)));
     }
     return engine.serialize();
 }
