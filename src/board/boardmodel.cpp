@@ -62,11 +62,6 @@ QList<int> toIndexList(const QVariantList &indexes)
     return out;
 }
 
-bool isWholeNumber(const QJsonValue &value)
-{
-    return value.isDouble() && value.toDouble() == double(qint64(value.toDouble()));
-}
-
 // Checks one record (a board cell or a RANDOM candidate); `where` names it in the error.
 QString validateRecord(const QJsonValue &value, qsizetype cells, const QString &where,
                        bool candidate)
@@ -86,7 +81,7 @@ QString validateRecord(const QJsonValue &value, qsizetype cells, const QString &
         const QJsonValue v = object.value(key);
         if (v.isUndefined() || v.isNull())
             continue;
-        if (!isWholeNumber(v))
+        if (!FieldRecord::isWholeNumber(v))
             return u"%1: %2 is not a whole number"_s.arg(where, key);
         const qint64 i = qint64(v.toDouble());
         if (i != -1 && !inBoard(i))
@@ -276,7 +271,7 @@ QString BoardModel::validateBoard(const QJsonValue &board)
     const QJsonObject object = board.toObject();
     const QJsonValue columns = object.value(u"columns"_s);
     const QJsonValue rows = object.value(u"rows"_s);
-    if (!isWholeNumber(columns) || !isWholeNumber(rows))
+    if (!FieldRecord::isWholeNumber(columns) || !FieldRecord::isWholeNumber(rows))
         return u"the board's columns and rows must be whole numbers"_s;
     const qint64 c = qint64(columns.toDouble());
     const qint64 r = qint64(rows.toDouble());
@@ -554,6 +549,26 @@ bool BoardModel::isResolved(const QString &item) const
 }
 
 // --- random fields ---------------------------------------------------------------------
+
+QVariantList BoardModel::randomPreview(const QString &candidates) const
+{
+    bool ok = true;
+    const QList<FieldRecord> list = FieldRecord({{K::data_fields, candidates}}).dataFields(&ok);
+    QVariantList out;
+    if (!ok)
+        return out;
+    for (const FieldRecord &c : list) {
+        QString name;
+        if (c.type() == T::EMPTY)
+            name = u"IF-EMPTY"_s;
+        else if (c.type() == T::GATHER)
+            name = c.item();
+        else if (c.type() == T::OBSTACLE)
+            name = BoardLookups::mapObstacleByDataKey(c.dataKey());
+        out.append(QVariantMap{{u"name"_s, name}, {u"candidate"_s, c.values()}});
+    }
+    return out;
+}
 
 bool BoardModel::prepareRandomFields()
 {

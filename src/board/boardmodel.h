@@ -120,6 +120,11 @@ public:
     // on a GATHER or in a CONTAINER; with "FISH", true when no fish obstacle is left.
     Q_INVOKABLE bool isResolved(const QString &item = QString()) const;
 
+    // What the preview of a RANDOM cell shows in turn, one row {name, candidate} per candidate
+    // of its data_fields text: the picture name is IF-EMPTY for an empty candidate, the item of
+    // a GATHER, the obstacle an OBSTACLE is (by the tool that removes it), else empty. Empty
+    // for blank or malformed text.
+    Q_INVOKABLE QVariantList randomPreview(const QString &candidates) const;
     // Resolves every RANDOM field (and DARKNESS over RANDOM). Returns false and stops at a
     // record whose candidate or group text is malformed; the records before it are resolved.
     Q_INVOKABLE bool prepareRandomFields();

@@ -2,6 +2,7 @@
 
 #include "board/boardmodel.h"
 #include "board/fieldtypes.h"
+#include "board/helpers.h"
 
 namespace plunio {
 
@@ -15,36 +16,12 @@ bool BoardRuler::isCell(int index) const
     return m_board->contains(index) && m_board->at(index).type() != FieldTypes::INVISIBLE;
 }
 
-bool BoardRuler::rowContinues(int a, int b) const
-{
-    const int columns = m_board->columns();
-    if (columns <= 0 || a / columns != b / columns)
-        return false;
-    for (int i = qMin(a, b); i <= qMax(a, b); ++i) {
-        if (!isCell(i))
-            return false;
-    }
-    return true;
-}
-
-bool BoardRuler::columnContinues(int a, int b) const
-{
-    const int columns = m_board->columns();
-    if (columns <= 0 || a % columns != b % columns)
-        return false;
-    for (int i = qMin(a, b); i <= qMax(a, b); i += columns) {
-        if (!isCell(i))
-            return false;
-    }
-    return true;
-}
-
 int BoardRuler::distance() const
 {
     if (m_first < 0 || m_second < 0 || m_board->columns() <= 0)
         return 0;
     if (m_isColumn)
-        return qAbs(m_first / m_board->columns() - m_second / m_board->columns());
+        return Helpers::rowDelta(m_first, m_second, m_board->columns());
     return qAbs(m_first - m_second);
 }
 
@@ -58,10 +35,10 @@ void BoardRuler::click(int index)
         m_first = index;
     } else if (index == m_first) {
         m_first = -1;
-    } else if (rowContinues(m_first, index)) {
+    } else if (Helpers::isRowContinues(m_first, index, *m_board, m_board->columns())) {
         m_second = index;
         m_isColumn = false;
-    } else if (columnContinues(m_first, index)) {
+    } else if (Helpers::isColumnContinues(m_first, index, *m_board, m_board->columns())) {
         m_second = index;
         m_isColumn = true;
     } else {
@@ -85,7 +62,7 @@ bool BoardRuler::isHighlighted(int index) const
         return index == m_first;
     if (index < qMin(m_first, m_second) || index > qMax(m_first, m_second))
         return false;
-    return !m_isColumn || (m_board->columns() > 0 && index % m_board->columns() == m_first % m_board->columns());
+    return !m_isColumn || Helpers::isInColumn(index, m_first, m_board->columns());
 }
 
 } // namespace plunio

@@ -40,8 +40,6 @@ signals:
 
 private:
     bool isCell(int index) const;
-    bool rowContinues(int a, int b) const;
-    bool columnContinues(int a, int b) const;
 
     BoardModel *m_board;
     int m_first = -1;

@@ -87,6 +87,18 @@ void BoardSprites::cellChanged(int index)
         m_sprites->setRecords(rows);
 }
 
+QVariantMap BoardSprites::leftCell()
+{
+    return {{FieldKeys::type, T::EMPTY}, {FieldKeys::item, QString()}, {FieldKeys::foreground, QString()}};
+}
+
+QVariantMap BoardSprites::landedCell(bool box, const QString &picture)
+{
+    if (box)
+        return {{FieldKeys::type, T::PUSH}, {FieldKeys::item, u"PUSHABLE_ITEM"_s}, {FieldKeys::foreground, QString()}};
+    return {{FieldKeys::type, T::NPC}, {FieldKeys::item, QString()}, {FieldKeys::foreground, picture}};
+}
+
 Promise BoardSprites::moveItem(int from, int to)
 {
     const int k = spriteAt(from, false);
@@ -97,18 +109,14 @@ Promise BoardSprites::moveItem(int from, int to)
     const bool box = sprite.value(u"type"_s).toString() == u"push"_s;
     const QString note = sprite.value(u"note"_s).toString();
     m_sprites->update(k, {{u"positionIndex"_s, to}, {u"moving"_s, true}});
-    m_board->merge(from, {{FieldKeys::type, T::EMPTY}, {FieldKeys::item, QString()}, {FieldKeys::foreground, QString()}});
+    m_board->merge(from, leftCell());
 
     Promise done(*m_scheduler);
     m_scheduler->after(AnimationDuration, [this, id, to, box, note, done] {
         QList<QVariantMap> rows = m_sprites->records();
         rows.removeIf([id](const QVariantMap &s) { return s.value(u"spriteId"_s).toInt() == id; });
         m_sprites->setRecords(rows);
-        if (box)
-            m_board->merge(to, {{FieldKeys::type, T::PUSH}, {FieldKeys::item, u"PUSHABLE_ITEM"_s},
-                                {FieldKeys::foreground, QString()}});
-        else
-            m_board->merge(to, {{FieldKeys::type, T::NPC}, {FieldKeys::item, QString()}, {FieldKeys::foreground, note}});
+        m_board->merge(to, landedCell(box, note));
         done.resolve(true);
     });
     return done;

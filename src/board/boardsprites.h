@@ -3,6 +3,7 @@
 #include "engine/promise.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QVariantMap>
 
 namespace plunio {
 
@@ -39,6 +40,10 @@ public:
     // or NPC with the figure's picture. Resolves true then; false at once when either cell is
     // missing or nothing stands on `from`.
     Promise moveItem(int from, int to);
+    // The records a move writes: the cell left behind, and the cell a box or a figure (with its
+    // picture) lands on. The field rules write the same ones when no view slides the sprite.
+    static QVariantMap leftCell();
+    static QVariantMap landedCell(bool box, const QString &picture);
     Q_INVOKABLE void moveItemAt(int from, int to) { moveItem(from, to); }
     // Removes every sprite (before a level load).
     Q_INVOKABLE void clear();

@@ -17,17 +17,12 @@ std::optional<QJsonArray> parseArray(const QString &text)
     return doc.array();
 }
 
-bool isWholeNumber(const QJsonValue &value)
-{
-    return value.isDouble() && value.toDouble() == double(qint64(value.toDouble()));
-}
-
 std::optional<QList<int>> intList(const QJsonArray &array)
 {
     QList<int> out;
     out.reserve(array.size());
     for (const QJsonValue &v : array) {
-        if (!isWholeNumber(v))
+        if (!FieldRecord::isWholeNumber(v))
             return std::nullopt;
         out.append(v.toInt());
     }

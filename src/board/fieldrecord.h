@@ -75,6 +75,12 @@ public:
 
     bool operator==(const FieldRecord &other) const { return m_values == other.m_values; }
 
+    // True for a JSON number without a fractional part (the level format's indexes and sizes).
+    static bool isWholeNumber(const QJsonValue &value)
+    {
+        return value.isDouble() && value.toDouble() == double(qint64(value.toDouble()));
+    }
+
 private:
     QVariantMap m_values;
 };

@@ -4,6 +4,7 @@
 #include "board/boardscene.h"
 #include "board/boardsprites.h"
 #include "board/cellanimations.h"
+#include "board/directions.h"
 #include "board/fieldtypes.h"
 #include "board/helpers.h"
 #include "board/movingthings.h"
@@ -97,13 +98,13 @@ QPointF Grid::getNeighbourPosition(QPointF position, const QVariant &direction) 
     if (direction.typeId() != QMetaType::QString)
         return position;
     const QString d = direction.toString();
-    if (d == u"RIGHT"_s)
+    if (d == Directions::RIGHT)
         return position + QPointF(m_cellSize, 0);
-    if (d == u"LEFT"_s)
+    if (d == Directions::LEFT)
         return position - QPointF(m_cellSize, 0);
-    if (d == u"DOWN"_s)
+    if (d == Directions::DOWN)
         return position + QPointF(0, m_cellSize);
-    if (d == u"UP"_s)
+    if (d == Directions::UP)
         return position - QPointF(0, m_cellSize);
     return position;
 }
@@ -504,13 +505,7 @@ Promise Grid::buildBridge(QPointF position, const QString &direction, const QStr
     const int index = indexAt(position);
     if (index < 0)
         return Promise::resolved(m_scheduler);
-    int orientation = 0;
-    if (direction == u"UP"_s)
-        orientation = 3;
-    else if (direction == u"DOWN"_s)
-        orientation = 1;
-    else if (direction == u"LEFT"_s)
-        orientation = 2;
+    const int orientation = Directions::orientationOf(direction);
     if (m_scene) {
         const QString water = recordAt(index).image();
         Promise done(m_scheduler);
@@ -682,18 +677,15 @@ Promise Grid::moveItem(int from, int to, bool figure)
 {
     if (from < 0 || to < 0)
         return Promise::resolved(m_scheduler);
+    const QString kind = figure ? u"npc"_s : u"push"_s;
+    const QString picture = figure ? recordAt(from).foreground() : u"action-push-object-1.png"_s;
     if (m_scene) {
-        emit itemMoveStarted(from, to, figure ? u"npc"_s : u"push"_s,
-                             figure ? recordAt(from).foreground() : u"action-push-object-1.png"_s,
-                             BoardSprites::AnimationDuration);
+        emit itemMoveStarted(from, to, kind, picture, BoardSprites::AnimationDuration);
         return m_scene->boardSprites()->moveItem(from, to);
     }
-    const QString picture = figure ? recordAt(from).foreground() : u"action-push-object-1.png"_s;
-    m_model->merge(from, {{K::type, T::EMPTY}, {K::item, QString()}, {K::foreground, QString()}});
-    emit itemMoveStarted(from, to, figure ? u"npc"_s : u"push"_s, picture, m_slideMs);
-    const QVariantMap landed = figure
-        ? QVariantMap{{K::type, T::NPC}, {K::item, QString()}, {K::foreground, picture}}
-        : QVariantMap{{K::type, T::PUSH}, {K::item, u"PUSHABLE_ITEM"_s}, {K::foreground, QString()}};
+    m_model->merge(from, BoardSprites::leftCell());
+    emit itemMoveStarted(from, to, kind, picture, m_slideMs);
+    const QVariantMap landed = BoardSprites::landedCell(!figure, picture);
     Promise done(m_scheduler);
     const quint64 generation = m_generation;
     m_scheduler.after(m_slideMs, [this, to, landed, generation, done] {

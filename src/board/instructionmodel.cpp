@@ -12,10 +12,39 @@ namespace plunio {
 
 const QString InstructionModel::LegacyMediaFolder = u"qrc:/plunioapp/qml/Plunio/Board/_media/"_s;
 
+namespace {
+
+// One concept of the help pages: its flag, its entry in the help texts and its picture below
+// "instructions.", in the order the pages are shown.
+struct Concept {
+    QString flag;
+    int entry;
+    QString picture;
+};
+
+const QList<Concept> &concepts()
+{
+    static const QList<Concept> table = {
+        {u"ruller"_s, 1, u"ruller_instruction"_s},
+        {u"loops"_s, 4, u"loop_instruction"_s},
+        {u"loopInLoop"_s, 5, u"loop_1_instruction"_s},
+        {u"whileLoops"_s, 6, u"while_instruction"_s},
+        {u"ifInstruction"_s, 2, u"if_instruction"_s},
+        {u"ifElseInstruction"_s, 3, u"if_else_instruction"_s},
+        {u"variables"_s, 7, u"variable_instruction"_s},
+        {u"functions"_s, 8, u"function_instruction"_s},
+    };
+    return table;
+}
+
+} // namespace
+
 QStringList InstructionModel::flagNames()
 {
-    return {u"ruller"_s, u"loops"_s, u"loopInLoop"_s, u"whileLoops"_s, u"ifInstruction"_s,
-            u"ifElseInstruction"_s, u"variables"_s, u"functions"_s};
+    QStringList out;
+    for (const Concept &c : concepts())
+        out.append(c.flag);
+    return out;
 }
 
 InstructionModel::InstructionModel(const TextLookup *texts, PictureLookup picture,
@@ -65,25 +94,12 @@ void InstructionModel::updateInstruction()
                       {u"mInstruction"_s, page.value(u"mInstruction"_s).toString()},
                       {u"mImgPath"_s, picture(u"instructions."_s + image)}});
     };
-    const auto on = [this](const char *flag) { return m_instruction.value(QString::fromLatin1(flag)).toBool(); };
     if (m_emptyBlock && m_emptyBlock())
         add(9, u"empty_blocks_instruction"_s);
-    if (on("ruller"))
-        add(1, u"ruller_instruction"_s);
-    if (on("loops"))
-        add(4, u"loop_instruction"_s);
-    if (on("loopInLoop"))
-        add(5, u"loop_1_instruction"_s);
-    if (on("whileLoops"))
-        add(6, u"while_instruction"_s);
-    if (on("ifInstruction"))
-        add(2, u"if_instruction"_s);
-    if (on("ifElseInstruction"))
-        add(3, u"if_else_instruction"_s);
-    if (on("variables"))
-        add(7, u"variable_instruction"_s);
-    if (on("functions"))
-        add(8, u"function_instruction"_s);
+    for (const Concept &c : concepts()) {
+        if (m_instruction.value(c.flag).toBool())
+            add(c.entry, c.picture);
+    }
     m_pages->setRecords(pages);
 }
 
@@ -115,9 +131,7 @@ void InstructionModel::fillMultiModeInstruction(int modeNumber, bool isCoop, con
 
 void InstructionModel::deserialize(const QVariant &instructions)
 {
-    const QJsonValue value = QJsonValue::fromVariant(instructions);
-    if (validateLevelValue(value).isEmpty())
-        deserializeLevelValue(value);
+    loadLevelValue(QJsonValue::fromVariant(instructions));
 }
 
 QString InstructionModel::validateLevelValue(const QJsonValue &value) const

@@ -25,6 +25,16 @@ public:
     virtual void deserializeLevelValue(const QJsonValue &value) = 0;
     // The owner's state as the level file's value of its key.
     virtual QJsonValue serializeLevelValue() const = 0;
+
+    // Loads `value` when validateLevelValue() finds nothing wrong with it, otherwise leaves the
+    // owner as it was. Returns whether it loaded.
+    bool loadLevelValue(const QJsonValue &value)
+    {
+        if (!validateLevelValue(value).isEmpty())
+            return false;
+        deserializeLevelValue(value);
+        return true;
+    }
 };
 
 } // namespace plunio

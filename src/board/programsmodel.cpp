@@ -24,9 +24,7 @@ QStringList ProgramsModel::codeFields()
 
 void ProgramsModel::deserialize(const QVariantList &list)
 {
-    const QJsonValue value = QJsonArray::fromVariantList(list);
-    if (validateLevelValue(value).isEmpty())
-        deserializeLevelValue(value);
+    loadLevelValue(QJsonArray::fromVariantList(list));
 }
 
 QString ProgramsModel::validateList(const QJsonValue &value, const QString &what)

@@ -51,16 +51,25 @@ QStringList Serializator::registeredNames() const
     return out;
 }
 
+namespace {
+
+// The URL with the first "qrc" and then the first `scheme` taken out.
+QString withoutScheme(const QString &fileUrl, const QString &scheme)
+{
+    QString out = fileUrl;
+    for (const QString &part : {u"qrc"_s, scheme}) {
+        const qsizetype at = out.indexOf(part);
+        if (at >= 0)
+            out.remove(at, part.size());
+    }
+    return out;
+}
+
+} // namespace
+
 QString Serializator::readPathOf(const QString &fileUrl)
 {
-    QString path = fileUrl;
-    const qsizetype qrc = path.indexOf(u"qrc"_s);
-    if (qrc >= 0)
-        path.remove(qrc, 3);
-    const qsizetype file = path.indexOf(u"file:"_s);
-    if (file >= 0)
-        path.remove(file, 5);
-    return path;
+    return withoutScheme(fileUrl, u"file:"_s);
 }
 
 bool Serializator::fail(const QString &error)
@@ -88,13 +97,7 @@ bool Serializator::loadBoard(const QString &fileUrl)
     if (!deserialize(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array())))
         return false;
 
-    QString stored = fileUrl;
-    const qsizetype qrc = stored.indexOf(u"qrc"_s);
-    if (qrc >= 0)
-        stored.remove(qrc, 3);
-    const qsizetype file3 = stored.indexOf(u"file:///"_s);
-    if (file3 >= 0)
-        stored.remove(file3, 8);
+    const QString stored = withoutScheme(fileUrl, u"file:///"_s);
     if (stored != m_fileUrl) {
         m_fileUrl = stored;
         emit fileUrlChanged();

@@ -20,29 +20,32 @@ const QString kEndCondition = u"endCondition"_s;
 const QString kClockMode = u"clockMode"_s;
 const QString kMode = u"mode"_s;
 
-// The fields an entry of this name carries besides its name.
-QStringList fieldsOf(const QString &name)
+// The fields an entry of this name carries besides its name, as a new level has them.
+QVariantMap defaultsOf(const QString &name)
 {
     if (name == kEndCondition)
-        return {kState, kHero1, kHero2};
+        return {{kState, u"specific"_s}, {kHero1, u"on"_s}, {kHero2, u"off"_s}};
     if (name == kClockMode)
-        return {kState, kClockCount};
+        return {{kState, u"off"_s}, {kClockCount, 0}};
     if (name == kMode)
-        return {kModeNumber, kIsCoop};
-    return {kState};
+        return {{kModeNumber, 0}, {kIsCoop, false}};
+    return {{kState, u"off"_s}};
+}
+
+QStringList fieldsOf(const QString &name)
+{
+    return defaultsOf(name).keys();
 }
 
 } // namespace
 
 SettingsModel::SettingsModel(QObject *parent) : QAbstractListModel(parent)
 {
-    m_entries = {
-        {{kName, u"battery"_s}, {kState, u"off"_s}},
-        {{kName, u"ghost"_s}, {kState, u"off"_s}},
-        {{kName, kEndCondition}, {kState, u"specific"_s}, {kHero1, u"on"_s}, {kHero2, u"off"_s}},
-        {{kName, kClockMode}, {kState, u"off"_s}, {kClockCount, 0}},
-        {{kName, kMode}, {kModeNumber, 0}, {kIsCoop, false}},
-    };
+    for (const QString &name : {u"battery"_s, u"ghost"_s, kEndCondition, kClockMode, kMode}) {
+        QVariantMap e = defaultsOf(name);
+        e.insert(kName, name);
+        m_entries.append(e);
+    }
 }
 
 int SettingsModel::rowCount(const QModelIndex &parent) const
@@ -179,22 +182,8 @@ QVariantMap SettingsModel::getEndCondition() const
 
 void SettingsModel::reset()
 {
-    for (QVariantMap &e : m_entries) {
-        const QString name = e.value(kName).toString();
-        if (name == kEndCondition) {
-            e.insert(kState, u"specific"_s);
-            e.insert(kHero1, u"on"_s);
-            e.insert(kHero2, u"off"_s);
-        } else if (name == kClockMode) {
-            e.insert(kState, u"off"_s);
-            e.insert(kClockCount, 0);
-        } else if (name == kMode) {
-            e.insert(kModeNumber, 0);
-            e.insert(kIsCoop, false);
-        } else {
-            e.insert(kState, u"off"_s);
-        }
-    }
+    for (QVariantMap &e : m_entries)
+        e.insert(defaultsOf(e.value(kName).toString()));
     changed();
 }
 
@@ -205,9 +194,7 @@ QVariantList SettingsModel::serialize() const
 
 void SettingsModel::deserialize(const QVariantList &settings)
 {
-    const QJsonValue value = QJsonArray::fromVariantList(settings);
-    if (validateLevelValue(value).isEmpty())
-        deserializeLevelValue(value);
+    loadLevelValue(QJsonArray::fromVariantList(settings));
 }
 
 QString SettingsModel::validateLevelValue(const QJsonValue &value) const

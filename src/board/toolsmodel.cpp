@@ -155,9 +155,7 @@ QVariantList ToolsModel::serialize() const
 
 void ToolsModel::deserialize(const QVariantList &tools)
 {
-    const QJsonValue value = QJsonArray::fromVariantList(tools);
-    if (validateLevelValue(value).isEmpty())
-        deserializeLevelValue(value);
+    loadLevelValue(QJsonArray::fromVariantList(tools));
 }
 
 QString ToolsModel::validateLevelValue(const QJsonValue &value) const

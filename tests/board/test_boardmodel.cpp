@@ -75,6 +75,7 @@ private slots:
     void shuffleFollowsTheDraws();
     void randomFieldPicksOneCandidate();
     void malformedRandomStopsAtThatField();
+    void randomPreviewNamesEachCandidate();
     void sameSeedSameBoard();
     void switchingAField();
     void columnsAndRowsEdits();
@@ -298,6 +299,22 @@ void TestBoardModel::malformedRandomStopsAtThatField()
     QVERIFY(!board.prepareRandomFields());
     QCOMPARE(board.at(0).type(), u"END"_s);
     QCOMPARE(board.at(2).type(), u"RANDOM"_s);
+}
+
+void TestBoardModel::randomPreviewNamesEachCandidate()
+{
+    BoardModel board;
+    const QVariantList candidates = {rec(u"EMPTY"_s), rec(u"GATHER"_s, {{u"item"_s, u"PLANT"_s}}),
+                                     rec(u"OBSTACLE"_s, {{u"data_key"_s, u"KNIFE"_s}}), rec(u"END"_s)};
+    const QVariantList preview = board.randomPreview(json(candidates));
+    QStringList names;
+    for (const QVariant &row : preview)
+        names.append(row.toMap().value(u"name"_s).toString());
+    // An empty cell, the coin, the lianas the knife cuts; a finish has no picture of its own.
+    QCOMPARE(names, QStringList({u"IF-EMPTY"_s, u"PLANT"_s, u"LIANAS"_s, QString()}));
+    QCOMPARE(preview.at(1).toMap().value(u"candidate"_s), candidates.at(1));
+    QVERIFY(board.randomPreview(u"[{\"type\":"_s).isEmpty());
+    QVERIFY(board.randomPreview(QString()).isEmpty());
 }
 
 void TestBoardModel::sameSeedSameBoard()

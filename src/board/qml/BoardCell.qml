@@ -14,7 +14,8 @@ Item {
     property bool previewActive: true
     // The picture of a candidate by item name (see BoardRender.itemPicture).
     property var itemPicture: null
-    property var obstacleName: null
+    // The board model, which names what the random preview shows.
+    property var board: null
 
     readonly property int dataIndex: index
     readonly property string type: record && record.type ? record.type : ""
@@ -48,25 +49,11 @@ Item {
         visible: cell.isRandom
         property int counter: 0
         property string shown: ""
-        readonly property var candidates: {
-            if (!cell.isRandom || !cell.record.data_fields)
-                return []
-            try {
-                const list = JSON.parse(cell.record.data_fields)
-                return Array.isArray(list) ? list : []
-            } catch (e) {
-                return []
-            }
-        }
-        function pictureOf(candidate) {
-            let name = ""
-            if (candidate.type === "EMPTY")
-                name = "IF-EMPTY"
-            else if (candidate.type === "GATHER")
-                name = candidate.item
-            else if (candidate.type === "OBSTACLE" && cell.obstacleName)
-                name = cell.obstacleName(candidate.data_key)
-            return name && cell.itemPicture ? cell.itemPicture(name, candidate) : ""
+        // Rows {name, candidate} from the board model.
+        readonly property var candidates: cell.isRandom && cell.board && cell.record.data_fields
+                                          ? cell.board.randomPreview(cell.record.data_fields) : []
+        function pictureOf(entry) {
+            return entry.name && cell.itemPicture ? cell.itemPicture(entry.name, entry.candidate) : ""
         }
 
         Image {

@@ -96,7 +96,7 @@ Item {
                     entities: render.entities
                     previewActive: !render.gameRunning && !render.levelHelpShown && !render.editMode
                     itemPicture: render.itemPicture
-                    obstacleName: function(key) { return render.model ? render.model.mapObstacleByDataKey(key) : "" }
+                    board: render.model
                     onTypeChanged: if (index === render.columns * render.rows - 1) render.loaded()
                 }
                 onItemAdded: function(index, item) {
