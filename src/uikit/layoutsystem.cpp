@@ -4,14 +4,6 @@
 
 namespace plunio {
 
-LayoutSystem::LayoutSystem(QObject *parent)
-    : QObject(parent)
-{
-    // The check at completion: with no width reported yet it keeps the base step.
-    if (m_enableScaling)
-        checkColumnWidthToDisplayWidthRatio();
-}
-
 void LayoutSystem::setEnableScaling(bool on)
 {
     if (m_enableScaling == on)
@@ -39,23 +31,15 @@ void LayoutSystem::setDisplayHeight(int height)
     emit displayHeightChanged();
 }
 
-double LayoutSystem::columnsWithMarginsWidth() const
-{
-    const int count = actualColumnCount();
-    return count * m_columnWidthPx + (count - 1) * marginInsideWidthPx();
-}
-
 void LayoutSystem::checkColumnWidthToDisplayWidthRatio()
 {
-    // A width of 0 gives an infinite ratio, which takes the base step.
+    // The ratio is taken with the current step's column width, which gives the dead band; a
+    // width of 0 gives an infinite ratio, which takes the base step.
     const double r = ratio(m_columnWidthPx, m_displayWidth);
-    if (r < ratioColumnMinWidth() && r < ratioColumnMaxWidth()) {
-        if (m_columnWidthPx <= columnBaseMaxWidthPx())
-            setStep(columnBaseMaxWidthPx(), verticalScaleMaxFactor());
-    } else if (r > ratioColumnMaxWidth()) {
-        if (m_columnWidthPx >= columnBaseMaxWidthPx())
-            setStep(columnBaseWidthPx(), verticalScaleMinFactor());
-    }
+    if (r < ratioColumnMinWidth())
+        setStep(columnBaseMaxWidthPx(), verticalScaleMaxFactor());
+    else if (r > ratioColumnMaxWidth())
+        setStep(columnBaseWidthPx(), verticalScaleMinFactor());
 }
 
 void LayoutSystem::setStep(int columnWidth, double factor)
@@ -64,7 +48,6 @@ void LayoutSystem::setStep(int columnWidth, double factor)
     const bool factorChanged = m_verticalFactor != factor;
     m_columnWidthPx = columnWidth;
     m_verticalFactor = factor;
-    m_fontFactor = factor;
     if (widthChanged) {
         emit stepChanged();
         emit geometryChanged();
@@ -77,9 +60,7 @@ void LayoutSystem::setStep(int columnWidth, double factor)
 
 int LayoutSystem::getColumnCount(double containerWidth) const
 {
-    const double baseColumns = columnBaseCount() * m_columnWidthPx
-        + (columnBaseCount() - 1) * marginInsideWidthPx();
-    const double quotient = (containerWidth - baseColumns) / columnWithMarginsWidth();
+    const double quotient = (containerWidth - columnsSpan(columnBaseCount())) / columnWithMarginsWidth();
     if (quotient >= 2)
         return columnBaseCount() + 2 * int(std::floor(quotient / 2));
     return columnBaseCount();
@@ -89,7 +70,7 @@ int LayoutSystem::getColumnsWidth(int columnCount) const
 {
     if (columnCount <= 0 || columnCount > actualColumnCount())
         return -1;
-    return columnCount * m_columnWidthPx + (columnCount - 1) * marginInsideWidthPx();
+    return columnsSpan(columnCount);
 }
 
 double LayoutSystem::getColumnX(int colNumber, bool centered) const

@@ -55,7 +55,7 @@ class LayoutSystem : public QObject
     Q_PROPERTY(int singleSideMarginWidth READ singleSideMarginWidth NOTIFY geometryChanged)
 
 public:
-    explicit LayoutSystem(QObject *parent = nullptr);
+    explicit LayoutSystem(QObject *parent = nullptr) : QObject(parent) {}
 
     bool enableScaling() const { return m_enableScaling; }
     void setEnableScaling(bool on);
@@ -64,7 +64,7 @@ public:
     int displayHeight() const { return m_displayHeight; }
     void setDisplayHeight(int height);
     double actualVerticalFactor() const { return m_verticalFactor; }
-    double actualFontScaleFactor() const { return m_fontFactor; }
+    double actualFontScaleFactor() const { return m_verticalFactor; }
     int actualColumnWidthPx() const { return m_columnWidthPx; }
 
     static constexpr double ratioColumnMinWidth() { return 0.03073; }
@@ -91,7 +91,7 @@ public:
     double displayWidthColumnPercent() const { return ratio(columnWidthScaled(), resWidth()); }
     int marginInsideWidthScaled() const { return int(m_displayWidth * marginInsideWidthPercent()); }
     int marginBordersScaled() const { return int(m_displayWidth * marginBordersWidthPercent()); }
-    double columnsWithMarginsWidth() const;
+    double columnsWithMarginsWidth() const { return columnsSpan(actualColumnCount()); }
     int columnWithMarginsWidth() const { return m_columnWidthPx + 2 * marginInsideWidthPx(); }
     int singleSideMarginWidth() const { return int((m_displayWidth - columnsWithMarginsWidth()) / 2); }
 
@@ -118,13 +118,14 @@ signals:
 
 private:
     void setStep(int columnWidth, double factor);
+    // Width of count adjacent columns of the current step with the gaps between them.
+    int columnsSpan(int count) const { return count * m_columnWidthPx + (count - 1) * marginInsideWidthPx(); }
 
     bool m_enableScaling = true;
     int m_displayWidth = 0;
     int m_displayHeight = 0;
     int m_columnWidthPx = columnBaseWidthPx();
     double m_verticalFactor = 1.0;
-    double m_fontFactor = 1.0;
 };
 
 } // namespace plunio

@@ -277,7 +277,11 @@ void Style::rebuildIcons()
 void Style::rebuildImages()
 {
     const QString t = u"qrc:/plunioapp/media/"_s + m_themeName + u'/';
-    const auto localized = [this](const QString &url) { return translatedPath(url, m_language); };
+    // The localized pictures are the ones whose file name carries a "__pl." marker.
+    const auto localize = [this](QVariantMap &group) {
+        for (auto it = group.begin(); it != group.end(); ++it)
+            it.value() = translatedPath(it.value().toString(), m_language);
+    };
 
     QVariantMap images;
     images.insert(u"qrcode"_s, urls(kImageFolder + u"qrcode/"_s, {
@@ -367,10 +371,7 @@ void Style::rebuildImages()
         {"instruction_coop", "instruction-coop.png"},
         {"instruction_competition", "instruction-competition.png"},
     });
-    for (const char *key : {"empty_blocks_instruction", "base_instruction", "if_else_instruction", "function_instruction"}) {
-        const QString k = QString::fromLatin1(key);
-        instructions.insert(k, localized(instructions.value(k).toString()));
-    }
+    localize(instructions);
     images.insert(u"instructions"_s, instructions);
 
     QVariantMap popups = urls(t + u"popups/"_s, {
@@ -402,7 +403,7 @@ void Style::rebuildImages()
         {"empty_blocks", "empty-blocks-illustration.png"},
         {"coinsNotCollected", "not-collected-coint-illustration.png"},
     });
-    popups.insert(u"first_steps_1"_s, localized(popups.value(u"first_steps_1"_s).toString()));
+    localize(popups);
     images.insert(u"popups"_s, popups);
 
     QVariantMap helpCenter;

@@ -1,5 +1,6 @@
 // The game's pictures as the board, the heroes and the UI kit find them in the resources.
-#include <QDir>
+#include "testsupport.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -78,15 +79,6 @@ QColor meanColour(const QImage &img)
             r += qRed(p), g += qGreen(p), b += qBlue(p), ++n;
         }
     return n ? QColor(int(r / n), int(g / n), int(b / n)) : QColor();
-}
-
-QString screenshotDir()
-{
-    QString dir = qEnvironmentVariable("PLUNIO_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        dir = QDir::currentPath() + u"/screenshots"_s;
-    QDir().mkpath(dir);
-    return dir;
 }
 
 } // namespace
@@ -329,7 +321,7 @@ void TestArt::contactSheets()
             p.drawImage(QRect(at, s), img);
         }
         p.end();
-        QVERIFY(sheet.save(screenshotDir() + u"/art-contact-"_s + name + u".png"_s));
+        QVERIFY(sheet.save(plunio::test::screenshotDir() + u"/art-contact-"_s + name + u".png"_s));
     }
 }
 
@@ -409,7 +401,7 @@ void TestArt::sampleBoard()
         p.drawImage(QRectF(cellPos.x() * cell - 0.05 * cell, cellPos.y() * cell - 0.1 * cell, cell, cell), img);
     }
     p.end();
-    QVERIFY(board.save(screenshotDir() + u"/art-sample-board.png"_s));
+    QVERIFY(board.save(plunio::test::screenshotDir() + u"/art-sample-board.png"_s));
 }
 
 QTEST_MAIN(TestArt)

@@ -5,7 +5,14 @@ using namespace Qt::StringLiterals;
 namespace plunio {
 
 namespace {
-const GameAudioPlayer::EffectInfo kEffects[GameAudioPlayer::EffectCount] = {
+struct EffectInfo {
+    const char16_t *file;   // file name under media/sounds/
+    double volume;
+    bool followsPlayerMute; // false only for the jingle
+};
+
+// In the order of GameAudioPlayer::Effect.
+const EffectInfo kEffects[GameAudioPlayer::EffectCount] = {
     {u"Game_Win_Horns.wav", 0.4, true},
     {u"button-click.wav", 1.0, true},
     {u"Walk_Log_Foot_1.wav", 0.4, true},
@@ -23,11 +30,6 @@ const GameAudioPlayer::EffectInfo kEffects[GameAudioPlayer::EffectCount] = {
     {u"Chill_Victory.wav", 0.5, false},
 };
 } // namespace
-
-const GameAudioPlayer::EffectInfo &GameAudioPlayer::effectInfo(Effect effect)
-{
-    return kEffects[effect];
-}
 
 QUrl GameAudioPlayer::effectSource(Effect effect)
 {

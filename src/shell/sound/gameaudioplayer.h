@@ -48,12 +48,6 @@ public:
     };
     Q_ENUM(Effect)
 
-    struct EffectInfo {
-        const char16_t *file;  // file name under media/sounds/
-        double volume;
-        bool followsPlayerMute; // false only for the jingle
-    };
-    static const EffectInfo &effectInfo(Effect effect);
     // qrc:/plunioapp/media/sounds/<file> of an effect.
     static QUrl effectSource(Effect effect);
 
