@@ -15,6 +15,7 @@
 #include "characters/hero.h"
 #include "characters/heroenvironment.h"
 #include "dialogs/gamedialogs.h"
+#include "engine/engineblock.h"
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
 #include "game/blockscontroller.h"
@@ -312,11 +313,14 @@ namespace {
 // The editor-side record of one engine block and its contents.
 QVariantMap describe(const QueueEngine &engine, int id, int depth = 0)
 {
+    using Kind = EngineBlock::Kind;
     const QVariantMap block = engine.getBlockById(id).toMap();
     if (block.isEmpty() || depth > 64)
         return {};
-    const QString kind = block.value(u"type"_s).toString();
-    QVariantMap d{{u"blockId"_s, id}, {u"parentBlockId"_s, block.value(u"parentId"_s)}, {u"engineType"_s, kind}};
+    const QString type = block.value(u"type"_s).toString();
+    // Definitions, containers and calls all show as a function block.
+    const Kind kind = EngineBlock::kindFromType(type).value_or(Kind::Function);
+    QVariantMap d{{u"blockId"_s, id}, {u"parentBlockId"_s, block.value(u"parentId"_s)}, {u"engineType"_s, type}};
     const auto children = [&](const QVariant &queue) {
         QVariantList list;
         for (const QVariant &child : queue.toList()) {
@@ -327,35 +331,43 @@ QVariantMap describe(const QueueEngine &engine, int id, int depth = 0)
         return list;
     };
     const QVariantList queue = block.value(u"queue"_s).toList();
+    const bool repeat = kind == Kind::Repeat || kind == Kind::RepeatFromContext;
     // A move or wait is stored as a one-task repeat loop: the editor shows one block with a count.
-    if (queue.size() == 1 && (kind == u"RepeatLoopBlock"_s || kind == u"RepeatLoopFromContextBlock"_s)) {
+    if (queue.size() == 1 && repeat) {
         const QVariantMap inner = engine.getBlockById(queue.first().toInt()).toMap();
         const QString name = inner.value(u"action"_s).toMap().value(u"data"_s).toMap().value(u"name"_s).toString();
         if (name == u"wait"_s || name.startsWith(u"move-"_s)) {
             d.insert({{u"name"_s, name}, {u"group"_s, name == u"wait"_s ? u"action"_s : u"movement"_s},
                       {u"type"_s, u"action"_s},
-                      {u"text"_s, kind == u"RepeatLoopBlock"_s ? block.value(u"repeats"_s).toString()
-                                                               : block.value(u"name"_s).toString()}});
+                      {u"text"_s, kind == Kind::Repeat ? block.value(u"repeats"_s).toString()
+                                                       : block.value(u"name"_s).toString()}});
             return d;
         }
     }
-    const bool task = kind == u"TASK"_s || kind == u"Task"_s;
-    if (task || kind == u"EMPTY"_s || kind == u"Empty"_s) {
+    switch (kind) {
+    case Kind::Task:
+    case Kind::Empty: {
         const QVariantMap action = block.value(u"action"_s).toMap();
-        const bool empty = !task;
+        const bool empty = kind == Kind::Empty;
         d.insert({{u"name"_s, empty ? u"empty"_s : action.value(u"data"_s).toMap().value(u"name"_s).toString()},
                   {u"type"_s, empty ? u"empty"_s : u"action"_s},
                   {u"data"_s, action.value(u"data"_s).toMap().value(u"data"_s)}});
-    } else if (kind.startsWith(u"RepeatLoop"_s)) {
+        break;
+    }
+    case Kind::Repeat:
+    case Kind::RepeatFromContext:
         d.insert({{u"name"_s, u"repeat"_s}, {u"type"_s, u"loop"_s},
                   {u"text"_s, block.contains(u"repeats"_s) ? block.value(u"repeats"_s).toString()
                                                            : block.value(u"name"_s).toString()},
                   {u"blocks"_s, children(queue)}});
-    } else if (kind == u"WhileLoopBlock"_s) {
+        break;
+    case Kind::While:
         d.insert({{u"name"_s, u"while"_s}, {u"type"_s, u"loop"_s}, {u"text"_s, block.value(u"condition"_s)},
                   {u"blocks"_s, children(queue)}});
-    } else if (kind.startsWith(u"Condition"_s)) {
-        const bool ifElse = kind == u"Condition-ifelse"_s;
+        break;
+    case Kind::Condition:
+    case Kind::ConditionIfElse: {
+        const bool ifElse = kind == Kind::ConditionIfElse;
         d.insert({{u"name"_s, ifElse ? u"condition-ifelse"_s : u"condition"_s},
                   {u"type"_s, ifElse ? u"condition-ifelse"_s : u"condition"_s},
                   {u"text"_s, block.value(u"condition"_s)}});
@@ -365,13 +377,20 @@ QVariantMap describe(const QueueEngine &engine, int id, int depth = 0)
             const QVariantMap elseBlock = engine.getBlockById(block.value(u"elseId"_s).toInt()).toMap();
             d.insert(u"elseBlocks"_s, children(elseBlock.value(u"queue"_s)));
         }
-    } else if (kind == u"VARIABLE"_s || kind == u"Variable"_s || kind == u"VariableBlock"_s) {
+        break;
+    }
+    case Kind::Variable: {
         const bool character = block.value(u"name"_s).toString() == u"character"_s;
         d.insert({{u"name"_s, character ? block.value(u"value"_s).toString() : u"variable"_s},
                   {u"type"_s, character ? u"character"_s : u"variable"_s},
                   {u"variableName"_s, block.value(u"name"_s)}, {u"value"_s, block.value(u"value"_s)}});
-    } else {
+        break;
+    }
+    case Kind::Function:
+    case Kind::Container:
+    case Kind::Call:
         d.insert({{u"name"_s, u"function"_s}, {u"type"_s, u"function"_s}, {u"subname"_s, block.value(u"subname"_s)}});
+        break;
     }
     return d;
 }
@@ -435,6 +454,13 @@ void Game::rebuildRows(const QVariantList &blocks, const QVariantList &events)
             editor->setEventBlocks(editor->events()->count() - 1, describeQueue(*engine, main.value(u"queue"_s)));
         }
     }
+}
+
+void Game::rebuildRowsFromEngine()
+{
+    const QJsonObject program = m_parts.engine->serialize();
+    rebuildRows(program.value(u"blocks"_s).toArray().toVariantList(),
+                program.value(u"eventsLoop"_s).toArray().toVariantList());
 }
 
 void Game::initBlocks(bool secondList)
@@ -515,8 +541,7 @@ int Game::blockAdded(const QVariantMap &descriptor)
         QVariantMap raised = selected;
         raised.insert(u"text"_s, QString::number(count + 1));
         blocks->setSelectedBlock(raised);
-        rebuildRows(engine->serialize().value(u"blocks"_s).toArray().toVariantList(),
-                    engine->serialize().value(u"eventsLoop"_s).toArray().toVariantList());
+        rebuildRowsFromEngine();
         return id;
     }
     // The selected id: the block, else the open function, else the shown event's main function.
@@ -558,8 +583,7 @@ int Game::blockAdded(const QVariantMap &descriptor)
     const bool replacing = (kind == u"EMPTY"_s || kind == u"Empty"_s) && !(m_parts.navigation && m_parts.navigation->isEditMode());
     if (replacing)
         engine->deleteBlock(selectedId);
-    const QJsonObject program = engine->serialize();
-    rebuildRows(program.value(u"blocks"_s).toArray().toVariantList(), program.value(u"eventsLoop"_s).toArray().toVariantList());
+    rebuildRowsFromEngine();
     // The new block is selected; a loop or condition leaves its slot selected for what follows.
     QVariantMap created = describe(*engine, id);
     const QString createdType = created.value(u"type"_s).toString();
@@ -698,7 +722,7 @@ QVariantMap Game::mergeCodes(const QStringList &texts)
                              {u"parallel"_s, QJsonObject{{u"eventsLoops"_s, parallel}}}};
     if (rest.isEmpty())
         return merged.toVariantMap();
-    rest.prepend(QString::fromUtf8(QJsonDocument(merged).toJson(QJsonDocument::Compact)));
+    rest.prepend(compact(merged));
     return mergeCodes(rest);
 }
 
@@ -707,7 +731,7 @@ QVariantMap Game::mergeCodes(const QStringList &texts)
 
 QString Game::engineProgramText() const
 {
-    return QString::fromUtf8(QJsonDocument(m_parts.engine->serialize()).toJson(QJsonDocument::Compact));
+    return compact(m_parts.engine->serialize());
 }
 
 void Game::putProgram(const QString &text)
@@ -722,6 +746,12 @@ void Game::putProgram(const QString &text)
 Hero *Game::hero(const QString &id) const
 {
     return m_parts.panel ? m_parts.panel->getCharacter(id) : nullptr;
+}
+
+EquipmentModel *Game::inventory(int heroIndex) const
+{
+    const PlayerController *player = heroIndex >= 0 && heroIndex < 3 ? m_parts.players[heroIndex] : nullptr;
+    return player ? player->inventory() : nullptr;
 }
 
 bool Game::initLevelAndBoard(int levelIndex, bool restartLvl, bool backToEditor, bool levelHelp, bool loadScreen)
@@ -933,12 +963,11 @@ void Game::readyLevel(bool restartLvl)
         const bool present = onBoard.contains(kHeroIds.at(i));
         if (m_parts.navigation)
             m_parts.navigation->setInventoryVisible(kHeroIds.at(i), present);
-        EquipmentModel *inventory = m_parts.players[i] ? m_parts.players[i]->inventory() : nullptr;
-        if (inventory) {
+        if (EquipmentModel *carried = inventory(i)) {
             if (present)
-                inventory->init();
+                carried->init();
             else
-                inventory->clear();
+                carried->clear();
         }
     }
     for (Hero *h : m_parts.panel->getRobots())
@@ -1055,17 +1084,22 @@ void Game::stepFailed(const QVariant &reason)
         descriptedError(type, robotOf(record));
 }
 
+void Game::startEventType(const QString &type)
+{
+    m_parts.engine->runEventType(type);
+    m_parts.engine->restartType(type);
+    m_runner->appendEvent(type);
+}
+
 void Game::sendMessageEvent(const QString &messageType, const QString &note)
 {
     for (int i = 0; i < 3; ++i) {
         const QString type = u"MESSAGE_"_s + messageType + u"_"_s + kHeroIds.at(i);
         if (!m_parts.engine->hasEventType(type))
             continue;
-        if (!note.isEmpty() && m_parts.players[i] && m_parts.players[i]->inventory())
-            m_parts.players[i]->inventory()->equipmentMiddleware({{u"type"_s, u"ITEM_TAKEN"_s}, {u"data"_s, note}});
-        m_parts.engine->runEventType(type);
-        m_parts.engine->restartType(type);
-        m_runner->appendEvent(type);
+        if (EquipmentModel *carried = inventory(i); carried && !note.isEmpty())
+            carried->equipmentMiddleware({{u"type"_s, u"ITEM_TAKEN"_s}, {u"data"_s, note}});
+        startEventType(type);
     }
 }
 
@@ -1073,22 +1107,16 @@ void Game::startEventsOnBoardClick()
 {
     for (const QString &id : kHeroIds) {
         const QString type = u"CLICK_"_s + id;
-        if (!m_parts.engine->hasEventType(type))
-            continue;
-        m_parts.engine->runEventType(type);
-        m_parts.engine->restartType(type);
-        m_runner->appendEvent(type);
+        if (m_parts.engine->hasEventType(type))
+            startEventType(type);
     }
 }
 
 void Game::sendCollisionMessage(const QString &character, const QVariantMap &field)
 {
     const QString type = u"COLLISION_"_s + field.value(u"item"_s).toString() + u"_"_s + character;
-    if (!m_parts.engine->hasEventType(type))
-        return;
-    m_parts.engine->runEventType(type);
-    m_parts.engine->restartType(type);
-    m_runner->appendEvent(type);
+    if (m_parts.engine->hasEventType(type))
+        startEventType(type);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1343,10 +1371,7 @@ bool Game::checkResult()
 void Game::inventoriesMiddleware(const QVariantMap &record)
 {
     const QString type = typeOf(record);
-    const auto inventoryOf = [this](const QString &id) -> EquipmentModel * {
-        const int i = int(kHeroIds.indexOf(id));
-        return i >= 0 && m_parts.players[i] ? m_parts.players[i]->inventory() : nullptr;
-    };
+    const auto inventoryOf = [this](const QString &id) { return inventory(int(kHeroIds.indexOf(id))); };
     if (type == u"EQUIPMENT_UPDATED"_s || type == u"ITEM_TAKEN"_s) {
         if (EquipmentModel *inventory = inventoryOf(record.value(u"robot"_s).toString()))
             inventory->equipmentMiddleware(record);
@@ -1376,48 +1401,45 @@ void Game::resetBoardAndRetry()
     retry();
 }
 
+void Game::afterFailure(Promise dialog, bool afterFail, bool repairButton, std::function<void()> beforeRetry)
+{
+    const quint64 run = m_runId;
+    const auto retryThisRun = [this, run, beforeRetry](const QVariant &) {
+        if (run != m_runId)
+            return QVariant();
+        if (beforeRetry)
+            beforeRetry();
+        resetBoardAndRetry();
+        return QVariant();
+    };
+    dialog.then([this, run, afterFail, repairButton, retryThisRun](const QVariant &answer) {
+        if (run != m_runId)
+            return QVariant();
+        m_parts.navigation->switchGameplayState(0, afterFail);
+        if (repairButton)
+            m_parts.navigation->showRepairCodeButton().then(retryThisRun);
+        else
+            retryThisRun(answer);
+        return QVariant();
+    });
+}
+
 void Game::descriptedError(const QString &description, const QString &heroId)
 {
     m_parts.panel->setDontRefresh(true);
-    const quint64 run = m_runId;
-    m_parts.dialogs->showError(description, heroId).then([this, run](const QVariant &) {
-        if (run != m_runId)
-            return QVariant();
-        m_parts.navigation->switchGameplayState(0, true);
-        m_parts.navigation->showRepairCodeButton().then([this, run](const QVariant &) {
-            if (run != m_runId)
-                return QVariant();
-            resetBoardAndRetry();
-            return QVariant();
-        });
-        return QVariant();
-    });
+    afterFailure(m_parts.dialogs->showError(description, heroId), true, true);
 }
 
 void Game::darkness()
 {
     m_parts.panel->setDontRefresh(true);
-    const quint64 run = m_runId;
-    m_parts.dialogs->showGameOver(u"DARKENSS"_s).then([this, run](const QVariant &) {
-        if (run != m_runId)
-            return QVariant();
-        m_parts.navigation->switchGameplayState(0, true);
-        resetBoardAndRetry();
-        return QVariant();
-    });
+    afterFailure(m_parts.dialogs->showGameOver(u"DARKENSS"_s), true, false);
 }
 
 void Game::tooLongCode()
 {
     m_parts.panel->setDontRefresh(true);
-    const quint64 run = m_runId;
-    m_parts.dialogs->showErrorTooLongCode().then([this, run](const QVariant &) {
-        if (run != m_runId)
-            return QVariant();
-        m_parts.navigation->switchGameplayState(0, false);
-        resetBoardAndRetry();
-        return QVariant();
-    });
+    afterFailure(m_parts.dialogs->showErrorTooLongCode(), false, false);
 }
 
 void Game::codeEnd()
@@ -1454,24 +1476,15 @@ void Game::codeEnd()
 void Game::unfinished(const QString &reason, bool clearNotCollectAll)
 {
     m_parts.panel->setDontRefresh(true);
-    const quint64 run = m_runId;
-    m_parts.dialogs->showGameOver(reason).then([this, run, clearNotCollectAll](const QVariant &) {
-        if (run != m_runId)
-            return QVariant();
-        m_parts.navigation->switchGameplayState(0, true);
-        m_parts.navigation->showRepairCodeButton().then([this, run, clearNotCollectAll](const QVariant &) {
-            if (run != m_runId)
-                return QVariant();
-            if (clearNotCollectAll) {
-                if (Hero *main = hero(u"main"_s))
-                    main->setNotCollectAll(false);
-                resetInv();
-            }
-            resetBoardAndRetry();
-            return QVariant();
-        });
-        return QVariant();
-    });
+    std::function<void()> clear;
+    if (clearNotCollectAll) {
+        clear = [this] {
+            if (Hero *main = hero(u"main"_s))
+                main->setNotCollectAll(false);
+            resetInv();
+        };
+    }
+    afterFailure(m_parts.dialogs->showGameOver(reason), true, true, std::move(clear));
 }
 
 void Game::win(const QString &winner)
@@ -1493,9 +1506,7 @@ void Game::win(const QString &winner)
     const QString program = engineProgramText();
     if (!multiMode())
         saveProgram(program);
-    m_backupCode = program;
-    emit backupCodeChanged();
-    m_parts.engine->stop();
+    keepWinningProgram(program);
     openWinDialog(m_parts.dialogs->showWin(winner));
 }
 
@@ -1503,9 +1514,7 @@ void Game::winGhost(int percent)
 {
     if (m_parts.blocks)
         m_parts.blocks->clearSelection();
-    m_backupCode = engineProgramText();
-    emit backupCodeChanged();
-    m_parts.engine->stop();
+    keepWinningProgram(engineProgramText());
     openWinDialog(m_parts.dialogs->showWinGhost(percent));
 }
 
@@ -1513,10 +1522,15 @@ void Game::draw()
 {
     if (m_parts.blocks)
         m_parts.blocks->clearSelection();
-    m_backupCode = engineProgramText();
+    keepWinningProgram(engineProgramText());
+    openWinDialog(m_parts.dialogs->showDraw());
+}
+
+void Game::keepWinningProgram(const QString &program)
+{
+    m_backupCode = program;
     emit backupCodeChanged();
     m_parts.engine->stop();
-    openWinDialog(m_parts.dialogs->showDraw());
 }
 
 void Game::openWinDialog(Promise dialog)
@@ -1591,9 +1605,9 @@ void Game::addCoins()
     if (m_parts.navigation->levelDoneIndex().contains(level) || m_coinsCounted.contains(level))
         return;
     int coins = 0;
-    for (PlayerController *player : m_parts.players) {
-        if (player && player->inventory())
-            coins += player->inventory()->coins();
+    for (int i = 0; i < 3; ++i) {
+        if (const EquipmentModel *carried = inventory(i))
+            coins += carried->coins();
     }
     if (coins <= 0)
         return;
@@ -1613,8 +1627,8 @@ void Game::resetInv()
     for (int i = 0; i < 3; ++i) {
         if (m_parts.navigation)
             m_parts.navigation->setInventoryVisible(kHeroIds.at(i), false);
-        if (m_parts.players[i] && m_parts.players[i]->inventory())
-            m_parts.players[i]->inventory()->clear();
+        if (EquipmentModel *carried = inventory(i))
+            carried->clear();
     }
 }
 

@@ -9,12 +9,14 @@
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace plunio {
 
 class EditorController;
 class EngineCodeOwner;
+class EquipmentModel;
 class Hero;
 class StepRunner;
 class ViewRoot;
@@ -187,12 +189,18 @@ private:
     bool loadProgramText(const QString &text);
     // Refills the editor's rows and block lists from these block and event-loop records.
     void rebuildRows(const QVariantList &blocks, const QVariantList &events);
+    // The same from the program the engine holds now.
+    void rebuildRowsFromEngine();
     void wire();
     void loadSettings();
     void readyLevel(bool restartLvl);
     void setRunning(bool on);
     void setGameRunning(bool on);
+    // Starts the event loops of `type` during a run; they join it from the next tick.
+    void startEventType(const QString &type);
     Hero *hero(const QString &id) const;
+    // The inventory of hero 0..2 (main, b1, b2), or null.
+    EquipmentModel *inventory(int heroIndex) const;
     QString engineProgramText() const;
     void putProgram(const QString &text);
 
@@ -220,6 +228,11 @@ private:
     void tooLongCode();
     void codeEnd();
     void unfinished(const QString &reason, bool clearNotCollectAll);
+    // The follow-up of a failed run's dialog: the gameplay screen back, the repair button when
+    // asked for, then `beforeRetry` and the level again with the program kept.
+    void afterFailure(Promise dialog, bool afterFail, bool repairButton, std::function<void()> beforeRetry = {});
+    // The program of a win is restored when its dialog closes; the engine stops.
+    void keepWinningProgram(const QString &program);
     void win(const QString &winner);
     void winGhost(int percent);
     void draw();

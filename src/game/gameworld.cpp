@@ -1,24 +1,19 @@
 #include "game/gameworld.h"
 
 #include "board/boardmodel.h"
-#include "board/cellanimations.h"
 #include "board/functionsmodel.h"
 #include "board/grid.h"
-#include "board/movingthings.h"
 #include "board/programsmodel.h"
 #include "board/serializator.h"
 #include "board/settingsmodel.h"
 #include "board/toolsmodel.h"
 #include "characters/boardpanel.h"
-#include "characters/engineglobals.h"
-#include "characters/equipmentmodel.h"
-#include "characters/heroenvironment.h"
 #include "dialogs/gamedialogs.h"
 #include "engine/queueengine.h"
 #include "game/blockscontroller.h"
 #include "game/editorcontroller.h"
 #include "game/game.h"
-#include "game/playercontroller.h"
+#include "game/gameparts.h"
 #include "game/playfield.h"
 #include "game/steprunner.h"
 #include "screens/headlessnavigation.h"
@@ -27,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-GameWorld::GameWorld(Scheduler &scheduler_, QObject *parent)
+GameWorld::GameWorld(Scheduler &scheduler_, const ExtraParts &extraParts, QObject *parent)
     : QObject(parent)
     , scheduler(scheduler_)
 {
@@ -70,6 +65,8 @@ GameWorld::GameWorld(Scheduler &scheduler_, QObject *parent)
     field->fill(parts);
     parts.tools = tools.get();
     parts.levelUrl = [this](int) { return m_url; };
+    if (extraParts)
+        extraParts(parts);
     game = std::make_unique<Game>(parts);
 
     // A retry reloads the open level file.

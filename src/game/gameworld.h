@@ -3,6 +3,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
+#include <functional>
 #include <memory>
 
 namespace plunio {
@@ -10,18 +11,12 @@ namespace plunio {
 class BlocksController;
 class BoardModel;
 class BoardPanel;
-class CellAnimations;
 class EditorController;
-class EngineGlobals;
-class EquipmentModel;
 class FunctionsModel;
 class Game;
 class GameDialogs;
-class Grid;
+struct GameParts;
 class HeadlessNavigation;
-class HeroEnvironment;
-class MovingThings;
-class PlayerController;
 struct PlayField;
 class ProgramsModel;
 class QueueEngine;
@@ -38,7 +33,11 @@ class GameWorld : public QObject
 {
     Q_OBJECT
 public:
-    explicit GameWorld(Scheduler &scheduler, QObject *parent = nullptr);
+    // What a hosting root adds to the game controller's collaborators (network, host functions,
+    // texts, ...) before the controller is made; what it hands over must outlive the world.
+    using ExtraParts = std::function<void(GameParts &parts)>;
+
+    explicit GameWorld(Scheduler &scheduler, const ExtraParts &extraParts = {}, QObject *parent = nullptr);
     ~GameWorld() override;
 
     // Loads a level file as row `levelIndex`; false (with loadError) when it cannot be read.

@@ -26,18 +26,4 @@ bool invokeWithArgument(QObject *object, const char *method, const QVariant &arg
     return false;
 }
 
-bool invokeWithoutArgument(QObject *object, const char *method)
-{
-    if (!object)
-        return false;
-    const QMetaObject *meta = object->metaObject();
-    const QByteArray name(method);
-    for (int i = 0; i < meta->methodCount(); ++i) {
-        const QMetaMethod m = meta->method(i);
-        if (m.name() == name && m.parameterCount() == 0)
-            return m.invoke(object, Qt::DirectConnection);
-    }
-    return false;
-}
-
 } // namespace plunio

@@ -11,7 +11,5 @@ namespace plunio {
 // operation can stand behind the id. Returns false when there is no such method or the argument
 // does not convert.
 bool invokeWithArgument(QObject *object, const char *method, const QVariant &arg);
-// Calls the invokable `method` without arguments; false when there is none.
-bool invokeWithoutArgument(QObject *object, const char *method);
 
 } // namespace plunio

@@ -156,6 +156,18 @@ inline QJsonObject level(const QStringList &rows, const QStringList &solution, c
     };
 }
 
+// Writes a level file into `dir` and answers its path; the name is a shipped level's, since the
+// instruction pages are found by the number in it.
+inline QString writeLevel(const QTemporaryDir &dir, const QJsonObject &level)
+{
+    const QString file = dir.filePath(u"basic-7.json"_s);
+    QSaveFile out(file);
+    out.open(QIODevice::WriteOnly);
+    out.write(QJsonDocument(level).toJson());
+    out.commit();
+    return file;
+}
+
 // A game around one level file written to a temporary folder; the level's reference solution
 // is put in the engine, ready for play().
 struct Play
@@ -172,14 +184,7 @@ struct Play
         if (world.loadLevel(file))
             world.game->codeLoad();
     }
-    void write(const QJsonObject &level)
-    {
-        file = dir.filePath(u"basic-7.json"_s);
-        QSaveFile out(file);
-        out.open(QIODevice::WriteOnly);
-        out.write(QJsonDocument(level).toJson());
-        out.commit();
-    }
+    void write(const QJsonObject &level) { file = writeLevel(dir, level); }
     // Play, then the clock until nothing is left to do.
     bool run()
     {

@@ -1,16 +1,13 @@
 #pragma once
 
-// A game like the headless world, with the collaborators a hosting root adds: the network
-// controller (its role set by the test), a recording host and a translation table. Messages the
-// network controller hands out for every client are collected in `sent` (their types, or
-// "TYPE:hero").
+// The headless world with the collaborators a hosting root adds: the network controller (its
+// role set by the test), a recording host, a translation table with the instruction pages and
+// the running-block display. Messages the network controller hands out for every client are
+// collected in `sent` (their types, or "TYPE:hero").
 #include "levelfixture.h"
 
 #include "board/boardmodel.h"
-#include "board/functionsmodel.h"
 #include "board/instructionmodel.h"
-#include "board/programsmodel.h"
-#include "board/serializator.h"
 #include "board/settingsmodel.h"
 #include "board/textlookup.h"
 #include "board/toolsmodel.h"
@@ -20,6 +17,7 @@
 #include "game/blockscontroller.h"
 #include "game/editorcontroller.h"
 #include "game/game.h"
+#include "game/gameparts.h"
 #include "game/hostservices.h"
 #include "game/playfield.h"
 #include "game/steprunner.h"
@@ -61,88 +59,46 @@ struct NetPlay
 {
     QTemporaryDir dir;
     plunio::ManualScheduler scheduler;
-    plunio::QueueEngine engine{scheduler};
-    plunio::ToolsModel tools;
-    plunio::BoardModel board{&tools};
-    plunio::SettingsModel settings;
-    plunio::ProgramsModel programs;
-    plunio::FunctionsModel functions;
-    plunio::Serializator serializator;
-    plunio::PlayField field{&board, &tools, engine, scheduler};
-    plunio::BlocksController blocks;
-    plunio::EditorController editor{editorParts()};
-    plunio::StepRunner runner{scheduler};
-    plunio::GameDialogs dialogs{scheduler};
-    plunio::HeadlessNavigation navigation{scheduler};
     plunio::WebSocketController network;
     RecordingHost host;
     plunio::VariantTextLookup texts;
     plunio::InstructionModel instructions{&texts, {}, {}};
-    std::unique_ptr<plunio::Game> game;
     QStringList sent;
     // What the running-block display was given.
     QVariantList shownRecords;
     QString file;
-
-    plunio::EditorControllerParts editorParts()
-    {
-        plunio::EditorControllerParts parts;
-        parts.engine = &engine;
-        parts.tools = &tools;
-        parts.blocks = &blocks;
-        return parts;
-    }
-
-    // `role`: WebSocketController::Type.
-    explicit NetPlay(int role = plunio::WebSocketController::Unknown)
-    {
-        field.grid->setCellSize(10);
-        serializator.registerOwner(u"board"_s, &board);
-        serializator.registerOwner(u"programsQueue"_s, &programs);
-        serializator.registerOwner(u"functionsQueue"_s, &functions);
-        serializator.registerOwner(u"availableTools"_s, &tools);
-        serializator.registerOwner(u"ghosts"_s, field.panel.get());
-        serializator.registerOwner(u"settings"_s, &settings);
-        plunio::GameParts parts;
-        parts.scheduler = &scheduler;
-        parts.engine = &engine;
-        parts.serializator = &serializator;
-        parts.board = &board;
-        parts.settings = &settings;
-        parts.editor = &editor;
-        parts.blocks = &blocks;
-        parts.runner = &runner;
-        parts.dialogs = &dialogs;
-        parts.navigation = &navigation;
-        field.fill(parts);
-        parts.tools = &tools;
+    plunio::GameWorld world{scheduler, [this](plunio::GameParts &parts) {
         parts.instructions = &instructions;
         parts.network = &network;
         parts.host = &host;
         parts.texts = &texts;
-        parts.levelUrl = [this](int) { return file; };
         parts.blockPath = [this](const QVariantMap &record) { shownRecords << record; };
-        game = std::make_unique<plunio::Game>(parts);
+    }};
+    // The world's parts under the names the tests use.
+    plunio::QueueEngine &engine = *world.engine;
+    plunio::PlayField &field = *world.field;
+    plunio::EditorController &editor = *world.editor;
+    plunio::GameDialogs &dialogs = *world.dialogs;
+    plunio::HeadlessNavigation &navigation = *world.navigation;
+    std::unique_ptr<plunio::Game> &game = world.game;
+
+    // `role`: WebSocketController::Type.
+    explicit NetPlay(int role = plunio::WebSocketController::Unknown)
+    {
         network.setType(role);
         QObject::connect(&network, &WebSocketController::messageSent, &network, [this](const QString &message) {
             const QVariantMap m = QJsonDocument::fromJson(message.toUtf8()).object().toVariantMap();
             const QString hero = m.value(u"hero"_s).toString();
             sent << m.value(u"type"_s).toString() + (hero.isEmpty() ? QString() : u":"_s + hero);
         });
-        navigation.onReload = [this] { game->initLevelAndBoard(navigation.levelIndex(), true); };
     }
-    ~NetPlay() { game.reset(); }
 
     // Writes the level and loads it as row `levelIndex`; `solution` goes into the engine.
     bool load(const QStringList &rows, const QStringList &solution, const LevelOptions &options = {},
               int levelIndex = 0, const QStringList &start = {u"move-right"_s})
     {
-        file = dir.filePath(u"basic-7.json"_s);
-        QSaveFile out(file);
-        out.open(QIODevice::WriteOnly);
-        out.write(QJsonDocument(level(rows, solution, start, options)).toJson());
-        out.commit();
-        if (!game->initLevelAndBoard(levelIndex))
+        file = writeLevel(dir, level(rows, solution, start, options));
+        if (!world.loadLevel(file, levelIndex))
             return false;
         game->codeLoad();
         return true;

@@ -2,6 +2,7 @@
 // functions and read back, the help picture and the running-block display.
 #include "netfixture.h"
 
+#include "board/recordlistmodel.h"
 #include "dialogs/rundialog.h"
 #include "screens/viewroot.h"
 #include "shell/translations.h"
@@ -214,7 +215,7 @@ void TestEditorFlow::runningBlockDisplayWhileRunning()
 
     // The screen switcher hands each record on to the program strip.
     plunio::Translations translations;
-    plunio::ViewRoot view(translations, play.dialogs);
+    plunio::ViewRoot view(translations, play.dialogs, nullptr);
     QSignalSpy strip(&view, &plunio::ViewRoot::blockPathRecord);
     view.blockPathMiddleware({{u"type"_s, u"MOVED"_s}});
     QCOMPARE(strip.count(), 1);

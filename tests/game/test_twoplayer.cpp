@@ -4,6 +4,7 @@
 // the editor.
 #include "netfixture.h"
 
+#include "board/recordlistmodel.h"
 #include "characters/ghost.h"
 #include "characters/hero.h"
 #include "dialogs/rundialog.h"
