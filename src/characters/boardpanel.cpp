@@ -89,38 +89,35 @@ void BoardPanel::rebuild(bool newBoard)
     emit robotsChanged();
 }
 
-Hero *BoardPanel::getCharacter(const QString &name) const
+// The first of `list` with that id, or null.
+template <typename T>
+static T *firstWithId(const QList<T *> &list, const QString &id)
 {
-    for (Hero *h : m_heroes) {
-        if (h->id() == name)
-            return h;
+    for (T *x : list) {
+        if (x->id() == id)
+            return x;
     }
     return nullptr;
+}
+
+Hero *BoardPanel::getCharacter(const QString &name) const
+{
+    return firstWithId(m_heroes, name);
 }
 
 QList<QObject *> BoardPanel::heroObjects() const
 {
-    QList<QObject *> list;
-    for (Hero *h : m_heroes)
-        list << h;
-    return list;
+    return QList<QObject *>(m_heroes.cbegin(), m_heroes.cend());
 }
 
 Ghost *BoardPanel::getGhost(const QString &name) const
 {
-    for (Ghost *g : m_ghosts) {
-        if (g->id() == name)
-            return g;
-    }
-    return nullptr;
+    return firstWithId(m_ghosts, name);
 }
 
 QList<QObject *> BoardPanel::ghostObjects() const
 {
-    QList<QObject *> list;
-    for (Ghost *g : m_ghosts)
-        list << g;
-    return list;
+    return QList<QObject *>(m_ghosts.cbegin(), m_ghosts.cend());
 }
 
 void BoardPanel::killRobot(const QString &name, const QString &reason)

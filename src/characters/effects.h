@@ -39,8 +39,6 @@ public:
     // Rounds left of an effect, or -1 when it is not listed.
     Q_INVOKABLE int rounds(const QString &name) const;
 
-    const QList<Entry> &entries() const { return m_entries; }
-
 signals:
     void countChanged();
 

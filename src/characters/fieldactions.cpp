@@ -4,7 +4,6 @@
 #include "characters/heropipeline.h"
 
 #include "board/boardmodel.h"
-#include "board/fieldrules.h"
 #include "board/fieldtypes.h"
 #include "board/grid.h"
 #include "characters/actionsounds.h"
@@ -27,16 +26,11 @@ static QVariantMap counted(const QString &item, int count)
 
 HeroPipeline::ActionFn HeroPipeline::fieldActionEntry()
 {
+    // A potion is used on the enemy itself, so only `use` escapes an enemy on the hero's cell.
     const Check opponentAfter = before([this](const QVariantMap &action, const QVariantMap &) -> std::optional<QVariantMap> {
-        const QString name = action.value(u"data"_s).toMap().value(u"name"_s).toString();
-        const int index = grid()->indexAt(point());
-        const FieldRecord r = grid()->fieldAt(point());
-        if (name == u"use"_s || (r.type() != T::OPPONENT && r.type() != T::OPPONENT_SLOT)
-            || r.dataCurrentPosition() != index)
+        if (action.value(u"data"_s).toMap().value(u"name"_s).toString() == u"use"_s)
             return std::nullopt;
-        if (ActionSounds *s = m_panel->sounds())
-            s->trapSoundPlay();
-        return trapRecord(u"OPPONENT"_s, false);
+        return caughtByEnemy();
     });
     const Check errorThrowed = before([this](const QVariantMap &action, const QVariantMap &) -> std::optional<QVariantMap> {
         if (action.value(u"data"_s).toMap().value(u"name"_s).toString() != u"error"_s)
@@ -99,13 +93,7 @@ HeroPipeline::ActionFn HeroPipeline::collect()
             g->removeItem(at);
         else
             g->updateField(at, true);
-        if (GlobalVariables *gv = s->globals()) {
-            const BoardModel &model = *g->model();
-            const int i = h->currentPosition();
-            gv->setGlobalVariable(u"FIELD_CURRENT_"_s + s->id(),
-                                  model.contains(i) ? FieldRules::fieldValue(model.at(i))
-                                                    : FieldRules::outsideValue());
-        }
+        h->publishFields(true);
         s->raise(item, 1);
         if (ActionSounds *sounds = s->m_panel->sounds())
             sounds->collectSoundPlay();
@@ -320,11 +308,6 @@ static int pushOrientation(const QVariant &direction, int heroOrientation)
 {
     if (!direction.isValid() || direction.isNull())
         return heroOrientation;
-    if (direction.typeId() == QMetaType::QString) {
-        bool ok = false;
-        const int n = direction.toString().toInt(&ok);
-        return ok ? n : -1;
-    }
     bool ok = false;
     const int n = direction.toInt(&ok);
     return ok ? n : -1;
@@ -351,15 +334,10 @@ Promise HeroPipeline::stepAfterPush(int orientation)
 {
     Hero *h = m_hero;
     h->setOrientation(orientation);
-    if (h->batteryMode()) {
-        if (h->energy() <= 0) {
-            h->setDeath(true);
-            return answer({{u"type"_s, u"NO_ENERGY"_s}, {u"data"_s, QVariantMap{{u"robot"_s, id()}}}});
-        }
-        h->setEnergy(h->energy() - Hero::energyPerField);
-    }
+    if (const auto empty = spendStepEnergy())
+        return answer(*empty);
     const QPoint d = orientationStep(orientation);
-    const QPointF destination = point() + QPointF(d.x() * grid()->cellSize(), d.y() * grid()->cellSize());
+    const QPointF destination = target();
     auto s = self();
     return h->moveTo(destination).then([s, d, destination](const QVariant &value) -> QVariant {
         if (!s->m_hero)

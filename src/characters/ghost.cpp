@@ -19,10 +19,7 @@ Ghost::~Ghost()
 
 QVariantList Ghost::fieldsList() const
 {
-    QVariantList list;
-    for (int i : m_fields)
-        list << i;
-    return list;
+    return QVariantList(m_fields.cbegin(), m_fields.cend());
 }
 
 void Ghost::setFields(const QList<int> &fields)
@@ -82,8 +79,12 @@ void Ghost::standOn(int entry)
 void Ghost::start(const QString &name)
 {
     initProperty(name);
-    if (m_fields.isEmpty())
-        return;
+    if (!m_fields.isEmpty())
+        scheduleStep();
+}
+
+void Ghost::scheduleStep()
+{
     m_stepTimer = m_panel->scheduler().after(stepMs(), [this] {
         m_stepTimer = 0;
         move(true);
@@ -107,10 +108,7 @@ void Ghost::initProperty(const QString &name)
     }
     standOn(0);
     setVisible(true);
-    if (!m_running) {
-        m_running = true;
-        emit isRunningChanged();
-    }
+    setRunning(true);
 }
 
 void Ghost::move(bool automatic)
@@ -125,12 +123,8 @@ void Ghost::move(bool automatic)
     }
     standOn(next);
     setVisible(true);
-    if (automatic) {
-        m_stepTimer = m_panel->scheduler().after(stepMs(), [this] {
-            m_stepTimer = 0;
-            move(true);
-        });
-    }
+    if (automatic)
+        scheduleStep();
 }
 
 } // namespace plunio

@@ -61,6 +61,8 @@ private:
     void setRunning(bool on);
     void setVisible(bool on);
     int stepMs() const;
+    // The next entry of a timed replay, one step from now.
+    void scheduleStep();
 
     BoardPanel *m_panel;
     QList<int> m_fields;

@@ -35,8 +35,6 @@ public:
     {
         m_values.insert(name, value);
     }
-    void clear() { m_values.clear(); }
-    const QHash<QString, QVariant> &values() const { return m_values; }
 
 private:
     QHash<QString, QVariant> m_values;

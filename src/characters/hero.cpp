@@ -102,10 +102,7 @@ void Hero::setEnergy(int energy)
 
 QVariantList Hero::pathList() const
 {
-    QVariantList list;
-    for (int i : m_path)
-        list << i;
-    return list;
+    return QVariantList(m_path.cbegin(), m_path.cend());
 }
 
 void Hero::setIsAtEndField(bool on)
@@ -306,6 +303,11 @@ void Hero::deathAction(const QString &reason)
 
 void Hero::updateFieldsVariable()
 {
+    publishFields(false);
+}
+
+void Hero::publishFields(bool currentOnly)
+{
     Grid *grid = m_panel->grid();
     GlobalVariables *globals = m_actionGlobals ? m_actionGlobals : m_panel->globals();
     if (!grid || !globals)
@@ -313,16 +315,20 @@ void Hero::updateFieldsVariable()
     const BoardModel &model = *grid->model();
     const QString name = id().isEmpty() ? u"main"_s : id();
     const int i = m_currentPosition;
-    auto value = [&](Helpers::Side side, bool self) {
-        const int n = self ? (model.contains(i) ? i : -1)
-                           : Helpers::neighbourIndex(i, side, model.columns(), model.count());
-        return n < 0 ? FieldRules::outsideValue() : FieldRules::fieldValue(model.at(n));
+    // A cell off the board (a neighbour past the edge, a hero not placed) reads INVISIBLE.
+    auto publish = [&](const QString &side, int index) {
+        globals->setGlobalVariable(u"FIELD_"_s + side + u'_' + name,
+                                   model.contains(index) ? FieldRules::fieldValue(model.at(index))
+                                                         : FieldRules::outsideValue());
     };
-    globals->setGlobalVariable(u"FIELD_CURRENT_"_s + name, value(Helpers::Side::Top, true));
-    globals->setGlobalVariable(u"FIELD_TOP_"_s + name, value(Helpers::Side::Top, false));
-    globals->setGlobalVariable(u"FIELD_RIGHT_"_s + name, value(Helpers::Side::Right, false));
-    globals->setGlobalVariable(u"FIELD_BOTTOM_"_s + name, value(Helpers::Side::Bottom, false));
-    globals->setGlobalVariable(u"FIELD_LEFT_"_s + name, value(Helpers::Side::Left, false));
+    publish(u"CURRENT"_s, i);
+    if (currentOnly)
+        return;
+    auto next = [&](Helpers::Side side) { return Helpers::neighbourIndex(i, side, model.columns(), model.count()); };
+    publish(u"TOP"_s, next(Helpers::Side::Top));
+    publish(u"RIGHT"_s, next(Helpers::Side::Right));
+    publish(u"BOTTOM"_s, next(Helpers::Side::Bottom));
+    publish(u"LEFT"_s, next(Helpers::Side::Left));
 }
 
 void Hero::followPlatform()

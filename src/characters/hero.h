@@ -9,8 +9,6 @@
 #include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
 
-#include <functional>
-
 namespace plunio {
 
 class Effects;
@@ -81,7 +79,6 @@ public:
     static constexpr int startHealth = 20;
     static constexpr int bumpFrames = 4;
     static constexpr int bumpRestFrames = 3;
-    static constexpr int deathShrinkMs = 500;
 
     // Made by the board panel, which must outlive it.
     Hero(const QString &id, BoardPanel *panel, QObject *parent = nullptr);
@@ -134,7 +131,6 @@ public:
     Effects *effects() const { return m_effects; }
     int speed() const { return m_speed; }
     QPointF position() const { return m_position; }
-    QPointF getOrginPosition() const { return m_position; }
     int slideDuration() const { return m_slideDuration; }
     bool placed() const { return m_placed; }
     bool isAnimated() const { return m_isAnimated; }
@@ -163,8 +159,6 @@ signals:
     void moveMaked();
 
 private:
-    using ActionFn = std::function<Promise(const QVariantMap &action, const QVariantMap &context)>;
-    using Check = std::function<ActionFn(ActionFn)>;
     friend class HeroPipeline;
 
     void setRunning(bool on);
@@ -176,6 +170,8 @@ private:
     void setAnimationFrame(const QString &frame);
     Promise playFrames(const QStringList &frames, int restFrames);
     void followPlatform();
+    // Publishes FIELD_CURRENT_<hero> and, unless `currentOnly`, the four neighbours' globals.
+    void publishFields(bool currentOnly);
 
     BoardPanel *m_panel;
     Effects *m_effects;

@@ -1,7 +1,6 @@
 #include "characters/heropipeline.h"
 
-#include "board/boardmodel.h"
-#include "board/fieldrules.h"
+#include "board/directions.h"
 #include "board/fieldtypes.h"
 #include "board/grid.h"
 #include "characters/actionsounds.h"
@@ -96,10 +95,7 @@ int HeroPipeline::raise(const QString &item, int by)
 
 int HeroPipeline::lower(const QString &item)
 {
-    const int n = count(item) - 1;
-    if (GlobalVariables *g = globals())
-        g->setGlobalVariable(item + u'_' + id(), n);
-    return n;
+    return raise(item, -1);
 }
 
 int HeroPipeline::health() const
@@ -203,23 +199,17 @@ Promise HeroPipeline::makeAction(const QVariantMap &action, const QVariantMap &c
     h->setRunning(true);
 
     const QString name = action.value(u"data"_s).toMap().value(u"name"_s).toString();
+    static const QHash<QString, int> moves = {
+        {u"move-right"_s, Directions::OrientationRight}, {u"move-down"_s, Directions::OrientationDown},
+        {u"move-left"_s, Directions::OrientationLeft}, {u"move-up"_s, Directions::OrientationUp}};
     static const QStringList fieldActions = {u"collect"_s, u"drop"_s, u"use"_s, u"push"_s, u"say"_s,
                                              u"click"_s, u"send"_s, u"send-stuff"_s,
                                              u"transfer-energy"_s, u"error"_s};
     ActionFn fn;
     bool field = false;
-    if (name == u"move-up"_s) {
-        h->setOrientation(3);
-        fn = moveChain(3, true);
-    } else if (name == u"move-down"_s) {
-        h->setOrientation(1);
-        fn = moveChain(1, true);
-    } else if (name == u"move-right"_s) {
-        h->setOrientation(0);
-        fn = moveChain(0, true);
-    } else if (name == u"move-left"_s) {
-        h->setOrientation(2);
-        fn = moveChain(2, true);
+    if (moves.contains(name)) {
+        h->setOrientation(moves.value(name));
+        fn = moveChain(moves.value(name), true);
     } else if (name == u"go-straight"_s) {
         fn = moveChain(h->orientation(), false);
     } else if (name == u"turn-left"_s) {
@@ -230,11 +220,11 @@ Promise HeroPipeline::makeAction(const QVariantMap &action, const QVariantMap &c
         fn = wait();
     } else if (fieldActions.contains(name)) {
         if (name == u"use"_s || name == u"push"_s || name == u"say"_s) {
+            // The hero turns towards a named neighbour; UNDER and numbers leave it as it is.
             const QVariant direction = params(action).value(u"direction"_s);
-            static const QHash<QString, int> turns = {
-                {u"UP"_s, 3}, {u"DOWN"_s, 1}, {u"LEFT"_s, 2}, {u"RIGHT"_s, 0}};
-            if (direction.typeId() == QMetaType::QString && turns.contains(direction.toString()))
-                h->setOrientation(turns.value(direction.toString()));
+            const QString d = direction.toString();
+            if (direction.typeId() == QMetaType::QString && d != Directions::UNDER && Directions::all().contains(d))
+                h->setOrientation(Directions::orientationOf(d));
         }
         fn = fieldActionEntry();
         field = true;
@@ -261,18 +251,34 @@ Promise HeroPipeline::makeAction(const QVariantMap &action, const QVariantMap &c
 
 // --- moves ----------------------------------------------------------------------------------
 
+std::optional<QVariantMap> HeroPipeline::caughtByEnemy()
+{
+    const int index = grid()->indexAt(point());
+    const FieldRecord r = grid()->fieldAt(point());
+    if ((r.type() != T::OPPONENT && r.type() != T::OPPONENT_SLOT) || r.dataCurrentPosition() != index)
+        return std::nullopt;
+    if (ActionSounds *sounds = m_panel->sounds())
+        sounds->trapSoundPlay();
+    return trapRecord(u"OPPONENT"_s, false);
+}
+
+std::optional<QVariantMap> HeroPipeline::spendStepEnergy()
+{
+    Hero *h = m_hero;
+    if (!h->batteryMode())
+        return std::nullopt;
+    // Energy that is not a multiple of ten may go below 0: that is empty too.
+    if (h->energy() <= 0) {
+        h->setDeath(true);
+        return QVariantMap{{u"type"_s, u"NO_ENERGY"_s}, {u"data"_s, QVariantMap{{u"robot"_s, id()}}}};
+    }
+    h->setEnergy(h->energy() - Hero::energyPerField);
+    return std::nullopt;
+}
+
 HeroPipeline::Check HeroPipeline::opponentBefore()
 {
-    return before([this](const QVariantMap &, const QVariantMap &) -> std::optional<QVariantMap> {
-        const int index = grid()->indexAt(point());
-        const FieldRecord r = grid()->fieldAt(point());
-        if ((r.type() == T::OPPONENT || r.type() == T::OPPONENT_SLOT) && r.dataCurrentPosition() == index) {
-            if (ActionSounds *sounds = m_panel->sounds())
-                sounds->trapSoundPlay();
-            return trapRecord(u"OPPONENT"_s, false);
-        }
-        return std::nullopt;
-    });
+    return before([this](const QVariantMap &, const QVariantMap &) { return caughtByEnemy(); });
 }
 
 HeroPipeline::Check HeroPipeline::moveTrapsValidation()
@@ -472,14 +478,8 @@ Promise HeroPipeline::coreMove(int bumpOrientation, bool crack)
     Hero *h = m_hero;
     const QPointF t = target();
     if (grid()->isField(t)) {
-        if (h->batteryMode()) {
-            // Energy that is not a multiple of ten may go below 0: that is empty too.
-            if (h->energy() <= 0) {
-                h->setDeath(true);
-                return answer({{u"type"_s, u"NO_ENERGY"_s}, {u"data"_s, QVariantMap{{u"robot"_s, id()}}}});
-            }
-            h->setEnergy(h->energy() - Hero::energyPerField);
-        }
+        if (const auto empty = spendStepEnergy())
+            return answer(*empty);
         auto s = self();
         return h->moveTo(t).then([s, t, crack](const QVariant &) -> QVariant {
             if (s->m_hero && crack && s->grid()->isOneStepField(s->point()))

@@ -80,6 +80,10 @@ private:
     Promise coreMove(int bumpOrientation, bool crack);
     ActionFn turn(bool left);
     ActionFn wait();
+    // An enemy standing on the hero's cell catches it, whatever the hero was about to do.
+    std::optional<QVariantMap> caughtByEnemy();
+    // A step in battery mode costs energy; an empty battery kills the hero (NO_ENERGY).
+    std::optional<QVariantMap> spendStepEnergy();
     Check opponentBefore();
     Check moveTrapsValidation();
     Check removingOneStepField();

@@ -2,8 +2,8 @@ import QtQuick
 import Plunio.Board
 
 // The board panel: the board view and, in its game layer, one hero and one ghost per START
-// field, drawn from the core board panel `panel` (the game's BoardPanel object). Callers reach
-// the heroes as gridPanel.robots.getCharacter(id) and the field rules as gridPanel.grid.
+// field, drawn from the core board panel `panel` (the game's BoardPanel object). Refreshing,
+// the ticks, dontRefresh and the ghosts key are the panel's own: callers use it directly.
 Item {
     id: root
 
@@ -15,24 +15,10 @@ Item {
     property var movingThings: null
     readonly property var robots: panel
     readonly property var grid: panel ? panel.grid : null
-    property bool dontRefresh: false
     readonly property alias render: board
     readonly property real cellSize: board.cellSize
 
     signal boardClicked()
-
-    function refresh() { if (panel) panel.refresh() }
-    function reset() { if (panel) panel.reset() }
-    function updateFields() { return panel ? panel.updateFields() : null }
-    function updateOpponents() { return panel ? panel.updateOpponents() : null }
-    function serialize() { return panel ? panel.serialize() : [{}] }
-    function deserialize(ghosts) { if (panel && ghosts) panel.deserialize(ghosts) }
-
-    onDontRefreshChanged: if (panel) panel.dontRefresh = dontRefresh
-    Connections {
-        target: root.panel
-        function onDontRefreshChanged() { root.dontRefresh = root.panel.dontRefresh }
-    }
 
     // The core's positions are in this view's pixels.
     Binding {
