@@ -1,8 +1,8 @@
 #include "screens/viewroot.h"
 
+#include "characters/boardpanel.h"
 #include "dialogs/gamedialogs.h"
 #include "network/websocketcontroller.h"
-#include "screens/gridpanel.h"
 #include "shell/translations.h"
 
 #include <QtCore/QMetaObject>
@@ -11,11 +11,11 @@ using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-ViewRoot::ViewRoot(Translations &translations, GameDialogs &dialogs, QObject *parent)
+ViewRoot::ViewRoot(Translations &translations, GameDialogs &dialogs, BoardPanel *boardPanel, QObject *parent)
     : QObject(parent)
     , m_translations(translations)
     , m_dialogs(dialogs)
-    , m_gridPanel(new GridPanel(this))
+    , m_gridPanel(boardPanel)
 {
 }
 
@@ -35,7 +35,7 @@ void ViewRoot::setLevelDoneIndex(const QVariantList &levels)
 
 QObject *ViewRoot::gridPanelObject() const
 {
-    return m_gridPanel;
+    return m_gridPanel.data();
 }
 
 void ViewRoot::setCenterToolbar(QObject *toolbar)

@@ -9,8 +9,8 @@
 
 namespace plunio {
 
+class BoardPanel;
 class GameDialogs;
-class GridPanel;
 class Translations;
 
 // Navigation state of the screen switcher in its start state: no level open, the welcome
@@ -34,7 +34,7 @@ class ViewRoot : public QObject
     Q_PROPERTY(bool isAnyPopupVisible MEMBER m_isAnyPopupVisible NOTIFY isAnyPopupVisibleChanged)
     // Steps left of the level's step limit (0 when no limit runs).
     Q_PROPERTY(int stepCounter MEMBER m_stepCounter NOTIFY stepCounterChanged)
-    // The board panel; present from the start.
+    // The board panel (heroes, ghosts and field rules); present from the start, never replaced.
     Q_PROPERTY(QObject *gridPanel READ gridPanelObject CONSTANT)
     // The gameplay screen's mode bar, once that screen exists (null at start).
     Q_PROPERTY(QObject *centerToolbar READ centerToolbar WRITE setCenterToolbar NOTIFY centerToolbarChanged)
@@ -49,13 +49,13 @@ class ViewRoot : public QObject
     // Rows of the event list shown by the main, second and third program strip (-1: none).
     Q_PROPERTY(QVariantList eventStrips READ eventStrips NOTIFY eventStripsChanged)
 public:
-    ViewRoot(Translations &translations, GameDialogs &dialogs, QObject *parent = nullptr);
+    // boardPanel is not owned and may be null (no board).
+    ViewRoot(Translations &translations, GameDialogs &dialogs, BoardPanel *boardPanel, QObject *parent = nullptr);
 
     int levelIndex() const { return m_levelIndex; }
     void setLevelIndex(int index);
     QVariantList levelDoneIndex() const { return m_levelDoneIndex; }
     void setLevelDoneIndex(const QVariantList &levels);
-    GridPanel *gridPanel() const { return m_gridPanel; }
     QObject *gridPanelObject() const;
     QObject *centerToolbar() const { return m_centerToolbar; }
     void setCenterToolbar(QObject *toolbar);
@@ -141,7 +141,7 @@ signals:
 private:
     Translations &m_translations;
     GameDialogs &m_dialogs;
-    GridPanel *m_gridPanel;
+    QPointer<BoardPanel> m_gridPanel;
     QPointer<QObject> m_centerToolbar;
     int m_levelIndex = -1;
     QVariantList m_levelDoneIndex;

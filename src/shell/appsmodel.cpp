@@ -96,22 +96,25 @@ QVariantMap AppsModel::get(int row) const
     return {{u"serialId"_s, r.serialId}, {u"type"_s, r.type}, {u"hasTutorial"_s, r.hasTutorial}};
 }
 
-QVariant AppsModel::serialIdOfType(int type) const
+const AppsModel::Row *AppsModel::rowOfType(int type) const
 {
     for (const Row &row : m_rows) {
         if (row.type == type)
-            return row.serialId;
+            return &row;
     }
-    return {};
+    return nullptr;
+}
+
+QVariant AppsModel::serialIdOfType(int type) const
+{
+    const Row *row = rowOfType(type);
+    return row ? QVariant(row->serialId) : QVariant();
 }
 
 QVariant AppsModel::hasTutorialOfType(int type) const
 {
-    for (const Row &row : m_rows) {
-        if (row.type == type)
-            return row.hasTutorial;
-    }
-    return {};
+    const Row *row = rowOfType(type);
+    return row ? QVariant(row->hasTutorial) : QVariant();
 }
 
 QStringList AppsModel::accessIds() const

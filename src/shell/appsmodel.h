@@ -49,6 +49,9 @@ public:
     Q_INVOKABLE QStringList accessIds() const;
 
 private:
+    // The first row of that type, or null.
+    const Row *rowOfType(int type) const;
+
     QList<Row> m_rows;
 };
 

@@ -29,7 +29,6 @@
 #include "game/steprunner.h"
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
-#include "screens/gridpanel.h"
 #include "screens/viewroot.h"
 #include "shell/appsmodel.h"
 #include "shell/appstate.h"
@@ -66,7 +65,7 @@ QStringList levelNameTableIds(const AppsModel &apps)
 {
     QStringList ids;
     for (const AppsModel::Row &row : apps.rows()) {
-        if (row.type >= 1 && row.type <= 37 && row.type != 27)
+        if (row.type >= 1 && row.type <= 37 && row.type != AppsModel::editionType)
             ids << row.serialId;
     }
     return ids;
@@ -135,17 +134,17 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
         dialogParts.characters = m_charactersModel;
         m_gameDialogs = new GameDialogs(m_scheduler, dialogParts, this);
     }
-    m_viewRoot = new ViewRoot(*m_translations, *m_gameDialogs, this);
+    // The board's rule book and the heroes on it.
+    m_playField = std::make_unique<PlayField>(
+        m_boardModel, m_toolsModel, *m_queueEngine, m_scheduler, [this] { m_audioPlayer->metaSoundPlay(); },
+        [this] { m_audioPlayer->stopMetaSound(); });
+    m_viewRoot = new ViewRoot(*m_translations, *m_gameDialogs, m_playField->panel.get(), this);
     m_navigation = new ViewRootNavigation(*m_viewRoot, m_scheduler, this);
     m_blocksController = new BlocksController(
         m_queueEngine, [this] { return m_editorController ? m_editorController->shownBlocks() : QVariantList(); }, this);
     m_editorController = new EditorController(
         EditorControllerParts{m_queueEngine, m_toolsModel, m_textLookup.get(), m_style, m_blocksController}, this);
 
-    // The board's rule book and the heroes on it.
-    m_playField = std::make_unique<PlayField>(
-        m_boardModel, m_toolsModel, *m_queueEngine, m_scheduler, [this] { m_audioPlayer->metaSoundPlay(); },
-        [this] { m_audioPlayer->stopMetaSound(); });
     m_playerMain = m_playField->players[0].get();
     m_playerB1 = m_playField->players[1].get();
     m_playerB2 = m_playField->players[2].get();

@@ -70,7 +70,6 @@ public:
     QObject *object(const QString &id) const;
     // Every id, in creation order.
     QStringList ids() const;
-    // The level-file owners {name, serializator} in the order a level file's keys are handed over.
 
     Translations &translations() const { return *m_translations; }
     AppsModel &appsModel() const { return *m_appsModel; }

@@ -440,7 +440,7 @@ void TestShellCore::developerLoads()
 {
     Translations translations;
     GameDialogs dialogs;
-    ViewRoot view(translations, dialogs);
+    ViewRoot view(translations, dialogs, nullptr);
     EditorController editor;
     StepRunner runner;
     RecordingEngine engine;
@@ -474,7 +474,7 @@ void TestShellCore::clientScaleFollowsWindowUntilSet()
 {
     Translations translations;
     GameDialogs dialogs;
-    ViewRoot view(translations, dialogs);
+    ViewRoot view(translations, dialogs, nullptr);
     EditorController editor;
     StepRunner runner;
     Game game(nullptr, &view, &editor, &runner);
@@ -510,6 +510,10 @@ void TestShellCore::screenRequestsReachTheirHandlers()
     QVERIFY(root.game().levelUrl().endsWith(u"basic-0.json"_s));
     QVERIFY(!root.game().property("engineCode").toString().isEmpty());
     QVERIFY(root.editorController().events()->rowCount() > 0);
+    // The screen switcher's board panel is the game's: it holds the loaded level's heroes.
+    auto *panel = view.property("gridPanel").value<QObject *>();
+    QVERIFY(panel);
+    QVERIFY(!panel->property("heroes").value<QList<QObject *>>().isEmpty());
 
     // A block from the palette reaches the engine through the screen switcher's blockAdded.
     auto *engine = qobject_cast<QueueEngine *>(root.object(u"queueEngine"_s));
