@@ -1,5 +1,7 @@
 #include "dialogs/rundialog.h"
 
+using namespace Qt::StringLiterals;
+
 namespace plunio {
 
 RunDialog::RunDialog(Scheduler &scheduler, const QString &objectName, const QString &state, QObject *parent)
@@ -8,6 +10,30 @@ RunDialog::RunDialog(Scheduler &scheduler, const QString &objectName, const QStr
     , m_state(state)
 {
     setObjectName(objectName);
+}
+
+QStringList RunDialog::buttons() const
+{
+    if (!m_state.isEmpty())
+        return {u"next"_s, u"close"_s, u"list"_s, u"menu"_s};
+    // A client told that the level is unfinished may also wait for the other player.
+    if (objectName() == u"descriptedErrorPopup"_s && m_arguments.value(0).toString() == u"UNFINISHED"_s)
+        return {u"ok"_s, u"wait"_s};
+    return {u"ok"_s};
+}
+
+void RunDialog::press(const QString &button)
+{
+    if (button == u"next"_s || button == u"ok"_s)
+        accept(true);
+    else if (button == u"close"_s)
+        close();
+    else if (button == u"list"_s)
+        chooseLevelList();
+    else if (button == u"menu"_s)
+        goToMenu();
+    else if (button == u"wait"_s)
+        reject();
 }
 
 Promise RunDialog::show(const QVariantList &arguments)

@@ -3,6 +3,7 @@
 #include "engine/promise.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QStringList>
 #include <QtCore/QVariant>
 
 #include <optional>
@@ -26,6 +27,9 @@ class RunDialog : public QObject
     Q_PROPERTY(QVariantList arguments READ arguments NOTIFY argumentsChanged)
     // How many times the dialog was shown.
     Q_PROPERTY(int shownCount READ shownCount NOTIFY argumentsChanged)
+    // The buttons it offers now, for press(): "next", "close", "list" and "menu" for a dialog
+    // with a state; "ok" and "wait" for the described error of an unfinished level; else "ok".
+    Q_PROPERTY(QStringList buttons READ buttons NOTIFY argumentsChanged)
 public:
     RunDialog(Scheduler &scheduler, const QString &objectName, const QString &state = {},
               QObject *parent = nullptr);
@@ -35,7 +39,12 @@ public:
     QVariantList arguments() const { return m_arguments; }
     int shownCount() const { return m_shown; }
 
+    QStringList buttons() const;
+
     Promise show(const QVariantList &arguments = {});
+    // The button of that name: "next" and "ok" accept(true), "close" close(), "list"
+    // chooseLevelList(), "menu" goToMenu(), "wait" reject(); any other name does nothing.
+    Q_INVOKABLE void press(const QString &button);
     // The dialog's buttons.
     // Confirm (failure dialogs) or next level (win): resolves with `value`.
     Q_INVOKABLE void accept(const QVariant &value = true);

@@ -82,6 +82,10 @@ private slots:
     void descriptedErrorAnswers();
     void serverError();
     void resetViewsHidesEveryInstance();
+    void buttonsOffered_data();
+    void buttonsOffered();
+    void buttonsAnswer_data();
+    void buttonsAnswer();
 };
 
 void TestGameDialogs::hostAnnouncesBeforeOpening_data()
@@ -331,6 +335,62 @@ void TestGameDialogs::resetViewsHidesEveryInstance()
         QVERIFY2(!table.dialog(name)->visible(), qPrintable(name));
     // Hiding is no answer: nothing is told to the clients.
     QVERIFY(table.sent().isEmpty());
+}
+
+void TestGameDialogs::buttonsOffered_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<QStringList>("buttons");
+    const QStringList endOfLevel{u"next"_s, u"close"_s, u"list"_s, u"menu"_s};
+    QTest::newRow("a won level") << u"winPopup"_s << QVariantList{u"main"_s} << endOfLevel;
+    QTest::newRow("a lost level") << u"losePopup"_s << QVariantList() << endOfLevel;
+    QTest::newRow("a crash") << u"errorPopup"_s << QVariantList{u"TRAP"_s, u"main"_s} << QStringList{u"ok"_s};
+    QTest::newRow("the other player has not finished") << u"descriptedErrorPopup"_s
+                                                         << QVariantList{u"UNFINISHED"_s, u"main"_s}
+                                                         << QStringList{u"ok"_s, u"wait"_s};
+    QTest::newRow("the own program is wrong") << u"descriptedErrorPopup"_s
+                                                << QVariantList{u"MY_CODE_WRONG"_s, u"main"_s}
+                                                << QStringList{u"ok"_s};
+}
+
+void TestGameDialogs::buttonsOffered()
+{
+    QFETCH(QString, name);
+    QFETCH(QVariantList, arguments);
+    QFETCH(QStringList, buttons);
+    Table table(WebSocketController::Unknown);
+    table.dialog(name)->show(arguments);
+    QCOMPARE(table.dialog(name)->buttons(), buttons);
+}
+
+void TestGameDialogs::buttonsAnswer_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("next level") << u"next"_s << u"fulfilled"_s;
+    QTest::newRow("ok") << u"ok"_s << u"fulfilled"_s;
+    QTest::newRow("close") << u"close"_s << u"fulfilled"_s;
+    QTest::newRow("main menu") << u"menu"_s << u"rejected"_s;
+    QTest::newRow("wait") << u"wait"_s << u"rejected"_s;
+    QTest::newRow("level list") << u"list"_s << u"pending"_s;
+}
+
+void TestGameDialogs::buttonsAnswer()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, outcome);
+    Table table(WebSocketController::Unknown);
+    Promise answer = table.dialogs->showWin(u"main"_s);
+    table.dialog(u"winPopup"_s)->press(button);
+    table.scheduler.runDeferred();
+    QVERIFY(!table.dialog(u"winPopup"_s)->visible());
+    QCOMPARE(answer.isFulfilled() ? u"fulfilled"_s : answer.isRejected() ? u"rejected"_s : u"pending"_s, outcome);
+
+    // A name that is no button leaves the dialog open.
+    table.dialogs->showWin(u"main"_s);
+    table.dialog(u"winPopup"_s)->press(u"jump"_s);
+    QVERIFY(table.dialog(u"winPopup"_s)->visible());
 }
 
 QTEST_GUILESS_MAIN(TestGameDialogs)

@@ -7,8 +7,6 @@ Rectangle {
 
     // The RunDialog object (gameDialogs.dialog(name)).
     property var dialog: null
-    // The win dialogs also offer close, menu and the level list.
-    readonly property bool winLike: !!dialog && dialog.state !== ""
 
     anchors.fill: parent
     visible: !!dialog && dialog.visible
@@ -30,10 +28,7 @@ Rectangle {
             spacing: 12
 
             Repeater {
-                // The described error of a client also offers to wait for the other player.
-                model: _runDialog.winLike ? ["next", "close", "list", "menu"]
-                     : _runDialog.dialog && _runDialog.dialog.objectName === "descriptedErrorPopup"
-                       && _runDialog.dialog.arguments[0] === "UNFINISHED" ? ["ok", "wait"] : ["ok"]
+                model: _runDialog.dialog ? _runDialog.dialog.buttons : []
                 delegate: Rectangle {
                     width: 96
                     height: 40
@@ -48,19 +43,7 @@ Rectangle {
 
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: {
-                            var d = _runDialog.dialog
-                            if (modelData === "close")
-                                d.close()
-                            else if (modelData === "list")
-                                d.chooseLevelList()
-                            else if (modelData === "menu")
-                                d.goToMenu()
-                            else if (modelData === "wait")
-                                d.reject()
-                            else
-                                d.accept(true)
-                        }
+                        onClicked: _runDialog.dialog.press(modelData)
                     }
                 }
             }
