@@ -11,6 +11,10 @@ CellAnimations::CellAnimations(BoardModel *board, Scheduler *scheduler, Hook sta
     : QObject(parent), m_board(board), m_scheduler(scheduler), m_startJingle(std::move(startJingle)),
       m_stopJingle(std::move(stopJingle))
 {
+    if (m_board) {
+        connect(m_board, &BoardModel::boardChanged, this, [this] { ++m_generation; });
+        connect(m_board, &QAbstractItemModel::modelReset, this, [this] { ++m_generation; });
+    }
 }
 
 Promise CellAnimations::play(int index, QList<Frame> frames, std::optional<QString> last, bool jingle)
@@ -20,9 +24,12 @@ Promise CellAnimations::play(int index, QList<Frame> frames, std::optional<QStri
         m_startJingle();
     auto step = std::make_shared<std::function<void(int)>>();
     // The chain holds itself only through the scheduled tasks; it ends with the last frame.
-    *step = [this, index, frames, last, jingle, done, weak = std::weak_ptr(step)](int k) {
-        if (k >= frames.size()) {
-            if (last)
+    const quint64 generation = m_generation;
+    *step = [this, index, frames, last, jingle, done, generation, weak = std::weak_ptr(step)](int k) {
+        const bool stale = generation != m_generation;
+        if (stale || k >= frames.size()) {
+            // A new board took the cell's place: its fields stay as they were loaded.
+            if (last && !stale)
                 m_board->merge(index, {{FieldKeys::foreground, *last}});
             if (jingle && m_stopJingle)
                 m_stopJingle();

@@ -53,6 +53,8 @@ private:
     Scheduler *m_scheduler;
     Hook m_startJingle;
     Hook m_stopJingle;
+    // Bumped by every new board: frames of an animation started on an earlier board are dropped.
+    quint64 m_generation = 0;
     int m_frame = DefaultFrameDuration;
 };
 

@@ -233,6 +233,18 @@ void TestBoardScene::cellAnimations()
     QVERIFY(finish.isFulfilled());
     QCOMPARE(jingle, 0);
     QCOMPARE(board.at(2).foreground(), u"../fields/meta-field.png"_s);
+
+    // A new board loaded mid-animation keeps its own cells; the animation still settles and
+    // stops its jingle.
+    const Promise drowning = animations.waterFieldAnimation(0, u"main"_s);
+    QCOMPARE(jingle, 1);
+    fill(board, 3, 1, {{0, rec(u"GROUND"_s)}});
+    const QVariantMap fresh = board.get(0);
+    clock.advance(10 * CellAnimations::DefaultFrameDuration);
+    clock.runDeferred();
+    QVERIFY(drowning.isFulfilled());
+    QCOMPARE(jingle, 0);
+    QCOMPARE(board.get(0), fresh);
 }
 
 QTEST_GUILESS_MAIN(TestBoardScene)
