@@ -29,6 +29,7 @@
 #include "game/steprunner.h"
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
+#include "popups/popupmodels.h"
 #include "screens/viewroot.h"
 #include "shell/appsmodel.h"
 #include "shell/appstate.h"
@@ -145,6 +146,9 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     m_editorController = new EditorController(
         EditorControllerParts{m_queueEngine, m_toolsModel, m_textLookup.get(), m_style, m_blocksController}, this);
 
+    // The entry rules of the block-parameter popups, over the editor's lists.
+    m_popupModels = new PopupModels(m_editorController, this);
+
     m_playerMain = m_playField->players[0].get();
     m_playerB1 = m_playField->players[1].get();
     m_playerB2 = m_playField->players[2].get();
@@ -236,6 +240,7 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     add(u"zr_playerControllerB2"_s, m_playerB2);
     add(u"runner"_s, m_runner);
     add(u"game"_s, m_game);
+    add(u"popupModels"_s, m_popupModels);
 
     // Owners of a level file's keys; the serializer hands them over in its fixed order.
     m_serializator->registerOwner(u"instruction"_s, m_instructionModel);
