@@ -35,6 +35,10 @@ Item {
     property bool tutorialShown: false
     // The window is see-through (opacity 0.3).
     property bool seeThrough: false
+    // The title and the close cross are drawn light on a dark title bar (events), so they stay
+    // readable.
+    readonly property color titlebarForeground: titlebarColor.hslLightness < 0.35 ? zr_style.colors.color3
+                                                                                : zr_style.colors.color2
 
     signal init()
     signal reset()
@@ -130,7 +134,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     horizontalAlignment: Text.AlignHCenter
                     text: popup.titlebarText
-                    color: zr_style.colors.color2
+                    color: popup.titlebarForeground
                     elide: Text.ElideRight
                 }
                 ButtonClose {
@@ -138,7 +142,7 @@ Item {
                     objectName: "btnClose"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    iconColor: zr_style.colors.color0
+                    iconColor: popup.titlebarForeground.hslLightness > 0.5 ? zr_style.colors.color3 : zr_style.colors.color0
                     onClicked: {
                         popup.anyItemAtPopupClicked()
                         buttonReject.clicked()

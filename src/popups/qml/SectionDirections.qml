@@ -11,6 +11,7 @@ Column {
     property var model: zr_gameController.availableGameDirections
     // The chosen direction name, or undefined.
     property var current
+    property real titleHeight: 42 * vf
 
     signal checked(string direction)
 
@@ -22,7 +23,7 @@ Column {
     spacing: zr_style.spacing
 
     Row {
-        height: 42 * row.vf
+        height: row.titleHeight
         Header2 {
             anchors.bottom: parent.bottom
             text: row.headerText

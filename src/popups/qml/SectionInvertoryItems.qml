@@ -24,7 +24,9 @@ Item {
 
     Column {
         anchors.fill: parent
-        anchors.topMargin: 4 * zr_style.spacing
+        // Closer to the tabs than the other pages, so that the direction row fits below two
+        // rows of items.
+        anchors.topMargin: zr_style.spacing
         anchors.leftMargin: 44 * page.vf
         anchors.rightMargin: 44 * page.vf
         anchors.bottomMargin: zr_style.spacing
@@ -44,6 +46,7 @@ Item {
         }
         SectionDirections {
             width: parent.width
+            titleHeight: 32 * page.vf
             visible: page.directionNeeded && page.directionShown
             headerText: page.tr("app.popups.sectionInventory.directionDescriptions") + " "
             current: page.currentDirection

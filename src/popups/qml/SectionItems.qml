@@ -22,9 +22,9 @@ Item {
 
     Flickable {
         id: view
-        y: zr_style.spacing
+        y: zr_style.spacing / 2
         width: section.scrollable ? arrows.x - zr_style.spacing / 2 : section.width
-        height: section.height - zr_style.spacing
+        height: 2 * 58 * section.vf + zr_style.spacing / 2
         clip: true
         interactive: section.scrollable
         contentHeight: flow.height

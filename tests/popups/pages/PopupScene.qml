@@ -25,6 +25,17 @@ Item {
         return popup
     }
 
+    // A shipped board with a second hero on it, for the charge popup's list.
+    function heroesOnTheBoard() {
+        const level = shellTranslations.readJsonFile(
+                        "qrc:/plunioapp/data/local-app-desc/5e0c7a91b3d24f68a0e1c9b7d3f25a46/basic-1.json")
+        const start = level.board.fields.findIndex(f => f.type === "START")
+        const second = JSON.parse(JSON.stringify(level.board.fields[start]))
+        second.data_character = "b1"
+        level.board.fields[start === 0 ? 1 : 0] = second
+        boardModel.deserialize(level.board)
+    }
+
     // Opens the popup of that name in a typical state; returns false for an unknown name.
     function prepare(name) {
         layer.hideAll()
@@ -59,6 +70,7 @@ Item {
             popupModels.sendStuff.chooseItem("KEY_RED")
             break
         case "PopupEnergy":
+            heroesOnTheBoard()
             titled(layer.popupEnergy, "app.blocks.blockTransferEnergyName", c.color8, "")
             popupModels.energy.chooseItem("b1")
             break
