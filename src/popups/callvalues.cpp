@@ -1,6 +1,6 @@
 #include "popups/callvalues.h"
 
-#include "game/editorcontroller.h"
+#include "popups/popupsources.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,12 +21,12 @@ bool isNumber(const QString &text)
 
 } // namespace
 
-CallValues::CallValues(const EditorController *editor, QObject *parent)
+CallValues::CallValues(const PopupSources *sources, QObject *parent)
     : QObject(parent)
-    , m_editor(editor)
+    , m_sources(sources)
 {
-    if (m_editor)
-        connect(m_editor, &EditorController::variablesChanged, this, &CallValues::changed);
+    if (m_sources)
+        connect(m_sources, &PopupSources::variablesChanged, this, &CallValues::changed);
 }
 
 QVariantList CallValues::parameters() const
@@ -41,7 +41,7 @@ bool CallValues::isValidValue(const QString &value) const
 {
     if (isNumber(value))
         return value.size() <= maximumDigitsCount();
-    return m_editor && m_editor->availableVariables().contains(value);
+    return m_sources && m_sources->variables().contains(value);
 }
 
 bool CallValues::canSubmit() const
@@ -100,7 +100,7 @@ void CallValues::pressDigit(const QString &digit)
 
 void CallValues::chooseVariable(const QString &name)
 {
-    if (!m_editor || !m_editor->availableVariables().contains(name))
+    if (!m_sources || !m_sources->variables().contains(name))
         return;
     m_value = name;
     store();

@@ -6,7 +6,7 @@
 
 namespace plunio {
 
-class EditorController;
+class PopupSources;
 
 // The values of one function call, one per parameter in the function's order (a call's values
 // are matched to the parameters by position). A value is a number of one or two digits or the
@@ -29,7 +29,7 @@ class CallValues : public QObject
     Q_PROPERTY(int page READ page NOTIFY changed)
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY changed)
 public:
-    explicit CallValues(const EditorController *editor = nullptr, QObject *parent = nullptr);
+    explicit CallValues(const PopupSources *sources = nullptr, QObject *parent = nullptr);
 
     QVariantList parameters() const;
     int selectedParameterIndex() const { return m_selected; }
@@ -66,7 +66,7 @@ private:
         QString name;
         QString value;
     };
-    const EditorController *m_editor;
+    const PopupSources *m_sources;
     QList<Parameter> m_parameters;
     int m_selected = -1;
     QString m_selectedName;

@@ -1,30 +1,46 @@
 #include "popups/collisionchoice.h"
 
-#include "game/editorcontroller.h"
+#include "popups/popupsources.h"
 
 #include <algorithm>
 
 namespace plunio {
 
+CollisionChoice::CollisionChoice(const PopupSources *sources, QObject *parent)
+    : QObject(parent)
+    , m_sources(sources)
+{
+}
+
+QStringList CollisionChoice::heroes() const
+{
+    return m_sources ? m_sources->heroes() : QStringList();
+}
+
+QStringList CollisionChoice::items() const
+{
+    return m_sources ? m_sources->collisionItems() : QStringList();
+}
+
 QString CollisionChoice::hero() const
 {
-    return EditorController::availableHero().value(m_hero);
+    return heroes().value(m_hero);
 }
 
 QString CollisionChoice::fieldItem() const
 {
-    return EditorController::availableInvertoryItems().value(m_item);
+    return items().value(m_item);
 }
 
 void CollisionChoice::stepHero(int step)
 {
-    m_hero = std::clamp(m_hero + step, 0, int(EditorController::availableHero().size()) - 1);
+    m_hero = std::clamp(m_hero + step, 0, std::max(0, int(heroes().size()) - 1));
     emit changed();
 }
 
 void CollisionChoice::stepItem(int step)
 {
-    m_item = std::clamp(m_item + step, 0, int(EditorController::availableInvertoryItems().size()) - 1);
+    m_item = std::clamp(m_item + step, 0, std::max(0, int(items().size()) - 1));
     emit changed();
 }
 

@@ -2,8 +2,11 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 namespace plunio {
+
+class PopupSources;
 
 // The collision popup's hero and object, stepped through with the sliders. Nothing in the
 // game opens that popup; it answers like the others.
@@ -17,7 +20,7 @@ class CollisionChoice : public QObject
     Q_PROPERTY(bool isEdit READ isEdit NOTIFY changed)
     Q_PROPERTY(int editIndex READ editIndex NOTIFY changed)
 public:
-    using QObject::QObject;
+    explicit CollisionChoice(const PopupSources *sources = nullptr, QObject *parent = nullptr);
 
     QString hero() const;
     QString fieldItem() const;
@@ -36,6 +39,10 @@ signals:
     void changed();
 
 private:
+    QStringList heroes() const;
+    QStringList items() const;
+
+    const PopupSources *m_sources;
     int m_hero = 0;
     int m_item = 0;
     bool m_isEdit = false;

@@ -1,7 +1,7 @@
 #include "popups/eventstartchoice.h"
 
 #include "board/recordlistmodel.h"
-#include "game/editorcontroller.h"
+#include "popups/popupsources.h"
 #include "popups/itemchoice.h"
 
 using namespace Qt::StringLiterals;
@@ -13,14 +13,14 @@ const QString playStart = u"play-btn"_s;
 const QString messageStart = u"receive-message"_s;
 } // namespace
 
-EventStartChoice::EventStartChoice(Kind kind, const EditorController *editor, QObject *parent)
+EventStartChoice::EventStartChoice(Kind kind, const PopupSources *sources, QObject *parent)
     : QObject(parent)
     , m_kind(kind)
-    , m_editor(editor)
+    , m_sources(sources)
     , m_action(playStart)
 {
     if (m_kind == Kind::Receive) {
-        m_envelope = new ItemChoice(ItemChoice::Kind::Receive, editor, this);
+        m_envelope = new ItemChoice(ItemChoice::Kind::Receive, sources, this);
         connect(m_envelope, &ItemChoice::changed, this, &EventStartChoice::changed);
     }
 }
@@ -42,13 +42,13 @@ void EventStartChoice::editEvent(int index)
 {
     m_isEdit = true;
     m_editIndex = index;
-    const QVariantMap row = m_editor ? m_editor->events()->get(index) : QVariantMap();
+    const QVariantMap row = m_sources ? m_sources->eventRow(index) : QVariantMap();
     if (m_kind == Kind::Event) {
         m_action = row.value(u"mAction"_s).toString() == messageStart ? messageStart : playStart;
     } else {
         m_envelope->reset();
         const QString envelope = row.value(u"mEnvelope"_s).toString();
-        if (EditorController::availableEnvelope().contains(envelope))
+        if (m_sources && m_sources->envelopes().contains(envelope))
             m_envelope->chooseItem(envelope);
     }
     emit changed();

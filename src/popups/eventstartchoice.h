@@ -5,7 +5,7 @@
 
 namespace plunio {
 
-class EditorController;
+class PopupSources;
 class ItemChoice;
 
 // What starts a program, for the event popup ("play-btn" or "receive-message") and for the
@@ -26,7 +26,7 @@ class EventStartChoice : public QObject
 public:
     enum class Kind { Event, Receive };
 
-    EventStartChoice(Kind kind, const EditorController *editor = nullptr, QObject *parent = nullptr);
+    EventStartChoice(Kind kind, const PopupSources *sources = nullptr, QObject *parent = nullptr);
 
     QString eventAction() const { return m_action; }
     bool isEdit() const { return m_isEdit; }
@@ -52,7 +52,7 @@ signals:
 
 private:
     Kind m_kind;
-    const EditorController *m_editor;
+    const PopupSources *m_sources;
     ItemChoice *m_envelope = nullptr;
     QString m_action;
     bool m_isEdit = false;

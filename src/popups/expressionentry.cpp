@@ -1,15 +1,15 @@
 #include "popups/expressionentry.h"
 
-#include "game/editorcontroller.h"
+#include "popups/popupsources.h"
 
 using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-ExpressionEntry::ExpressionEntry(Kind kind, const EditorController *editor, QObject *parent)
+ExpressionEntry::ExpressionEntry(Kind kind, const PopupSources *sources, QObject *parent)
     : QObject(parent)
     , m_kind(kind)
-    , m_editor(editor)
+    , m_sources(sources)
 {
 }
 
@@ -51,7 +51,7 @@ bool ExpressionEntry::isNumber(const QString &text)
 
 bool ExpressionEntry::isVariable(const QString &token) const
 {
-    return m_editor && m_editor->availableVariables().contains(token);
+    return m_sources && m_sources->variables().contains(token);
 }
 
 bool ExpressionEntry::canSubmit() const
@@ -116,8 +116,8 @@ void ExpressionEntry::chooseItem(const QString &name, bool fromInventory)
     m_itemChosen = true;
     bool asksDirection = false;
     m_icon.clear();
-    if (m_editor) {
-        const QVariantList data = m_editor->getItemData(name).toList();
+    if (m_sources) {
+        const QVariantList data = m_sources->itemData(name);
         m_icon = data.value(1).toString();
         asksDirection = data.value(2).toBool();
     }
@@ -129,7 +129,7 @@ void ExpressionEntry::chooseItem(const QString &name, bool fromInventory)
 
 void ExpressionEntry::chooseDirection(const QString &direction)
 {
-    if (!m_needsDirection || !EditorController::availableGameDirections().contains(direction))
+    if (!m_needsDirection || !m_sources || !m_sources->gameDirections().contains(direction))
         return;
     m_direction = direction;
     emit changed();

@@ -7,7 +7,7 @@
 
 namespace plunio {
 
-class EditorController;
+class PopupSources;
 
 // What the condition popup and the variable-value popup build: a typed operand or a typed
 // "A op B" (operands are numbers or existing variables, the operator one the engine knows), or
@@ -39,7 +39,7 @@ class ExpressionEntry : public QObject
 public:
     enum class Kind { Comparison, Arithmetic };
 
-    explicit ExpressionEntry(Kind kind, const EditorController *editor = nullptr, QObject *parent = nullptr);
+    explicit ExpressionEntry(Kind kind, const PopupSources *sources = nullptr, QObject *parent = nullptr);
 
     QString headerValue() const;
     QString headerIconSource() const { return m_icon; }
@@ -80,7 +80,7 @@ private:
     void clearItem();
 
     Kind m_kind;
-    const EditorController *m_editor;
+    const PopupSources *m_sources;
     QString m_left;
     QString m_op;
     QString m_right;

@@ -1,18 +1,18 @@
 #include "popups/itemchoice.h"
 
-#include "game/editorcontroller.h"
+#include "popups/popupsources.h"
 
 using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-ItemChoice::ItemChoice(Kind kind, const EditorController *editor, QObject *parent)
+ItemChoice::ItemChoice(Kind kind, const PopupSources *sources, QObject *parent)
     : QObject(parent)
-    , m_editor(editor)
+    , m_sources(sources)
     , m_kind(kind)
 {
-    if (m_kind == Kind::Push)
-        m_directions = EditorController::pushActionDirections();
+    if (m_kind == Kind::Push && m_sources)
+        m_directions = m_sources->pushDirections();
 }
 
 QString ItemChoice::selectedItemMessage() const
@@ -35,14 +35,14 @@ void ItemChoice::chooseItem(const QString &name)
 {
     if (m_kind == Kind::Push || name.isEmpty())
         return;
-    const QVariantList data = m_editor ? m_editor->getItemData(name).toList() : QVariantList();
+    const QVariantList data = m_sources ? m_sources->itemData(name) : QVariantList();
     m_item = name;
     m_icon = data.value(1).toString();
     m_directions.clear();
-    if (m_kind == Kind::Note)
-        m_directions = EditorController::availableGameDirections();
-    else if (m_kind == Kind::Item && data.value(2).toBool() && m_editor)
-        m_directions = m_editor->getAvailableGameDirections(name).toStringList();
+    if (m_kind == Kind::Note && m_sources)
+        m_directions = m_sources->gameDirections();
+    else if (m_kind == Kind::Item && data.value(2).toBool() && m_sources)
+        m_directions = m_sources->itemDirections(name);
     m_direction = m_directions.value(0);
     emit changed();
 }
@@ -57,7 +57,7 @@ void ItemChoice::chooseDirection(const QString &direction)
 
 void ItemChoice::chooseNote(const QString &note)
 {
-    if (m_kind != Kind::Envelope || !EditorController::availableNoteItems().contains(note))
+    if (m_kind != Kind::Envelope || !m_sources || !m_sources->notes().contains(note))
         return;
     m_note = note;
     emit changed();

@@ -7,7 +7,7 @@
 
 namespace plunio {
 
-class EditorController;
+class PopupSources;
 
 // The choice of the action popups and the message popups: an item (or a hero, an envelope, a
 // note) and, where the item is used towards a field, the direction of that field.
@@ -36,7 +36,7 @@ class ItemChoice : public QObject
 public:
     enum class Kind { Item, Push, Note, Envelope, Receive };
 
-    explicit ItemChoice(Kind kind, const EditorController *editor = nullptr, QObject *parent = nullptr);
+    explicit ItemChoice(Kind kind, const PopupSources *sources = nullptr, QObject *parent = nullptr);
 
     QString selectedItemType() const { return m_item; }
     QString headerIconSource() const { return m_icon; }
@@ -62,7 +62,7 @@ signals:
     void changed();
 
 private:
-    const EditorController *m_editor;
+    const PopupSources *m_sources;
     Kind m_kind;
     QString m_item;
     QString m_icon;

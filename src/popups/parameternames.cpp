@@ -1,6 +1,6 @@
 #include "popups/parameternames.h"
 
-#include "game/editorcontroller.h"
+#include "popups/popupsources.h"
 
 #include <algorithm>
 
@@ -8,12 +8,12 @@ using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-ParameterNames::ParameterNames(const EditorController *editor, QObject *parent)
+ParameterNames::ParameterNames(const PopupSources *sources, QObject *parent)
     : QObject(parent)
-    , m_editor(editor)
+    , m_sources(sources)
 {
-    if (m_editor)
-        connect(m_editor, &EditorController::variablesChanged, this, &ParameterNames::changed);
+    if (m_sources)
+        connect(m_sources, &PopupSources::variablesChanged, this, &ParameterNames::changed);
 }
 
 QVariantList ParameterNames::parameters() const
@@ -26,12 +26,12 @@ QVariantList ParameterNames::parameters() const
 
 bool ParameterNames::isVariable(const QString &letter) const
 {
-    return m_editor && m_editor->availableVariables().contains(letter);
+    return m_sources && m_sources->variables().contains(letter);
 }
 
 QStringList ParameterNames::letters() const
 {
-    QStringList result = m_editor ? m_editor->availableVariablesToAdd() : QStringList();
+    QStringList result = m_sources ? m_sources->lettersToAdd() : QStringList();
     for (const QString &name : m_names) {
         if (!result.contains(name))
             result << name;

@@ -7,7 +7,7 @@
 
 namespace plunio {
 
-class EditorController;
+class PopupSources;
 
 // The parameter names of a function: at most four letters in the order chosen (calls give their
 // values by position, so editing keeps the function's order). A letter that is a variable of
@@ -30,7 +30,7 @@ class ParameterNames : public QObject
     // Refused while a chosen name has become a variable.
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY changed)
 public:
-    explicit ParameterNames(const EditorController *editor = nullptr, QObject *parent = nullptr);
+    explicit ParameterNames(const PopupSources *sources = nullptr, QObject *parent = nullptr);
 
     QVariantList parameters() const;
     QString headerValue() const { return m_names.join(u' '); }
@@ -61,7 +61,7 @@ signals:
 private:
     bool isVariable(const QString &letter) const;
 
-    const EditorController *m_editor;
+    const PopupSources *m_sources;
     QStringList m_names;
     bool m_isEditing = false;
     int m_editingIndex = -1;

@@ -13,23 +13,23 @@ using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-PopupModels::PopupModels(const EditorController *editor, QObject *parent)
+PopupModels::PopupModels(const PopupSources *sources, QObject *parent)
     : QObject(parent)
     , m_number(new NumberEntry(this))
-    , m_condition(new ExpressionEntry(ExpressionEntry::Kind::Comparison, editor, this))
-    , m_variableValue(new ExpressionEntry(ExpressionEntry::Kind::Arithmetic, editor, this))
-    , m_variable(new VariableChoice(editor, this))
-    , m_use(new ItemChoice(ItemChoice::Kind::Item, editor, this))
-    , m_sendStuff(new ItemChoice(ItemChoice::Kind::Item, editor, this))
-    , m_energy(new ItemChoice(ItemChoice::Kind::Item, editor, this))
-    , m_push(new ItemChoice(ItemChoice::Kind::Push, editor, this))
-    , m_send(new ItemChoice(ItemChoice::Kind::Envelope, editor, this))
-    , m_note(new ItemChoice(ItemChoice::Kind::Note, editor, this))
-    , m_functionCall(new CallValues(editor, this))
-    , m_functionParameters(new ParameterNames(editor, this))
-    , m_event(new EventStartChoice(EventStartChoice::Kind::Event, editor, this))
-    , m_receive(new EventStartChoice(EventStartChoice::Kind::Receive, editor, this))
-    , m_collision(new CollisionChoice(this))
+    , m_condition(new ExpressionEntry(ExpressionEntry::Kind::Comparison, sources, this))
+    , m_variableValue(new ExpressionEntry(ExpressionEntry::Kind::Arithmetic, sources, this))
+    , m_variable(new VariableChoice(sources, this))
+    , m_use(new ItemChoice(ItemChoice::Kind::Item, sources, this))
+    , m_sendStuff(new ItemChoice(ItemChoice::Kind::Item, sources, this))
+    , m_energy(new ItemChoice(ItemChoice::Kind::Item, sources, this))
+    , m_push(new ItemChoice(ItemChoice::Kind::Push, sources, this))
+    , m_send(new ItemChoice(ItemChoice::Kind::Envelope, sources, this))
+    , m_note(new ItemChoice(ItemChoice::Kind::Note, sources, this))
+    , m_functionCall(new CallValues(sources, this))
+    , m_functionParameters(new ParameterNames(sources, this))
+    , m_event(new EventStartChoice(EventStartChoice::Kind::Event, sources, this))
+    , m_receive(new EventStartChoice(EventStartChoice::Kind::Receive, sources, this))
+    , m_collision(new CollisionChoice(sources, this))
 {
     // Back from the envelope of an edited program returns to its start still editing it.
     connect(m_receive, &EventStartChoice::backWhileEditing, m_event, [this](int index) {

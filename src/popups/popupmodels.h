@@ -8,7 +8,7 @@ namespace plunio {
 
 class CallValues;
 class CollisionChoice;
-class EditorController;
+class PopupSources;
 class EventStartChoice;
 class ExpressionEntry;
 class ItemChoice;
@@ -16,8 +16,8 @@ class NumberEntry;
 class ParameterNames;
 class VariableChoice;
 
-// The entry rules of every block-parameter popup, one model per popup, created once with the
-// editor controller whose lists they offer (published as `popupModels`). The popup views in
+// The entry rules of every block-parameter popup, one model per popup, created once over the
+// editor's lists they offer (published as `popupModels`). The popup views in
 // Plunio.Popups draw them; the code editor opens the views and applies their answers.
 class PopupModels : public QObject
 {
@@ -46,8 +46,8 @@ class PopupModels : public QObject
     Q_PROPERTY(EventStartChoice *receive READ receive CONSTANT)
     Q_PROPERTY(CollisionChoice *collision READ collision CONSTANT)
 public:
-    // editor may be null (every list is then empty).
-    explicit PopupModels(const EditorController *editor, QObject *parent = nullptr);
+    // sources may be null (every list is then empty).
+    explicit PopupModels(const PopupSources *sources, QObject *parent = nullptr);
 
     NumberEntry *number() const { return m_number; }
     ExpressionEntry *condition() const { return m_condition; }

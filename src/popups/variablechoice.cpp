@@ -1,20 +1,20 @@
 #include "popups/variablechoice.h"
 
-#include "game/editorcontroller.h"
+#include "popups/popupsources.h"
 
 namespace plunio {
 
-VariableChoice::VariableChoice(const EditorController *editor, QObject *parent)
+VariableChoice::VariableChoice(const PopupSources *sources, QObject *parent)
     : QObject(parent)
-    , m_editor(editor)
+    , m_sources(sources)
 {
-    if (m_editor)
-        connect(m_editor, &EditorController::variablesChanged, this, &VariableChoice::changed);
+    if (m_sources)
+        connect(m_sources, &PopupSources::variablesChanged, this, &VariableChoice::changed);
 }
 
 QStringList VariableChoice::letters() const
 {
-    return m_editor ? m_editor->availableVariablesToAdd() : QStringList();
+    return m_sources ? m_sources->lettersToAdd() : QStringList();
 }
 
 void VariableChoice::choose(const QString &letter)

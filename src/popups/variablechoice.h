@@ -6,7 +6,7 @@
 
 namespace plunio {
 
-class EditorController;
+class PopupSources;
 
 // The new-variable popup's choice: one letter that is not yet a variable of the program.
 class VariableChoice : public QObject
@@ -18,7 +18,7 @@ class VariableChoice : public QObject
     Q_PROPERTY(QStringList letters READ letters NOTIFY changed)
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY changed)
 public:
-    explicit VariableChoice(const EditorController *editor = nullptr, QObject *parent = nullptr);
+    explicit VariableChoice(const PopupSources *sources = nullptr, QObject *parent = nullptr);
 
     QString headerValue() const { return m_letter; }
     QStringList letters() const;
@@ -32,7 +32,7 @@ signals:
     void changed();
 
 private:
-    const EditorController *m_editor;
+    const PopupSources *m_sources;
     QString m_letter;
 };
 

@@ -1,4 +1,3 @@
-#include "game/editorcontroller.h"
 #include "popups/callvalues.h"
 #include "popups/eventstartchoice.h"
 #include "popups/expressionentry.h"
@@ -6,6 +5,7 @@
 #include "popups/numberentry.h"
 #include "popups/parameternames.h"
 #include "popups/popupmodels.h"
+#include "popups/popupsources.h"
 #include "popups/variablechoice.h"
 
 #include <QtTest/QSignalSpy>
@@ -13,6 +13,47 @@
 
 using namespace plunio;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The editor's lists as a small table: the items the cases use, with the editor's directions.
+class FakeSources : public PopupSources
+{
+public:
+    QStringList vars;
+    QList<QVariantMap> events;
+
+    void setVariables(const QStringList &names)
+    {
+        vars = names;
+        emit variablesChanged();
+    }
+    QStringList variables() const override { return vars; }
+    QVariantList itemData(const QString &name) const override
+    {
+        static const QStringList aside = {u"PLANT"_s, u"WOOD"_s, u"KNIFE"_s, u"NOTE_1"_s, u"NOTE_2"_s, u"b1"_s,
+                                          u"BIGROCK"_s, u"KEY_RED"_s};
+        static const QStringList notAside = {u"POISON"_s, u"ENVELOPE_4"_s, u"ENVELOPE_5"_s};
+        if (!aside.contains(name) && !notAside.contains(name))
+            return {};
+        return {name.toLower(), u"qrc:/"_s + name + u".png"_s, aside.contains(name)};
+    }
+    QStringList itemDirections(const QString &item) const override
+    {
+        if (item.startsWith(u"KEY_"))
+            return {u"UNDER"_s};
+        return itemData(item).value(2).toBool() ? pushDirections() : QStringList();
+    }
+    QVariantMap eventRow(int index) const override { return events.value(index); }
+    QStringList gameDirections() const override { return {u"UNDER"_s, u"DOWN"_s, u"UP"_s, u"RIGHT"_s, u"LEFT"_s}; }
+    QStringList pushDirections() const override { return {u"DOWN"_s, u"UP"_s, u"RIGHT"_s, u"LEFT"_s}; }
+    QStringList envelopes() const override { return {u"ENVELOPE_4"_s, u"ENVELOPE_5"_s}; }
+    QStringList notes() const override { return {u"NOTE_1"_s, u"NOTE_2"_s}; }
+    QStringList heroes() const override { return {u"main"_s, u"b1"_s, u"b2"_s}; }
+    QStringList collisionItems() const override { return {u"KNIFE"_s, u"PICK"_s}; }
+};
+
+} // namespace
 
 // The entry rules of the block-parameter popups, driven as a child presses keys and items.
 class TestPopupModels : public QObject
@@ -57,14 +98,14 @@ private slots:
     void spacingRule();
 
 private:
-    EditorController *m_editor = nullptr;
+    FakeSources *m_sources = nullptr;
 };
 
 void TestPopupModels::init()
 {
-    delete m_editor;
-    m_editor = new EditorController(this);
-    m_editor->setVariables({u"a"_s, u"b"_s});
+    delete m_sources;
+    m_sources = new FakeSources;
+    m_sources->setVariables({u"a"_s, u"b"_s});
 }
 
 void TestPopupModels::numberEntry_data()
@@ -152,7 +193,7 @@ void TestPopupModels::typedCondition()
     QFETCH(QString, shown);
     QFETCH(bool, submit);
     QFETCH(int, refused);
-    ExpressionEntry entry(ExpressionEntry::Kind::Comparison, m_editor);
+    ExpressionEntry entry(ExpressionEntry::Kind::Comparison, m_sources);
     int refusals = 0;
     for (const QString &key : keys) {
         const bool offered = entry.acceptsKey(key);
@@ -183,7 +224,7 @@ void TestPopupModels::conditionFromItems()
     QFETCH(bool, fromInventory);
     QFETCH(QString, direction);
     QFETCH(bool, rowShown);
-    ExpressionEntry entry(ExpressionEntry::Kind::Comparison, m_editor);
+    ExpressionEntry entry(ExpressionEntry::Kind::Comparison, m_sources);
     entry.pressKey(u"4"_s);
     entry.chooseItem(item, fromInventory);
     QCOMPARE(entry.headerValue(), QString());
@@ -199,7 +240,7 @@ void TestPopupModels::conditionFromItems()
 
 void TestPopupModels::conditionTabChangeDropsABoardItemWithItsField()
 {
-    ExpressionEntry entry(ExpressionEntry::Kind::Comparison, m_editor);
+    ExpressionEntry entry(ExpressionEntry::Kind::Comparison, m_sources);
     entry.showPage(3);
     entry.chooseItem(u"PLANT"_s, false);
     entry.chooseDirection(u"RIGHT"_s);
@@ -219,7 +260,7 @@ void TestPopupModels::conditionTabChangeDropsABoardItemWithItsField()
 
 void TestPopupModels::typingAfterAnItemFollowsTheText()
 {
-    ExpressionEntry entry(ExpressionEntry::Kind::Comparison, m_editor);
+    ExpressionEntry entry(ExpressionEntry::Kind::Comparison, m_sources);
     entry.chooseItem(u"KNIFE"_s, true);
     entry.pressKey(u"a"_s);
     QCOMPARE(entry.headerIconSource(), QString());
@@ -249,7 +290,7 @@ void TestPopupModels::variableValue()
     QFETCH(QStringList, keys);
     QFETCH(QString, shown);
     QFETCH(bool, submit);
-    ExpressionEntry entry(ExpressionEntry::Kind::Arithmetic, m_editor);
+    ExpressionEntry entry(ExpressionEntry::Kind::Arithmetic, m_sources);
     for (const QString &key : keys)
         entry.pressKey(key);
     QCOMPARE(entry.headerValue(), shown);
@@ -258,7 +299,7 @@ void TestPopupModels::variableValue()
 
 void TestPopupModels::variableValueKeepsNothingFromAnEarlierOpening()
 {
-    ExpressionEntry entry(ExpressionEntry::Kind::Arithmetic, m_editor);
+    ExpressionEntry entry(ExpressionEntry::Kind::Arithmetic, m_sources);
     entry.chooseItem(u"WOOD"_s, true);
     QVERIFY(entry.canSubmit());
     entry.reset();
@@ -270,7 +311,7 @@ void TestPopupModels::variableValueKeepsNothingFromAnEarlierOpening()
 
 void TestPopupModels::itemChoices()
 {
-    ItemChoice use(ItemChoice::Kind::Item, m_editor);
+    ItemChoice use(ItemChoice::Kind::Item, m_sources);
     QVERIFY(!use.canSubmit());
     use.chooseItem(u"PLANT"_s);
     QCOMPARE(use.directions(), (QStringList{u"DOWN"_s, u"UP"_s, u"RIGHT"_s, u"LEFT"_s}));
@@ -300,14 +341,14 @@ void TestPopupModels::itemChoices()
     QCOMPARE(use.selectedItemType(), QString());
     QVERIFY(!use.canSubmit());
 
-    ItemChoice energy(ItemChoice::Kind::Item, m_editor);
+    ItemChoice energy(ItemChoice::Kind::Item, m_sources);
     energy.chooseItem(u"b1"_s);
     QCOMPARE(energy.selectedItemDirection().toString(), u"DOWN"_s);
 }
 
 void TestPopupModels::pushPreselectsTheEditedDirection()
 {
-    ItemChoice push(ItemChoice::Kind::Push, m_editor);
+    ItemChoice push(ItemChoice::Kind::Push, m_sources);
     QVERIFY(!push.canSubmit());
     push.loadBlock({}, {}, u"LEFT"_s);
     QCOMPARE(push.selectedItemDirection().toString(), u"LEFT"_s);
@@ -320,9 +361,9 @@ void TestPopupModels::pushPreselectsTheEditedDirection()
 
 void TestPopupModels::messageChoices()
 {
-    ItemChoice note(ItemChoice::Kind::Note, m_editor);
+    ItemChoice note(ItemChoice::Kind::Note, m_sources);
     note.chooseItem(u"NOTE_2"_s);
-    QCOMPARE(note.directions(), EditorController::availableGameDirections());
+    QCOMPARE(note.directions(), m_sources->gameDirections());
     QCOMPARE(note.selectedItemDirection().toString(), u"UNDER"_s);
     QCOMPARE(note.selectedItemMessage(), u"message2"_s);
     note.chooseDirection(u"RIGHT"_s);
@@ -333,7 +374,7 @@ void TestPopupModels::messageChoices()
     QCOMPARE(note.selectedItemMessage(), QString());
     QVERIFY(!note.canSubmit());
 
-    ItemChoice send(ItemChoice::Kind::Envelope, m_editor);
+    ItemChoice send(ItemChoice::Kind::Envelope, m_sources);
     send.chooseNote(u"NOTE_1"_s);
     QVERIFY(!send.canSubmit());
     send.chooseItem(u"ENVELOPE_5"_s);
@@ -347,8 +388,8 @@ void TestPopupModels::messageChoices()
 
 void TestPopupModels::newVariableLetters()
 {
-    m_editor->setVariables({u"a"_s, u"c"_s});
-    VariableChoice choice(m_editor);
+    m_sources->setVariables({u"a"_s, u"c"_s});
+    VariableChoice choice(m_sources);
     QCOMPARE(choice.letters().first(), u"b"_s);
     QCOMPARE(choice.letters().size(), 24);
     choice.choose(u"a"_s);
@@ -360,7 +401,7 @@ void TestPopupModels::newVariableLetters()
 
 void TestPopupModels::parameterNames()
 {
-    ParameterNames names(m_editor);
+    ParameterNames names(m_sources);
     QSignalSpy refused(&names, &ParameterNames::maximumReached);
     for (const QString &letter : {u"c"_s, u"a"_s, u"d"_s, u"e"_s})
         names.toggle(letter);
@@ -378,7 +419,7 @@ void TestPopupModels::parameterNames()
 
 void TestPopupModels::editedParametersKeepTheirOrder()
 {
-    ParameterNames names(m_editor);
+    ParameterNames names(m_sources);
     names.setEditing(true);
     names.setEditingItemIndex(2);
     names.setEditedParameters(u"e c"_s);
@@ -388,7 +429,7 @@ void TestPopupModels::editedParametersKeepTheirOrder()
 
 void TestPopupModels::binWhileEditingStaysAnEdit()
 {
-    ParameterNames names(m_editor);
+    ParameterNames names(m_sources);
     names.setEditing(true);
     names.setEditingItemIndex(1);
     names.setEditedParameters(u"c"_s);
@@ -403,7 +444,7 @@ void TestPopupModels::binWhileEditingStaysAnEdit()
 
 void TestPopupModels::parameterThatBecameAVariableIsRefused()
 {
-    ParameterNames names(m_editor);
+    ParameterNames names(m_sources);
     names.setEditedParameters(u"c b"_s); // b has become a variable since
     QCOMPARE(names.headerValue(), u"c b"_s);
     QVERIFY(names.letters().contains(u"b"_s));
@@ -415,7 +456,7 @@ void TestPopupModels::parameterThatBecameAVariableIsRefused()
 
 void TestPopupModels::callValues()
 {
-    CallValues call(m_editor);
+    CallValues call(m_sources);
     call.init(u"x y"_s, {u"character"_s, QVariantMap{{u"name"_s, u"x"_s}, {u"value"_s, u"3"_s}}});
     QCOMPARE(call.selectedParameterName(), u"x"_s);
     QCOMPARE(call.headerValue(), u"3"_s);
@@ -465,7 +506,7 @@ void TestPopupModels::callValuesAreValidated()
 {
     QFETCH(QString, value);
     QFETCH(bool, valid);
-    CallValues call(m_editor);
+    CallValues call(m_sources);
     QCOMPARE(call.isValidValue(value), valid);
     call.chooseVariable(u"z"_s); // not offered, so not taken
     QCOMPARE(call.headerValue(), QString());
@@ -473,9 +514,9 @@ void TestPopupModels::callValuesAreValidated()
 
 void TestPopupModels::editingAProgramReadsItsStartBack()
 {
-    m_editor->appendEvent(1, u"play-btn"_s);
-    m_editor->appendEvent(2, u"receive-message"_s, u"ENVELOPE_4"_s);
-    EventStartChoice event(EventStartChoice::Kind::Event, m_editor);
+    m_sources->events = {{{u"mAction"_s, u"play-btn"_s}},
+                        {{u"mAction"_s, u"receive-message"_s}, {u"mEnvelope"_s, u"ENVELOPE_4"_s}}};
+    EventStartChoice event(EventStartChoice::Kind::Event, m_sources);
     event.editEvent(1);
     QCOMPARE(event.eventAction(), u"receive-message"_s);
     QVERIFY(event.isEdit());
@@ -486,7 +527,7 @@ void TestPopupModels::editingAProgramReadsItsStartBack()
     QVERIFY(!event.isEdit());
     QCOMPARE(event.editIndex(), -1);
 
-    EventStartChoice receive(EventStartChoice::Kind::Receive, m_editor);
+    EventStartChoice receive(EventStartChoice::Kind::Receive, m_sources);
     QVERIFY(!receive.canSubmit());
     receive.editEvent(1);
     QCOMPARE(receive.envelope()->selectedItemType(), u"ENVELOPE_4"_s);
@@ -498,9 +539,8 @@ void TestPopupModels::editingAProgramReadsItsStartBack()
 
 void TestPopupModels::backFromTheEnvelopeStaysInEditMode()
 {
-    m_editor->appendEvent(1, u"play-btn"_s);
-    m_editor->appendEvent(2, u"play-btn"_s);
-    PopupModels models(m_editor);
+    m_sources->events = {{{u"mAction"_s, u"play-btn"_s}}, {{u"mAction"_s, u"play-btn"_s}}};
+    PopupModels models(m_sources);
     models.event()->editEvent(1);
     models.event()->chooseAction(u"receive-message"_s);
     // The opener resets the event popup after its answer and opens the envelope popup.

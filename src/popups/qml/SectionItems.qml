@@ -15,6 +15,17 @@ Item {
     signal clickedItem(string itemType, string imageUrl, bool containsDirectionSelect)
 
     readonly property bool scrollable: view.contentHeight > view.height
+
+    // Scrolls the chosen button into view (an edited block's item may lie in a later row).
+    function revealCurrent() {
+        const button = buttons.itemAt(model ? model.indexOf(current) : -1)
+        if (!button)
+            return
+        if (button.y < view.contentY || button.y + button.height > view.contentY + view.height)
+            view.contentY = Math.max(0, Math.min(button.y, view.contentHeight - view.height))
+    }
+    onCurrentChanged: Qt.callLater(revealCurrent)
+    Component.onCompleted: Qt.callLater(revealCurrent)
     readonly property real rowPitch: 58 * vf + zr_style.spacing / 2
 
     width: parent ? parent.width : 0
@@ -37,6 +48,7 @@ Item {
             width: view.width
             spacing: zr_style.spacing / 2
             Repeater {
+                id: buttons
                 model: section.model
                 delegate: IconButton {
                     required property string modelData
