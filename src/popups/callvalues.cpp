@@ -1,25 +1,11 @@
 #include "popups/callvalues.h"
 
+#include "popups/numberentry.h"
 #include "popups/popupsources.h"
 
 using namespace Qt::StringLiterals;
 
 namespace plunio {
-
-namespace {
-
-bool isNumber(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text) {
-        if (!c.isDigit())
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 CallValues::CallValues(const PopupSources *sources, QObject *parent)
     : QObject(parent)
@@ -39,7 +25,7 @@ QVariantList CallValues::parameters() const
 
 bool CallValues::isValidValue(const QString &value) const
 {
-    if (isNumber(value))
+    if (NumberEntry::isNumber(value))
         return value.size() <= maximumDigitsCount();
     return m_sources && m_sources->variables().contains(value);
 }
@@ -88,12 +74,7 @@ void CallValues::pressDigit(const QString &digit)
 {
     if (digit.size() != 1 || !digit.at(0).isDigit())
         return;
-    // A digit after a variable name, or after two digits, starts a new number.
-    if (isNumber(m_value) && m_value.size() < maximumDigitsCount() && !m_firstEdit)
-        m_value += digit;
-    else
-        m_value = digit;
-    m_firstEdit = false;
+    m_value = NumberEntry::typeDigit(m_value, digit, m_firstEdit);
     store();
     emit changed();
 }

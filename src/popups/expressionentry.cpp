@@ -1,5 +1,6 @@
 #include "popups/expressionentry.h"
 
+#include "popups/numberentry.h"
 #include "popups/popupsources.h"
 
 using namespace Qt::StringLiterals;
@@ -36,17 +37,6 @@ QStringList ExpressionEntry::operators() const
     if (m_kind == Kind::Comparison)
         return {u"=="_s, u"!="_s, u"<"_s, u"<="_s, u">"_s, u">="_s};
     return {u"+"_s, u"-"_s, u"*"_s, u"/"_s};
-}
-
-bool ExpressionEntry::isNumber(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text) {
-        if (!c.isDigit())
-            return false;
-    }
-    return true;
 }
 
 bool ExpressionEntry::isVariable(const QString &token) const
@@ -86,7 +76,7 @@ bool ExpressionEntry::acceptsKey(const QString &token) const
     if (operand.isEmpty())
         return true;
     // Digits extend a number; a variable name stands alone.
-    return digit && isNumber(operand);
+    return digit && NumberEntry::isNumber(operand);
 }
 
 bool ExpressionEntry::pressKey(const QString &token)

@@ -76,7 +76,6 @@ signals:
 private:
     QStringList operators() const;
     bool isVariable(const QString &token) const;
-    static bool isNumber(const QString &text);
     void clearItem();
 
     Kind m_kind;

@@ -4,23 +4,30 @@ using namespace Qt::StringLiterals;
 
 namespace plunio {
 
+bool NumberEntry::isNumber(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (!c.isDigit())
+            return false;
+    }
+    return true;
+}
+
+QString NumberEntry::typeDigit(const QString &value, const QString &digit, bool &firstEdit)
+{
+    const bool extend = !firstEdit && (value.isEmpty() || isNumber(value)) && value.size() < 2;
+    // A shown two-digit count is replaced too, and the next digit extends the new one.
+    firstEdit = false;
+    return extend ? value + digit : digit;
+}
+
 void NumberEntry::pressDigit(const QString &digit)
 {
     if (digit.size() != 1 || !digit.at(0).isDigit())
         return;
-    if (m_value.size() < maximumDigitsCount()) {
-        if (m_firstEdit) {
-            m_firstEdit = false;
-            m_value = digit;
-        } else {
-            m_value += digit;
-        }
-    } else {
-        // A third digit (or the first on a shown two-digit count) starts a new count, which
-        // the next digit extends.
-        m_value = digit;
-        m_firstEdit = false;
-    }
+    m_value = typeDigit(m_value, digit, m_firstEdit);
     emit changed();
 }
 

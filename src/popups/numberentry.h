@@ -41,6 +41,13 @@ public:
     // After every answer: "1", the next digit replaces it, the Value page.
     Q_INVOKABLE void reset();
 
+    // Whether text is a run of digits.
+    static bool isNumber(const QString &text);
+    // The count rule: while firstEdit the digit replaces the value (and firstEdit ends), later
+    // digits extend a number of fewer than two digits, and a third digit or a digit after a
+    // name starts a new number.
+    static QString typeDigit(const QString &value, const QString &digit, bool &firstEdit);
+
 signals:
     void changed();
 

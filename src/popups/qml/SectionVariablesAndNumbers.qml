@@ -18,7 +18,16 @@ Item {
     // Decides per token whether its key can be pressed now.
     property var isKeyEnabled: function(token) { return keypad.signsEnabled || keypad.signs.indexOf(token) < 0 }
 
+    // The popup whose header appendToHeaderValue extends; none for a keypad on its own.
+    property Item host: null
+
     signal buttonClicked(string text)
+
+    // Extends the host's header by the spacing rule (a blank between an operand and a sign).
+    function appendToHeaderValue(text) {
+        if (host)
+            host.headerValue = popupModels.appendToken(host.headerValue, text, signs)
+    }
 
     Flow {
         id: grid
