@@ -446,5 +446,63 @@ TestCase {
         verify(!findChild(layer.emptyBlockPopup, "btnAccept").visible, "one button only")
     }
 
+    function test_tutorialOperations() {
+        const condition = layer.popupCondition
+        open(condition, {})
+        condition.selectBookmarks(7)
+        verify(findChild(condition, "tabOperations").checked)
+        condition.selectBookmarks(3)
+        verify(findChild(condition, "tabBoard").checked)
+        verify(findChild(condition, "item_PLANT"), "the Board page is shown")
+        condition.clicked()
+        const plant = accepted.signalArguments[0]
+        compare(plant[0], "PLANT")
+        compare(plant[2], "UNDER", "the plant comes with its field")
+        close(condition)
+
+        open(layer.popupNumber, {})
+        layer.popupNumber.clicked()
+        compare(accepted.signalArguments[0][0], "3")
+        close(layer.popupNumber)
+    }
+
+    function test_variablesTabFollowsTheToolbox() {
+        const popup = layer.popupNumber
+        open(popup, {})
+        const band = findChild(popup, "tabVariables").parent.parent
+        compare(band.height, 76 * zr_layoutSystem.actualVerticalFactor)
+        toolsModel.changeCategoryVisibility("variable")
+        verify(!findChild(popup, "tabVariables").visible)
+        compare(band.height, 10 * zr_layoutSystem.actualVerticalFactor, "a thin band without tabs")
+        close(popup)
+        const condition = layer.popupCondition
+        open(condition, {})
+        verify(!findChild(condition, "tabVariables").visible)
+        verify(findChild(condition, "tabBoard").visible)
+        close(condition)
+        toolsModel.changeCategoryVisibility("variable")
+        open(popup, {})
+        verify(findChild(popup, "tabVariables").visible)
+        close(popup)
+    }
+
+    function test_itemGridScrollsByRows() {
+        const popup = layer.popupUse // fifteen items in the level editor's list: three rows
+        open(popup, {})
+        const up = findChild(popup, "itemsUp")
+        const down = findChild(popup, "itemsDown")
+        verify(up.visible && down.visible)
+        verify(!up.enabled)
+        press(popup, "itemsDown")
+        tryVerify(() => !down.enabled, 1000, "the third row is the last")
+        verify(up.enabled)
+        wait(350)
+        press(popup, "item_KEY_RED")
+        compare(popup.selectedItemType, "KEY_RED")
+        press(popup, "itemsUp")
+        tryVerify(() => !up.enabled, 1000)
+        close(popup)
+    }
+
     Component { id: signalSpy; SignalSpy {} }
 }
