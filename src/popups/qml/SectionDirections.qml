@@ -23,15 +23,23 @@ Column {
     spacing: zr_style.spacing
 
     Row {
+        width: row.width
         height: row.titleHeight
         Header2 {
+            id: leadIn
             anchors.bottom: parent.bottom
             text: row.headerText
             isActive: false
         }
+        // A long title in a narrow popup is drawn smaller rather than past the window.
         Header2 {
             objectName: "directionTitle"
             anchors.bottom: parent.bottom
+            width: Math.max(0, parent.width - leadIn.width)
+            height: leadIn.height
+            verticalAlignment: Text.AlignBottom
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
             text: row.titleOf(row.current)
         }
     }

@@ -51,6 +51,7 @@ Item {
             p = titled(layer.popupCondition, "app.blocks.blockConditionIfName", c.color11, "", "app.popups.conditionPopup.headerText")
             p.selectBookmarks(3)
             popupModels.condition.chooseItem("PLANT", false)
+            popupModels.condition.chooseDirection("RIGHT")
             break
         case "PopupVariable":
             titled(layer.popupVariable, "app.toolbars.blocksToolbar.addVariableButton", c.color12, "", "app.popups.variablePopup.headerTextAdd")
