@@ -404,6 +404,11 @@ TestCase {
         verify(popup.seeThrough, "an empty part of the window")
         mouseClick(window, window.width / 2, window.height * 0.6)
         verify(!popup.seeThrough)
+        // With the tutorial's overlay up, a click beside the window is not caught.
+        layer.tutorialShown = true
+        mouseClick(popup, 10, 10)
+        verify(!popup.seeThrough)
+        layer.tutorialShown = false
         close(popup)
     }
 
