@@ -1,5 +1,5 @@
 // The field rules: what each cell answers and how actions change it, on small drawn boards.
-#include "../characters/boardfixture.h"
+#include "../support/boardsketch.h"
 
 #include "board/boardmodel.h"
 #include "board/boardscene.h"
@@ -22,7 +22,7 @@ struct Board
     explicit Board(const QStringList &rows, const QMap<int, QVariantMap> &overrides = {})
     {
         grid.setCellSize(10);
-        fixture::load(model, rows, overrides);
+        sketch::load(model, rows, overrides);
     }
     QPointF at(int index) const { return grid.referencePoint(index); }
     QString type(int index) const { return model.at(index).type(); }
@@ -364,7 +364,7 @@ void TestFieldRules::pushedBoxLandsAfterItsSlide()
 
     // A new board cancels a slide still under way.
     b.grid.push(b.at(1), 1, 0);
-    fixture::load(b.model, {u"....."_s});
+    sketch::load(b.model, {u"....."_s});
     b.scheduler.advance(700);
     QCOMPARE(b.type(3), u"EMPTY"_s);
 }
@@ -469,4 +469,4 @@ void TestFieldRules::ghostMarksKeepTheCellsOwnType()
 }
 
 QTEST_GUILESS_MAIN(TestFieldRules)
-#include "test_grid.moc"
+#include "test_fieldrules.moc"
