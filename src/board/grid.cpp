@@ -5,6 +5,7 @@
 #include "board/fieldtypes.h"
 #include "board/helpers.h"
 #include "board/movingthings.h"
+#include "engine/heros.h"
 #include "engine/scheduler.h"
 
 #include <QtCore/QtMath>
@@ -361,7 +362,7 @@ QString Grid::isCharacterAtField(QPointF position, const QString &accChar) const
     const int index = indexAt(position);
     if (index < 0)
         return {};
-    const QString self = accChar.isEmpty() ? u"main"_s : accChar;
+    const QString self = accChar.isEmpty() ? Heros::PLUNIO : accChar;
     for (const QString &other : m_model->getOtherCharacters(self)) {
         const int at = m_heroPosition ? m_heroPosition(other) : -1;
         // A hero's START counts for it only while it has not been placed on the board: an

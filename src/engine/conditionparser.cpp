@@ -1,5 +1,6 @@
 #include "engine/conditionparser.h"
 
+#include "engine/heros.h"
 #include "engine/jsrules.h"
 
 using namespace Qt::StringLiterals;
@@ -50,7 +51,7 @@ QVariant ConditionParser::lookup(const QString &name, const ValueScope &values)
     const QVariant v = values.value(name);
     if (JsRules::isUndefined(v)) {
         if (name == u"character")
-            return u"main"_s;
+            return Heros::PLUNIO;
         if (isItemCountName(name))
             return -1;
         return name;
