@@ -5,8 +5,8 @@
 #include "board/toolsmodel.h"
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
-#include "game/blockscontroller.h"
-#include "game/editorcontroller.h"
+#include "editor/blockscontroller.h"
+#include "editor/editorcontroller.h"
 #include "uikit/style.h"
 
 #include <QtTest/QSignalSpy>
