@@ -16,6 +16,7 @@
 #include "engine/queueengine.h"
 #include "editor/blockscontroller.h"
 #include "editor/editorcontroller.h"
+#include "editor/modebar.h"
 #include "game/game.h"
 #include "game/gameparts.h"
 #include "game/hostservices.h"
