@@ -234,33 +234,36 @@ void Game::deserialize(const QVariant &validCode)
     emit validCodeChanged();
 }
 
-bool Game::loadProgramText(const QString &text)
+QString Game::loadProgramText(const QString &text)
 {
     if (text.isEmpty())
-        return false;
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        // A broken program must not wipe the child's work in the engine.
-        qWarning().noquote() << u"Program not loaded:"_s << error.errorString();
-        return false;
+        return u"no program"_s;
+    QJsonParseError parse;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &parse);
+    // A broken or refused program must not wipe the child's work in the engine.
+    QString error = parse.error != QJsonParseError::NoError ? parse.errorString()
+                    : !doc.isObject()                      ? u"not a program document"_s
+                                                           : m_parts.engine.deserialize(doc.object());
+    if (!error.isEmpty()) {
+        qWarning().noquote() << u"Program not loaded:"_s << error;
+        return error;
     }
-    if (!m_parts.engine.deserialize(doc.object()).isEmpty())
-        return false;
     initBlocks();
-    return true;
+    return {};
 }
 
-void Game::codeLoad()
+QString Game::codeLoad()
 {
-    loadProgramText(m_validCode);
+    const QString error = loadProgramText(m_validCode);
     m_parts.modeBar.switchStateTo(u"STATE_EVENT"_s);
+    return error;
 }
 
-void Game::codeUnload()
+QString Game::codeUnload()
 {
-    loadProgramText(m_engineCode);
+    const QString error = loadProgramText(m_engineCode);
     m_parts.modeBar.switchStateTo(u"STATE_EVENT"_s);
+    return error;
 }
 
 void Game::loadCodeFromDB(const QVariant &code)

@@ -97,8 +97,11 @@ public:
     ValidCodeOwner *validCodeOwner() const { return m_validCodeOwner.get(); }
     EngineCodeOwner *engineCodeOwner() const { return m_engineCodeOwner.get(); }
 
-    Q_INVOKABLE void codeLoad();
-    Q_INVOKABLE void codeUnload();
+    // Put the reference solution / the starting program into the engine and the mode bar on the
+    // event view. Answer why the program was not loaded ("" when it was); the engine then keeps
+    // what it held.
+    Q_INVOKABLE QString codeLoad();
+    Q_INVOKABLE QString codeUnload();
     Q_INVOKABLE void loadCodeFromDB(const QVariant &code);
     // Rebuilds the editor's rows and block lists from the engine's program.
     Q_INVOKABLE void initBlocks(bool secondList = false);
@@ -180,7 +183,7 @@ signals:
     void editedLevelIndexChanged();
 
 private:
-    bool loadProgramText(const QString &text);
+    QString loadProgramText(const QString &text);
     // Refills the editor's rows and block lists from these block and event-loop records.
     void rebuildRows(const QVariantList &blocks, const QVariantList &events);
     // The same from the program the engine holds now.
