@@ -14,7 +14,7 @@
 #include "characters/ghost.h"
 #include "characters/hero.h"
 #include "characters/heroenvironment.h"
-#include "dialogs/gamedialogs.h"
+#include "dialogs/rundialogs.h"
 #include "engine/engineblock.h"
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
@@ -107,7 +107,11 @@ Game::Game(const GameParts &parts, QObject *parent)
     wire();
 }
 
-Game::~Game() = default;
+Game::~Game()
+{
+    // The dialog set may outlive the game; its answers must not reach a destroyed one.
+    m_parts.dialogs.setAnswers({});
+}
 
 void Game::wire()
 {
@@ -175,18 +179,20 @@ void Game::wire()
         connect(m_parts.network, &WebSocketController::typeChanged, this, followRole);
     }
 
-    connect(&m_parts.dialogs, &GameDialogs::winLevelListChosen, this, [this] {
+    RunDialogs::Answers answers;
+    answers.levelListChosen = [this] {
         markLevelFinished();
         m_parts.navigation.showLevelList();
-    });
+    };
     // A host's unfinished dialog, once confirmed, starts the level again by itself.
-    connect(&m_parts.dialogs, &GameDialogs::hostLevelReloadRequested, this, [this] { resetBoardAndRetry(); });
-    connect(&m_parts.dialogs, &GameDialogs::winClosed, this, [this] {
+    answers.hostLevelReload = [this] { resetBoardAndRetry(); };
+    answers.winClosed = [this] {
         markLevelFinished();
         putProgram(m_backupCode);
         m_parts.field.panel->setDontRefresh(true);
         resetBoardAndRetry();
-    });
+    };
+    m_parts.dialogs.setAnswers(std::move(answers));
 }
 
 void Game::setScaleClient(qreal scale)
