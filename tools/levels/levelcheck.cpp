@@ -124,11 +124,12 @@ QJsonObject verifyLevel(const QString &file, const VerifyOptions &options)
         fixed = withFixedConditions(level.value(u"validCode"_s).toObject(), options.program == Program::AlwaysIf);
     const bool stopAtLoss = !fixed.isEmpty();
 
-    const int seeds = random ? qMax(1, options.seeds) : 1;
+    // Fixing the ifs proves something only where random fields meet ifs; elsewhere nothing is played.
+    const int seeds = (stopAtLoss && (!random || conditions == 0)) ? 0 : random ? qMax(1, options.seeds) : 1;
     int played = 0;
     int wins = 0;
     int maxTicks = 0;
-    QString worst;
+    QString worst = seeds == 0 ? u"skipped"_s : QString();
     quint32 worstSeed = options.seed;
     for (int k = 0; k < seeds; ++k) {
         const quint32 seed = options.seed + quint32(k);

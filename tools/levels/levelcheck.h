@@ -30,7 +30,8 @@ struct VerifyOptions
 // first, then a run that did not win, or for the starting program one that did) and
 // `worstSeed` the seed that gave it. A board without random fields plays the same under every
 // seed, so it is played once (`seeds` 1); the always-one-branch programs stop at the first
-// seed they lose. `ticks` is the longest run's.
+// seed they lose, and are not played at all ("skipped", `seeds` 0) on a level without random
+// fields or without ifs. `ticks` is the longest run's.
 QJsonObject verifyLevel(const QString &file, const VerifyOptions &options);
 
 } // namespace plunio::levels
