@@ -96,20 +96,10 @@ def _gather_piles(steps, piles):
 
 
 def _walk_annotated(events, functions):
-    def visit(steps):
-        for s in steps:
-            yield s
-            if s[0] in ("repeat", "while"):
-                yield from visit(s[2])
-            elif s[0] == "if":
-                yield from visit(s[2])
-                yield from visit(s[3] or [])
-            elif s[0] in ("hole", "drawn"):
-                yield from visit([s[1]])
     for _, steps in events:
-        yield from visit(steps)
+        yield from K.visit_steps(steps, annotations=True)
     for _, (_, steps) in functions.items():
-        yield from visit(steps)
+        yield from K.visit_steps(steps, annotations=True)
 
 
 class Chapter:
@@ -151,16 +141,7 @@ def ticks(program):
 
 
 def _num(v, variables):
-    if isinstance(v, int):
-        return v
-    v = str(v)
-    if v.lstrip("-").isdigit():
-        return int(v)
-    parts = v.split(" ")
-    if len(parts) == 3:
-        a, b = _num(parts[0], variables), _num(parts[2], variables)
-        return {"+": a + b, "-": a - b, "*": a * b}[parts[1]]
-    return variables.get(v, 5)
+    return K.number(v, variables, unknown=5)
 
 
 def write_plan(path, chapter, rows):

@@ -78,6 +78,30 @@ def finish():
     return base("END", image="meta-field.png")
 
 
+def water_tile(wet, r, c):
+    """The water picture of cell (r, c): its digits say which neighbours are not water."""
+    n, w, e, s = wet(r - 1, c), wet(r, c - 1), wet(r, c + 1), wet(r + 1, c)
+    nw = wet(r - 1, c - 1) and n and w
+    ne = wet(r - 1, c + 1) and n and e
+    sw = wet(r + 1, c - 1) and s and w
+    se = wet(r + 1, c + 1) and s and e
+    return "water" + "".join("0" if x else "1" for x in (nw, n, ne, w, e, sw, s, se)) + ".png"
+
+
+def visit_steps(steps, annotations=False):
+    """Every step, nested ones included; with `annotations`, also the steps inside holes and
+    drawn steps."""
+    for s in steps:
+        yield s
+        if s[0] in ("repeat", "while"):
+            yield from visit_steps(s[2], annotations)
+        elif s[0] == "if":
+            yield from visit_steps(s[2], annotations)
+            yield from visit_steps(s[3] or [], annotations)
+        elif annotations and s[0] in ("hole", "drawn"):
+            yield from visit_steps([s[1]], annotations)
+
+
 class Board:
     """A character map on the smallest standard board it fits, centred."""
 
@@ -114,13 +138,7 @@ class Board:
         return 0 <= r < self.rows and 0 <= c < self.columns and self.grid[r][c] == "~"
 
     def water_image(self, r, c):
-        wet = self.is_water
-        n, w, e, s = wet(r - 1, c), wet(r, c - 1), wet(r, c + 1), wet(r + 1, c)
-        nw = wet(r - 1, c - 1) and n and w
-        ne = wet(r - 1, c + 1) and n and e
-        sw = wet(r + 1, c - 1) and s and w
-        se = wet(r + 1, c + 1) and s and e
-        return "water" + "".join("0" if x else "1" for x in (nw, n, ne, w, e, sw, s, se)) + ".png"
+        return water_tile(self.is_water, r, c)
 
     def record(self, r, c, ch):
         img = floor_image(r, c)
@@ -410,18 +428,10 @@ class Program:
 
     # What the program uses, for the toolbox and the plans.
     def walk(self):
-        def visit(steps):
-            for s in steps:
-                yield s
-                if s[0] in ("repeat", "while"):
-                    yield from visit(s[2])
-                elif s[0] == "if":
-                    yield from visit(s[2])
-                    yield from visit(s[3] or [])
         for _, steps in self.events:
-            yield from visit(steps)
+            yield from visit_steps(steps)
         for _, (_, steps) in self.functions.items():
-            yield from visit(steps)
+            yield from visit_steps(steps)
 
     def length(self):
         """Blocks the child places (a move of any count is one block)."""
@@ -626,6 +636,21 @@ def twhl(cond, times, *steps):
     return ("while", cond, list(steps), times)
 
 
+def number(v, variables, unknown=None):
+    """The number a count or a variable's value text stands for (`unknown` for a name that has
+    no value; a KeyError when `unknown` is None)."""
+    if isinstance(v, int):
+        return v
+    v = str(v)
+    if v.lstrip("-").isdigit():
+        return int(v)
+    parts = v.split(" ")
+    if len(parts) == 3:
+        a, b = number(parts[0], variables, unknown), number(parts[2], variables, unknown)
+        return {"+": a + b, "-": a - b, "*": a * b}[parts[1]]
+    return variables[v] if unknown is None else variables.get(v, unknown)
+
+
 class FinishTaken(Exception):
     """The solution ends on a field that already holds something."""
 
@@ -671,16 +696,7 @@ class Tracer:
         return hero
 
     def value(self, v, variables):
-        if isinstance(v, int):
-            return v
-        v = str(v)
-        if v.lstrip("-").isdigit():
-            return int(v)
-        parts = v.split(" ")
-        if len(parts) == 3:
-            a, op, b = (self.value(parts[0], variables), parts[1], self.value(parts[2], variables))
-            return {"+": a + b, "-": a - b, "*": a * b}[op]
-        return variables[v]
+        return number(v, variables)
 
     def step(self, s, hero, variables, functions):
         kind = s[0]

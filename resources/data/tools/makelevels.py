@@ -20,30 +20,14 @@ TEXTS_DIR = os.path.join(ROOT, "resources/data/level-texts")
 TEXTS = os.path.join(TEXTS_DIR, "chapter-01.json")
 PLANS = os.path.join(HERE, "plans")
 sys.path.insert(0, HERE)
+from levelkit import FLOORS, base, water_tile  # noqa: E402
 FIXTURES = os.path.join(ROOT, "tests/board/fixtures")
 
-FLOORS = ["image-1a.png", "image-1b.png", "image-1c.png", "image-1d.png"]
-
-
-def base(type_, **keys):
-    rec = {"type": type_, "image": "", "foreground": "", "item": "", "orientation": 0,
-           "objectName": ""}
-    rec.update(keys)
-    return rec
 
 
 def water_image(grid, r, c):
     rows, cols = len(grid), len(grid[0])
-
-    def wet(rr, cc):
-        return 0 <= rr < rows and 0 <= cc < cols and grid[rr][cc] == "~"
-
-    n, w, e, s = wet(r - 1, c), wet(r, c - 1), wet(r, c + 1), wet(r + 1, c)
-    nw = wet(r - 1, c - 1) and n and w
-    ne = wet(r - 1, c + 1) and n and e
-    sw = wet(r + 1, c - 1) and s and w
-    se = wet(r + 1, c + 1) and s and e
-    return "water" + "".join("0" if x else "1" for x in (nw, n, ne, w, e, sw, s, se)) + ".png"
+    return water_tile(lambda rr, cc: 0 <= rr < rows and 0 <= cc < cols and grid[rr][cc] == "~", r, c)
 
 
 def cell(grid, r, c, i):
