@@ -11,7 +11,7 @@ class Level:
     as `rows`. `en` and `pl` are (name, task)."""
 
     def __init__(self, en, pl, events, functions=None, concept="", new="", rows=None, extra=None,
-                 counts=None, starts=None, finish=True, clock=False, ruler=False, variables=()):
+                 counts=None, starts=None, finish=True, clock=False, ruler=False, variables=(), theme=None):
         if events and isinstance(events[0], tuple) and not (isinstance(events[0][0], str) and
                                                             (events[0][0].startswith("RUN_") or
                                                              events[0][0].startswith("MESSAGE_"))):
@@ -22,6 +22,12 @@ class Level:
         self.concept, self.new = concept, new
         self.extra, self.counts = extra or {}, counts or {}
         self.clock, self.ruler, self.variables = clock, ruler, tuple(variables)
+        if theme:
+            # Another obstacle and its tool in the rock's place.
+            self.events = [(t, K.rethemed(st, theme)) for t, st in self.events]
+            self.functions = {n: (p, K.rethemed(st, theme)) for n, (p, st) in self.functions.items()}
+            tool_ch = K.TOOL_ITEM_CHARS[K.OBSTACLE_CHARS[theme]]
+            self.counts = {(tool_ch if ch == "p" else ch): n for ch, n in self.counts.items()}
         # A pile of several tools is picked up one by one.
         piles = {ch: n for ch, n in self.counts.items() if ch in K.ITEM_CHARS and n > 1}
         if piles:

@@ -411,10 +411,10 @@ def chapter_variables():
     add(("Fill in the number", "The variable block is empty. Fill it in."),
         ("Wpisz liczbę", "Blok zmiennej jest pusty. Uzupełnij go."),
         [hole(setvar("a", 5)), rep("a", mv("right", 1), take())], new="fill in the missing code")
-    add(("Rocks by number", "Store the number of rocks in a variable and break them all."),
-        ("Skały według liczby", "Zapisz liczbę skał w zmiennej i rozbij je wszystkie."),
+    add(("Traps by number", "Store the number of traps in a variable and jam each one with a branch."),
+        ("Pułapki według liczby", "Zapisz liczbę pułapek w zmiennej i zablokuj każdą gałęzią."),
         [setvar("a", 3), take("p"), rep("a", clear("R", "right"), mv("right", 1))], counts={"p": 3},
-        new="a variable with obstacles")
+        theme="T", new="a variable with obstacles")
     add(("Wide stairs", "The stairs are as wide as the variable says."),
         ("Szerokie schody", "Schody są tak szerokie, jak mówi zmienna."),
         [setvar("a", 2), rep(3, mv("right", "a"), mv("up", 1), take())], new="a variable inside a loop")
@@ -464,10 +464,10 @@ def chapter_functions():
         ("Dwie funkcje", "Jedna funkcja idzie w prawo, a druga w dół."),
         [call("F1"), call("F2"), call("F1"), call("F2")],
         {"F1": ([], [mv("right", 2), take()]), "F2": ([], [mv("down", 1), take()])}, new="two functions")
-    add(("Rock breaker", "A function that breaks a rock and steps on."),
-        ("Łamacz skał", "Funkcja, która rozbija skałę i idzie dalej."),
+    add(("Gate opener", "A function that opens a gate with the figurine and steps on."),
+        ("Otwieracz bram", "Funkcja, która otwiera bramę figurką i idzie dalej."),
         [take("p"), rep(3, call("F1"))], {"F1": ([], [clear("R", "right"), mv("right", 1), mv("right", 1), take()])},
-        counts={"p": 3}, new="use inside a function")
+        counts={"p": 3}, theme="G", new="use inside a function")
     add(("Fill in the function", "The function is missing a block. Fill it in."),
         ("Uzupełnij funkcję", "W funkcji brakuje bloku. Uzupełnij ją."),
         [rep(3, call("F1"))], {"F1": ([], [mv("right", 1), hole(mv("down", 1)), take()])},

@@ -206,10 +206,10 @@ def chapter_loops2():
         L(("Coin train", "Collect the long row of coins with a loop."),
           ("Pociąg monet", "Zbierz długi rząd monet, używając pętli."),
           [rep(6, mv("right", 1), take())], concept="counted loop", new="a long loop"),
-        L(("Rock row for a friend", "The friend breaks the rocks in a loop, then Plunio walks through."),
-          ("Rząd skał dla przyjaciela", "Przyjaciel rozbija skały w pętli, a potem Pluni przechodzi."),
+        L(("Snakes for a friend", "The friend drives the snakes away with elixirs in a loop, then Plunio walks through."),
+          ("Węże dla przyjaciela", "Przyjaciel w pętli przegania węże eliksirami, a potem Pluni przechodzi."),
           [hero("b1"), mv("right", 1), take("p"), rep(3, clear("R", "down"), mv("right", 1)), hero("main"), mv("right", 4)],
-          counts={"p": 3}, starts={"main": (0, 0), "b1": (-1, 0)}, concept="counted loop", new="a loop for the friend"),
+          counts={"p": 3}, starts={"main": (0, 0), "b1": (-1, 0)}, concept="counted loop", theme="Y", new="a loop for the friend"),
         L(("Comb for two", "Each hero climbs its own comb."),
           ("Grzebień dla dwóch", "Każdy bohater wspina się na swój grzebień."),
           [hero("b1"), rep(2, mv("up", 1), take(), mv("right", 1), mv("down", 1), mv("right", 1)), hero("main"),
@@ -285,9 +285,9 @@ def chapter_nested2():
         [rep(2, rep(3, mv("right", 1), take()), rep(2, mv("up", 1)))], new="two inner loops")
     add(("Forest of teeth", "Each tooth is climbed with an inner loop."), ("Las zębów", "Na każdy ząb wchodzisz wewnętrzną pętlą."),
         [rep(3, rep(3, mv("up", 1), take()), mv("right", 1), mv("down", 3), mv("right", 1))], new="teeth with coins")
-    add(("Rocks in rows", "Row after row, break the rocks."), ("Skały w rzędach", "Rząd za rzędem rozbijaj skały."),
+    add(("Snakes in rows", "Row after row, drive the snakes away with elixirs."), ("Węże w rzędach", "Rząd za rzędem przeganiaj węże eliksirami."),
         [take("p"), rep(2, rep(3, clear("R", "right"), mv("right", 1)), mv("down", 1), mv("left", 3), mv("down", 1))],
-        counts={"p": 6}, new="tools in nested loops")
+        counts={"p": 6}, theme="Y", new="tools in nested loops")
     add(("Sweeping", "Sweep the rows, checking for coins."), ("Zamiatanie", "Przeczesz rzędy, sprawdzając, czy są monety."),
         [rep(2, rep(4, mv("right", 1), *maybe_coin()), mv("down", 1), rep(4, mv("left", 1), *maybe_coin()), mv("down", 1))],
         new="ifs in nested loops")
@@ -433,8 +433,8 @@ def chapter_variables2():
         [setvar("a", 2), setvar("b", 1), rep(3, mv("right", "a"), take(), mv("up", "b"))], new="two variables")
     add(("Fill in the variable", "The variable block is missing. Fill it in."), ("Uzupełnij zmienną", "Brakuje bloku zmiennej. Uzupełnij go."),
         [hole(setvar("a", 3)), rep("a", mv("right", 2), take())], new="fill in the missing code")
-    add(("Rocks to count", "Count the rocks with a variable."), ("Skały do policzenia", "Policz skały zmienną."),
-        [setvar("a", 4), take("p"), rep("a", clear("R", "right"), mv("right", 1))], counts={"p": 4}, new="a variable with tools")
+    add(("Traps to count", "Count the traps with a variable and jam each one with a branch."), ("Pułapki do policzenia", "Policz pułapki zmienną i zablokuj każdą gałęzią."),
+        [setvar("a", 4), take("p"), rep("a", clear("R", "right"), mv("right", 1))], counts={"p": 4}, theme="T", new="a variable with tools")
     add(("Growing teeth", "Each tooth is taller than the last."), ("Rosnące zęby", "Każdy ząb jest wyższy od poprzedniego."),
         [setvar("a", 1), rep(4, mv("up", "a"), take(), mv("down", "a"), mv("right", 1), setvar("a", "a + 1"))],
         new="a growing comb")
@@ -492,9 +492,9 @@ def chapter_params():
     add(("Teeth by number", "Each tooth has its own height."), ("Zęby według liczby", "Każdy ząb ma swoją wysokość."),
         [call("F1", 2), call("F1", 3), call("F1", 1), mv("right", 1)], tooth, new="a tooth function")
     rocks = {"F1": (["n"], [rep("n", clear("R", "right"), mv("right", 1))])}
-    add(("Rock function", "The function breaks as many rocks as its parameter says."),
-        ("Funkcja skał", "Funkcja rozbija tyle skał, ile mówi jej parametr."),
-        [take("p"), call("F1", 2), mv("down", 1), call("F1", 1)], rocks, counts={"p": 3}, new="a loop counted by a parameter")
+    add(("Gate function", "The function opens as many gates as its parameter says."),
+        ("Funkcja bram", "Funkcja otwiera tyle bram, ile mówi jej parametr."),
+        [take("p"), call("F1", 2), mv("down", 1), call("F1", 1)], rocks, counts={"p": 3}, theme="G", new="a loop counted by a parameter")
     two = {"F1": (["a", "b"], [mv("right", "a"), mv("down", "b"), take()])}
     add(("Two parameters", "Right by the first number, down by the second."), ("Dwa parametry", "W prawo o pierwszą liczbę, w dół o drugą."),
         [call("F1", 2, 1), call("F1", 1, 2)], two, new="two parameters")

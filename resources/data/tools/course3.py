@@ -4,7 +4,7 @@ condition, variables and functions, often with a second hero running its own pro
 from chapterkit import Chapter, Level
 from course1 import RANDOM, COIN_IF, maybe_coin, rock_if, shuffled_finish
 from course2 import EXTRA, which_tool, which_way, coin_or_rock, tools_for
-from levelkit import (POOLS, bridge, call, clear, collect, coin, floor, group_cell, group_new, hero, hole,
+from levelkit import (POOLS, drawn, bridge, call, clear, collect, coin, floor, group_cell, group_new, hero, hole,
                       if_, jump, mv, not_sees, obstacle, open_chest, paint, press, random_field, rep, sees,
                       send, setvar, take, trace, twhl, use, wait)
 
@@ -98,6 +98,7 @@ HELP = {
     "rock": ([take("p"), mv("up", 1), clear("R", "up")], 4),
     "bridge": ([take("w"), mv("up", 1), bridge("up")], 4),
     "lianas": ([take("k"), mv("up", 1), clear("L", "up")], 4),
+    "torch": ([take("i"), mv("right", 1), drawn(use("MATCHSTICK"), ("x", "under"))], 4),
 }
 
 
@@ -119,6 +120,8 @@ def helped(kind, sync, x=3, length=6, coins=(), hero_id="b1"):
             col += 1
             if kind == "lights":
                 path.append(paint("*", "up"))
+            if kind == "torch":
+                path.append(paint("^", "up"))
             if kind == "teleport":
                 path.append(jump(0, 3))
                 col += 3
@@ -158,8 +161,8 @@ def chapter_parallel():
          ("Wiadomość o moście", "Przyjaciel buduje most i wysyła wiadomość."), "a message after a bridge"),
         ("lianas", "wait", ("Wait for the knife", "The friend cuts the lianas. How long must Plunio wait?"),
          ("Czekaj na nóż", "Przyjaciel przecina liany. Jak długo musi czekać Pluni?"), "counting the wait"),
-        ("lights", "message", ("Light message", "The friend lights the hall and tells Plunio to go."),
-         ("Wiadomość o świetle", "Przyjaciel oświetla salę i mówi Pluniemu, żeby szedł."), "a message after the lights"),
+        ("torch", "message", ("Torch message", "The friend lights the torch with a match and tells Plunio to go."),
+         ("Wiadomość o pochodni", "Przyjaciel zapala pochodnię zapałką i mówi Pluniemu, żeby szedł."), "torches and fuses"),
         ("teleport", "wait", ("Wait for the teleport", "Wait until the teleport works, then jump."),
          ("Czekaj na teleport", "Poczekaj, aż teleport zadziała, a potem skacz."), "waiting for a teleport"),
         ("rock", "message", ("Rock message", "The friend breaks the rock and sends a message."),
@@ -177,8 +180,8 @@ def chapter_parallel():
          ("Monety po czekaniu", "Pluni czeka, a potem zbiera monety po drodze."), "coins after waiting"),
         ("rock", "message", 5, 8, (2, 7), ("Long rock message", "A long way with a rock far ahead."),
          ("Długa wiadomość o skale", "Długa droga ze skałą daleko z przodu."), "a long way"),
-        ("lights", "wait", 4, 7, (6,), ("Lit coins", "Wait for the light, then collect the coin."),
-         ("Oświetlone monety", "Poczekaj na światło, a potem zbierz monetę."), "a coin behind the lamp"),
+        ("torch", "wait", 4, 7, (6,), ("Torch and coin", "Wait until the torch burns, then collect the coin."),
+         ("Pochodnia i moneta", "Poczekaj, aż zapłonie pochodnia, a potem zbierz monetę."), "a coin behind the torch"),
         ("teleport", "message", 4, 9, (8,), ("Jump and collect", "Jump through the teleport and collect the coin."),
          ("Skocz i zbierz", "Przeskocz przez teleport i zbierz monetę."), "a coin behind the teleport"),
         ("bridge", "wait", 5, 8, (1, 7), ("Bridge and coins", "Wait for the bridge and collect both coins."),
@@ -251,8 +254,8 @@ def chapter_loops3():
           [rep(3, mv("right", 1), mv("up", 1), take())], new="two moves and a collect")
     m.add(("Comb loop", "Walk the comb with a loop."), ("Pętla grzebienia", "Przejdź grzebień pętlą."),
           [rep(3, mv("down", 2), take(), mv("right", 1), mv("up", 2), mv("right", 1))], new="a comb downwards")
-    m.add(("Rock loop", "Break the rocks with a loop."), ("Pętla skał", "Rozbij skały pętlą."),
-          [take("p"), rep(3, clear("R", "right"), mv("right", 1))], counts={"p": 3}, new="tools in a loop")
+    m.add(("Trap loop", "Jam the traps with branches in a loop."), ("Pętla pułapek", "Zablokuj pułapki gałęziami w pętli."),
+          [take("p"), rep(3, clear("R", "right"), mv("right", 1))], counts={"p": 3}, theme="T", new="tools in a loop")
     m.add(("Bridge loop", "Build the bridges with a loop."), ("Pętla mostów", "Zbuduj mosty pętlą."),
           [take("w"), rep(2, mv("right", 1), bridge("right"), mv("right", 2), take())], counts={"w": 2}, new="bridges")
     m.add(("Door loop", "Press and pass, again and again."), ("Pętla drzwi", "Naciśnij i przejdź, raz za razem."),
@@ -305,8 +308,9 @@ def chapter_nested3():
           [rep(2, rep(2, mv("right", 1), mv("up", 1)), take())], new="stairs in stairs")
     m.add(("Nest of checks", "Check every field of every row."), ("Gniazdo sprawdzeń", "Sprawdź każde pole w każdym rzędzie."),
           [rep(2, rep(3, mv("right", 1), *maybe_coin()), mv("down", 1), mv("left", 3), mv("down", 1))], new="ifs in nested loops")
-    m.add(("Nest of rocks", "Break the rocks row by row."), ("Gniazdo skał", "Rozbijaj skały rząd po rzędzie."),
-          [take("p"), rep(2, rep(2, clear("R", "right"), mv("right", 1)), mv("down", 1))], counts={"p": 4}, new="tools in nested loops")
+    m.add(("Nest of gates", "Open the gates with figurines, row by row."), ("Gniazdo bram", "Otwieraj bramy figurkami, rząd po rzędzie."),
+          [take("p"), rep(2, rep(2, clear("R", "right"), mv("right", 1)), mv("down", 1))], counts={"p": 4}, theme="G",
+          new="tools in nested loops")
     m.add(("Nest of teeth", "Climb every tooth."), ("Gniazdo zębów", "Wejdź na każdy ząb."),
           [rep(3, rep(2, mv("up", 1), take()), mv("right", 1), mv("down", 2), mv("right", 1))], new="teeth")
     m.add(("Nest to fill", "Fill in the missing block."), ("Gniazdo do uzupełnienia", "Uzupełnij brakujący blok."),
@@ -435,7 +439,7 @@ def chapter_variables3():
         (("Shrinking row", "Each row is shorter than the last."), ("Malejący rząd", "Każdy rząd jest krótszy od poprzedniego.")),
         (("Growing tower", "Each step goes higher."), ("Rosnąca wieża", "Każdy krok idzie wyżej.")),
         (("Shrinking tower", "Each step goes less high."), ("Malejąca wieża", "Każdy krok idzie mniej wysoko.")),
-        (("Variable rocks", "Break as many rocks as the variable says."), ("Skały zmiennej", "Rozbij tyle skał, ile mówi zmienna.")),
+        (("Variable snakes", "Drive away as many snakes as the variable says."), ("Węże zmiennej", "Przegoń tyle węży, ile mówi zmienna.")),
         (("Variable bridges", "Build as many bridges as the variable says."), ("Mosty zmiennej", "Zbuduj tyle mostów, ile mówi zmienna.")),
         (("Variable chests", "Open as many chests as the variable says."), ("Skrzynie zmiennej", "Otwórz tyle skrzyń, ile mówi zmienna.")),
         (("Variable checks", "Check as many fields as the variable says."), ("Sprawdzenia zmiennej", "Sprawdź tyle pól, ile mówi zmienna.")),
@@ -473,7 +477,7 @@ def chapter_variables3():
     add([setvar("a", 3), rep(3, mv("right", "a"), take(), mv("down", 1), setvar("a", "a - 1"))], "a shrinking variable")
     add([setvar("a", 1), rep(3, mv("up", "a"), take(), mv("right", 1), setvar("a", "a + 1"))], "growing upwards")
     add([setvar("a", 3), rep(3, mv("down", "a"), take(), mv("right", 1), setvar("a", "a - 1"))], "shrinking downwards")
-    add([setvar("a", 4), take("p"), rep("a", clear("R", "right"), mv("right", 1))], "rocks by a variable", counts={"p": 4})
+    add([setvar("a", 4), take("p"), rep("a", clear("R", "right"), mv("right", 1))], "snakes by a variable", counts={"p": 4}, theme="Y")
     add([setvar("a", 2), take("w"), rep("a", mv("right", 1), bridge("right"), mv("right", 1))], "bridges by a variable", counts={"w": 2})
     add([setvar("a", 2), rep("a", mv("right", 1), take("g"), mv("right", 1), open_chest())], "chests by a variable")
     add([setvar("a", 5), rep("a", mv("right", 1), *maybe_coin())], "checks by a variable")
@@ -532,9 +536,9 @@ def chapter_functions3():
         ("Funkcja dla przyjaciela", "Przyjaciel chodzi z funkcją we własnym programie."),
         [("RUN_main", [hero("b1"), call("F1", 3)]), ("RUN_main", [call("F1", 2), mv("right", 2)])], walk,
         "a function in two programs", starts={"main": (0, 0), "b1": (2, 0)})
-    add(("Rock function again", "A function breaks n rocks."), ("Znowu funkcja skał", "Funkcja rozbija n skał."),
+    add(("Trap function", "A function jams n traps with branches."), ("Funkcja pułapek", "Funkcja blokuje n pułapek gałęziami."),
         [take("p"), call("F1", 2), mv("down", 1), call("F1", 2)], {"F1": (["n"], [rep("n", clear("R", "right"), mv("right", 1))])},
-        "a loop counted by a parameter", counts={"p": 4})
+        "a loop counted by a parameter", counts={"p": 4}, theme="T")
     add(("Fill in the function body", "The function is missing a block."), ("Uzupełnij ciało funkcji", "W funkcji brakuje bloku."),
         [rep(3, call("F1"))], {"F1": ([], [mv("right", 1), hole(mv("down", 1)), take()])}, "fill in the missing code")
     add(("Search function again", "The function checks n fields for coins."), ("Znowu funkcja szukania", "Funkcja sprawdza n pól, czy są na nich monety."),

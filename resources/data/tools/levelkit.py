@@ -38,6 +38,8 @@ OBSTACLE_NAMES = {"KNIFE": "LIANAS", "BUCKET": "FIRE", "BRANCH": "TRAP", "PICK":
                   "ELIXIR_BLUE": "SNAKE_BLUE", "FIGURINE": "GATE"}
 OBSTACLE_CHARS = {"R": "PICK", "L": "KNIFE", "F": "BUCKET", "T": "BRANCH", "G": "FIGURINE",
                   "Y": "ELIXIR_BLUE"}
+# Tools of the obstacles that a level can put in the rock's place, with the map character of each.
+TOOL_ITEM_CHARS = {"PICK": "p", "KNIFE": "k", "BUCKET": "b", "BRANCH": "r", "FIGURINE": "f", "ELIXIR_BLUE": "y"}
 ITEM_CHARS = {"p": "PICK", "k": "KNIFE", "b": "BUCKET", "r": "BRANCH", "f": "FIGURINE",
               "y": "ELIXIR_BLUE", "w": "WOOD", "g": "KEY_GOLD", "i": "MATCHSTICK", "q": "NOTE_1",
               "Q": "NOTE_2"}
@@ -782,3 +784,28 @@ def trace(events, functions=None, starts=None, finish=True):
     for _, steps in events:
         t.run(steps, "main", {}, functions)
     return t.rows(finish)
+
+
+def rethemed(steps, obstacle_ch):
+    """The same steps with the rock (and its pick) replaced by another obstacle and its tool."""
+    tool = OBSTACLE_CHARS[obstacle_ch]
+    chars = {"R": obstacle_ch, "p": TOOL_ITEM_CHARS[tool]}
+
+    def one(s):
+        kind = s[0]
+        if kind == "paint":
+            return ("paint", chars.get(s[1], s[1]), s[2])
+        if kind == "drawn":
+            return ("drawn", one(s[1]), [(chars.get(ch, ch), d) for ch, d in s[2]])
+        if kind == "hole":
+            return ("hole", one(s[1]))
+        if kind == "task" and s[1] == "use" and s[2].get("item") == "PICK":
+            return ("task", "use", dict(s[2], item=tool))
+        if kind in ("repeat", "while"):
+            return (kind, s[1].replace("BIGROCK", OBSTACLE_NAMES[tool]) if kind == "while" else s[1],
+                    [one(x) for x in s[2]]) + tuple(s[3:])
+        if kind == "if":
+            return ("if", s[1].replace("BIGROCK", OBSTACLE_NAMES[tool]), [one(x) for x in s[2]],
+                    None if s[3] is None else [one(x) for x in s[3]])
+        return s
+    return [one(x) for x in steps]
