@@ -4,7 +4,7 @@ condition, variables and functions, often with a second hero running its own pro
 from chapterkit import Chapter, Level
 from course1 import RANDOM, COIN_IF, maybe_coin, rock_if, shuffled_finish
 from course2 import EXTRA, which_tool, which_way, coin_or_rock, tools_for
-from levelkit import (POOLS, drawn, bridge, call, clear, collect, coin, floor, group_cell, group_new, hero, hole,
+from levelkit import (POOLS, drawn, say, bridge, call, clear, collect, coin, floor, group_cell, group_new, hero, hole,
                       if_, jump, mv, not_sees, obstacle, open_chest, paint, press, random_field, rep, sees,
                       send, setvar, take, trace, twhl, use, wait)
 
@@ -264,8 +264,10 @@ def chapter_loops3():
           [rep(3, mv("right", 1), take("g"), mv("down", 1), open_chest(), mv("up", 1))], new="chests")
     m.add(("Missing loop block", "Fill in the empty block in the loop."), ("Pusty blok w pętli", "Uzupełnij pusty blok w pętli."),
           [rep(4, mv("right", 1), hole(take()))], new="fill in the missing code")
-    m.add(("Fire loop", "Put out the fires with a loop."), ("Pętla ognia", "Zgaś ogień pętlą."),
-          [take("b"), mv("down", 1), rep(3, clear("F", "right"), mv("right", 2), take())], counts={"b": 3}, new="fire in a loop")
+    m.add(("Figure loop", "Figures stand in the way. Give each one its note, and it steps aside."),
+          ("Pętla postaci", "Na drodze stoją postacie. Daj każdej jej liścik, a zejdzie z drogi."),
+          [rep(2, mv("right", 1), take("q"), mv("right", 1), say("right"), paint("N", "right"), paint("_", (-1, 1)), mv("right", 2))],
+          new="figures in a loop")
     m.add(("Two loops for one way", "One loop goes right, the next goes down."), ("Dwie pętle na jedną drogę", "Jedna pętla idzie w prawo, następna w dół."),
           [rep(3, mv("right", 1), take()), rep(2, mv("down", 1), take())], new="two loops")
     m.add(("Loop race", "Use loops and finish within the step limit."), ("Wyścig pętli", "Użyj pętli i skończ, zanim skończą się kroki."),

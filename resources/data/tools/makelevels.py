@@ -400,6 +400,20 @@ def check(n, plan):
     assert grid[y][x] == "E" and coins == 0, "level %d does not end on the finish" % n
 
 
+def write_first_plan():
+    import chapterkit
+    chapter = chapterkit.Chapter(1, 0, len(CHAPTER), CATEGORY["en"], CATEGORY["pl"],
+                                 "Navigation: moves, coins and the ways around rocks and water.", [None] * len(CHAPTER))
+    news = ["moves in one direction", "two directions", "down, then right", "moving left", "three directions",
+            "stairs", "collecting a coin", "two coins", "walking round rocks", "walking round water",
+            "coins by the water", "everything at once"]
+    rows = []
+    for n, plan in enumerate(CHAPTER):
+        drawn = board(plan["rows"])
+        rows.append((n, plan["en"][0], "navigation", news[n], drawn["columns"], drawn["rows"], len(plan["solution"])))
+    chapterkit.write_plan(os.path.join(PLANS, "chapter-01.md"), chapter, rows)
+
+
 def write_courses():
     import chapterkit
     import levelkit
@@ -453,6 +467,7 @@ def main():
         texts[str(n)] = {lang: {"mName": plan[lang][0], "mCategory": CATEGORY[lang],
                                 "instructionText": plan[lang][1]} for lang in ("pl", "en")}
     write_json(TEXTS, texts)
+    write_first_plan()
     write_courses()
     for name, lvl in fixtures().items():
         write_json(os.path.join(FIXTURES, name + ".json"), lvl)
