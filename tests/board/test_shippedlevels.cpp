@@ -78,6 +78,7 @@ private slots:
     void everyLevelLoads();
     void everyPictureIsShipped();
     void textsInBothLanguages();
+    void translationTablesCarryTheLevelTexts();
 };
 
 void TestShippedLevels::theLevelsAreNumberedWithoutGaps()
@@ -177,6 +178,39 @@ void TestShippedLevels::textsInBothLanguages()
     QCOMPARE(first.value(u"pl"_s).toObject().value(u"mCategory"_s).toString(), u"Nawigowanie"_s);
     QCOMPARE(texts.value(u"1"_s).toObject().value(u"pl"_s).toObject().value(u"instructionText"_s).toString(),
              u"Idź w prawo i w górę odpowiednią ilość kroków."_s);
+}
+
+// The generated tables hold every level's name, category and task as written, none of them a
+// placeholder; only the name tables of the other editions keep their marked placeholders.
+void TestShippedLevels::translationTablesCarryTheLevelTexts()
+{
+    const QJsonObject texts = levelTexts();
+    for (const QString &lang : {u"pl"_s, u"en"_s}) {
+        const QJsonObject app = readJson(QStringLiteral(PLUNIO_SOURCE_DIR "/resources/langs/") + lang + u".json"_s)
+                                    .value(u"app"_s).toObject();
+        const QJsonArray tasks = app.value(u"levelsInstructionData"_s).toArray();
+        QCOMPARE(tasks.size(), texts.size());
+        QStringList expected;
+        for (int n = 0; n < texts.size(); ++n) {
+            const QJsonObject own = texts.value(QString::number(n)).toObject().value(lang).toObject();
+            QCOMPARE(tasks.at(n).toObject().value(u"instructionText"_s).toString(), own.value(u"instructionText"_s).toString());
+            expected.append(own.value(u"mName"_s).toString() + u" / "_s + own.value(u"mCategory"_s).toString());
+        }
+        QStringList shipped;
+        const QJsonObject tables = app.value(u"data"_s).toObject().value(u"levels"_s).toObject();
+        for (const QJsonValue &table : tables) {
+            for (const QJsonValue &row : table.toArray()) {
+                const QString name = row.toObject().value(u"mName"_s).toString();
+                if (name.startsWith(u"[edition"_s) || name.startsWith(u"[edycja"_s))
+                    continue;
+                QVERIFY2(!name.startsWith(u'['), qPrintable(lang + u": "_s + name));
+                shipped.append(name + u" / "_s + row.toObject().value(u"mCategory"_s).toString());
+            }
+        }
+        shipped.sort();
+        expected.sort();
+        QCOMPARE(shipped, expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestShippedLevels)
