@@ -1,10 +1,12 @@
 // The field rules: what each cell answers and how actions change it, on small drawn boards.
-#include "../characters/boardfixture.h"
+#include "../support/boardsketch.h"
 
 #include "board/boardmodel.h"
 #include "board/boardscene.h"
+#include "board/boardsprites.h"
 #include "board/grid.h"
 #include "board/helpers.h"
+#include "board/recordlistmodel.h"
 #include "engine/scheduler.h"
 
 #include <QtTest/QtTest>
@@ -22,7 +24,7 @@ struct Board
     explicit Board(const QStringList &rows, const QMap<int, QVariantMap> &overrides = {})
     {
         grid.setCellSize(10);
-        fixture::load(model, rows, overrides);
+        sketch::load(model, rows, overrides);
     }
     QPointF at(int index) const { return grid.referencePoint(index); }
     QString type(int index) const { return model.at(index).type(); }
@@ -49,7 +51,7 @@ private slots:
     void switchesAreForGood();
     void teleportWorksOnlyWhenOn();
     void animatedChangesCommitAfterTheirFrames();
-    void pushedBoxLandsAfterItsSlide();
+    void aPushedBoxStandsOnItsNewCellAtOnce();
     void theBoardViewsSceneGivesTheSameBoard();
     void wiresAndFuses();
     void finishFieldsPerHero_data();
@@ -340,33 +342,42 @@ void TestFieldRules::animatedChangesCommitAfterTheirFrames()
     QCOMPARE(quick.type(0), u"EMPTY"_s);
 }
 
-void TestFieldRules::pushedBoxLandsAfterItsSlide()
+void TestFieldRules::aPushedBoxStandsOnItsNewCellAtOnce()
 {
     Board b({u"MP.N."_s});
-    QSignalSpy moves(&b.grid, &Grid::itemMoveStarted);
-    Promise landed = b.grid.push(b.at(0), 1, 0);
+    Promise slid = b.grid.push(b.at(0), 1, 0);
+    // Whatever acts next finds the box where it lands and cannot walk into its cell.
     QCOMPARE(b.type(1), u"EMPTY"_s);
-    QCOMPARE(b.type(2), u"EMPTY"_s);
-    QCOMPARE(moves.size(), 1);
-    QCOMPARE(moves.first().at(4).toInt(), 700);
-    b.scheduler.advance(699);
-    QCOMPARE(b.type(2), u"EMPTY"_s);
-    b.scheduler.advance(1);
     QCOMPARE(b.type(2), u"PUSH"_s);
     QCOMPARE(b.key(2, u"item"_s).toString(), u"PUSHABLE_ITEM"_s);
+    QVERIFY(!b.grid.canEntry(b.at(2)));
+    QVERIFY(b.grid.isPushable(b.at(1), 1, 0) == false); // the figure stands behind it
+    b.scheduler.advance(699);
+    QVERIFY(slid.isPending());
+    b.scheduler.advance(1);
+    b.scheduler.runDeferred();
+    QCOMPARE(slid.value(), QVariant(true));
 
-    // A figure steps aside and becomes an NPC with its picture; its new cell cannot be entered.
+    // A figure steps aside: its new cell is an NPC at once, its picture follows after the slide.
     b.grid.pushNpc(b.at(3), 1, 0);
-    b.scheduler.advance(700);
-    QCOMPARE(b.type(4), u"NPC"_s);
-    QCOMPARE(b.key(4, u"foreground"_s).toString(), u"action-use-object-10-right.png"_s);
-    QVERIFY(!b.grid.canEntry(b.at(4)));
-
-    // A new board cancels a slide still under way.
-    b.grid.push(b.at(1), 1, 0);
-    fixture::load(b.model, {u"....."_s});
-    b.scheduler.advance(700);
     QCOMPARE(b.type(3), u"EMPTY"_s);
+    QCOMPARE(b.type(4), u"NPC"_s);
+    QVERIFY(!b.grid.canEntry(b.at(4)));
+    QVERIFY(b.key(4, u"foreground"_s).toString().isEmpty());
+    b.scheduler.advance(700);
+    QCOMPARE(b.key(4, u"foreground"_s).toString(), u"action-use-object-10-right.png"_s);
+
+    // Nothing to push moves nothing.
+    QCOMPARE(b.grid.push(b.at(2), 1, 0).value(), QVariant(false));
+    QCOMPARE(b.type(3), u"EMPTY"_s);
+
+    // A new board takes no figure picture from a slide still under way.
+    sketch::load(b.model, {u"...N."_s});
+    b.grid.pushNpc(b.at(3), 1, 0);
+    sketch::load(b.model, {u"....."_s});
+    b.scheduler.advance(700);
+    QCOMPARE(b.type(4), u"EMPTY"_s);
+    QVERIFY(b.key(4, u"foreground"_s).toString().isEmpty());
 }
 
 void TestFieldRules::theBoardViewsSceneGivesTheSameBoard()
@@ -379,6 +390,12 @@ void TestFieldRules::theBoardViewsSceneGivesTheSameBoard()
     b.grid.buildBridge(b.at(4), u"LEFT"_s);
     QCOMPARE(b.key(0, u"foreground"_s).toString(), u"traps/4b.png"_s);
     QCOMPARE(b.type(2), u"EMPTY"_s);
+    QCOMPARE(b.type(3), u"PUSH"_s);
+    // The box's sprite slides to its new cell meanwhile.
+    RecordListModel *sprites = scene.boardSprites()->sprites();
+    QCOMPARE(sprites->count(), 1);
+    QCOMPARE(sprites->get(0).value(u"positionIndex"_s).toInt(), 3);
+    QVERIFY(sprites->get(0).value(u"moving"_s).toBool());
     b.scheduler.advance(400);
     b.scheduler.runDeferred();
     QCOMPARE(b.type(4), u"EMPTY"_s);
@@ -388,10 +405,10 @@ void TestFieldRules::theBoardViewsSceneGivesTheSameBoard()
     b.scheduler.advance(200);
     b.scheduler.runDeferred();
     QCOMPARE(b.type(0), u"EMPTY"_s);
-    QCOMPARE(b.type(3), u"EMPTY"_s);
     b.scheduler.advance(100);
     b.scheduler.runDeferred();
-    QCOMPARE(b.type(3), u"PUSH"_s);
+    QCOMPARE(sprites->count(), 1);
+    QVERIFY(!sprites->get(0).value(u"moving"_s).toBool());
 }
 
 void TestFieldRules::wiresAndFuses()
@@ -469,4 +486,4 @@ void TestFieldRules::ghostMarksKeepTheCellsOwnType()
 }
 
 QTEST_GUILESS_MAIN(TestFieldRules)
-#include "test_grid.moc"
+#include "test_fieldrules.moc"
