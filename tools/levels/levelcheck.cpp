@@ -3,7 +3,7 @@
 #include "board/boardmodel.h"
 #include "board/randomsource.h"
 #include "engine/scheduler.h"
-#include "game/editorcontroller.h"
+#include "editor/editorcontroller.h"
 #include "game/game.h"
 #include "game/gameworld.h"
 #include "game/steprunner.h"
@@ -67,8 +67,13 @@ Run playOnce(const QString &file, const VerifyOptions &options, const QJsonObjec
     }
     if (!fixedProgram.isEmpty())
         world.game->deserialize(fixedProgram.toVariantMap());
-    if (options.program != Program::Start)
-        world.game->codeLoad();
+    // A reference solution the engine refuses is an error of the level, not a run of the
+    // starting program.
+    const QString programError = options.program != Program::Start ? world.game->codeLoad() : QString();
+    if (!programError.isEmpty()) {
+        run.outcome = u"load-error: "_s + programError;
+        return run;
+    }
     QObject::connect(world.game.get(), &Game::outcomeDecided, world.game.get(),
                      [&run](const QString &decided) { run.outcome = decided; });
     if (!world.game->play()) {
