@@ -7,7 +7,7 @@
 #include "board/grid.h"
 #include "characters/boardpanel.h"
 #include "characters/hero.h"
-#include "game/editorcontroller.h"
+#include "editor/editorcontroller.h"
 #include "game/steprunner.h"
 
 #include <QtTest/QtTest>
