@@ -53,6 +53,8 @@ inline const QString MOVE_OBSTACLE_INVALID = QStringLiteral("MOVE_OBSTACLE_INVAL
 inline const QString OPPONENT = QStringLiteral("OPPONENT");
 inline const QString OPPONENT_SLOT = QStringLiteral("OPPONENT_SLOT");
 inline const QString SNAKES = QStringLiteral("SNAKES");
+// An older door that only a note opens; the rules treat it as a closed door.
+inline const QString SAY_DOOR = QStringLiteral("SAY_DOOR");
 inline const QString BOMB = QStringLiteral("BOMB");
 inline const QString GHOST = QStringLiteral("GHOST");
 inline const QString PLUNIO = QStringLiteral("PLUNIO");
@@ -67,7 +69,7 @@ inline QStringList all()
             TOGGLE_ELEMENT, FUSE_WIRE, DAMAGED_WIRE, DAMAGED_FUSE_WIRE, REPAIRED_WIRE, TRAP,
             TRAPS_BUTTON, SWAP_TRAP, HP_ADD, HP_SUB, ENERGY_ADD, ENERGY_SUB, MOVE_FIELD,
             MOVE_FIELD_SLOT, MOVE_FIELD_INVALID, MOVE_OBSTACLE, MOVE_OBSTACLE_SLOT,
-            MOVE_OBSTACLE_INVALID, OPPONENT, OPPONENT_SLOT, SNAKES, BOMB, GHOST, PLUNIO,
+            MOVE_OBSTACLE_INVALID, OPPONENT, OPPONENT_SLOT, SNAKES, SAY_DOOR, BOMB, GHOST, PLUNIO,
             VOVODIVU};
 }
 

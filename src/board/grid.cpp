@@ -220,7 +220,7 @@ bool Grid::canEntry(QPointF position) const
     const int index = indexAt(position);
     if (index < 0)
         return false;
-    static const QStringList blocking = {T::OBSTACLE, T::PUSH, T::SWITCH_DOOR, T::NPC,
+    static const QStringList blocking = {T::OBSTACLE, T::PUSH, T::SWITCH_DOOR, T::SAY_DOOR, T::NPC,
                                          T::TOGGLE_ELEMENT, T::BULB, T::TORCH, T::FUSE_WIRE};
     return !blocking.contains(recordAt(index).type());
 }

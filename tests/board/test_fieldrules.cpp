@@ -137,6 +137,7 @@ void TestFieldRules::questionsPerFieldType_data()
     QTest::newRow("a rock cannot be entered") << QChar(u'R') << "canEntry" << false;
     QTest::newRow("a box cannot be entered") << QChar(u'P') << "canEntry" << false;
     QTest::newRow("a closed door cannot be entered") << QChar(u'D') << "canEntry" << false;
+    QTest::newRow("the older door a note opens cannot be entered") << QChar(u'Y') << "canEntry" << false;
     QTest::newRow("a lamp on the wall cannot be entered") << QChar(u'b') << "canEntry" << false;
     QTest::newRow("a figure's cell can be entered") << QChar(u'N') << "canEntry" << true;
     QTest::newRow("water can be entered") << QChar(u'W') << "canEntry" << true;

@@ -6,6 +6,7 @@
 //   D closed door   H health -10   h health +10   T live trap   X bomb   b unlit lamp
 //   d dark floor   S snakes   N figure NPC_1 stepping right   K gold chest of 3 coins
 //   + energy +50   - energy -10   = energy -100   Q teleport (on; link it with an override)
+//   Y the older door that a note opens
 // Any other letter is floor. Overrides merge extra keys into single cells by index.
 
 #include "board/boardmodel.h"
@@ -86,6 +87,7 @@ inline QVariantMap cell(QChar c)
     case '+': m = r(u"ENERGY_ADD"_s); m[u"data_energy"_s] = 50; return m;
     case '-': m = r(u"ENERGY_SUB"_s); m[u"data_energy"_s] = 10; return m;
     case '=': m = r(u"ENERGY_SUB"_s); m[u"data_energy"_s] = 100; return m;
+    case 'Y': m = r(u"SAY_DOOR"_s); m.insert({{u"data_note"_s, u"NOTE_1"_s}, {u"foreground"_s, u"image-4a.png"_s}}); return m;
     case 'Q':
         m = r(u"TELEPORT"_s);
         m.insert({{u"data_toggle_state"_s, true}, {u"data_out_index"_s, -1},
