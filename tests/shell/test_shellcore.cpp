@@ -14,6 +14,7 @@
 #include "shell/appsmodel.h"
 #include "shell/appstate.h"
 #include "board/recordlistmodel.h"
+#include "board/textlookup.h"
 #include "board/serializator.h"
 #include "shell/compositionroot.h"
 #include "shell/sound/soundoutput.h"
@@ -438,9 +439,11 @@ void TestShellCore::serializerOwnersInFileOrder()
 
 void TestShellCore::developerLoads()
 {
-    Translations translations;
+    VariantTextLookup texts;
+    ManualScheduler clock;
+    AppState state;
     GameDialogs dialogs;
-    ViewRoot view(translations, dialogs, nullptr);
+    ViewRoot view(texts, dialogs, clock, state);
     EditorController editor;
     StepRunner runner;
     RecordingEngine engine;
@@ -472,9 +475,11 @@ void TestShellCore::developerLoads()
 
 void TestShellCore::clientScaleFollowsWindowUntilSet()
 {
-    Translations translations;
+    VariantTextLookup texts;
+    ManualScheduler clock;
+    AppState state;
     GameDialogs dialogs;
-    ViewRoot view(translations, dialogs, nullptr);
+    ViewRoot view(texts, dialogs, clock, state);
     EditorController editor;
     StepRunner runner;
     Game game(nullptr, &view, &editor, &runner);
