@@ -19,7 +19,6 @@ class EngineCodeOwner;
 class EquipmentModel;
 class Hero;
 class StepRunner;
-class ViewRoot;
 
 // The game controller (`game`): loads a level into every model, starts and stops a run of the
 // child's program, drives it tick by tick through the step timer, dispatches every task to its
@@ -73,11 +72,6 @@ class Game : public QObject
 public:
     // Longest a tick may take to settle before the run is ended as failed (ms).
     static constexpr int kStepTimeoutMs = 30000;
-    // Start state only (no level can be loaded): the engine is reached through its invokable
-    // operations.
-    Game(QObject *engine, ViewRoot *view, EditorController *gameController, StepRunner *runner,
-         QObject *parent = nullptr);
-    // The playing game controller.
     explicit Game(const GameParts &parts, QObject *parent = nullptr);
     ~Game() override;
 
@@ -251,10 +245,6 @@ private:
     void stepFailed(const QVariant &reason);
 
     GameParts m_parts;
-    QPointer<QObject> m_engineObject;
-    ViewRoot *m_view = nullptr;
-    EditorController *m_gameController = nullptr;
-    StepRunner *m_runner = nullptr;
     std::unique_ptr<ValidCodeOwner> m_validCodeOwner;
     std::unique_ptr<EngineCodeOwner> m_engineCodeOwner;
 

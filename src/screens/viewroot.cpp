@@ -4,11 +4,11 @@
 #include "board/textlookup.h"
 #include "characters/boardpanel.h"
 #include "dialogs/gamedialogs.h"
+#include "editor/modebar.h"
 #include "network/websocketcontroller.h"
 #include "shell/appstate.h"
 
 #include <QtCore/QDebug>
-#include <QtCore/QMetaObject>
 #include <QtCore/QUrl>
 
 using namespace Qt::StringLiterals;
@@ -32,11 +32,13 @@ const char *const kFirstStepsPictures[] = {
 
 } // namespace
 
-ViewRoot::ViewRoot(const TextLookup &texts, GameDialogs &dialogs, Scheduler &scheduler, AppState &appState,
+ViewRoot::ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeBar, Scheduler &scheduler,
+                   AppState &appState,
                    ViewRootParts parts, QObject *parent)
     : QObject(parent)
     , m_texts(texts)
     , m_dialogs(dialogs)
+    , m_modeBar(modeBar)
     , m_scheduler(scheduler)
     , m_appState(appState)
     , m_parts(std::move(parts))
@@ -70,6 +72,12 @@ ViewRoot::ViewRoot(const TextLookup &texts, GameDialogs &dialogs, Scheduler &sch
         connect(m_parts.levelPages, &QAbstractItemModel::rowsRemoved, this, follow);
     }
     m_levelHelp.setTitleOfUntitledPage(text(u"app.views.viewLevelHelp.title"_s) + u" 0"_s);
+    connect(&m_modeBar, &ModeBar::stateChanged, this, &ViewRoot::modeBarStateChanged);
+}
+
+QString ViewRoot::modeBarState() const
+{
+    return m_modeBar.state();
 }
 
 ViewRoot::~ViewRoot() = default;
@@ -770,12 +778,7 @@ void ViewRoot::putBoardPictureOnFirstPage()
 
 void ViewRoot::switchModeBarTo(const QString &state)
 {
-    if (m_centerToolbar)
-        QMetaObject::invokeMethod(m_centerToolbar, "switchStateTo", Q_ARG(QVariant, state));
-    if (state != m_modeBarState) {
-        m_modeBarState = state;
-        emit modeBarStateChanged();
-    }
+    m_modeBar.switchStateTo(state);
 }
 
 void ViewRoot::clearEditorGrid()

@@ -25,6 +25,7 @@ class RecordListModel;
 class Scheduler;
 class TextLookup;
 class WebSocketController;
+class ModeBar;
 
 // What the screen switcher asks of the rest of the game besides its required collaborators.
 // Every member may stay empty (no board, no level list, nothing to save).
@@ -113,7 +114,7 @@ class ViewRoot : public QObject
     Q_PROPERTY(QObject *gridPanel READ gridPanelObject CONSTANT)
     // The gameplay screen's mode bar, once that screen exists (null at start).
     Q_PROPERTY(QObject *centerToolbar READ centerToolbar WRITE setCenterToolbar NOTIFY centerToolbarChanged)
-    // The state the mode bar was last switched to ("STATE_EVENT" at start).
+    // The mode bar's state ("STATE_EVENT" at start).
     Q_PROPERTY(QString modeBarState READ modeBarState NOTIFY modeBarStateChanged)
     // The level help's learning pages {mTitle, mInstruction, mImgPath}, filled by initHelpModel().
     Q_PROPERTY(QVariantList helpPages READ helpPages NOTIFY helpPagesChanged)
@@ -124,7 +125,7 @@ class ViewRoot : public QObject
     // Rows of the event list shown by the main, second and third program strip (-1: none).
     Q_PROPERTY(QVariantList eventStrips READ eventStrips NOTIFY eventStripsChanged)
 public:
-    ViewRoot(const TextLookup &texts, GameDialogs &dialogs, Scheduler &scheduler, AppState &appState,
+    ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeBar, Scheduler &scheduler, AppState &appState,
              ViewRootParts parts = {}, QObject *parent = nullptr);
     ~ViewRoot() override;
 
@@ -159,7 +160,7 @@ public:
     QObject *gridPanelObject() const;
     QObject *centerToolbar() const { return m_centerToolbar; }
     void setCenterToolbar(QObject *toolbar);
-    QString modeBarState() const { return m_modeBarState; }
+    QString modeBarState() const;
     QVariantList helpPages() const { return m_helpPages; }
     bool viewsInitialized() const { return m_viewsInitialized; }
     bool mainMenuVisible() const;
@@ -367,6 +368,7 @@ private:
     Scheduler &m_scheduler;
     AppState &m_appState;
     ViewRootParts m_parts;
+    ModeBar &m_modeBar;
     QPointer<BoardPanel> m_gridPanel;
     QPointer<QObject> m_centerToolbar;
 
@@ -402,7 +404,6 @@ private:
     bool m_firstStepsFromMenu = false;
     QString m_boardImageUrl;
     QString m_boardPictureError;
-    QString m_modeBarState = QStringLiteral("STATE_EVENT");
     QVariantList m_helpPages;
     bool m_viewsInitialized = false;
     bool m_lastMainMenuVisible = true;

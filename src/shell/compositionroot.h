@@ -41,6 +41,7 @@ class EditorController;
 class Game;
 class GameDialogs;
 class HiddenKeySequence;
+class ModeBar;
 class PlayerController;
 class Scheduler;
 class StepRunner;
@@ -81,6 +82,7 @@ public:
     ViewRoot &viewRoot() const { return *m_viewRoot; }
     GameDialogs &gameDialogs() const { return *m_gameDialogs; }
     EditorController &editorController() const { return *m_editorController; }
+    ModeBar &modeBar() const { return *m_modeBar; }
     WebSocketController &webSocketController() const { return *m_webSocketController; }
     WebCharactersModel &webCharactersModel() const { return *m_webCharactersModel; }
 
@@ -124,6 +126,7 @@ private:
     ViewRoot *m_viewRoot = nullptr;
     EditorController *m_editorController = nullptr;
     BlocksController *m_blocksController = nullptr;
+    ModeBar *m_modeBar = nullptr;
     PlayerController *m_playerMain = nullptr;
     PlayerController *m_playerB1 = nullptr;
     PlayerController *m_playerB2 = nullptr;

@@ -217,7 +217,7 @@ void TestEditorFlow::runningBlockDisplayWhileRunning()
     // The screen switcher hands each record on to the program strip.
     plunio::VariantTextLookup texts;
     plunio::AppState state;
-    plunio::ViewRoot view(texts, play.dialogs, play.scheduler, state);
+    plunio::ViewRoot view(texts, play.dialogs, *play.world.modeBar, play.scheduler, state);
     QSignalSpy strip(&view, &plunio::ViewRoot::blockPathRecord);
     view.blockPathMiddleware({{u"type"_s, u"MOVED"_s}});
     QCOMPARE(strip.count(), 1);

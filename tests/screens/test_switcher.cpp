@@ -5,6 +5,8 @@
 #include "board/recordlistmodel.h"
 #include "board/textlookup.h"
 #include "dialogs/gamedialogs.h"
+#include "editor/blockscontroller.h"
+#include "editor/modebar.h"
 #include "engine/scheduler.h"
 #include "screens/viewroot.h"
 #include "shell/appstate.h"
@@ -44,6 +46,7 @@ struct Switcher
     Switcher()
         : lookup(texts())
         , dialogs(clock)
+        , modeBar(blocks)
         , levels({u"levelURL"_s, u"mCategory"_s, u"mName"_s})
         , pages({u"mTitle"_s, u"mInstruction"_s, u"mImgPath"_s})
     {
@@ -64,7 +67,7 @@ struct Switcher
         };
         parts.clearAppState = [this] { log << u"clear state"_s; };
         parts.pictureFolder = folder.path() + u"/cache/plunio"_s;
-        view = std::make_unique<ViewRoot>(lookup, dialogs, clock, state, parts);
+        view = std::make_unique<ViewRoot>(lookup, dialogs, modeBar, clock, state, parts);
         QObject::connect(view.get(), &ViewRoot::levelSelected, [this](int level, bool retry, bool help, bool) {
             log << u"load %1%2%3"_s.arg(level).arg(retry ? u" retry"_s : QString()).arg(help ? u" help"_s : QString());
             // The game controller refills the help pages at every load.
@@ -132,6 +135,8 @@ struct Switcher
     VariantTextLookup lookup;
     AppState state;
     GameDialogs dialogs;
+    BlocksController blocks;
+    ModeBar modeBar;
     RecordListModel levels;
     RecordListModel pages;
     bool blocksToComplete = false;
