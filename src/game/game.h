@@ -97,8 +97,11 @@ public:
     ValidCodeOwner *validCodeOwner() const { return m_validCodeOwner.get(); }
     EngineCodeOwner *engineCodeOwner() const { return m_engineCodeOwner.get(); }
 
-    Q_INVOKABLE void codeLoad();
-    Q_INVOKABLE void codeUnload();
+    // Put the reference solution / the starting program into the engine and the mode bar on the
+    // event view. Answer why the program was not loaded ("" when it was); the engine then keeps
+    // what it held.
+    Q_INVOKABLE QString codeLoad();
+    Q_INVOKABLE QString codeUnload();
     Q_INVOKABLE void loadCodeFromDB(const QVariant &code);
     // Rebuilds the editor's rows and block lists from the engine's program.
     Q_INVOKABLE void initBlocks(bool secondList = false);
@@ -183,7 +186,7 @@ signals:
     void editedLevelIndexChanged();
 
 private:
-    bool loadProgramText(const QString &text);
+    QString loadProgramText(const QString &text);
     // Refills the editor's rows and block lists from these block and event-loop records.
     void rebuildRows(const QVariantList &blocks, const QVariantList &events);
     // The same from the program the engine holds now.
@@ -223,8 +226,12 @@ private:
     void descriptedError(const QString &description, const QString &hero = QStringLiteral("main"));
     void darkness();
     void tooLongCode();
+    // The hero whose finish the program's end judges under the level's end condition.
+    QString finishingHero() const;
     void codeEnd();
-    void unfinished(const QString &reason, bool clearNotCollectAll);
+    // The unfinished dialog; once the level is retried, the hero named in clearNotCollectAll
+    // (if any) forgets what it left behind and the inventories are cleared.
+    void unfinished(const QString &reason, const QString &clearNotCollectAll);
     // The follow-up of a failed run's dialog: the gameplay screen back, the repair button when
     // asked for, then `beforeRetry` and the level again with the program kept.
     void afterFailure(Promise dialog, bool afterFail, bool repairButton, std::function<void()> beforeRetry = {});

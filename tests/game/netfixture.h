@@ -101,8 +101,7 @@ struct NetPlay
         file = writeLevel(dir, level(rows, solution, start, options));
         if (!world.loadLevel(file, levelIndex))
             return false;
-        game->codeLoad();
-        return true;
+        return game->codeLoad().isEmpty();
     }
     bool run()
     {

@@ -35,6 +35,7 @@ private slots:
     void editorRowsFollowTheProgram();
     void mergeRenumbersTheSecondProgram();
     void developerLoadsSwapThePrograms();
+    void refusedSolutionIsReported();
     void clientScaleFollowsWindowUntilSet();
 };
 
@@ -258,13 +259,32 @@ void TestRunControl::developerLoadsSwapThePrograms()
 
     // A broken reference solution leaves the program in the engine alone.
     w.game->setProperty("validCode", u"{broken"_s);
-    w.game->codeLoad();
+    QVERIFY(!w.game->codeLoad().isEmpty());
     QCOMPARE(w.engine->serialize(), solution);
     QCOMPARE(rebuilt.count(), 2);
 
     w.game->loadCodeFromDB(start.toVariantMap());
     QVERIFY(w.game->property("playerCode").toBool());
     QCOMPARE(w.engine->serialize(), start);
+}
+
+void TestRunControl::refusedSolutionIsReported()
+{
+    QJsonObject file = fixture::level({u"M.E"_s}, {u"move-right"_s, u"move-right"_s}, {u"move-right"_s});
+    file[u"validCode"_s] = QJsonObject{{u"blocks"_s, u"none"_s}, {u"eventsLoop"_s, QJsonArray()}};
+    QTemporaryDir dir;
+    plunio::ManualScheduler scheduler;
+    plunio::GameWorld world(scheduler);
+    QVERIFY(world.loadLevel(fixture::writeLevel(dir, file)));
+    const QJsonObject start = world.engine->serialize();
+    QSignalSpy rebuilt(world.game.get(), &plunio::Game::blocksRebuildRequested);
+
+    QVERIFY(!world.game->codeLoad().isEmpty());
+    QCOMPARE(world.engine->serialize(), start);
+    QCOMPARE(rebuilt.count(), 0);
+    // The starting program still loads.
+    QCOMPARE(world.game->codeUnload(), QString());
+    QCOMPARE(rebuilt.count(), 1);
 }
 
 void TestRunControl::clientScaleFollowsWindowUntilSet()
