@@ -5,6 +5,7 @@
 #include "board/recordlistmodel.h"
 #include "board/textlookup.h"
 #include "dialogs/gamedialogs.h"
+#include "dialogs/rundialog.h"
 #include "editor/blockscontroller.h"
 #include "editor/modebar.h"
 #include "engine/scheduler.h"
@@ -159,6 +160,8 @@ private slots:
     void loadingScreenOnTheClock();
     void levelListFollowsTheLevel();
     void levelHelpPages();
+    void playIsRefused_data();
+    void playIsRefused();
     void leavingALevelKeepsItsProgram_data();
     void leavingALevelKeepsItsProgram();
     void progressResetRestoresTheStartRecord();
@@ -367,6 +370,44 @@ void TestSwitcher::levelHelpPages()
     s.act(u"learn"_s);
     QCOMPARE(book.count(), 2);
     QCOMPARE(book.title(), u"Game goal"_s);
+}
+
+void TestSwitcher::playIsRefused_data()
+{
+    QTest::addColumn<bool>("emptyBlock");
+    QTest::addColumn<bool>("emptyProgram");
+    QTest::addColumn<QStringList>("log");
+    QTest::newRow("an empty block: the notice, and the level again at once")
+        << true << false << QStringList{u"empty block notice"_s, u"load 1 retry"_s};
+    QTest::newRow("an empty block and no blocks at all: only the notice")
+        << true << true << QStringList{u"empty block notice"_s, u"load 1 retry"_s};
+    QTest::newRow("no block in any event: the unfinished dialog, then the level again")
+        << false << true << QStringList{u"load 1 retry"_s};
+}
+
+void TestSwitcher::playIsRefused()
+{
+    QFETCH(bool, emptyBlock);
+    QFETCH(bool, emptyProgram);
+    QFETCH(QStringList, log);
+    Switcher s;
+    s.openLevel(1);
+    s.act(u"helpPlay"_s);
+    s.emptyBlock = emptyBlock;
+    s.emptyProgram = emptyProgram;
+    s.log.clear();
+    s.act(u"play"_s);
+    if (!emptyBlock) {
+        // The reload waits for the child's answer to the unfinished dialog.
+        s.clock.runUntilIdle();
+        QVERIFY(s.log.isEmpty());
+        auto *dialog = qobject_cast<RunDialog *>(s.dialogs.dialog(u"gameOverPopup"_s));
+        QVERIFY(dialog);
+        dialog->accept();
+    }
+    s.clock.runUntilIdle();
+    QCOMPARE(s.log, log);
+    QVERIFY(!s.log.contains(u"run"_s));
 }
 
 void TestSwitcher::leavingALevelKeepsItsProgram_data()
