@@ -1,6 +1,7 @@
 #include "screens/helpcenter.h"
 
 #include "board/textlookup.h"
+#include "screens/pagebook.h"
 
 #include <QtCore/QVariantMap>
 
@@ -58,16 +59,9 @@ void HelpCenter::setAccPage(int page)
 
 void HelpCenter::init()
 {
-    QVariantList tiles;
-    int position = 0;
-    for (const QVariant &entry : m_texts.lookup(u"app.views.viewHelpCenter.data"_s).toList()) {
-        if (entry.typeId() != QMetaType::QVariantMap)
-            continue;
-        QVariantMap tile = entry.toMap();
-        tile.insert(u"mImgPath"_s, m_picture ? m_picture(u"help_center.help_center_"_s + QString::number(position)) : QString());
-        tiles << tile;
-        ++position;
-    }
+    QVariantList tiles = PageBook::withPictures(m_texts.lookup(u"app.views.viewHelpCenter.data"_s), [this](int n) {
+        return m_picture ? m_picture(u"help_center.help_center_"_s + QString::number(n)) : QString();
+    });
     while (tiles.size() % kTilesPerPage != 0)
         tiles << QVariantMap{{u"mTitle"_s, QString()}, {u"mModel"_s, QVariantList()}, {u"mImgPath"_s, QString()}};
     m_tiles = tiles;

@@ -11,6 +11,20 @@ PageBook::PageBook(QObject *parent)
 {
 }
 
+QVariantList PageBook::withPictures(const QVariant &list, const std::function<QString(int position)> &pictureAt)
+{
+    QVariantList pages;
+    const QVariantList entries = list.toList();
+    for (int position = 0; position < entries.size(); ++position) {
+        if (entries.at(position).typeId() != QMetaType::QVariantMap)
+            continue;
+        QVariantMap page = entries.at(position).toMap();
+        page.insert(u"mImgPath"_s, pictureAt ? pictureAt(position) : QString());
+        pages << page;
+    }
+    return pages;
+}
+
 QVariantMap PageBook::currentPage() const
 {
     return m_current >= 0 ? m_pages.value(m_current).toMap() : QVariantMap();

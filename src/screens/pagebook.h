@@ -4,6 +4,8 @@
 #include <QtCore/QString>
 #include <QtCore/QVariantList>
 
+#include <functional>
+
 namespace plunio {
 
 // A paged help screen's pages {mTitle, mInstruction, mImgPath[, mBorder]} and the page on show,
@@ -25,6 +27,10 @@ class PageBook : public QObject
     Q_PROPERTY(bool canGoForward READ canGoForward NOTIFY currentChanged)
 public:
     explicit PageBook(QObject *parent = nullptr);
+
+    // The records of a text list (others are left out), each given mImgPath: the picture that
+    // `pictureAt` names for its position in the list ("" past its pictures).
+    static QVariantList withPictures(const QVariant &list, const std::function<QString(int position)> &pictureAt);
 
     QVariantList pages() const { return m_pages; }
     int count() const { return int(m_pages.size()); }

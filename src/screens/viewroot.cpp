@@ -212,21 +212,16 @@ void ViewRoot::setEventStrips(const QList<int> &rows)
 
 // --- start-up ---
 
+template<std::size_t N>
+QString ViewRoot::styledPicture(const char *const (&names)[N], int position) const
+{
+    return position < int(N) && m_parts.picture ? m_parts.picture(QString::fromLatin1(names[position])) : QString();
+}
+
 void ViewRoot::initHelpModel()
 {
-    QVariantList pages;
-    int position = 0;
-    for (const QVariant &entry : m_texts.lookup(u"app.views.viewLevelHelp.data"_s).toList()) {
-        QVariantMap page = entry.toMap();
-        if (page.isEmpty())
-            continue;
-        const int n = position++;
-        if (n < int(std::size(kLearningPictures)) && m_parts.picture)
-            page.insert(u"mImgPath"_s, m_parts.picture(QString::fromLatin1(kLearningPictures[n])));
-        else if (!page.contains(u"mImgPath"_s))
-            page.insert(u"mImgPath"_s, QString());
-        pages << page;
-    }
+    const QVariantList pages = PageBook::withPictures(
+        m_texts.lookup(u"app.views.viewLevelHelp.data"_s), [this](int n) { return styledPicture(kLearningPictures, n); });
     m_helpPages = pages;
     emit helpPagesChanged();
     if (m_helpFromMainMenu)
@@ -245,18 +240,8 @@ void ViewRoot::initViews()
 
 void ViewRoot::firstStepsInit()
 {
-    QVariantList pages;
-    int position = 0;
-    for (const QVariant &entry : m_texts.lookup(u"app.views.viewFirstSteps.data"_s).toList()) {
-        const int n = position++;
-        if (entry.typeId() != QMetaType::QVariantMap)
-            continue;
-        QVariantMap page = entry.toMap();
-        page.insert(u"mImgPath"_s, n < int(std::size(kFirstStepsPictures)) && m_parts.picture
-                                       ? m_parts.picture(QString::fromLatin1(kFirstStepsPictures[n]))
-                                       : QString());
-        pages << page;
-    }
+    const QVariantList pages = PageBook::withPictures(
+        m_texts.lookup(u"app.views.viewFirstSteps.data"_s), [this](int n) { return styledPicture(kFirstStepsPictures, n); });
     m_firstSteps.setTitleWithoutPage(text(u"app.views.viewFirstSteps.title"_s));
     m_firstSteps.setPages(pages);
 }

@@ -361,6 +361,9 @@ private:
     void runLevel(int index);
     void resetBoard();
     void firstStepsInit();
+    // The style picture names[position], or "" past the names.
+    template<std::size_t N>
+    QString styledPicture(const char *const (&names)[N], int position) const;
     QString categoryOf(int index) const;
 
     const TextLookup &m_texts;
