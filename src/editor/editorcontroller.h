@@ -92,6 +92,7 @@ public:
     ~EditorController() override;
 
     bool isDeveloperMode() const { return m_isDeveloperMode; }
+    bool isBasicCodeAtLevel() const { return m_isBasicCodeAtLevel; }
     void setDeveloperMode(bool on);
     int robotSpeed() const { return m_robotSpeed; }
     void setRobotSpeed(int ms);

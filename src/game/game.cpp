@@ -1569,6 +1569,21 @@ void Game::addCoins()
     }
 }
 
+void Game::resetProgress()
+{
+    m_coinsCounted.clear();
+    m_coinsEarnedAtPackage -= m_coinsEarned;
+    m_coinsEarned = 0;
+    emit coinsEarnedChanged();
+    emit coinsEarnedAtPackageChanged();
+    if (m_parts.host)
+        m_parts.host->savePackageStateByParamKey(u"coinsEarned"_s, m_coinsEarnedAtPackage);
+    if (!m_doneLevelsArray.isEmpty()) {
+        m_doneLevelsArray.clear();
+        emit doneLevelsArrayChanged();
+    }
+}
+
 void Game::resetInv()
 {
     for (int i = 0; i < 3; ++i) {

@@ -152,6 +152,9 @@ public:
     Q_INVOKABLE bool functionEdited(int index, const QVariantList &parameters);
     // The engine side of a block's removal; an empty placeholder keeps its place when asked.
     Q_INVOKABLE void removeBlock(const QString &blockId, bool replaceWithEmpty);
+    // The progress reset: the finished levels forgotten, the package's coins lowered by those
+    // earned here, which start again from 0 (every level's coins can be earned again).
+    Q_INVOKABLE void resetProgress();
     // Merges program documents (JSON texts, two or more) into one document.
     static QVariantMap mergeCodes(const QStringList &texts);
 

@@ -46,6 +46,22 @@ public:
     bool multiMode() const { return m_type != Unknown || m_serverEditMode; }
     int numberOfAllClients() const { return m_numberOfAllClients; }
 
+    // The host's request for this client's program, and the host's received programs.
+    void setServerDownloadCode(bool on)
+    {
+        if (on == m_serverDownloadCode)
+            return;
+        m_serverDownloadCode = on;
+        emit serverDownloadCodeChanged();
+    }
+    void clearCodes()
+    {
+        if (m_codes.isEmpty())
+            return;
+        m_codes.clear();
+        emit codesChanged();
+    }
+
     // Follows the editor controller's server edit mode (part of multiMode).
     Q_INVOKABLE void setServerEditMode(bool on);
 

@@ -1,24 +1,77 @@
 #include "screens/viewroot.h"
 
+#include "board/recordlistmodel.h"
+#include "board/textlookup.h"
 #include "characters/boardpanel.h"
 #include "dialogs/gamedialogs.h"
 #include "editor/modebar.h"
 #include "network/websocketcontroller.h"
-#include "shell/translations.h"
+#include "shell/appstate.h"
 
+#include <QtCore/QDebug>
+#include <QtCore/QUrl>
 
 using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-ViewRoot::ViewRoot(Translations &translations, GameDialogs &dialogs, ModeBar &modeBar, BoardPanel *boardPanel,
-                   QObject *parent)
+namespace {
+
+// The learning pages' pictures, in page order.
+const char *const kLearningPictures[] = {
+    "instructions.base_instruction", "instructions.ruller_instruction", "instructions.if_instruction",
+    "instructions.if_else_instruction", "instructions.loop_instruction", "instructions.loop_1_instruction",
+    "instructions.while_instruction", "instructions.variable_instruction", "instructions.function_instruction",
+    "instructions.empty_blocks_instruction",
+};
+
+// The first-steps guide's pictures, in page order.
+const char *const kFirstStepsPictures[] = {
+    "popups.first_steps_1", "popups.first_steps_2", "popups.first_steps_3",
+};
+
+} // namespace
+
+ViewRoot::ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeBar, Scheduler &scheduler,
+                   AppState &appState,
+                   ViewRootParts parts, QObject *parent)
     : QObject(parent)
-    , m_translations(translations)
+    , m_texts(texts)
     , m_dialogs(dialogs)
     , m_modeBar(modeBar)
-    , m_gridPanel(boardPanel)
+    , m_scheduler(scheduler)
+    , m_appState(appState)
+    , m_parts(std::move(parts))
+    , m_gridPanel(m_parts.panel)
+    , m_loading(scheduler)
+    , m_helpCenter(texts, m_parts.picture)
+    , m_boardPicture(m_parts.pictureFolder)
 {
+    connect(&m_screens, &ScreenSet::changed, this, &ViewRoot::updateAnyPopupVisible);
+    connect(&m_screens, &ScreenSet::changed, this, [this] {
+        const bool menu = mainMenuVisible();
+        if (menu != m_lastMainMenuVisible) {
+            m_lastMainMenuVisible = menu;
+            emit mainMenuVisibleChanged();
+        }
+    });
+    connect(&m_loading, &LoadingSequence::ready, this, &ViewRoot::loadingReady);
+    connect(&m_loading, &LoadingSequence::close, this, &ViewRoot::loadingClosed);
+    if (m_parts.levelPages) {
+        // A level load refills the per-level pages: the level help follows unless it shows the
+        // learning pages.
+        const auto follow = [this] {
+            if (!m_helpFromMainMenu)
+                m_levelHelp.updatePages(m_parts.levelPages ? QVariantList(m_parts.levelPages->records().cbegin(),
+                                                                          m_parts.levelPages->records().cend())
+                                                           : QVariantList());
+        };
+        connect(m_parts.levelPages, &QAbstractItemModel::modelReset, this, follow);
+        connect(m_parts.levelPages, &QAbstractItemModel::dataChanged, this, follow);
+        connect(m_parts.levelPages, &QAbstractItemModel::rowsInserted, this, follow);
+        connect(m_parts.levelPages, &QAbstractItemModel::rowsRemoved, this, follow);
+    }
+    m_levelHelp.setTitleOfUntitledPage(text(u"app.views.viewLevelHelp.title"_s) + u" 0"_s);
     connect(&m_modeBar, &ModeBar::stateChanged, this, &ViewRoot::modeBarStateChanged);
 }
 
@@ -27,18 +80,105 @@ QString ViewRoot::modeBarState() const
     return m_modeBar.state();
 }
 
+ViewRoot::~ViewRoot() = default;
+
+QString ViewRoot::text(const QString &key) const
+{
+    const QVariant value = m_texts.lookup(key);
+    return value.typeId() == QMetaType::QString && !value.toString().isEmpty() ? value.toString() : key;
+}
+
+bool ViewRoot::isClient() const { return m_parts.network && m_parts.network->isClient(); }
+bool ViewRoot::isServer() const { return m_parts.network && m_parts.network->isServer(); }
+bool ViewRoot::clientConnected() const { return !m_parts.clientConnected || m_parts.clientConnected(); }
+bool ViewRoot::multiMode() const { return m_parts.network && m_parts.network->multiMode(); }
+
 void ViewRoot::setLevelIndex(int index)
 {
     if (index == m_levelIndex)
         return;
     m_levelIndex = index;
+    m_levelHelp.setTitleOfUntitledPage(text(u"app.views.viewLevelHelp.title"_s) + u' ' + QString::number(index));
+    // The category follows the level wherever the index comes from.
+    if (m_parts.levels && index >= 0 && index < m_parts.levels->count())
+        setCategoryName(categoryOf(index));
+    // Until the list is first shown its highlight follows the open level.
+    if (!m_levelListShownOnce)
+        setLevelListCurrent(index);
     emit levelIndexChanged();
+}
+
+QString ViewRoot::categoryOf(int index) const
+{
+    return m_parts.levels ? m_parts.levels->get(index).value(u"mCategory"_s).toString() : QString();
+}
+
+void ViewRoot::setCategoryName(const QString &name)
+{
+    if (name == m_categoryName)
+        return;
+    m_categoryName = name;
+    emit categoryNameChanged();
 }
 
 void ViewRoot::setLevelDoneIndex(const QVariantList &levels)
 {
     m_levelDoneIndex = levels;
     emit levelDoneIndexHasChanged();
+}
+
+void ViewRoot::setBtnEditorAvailable(bool on)
+{
+    if (on == m_btnEditorAvailable)
+        return;
+    m_btnEditorAvailable = on;
+    emit btnEditorAvailableChanged();
+}
+
+void ViewRoot::setLevelListCurrent(int index)
+{
+    if (index == m_levelListCurrent)
+        return;
+    m_levelListCurrent = index;
+    emit levelListChanged();
+}
+
+void ViewRoot::setPopupsVisible(bool on)
+{
+    if (on == m_popupsVisible)
+        return;
+    m_popupsVisible = on;
+    updateAnyPopupVisible();
+}
+
+void ViewRoot::setTutorialVisible(bool on)
+{
+    if (on == m_tutorialVisible)
+        return;
+    m_tutorialVisible = on;
+    updateAnyPopupVisible();
+}
+
+void ViewRoot::setRepairBarVisible(bool on)
+{
+    if (on == m_repairBarVisible)
+        return;
+    m_repairBarVisible = on;
+    updateAnyPopupVisible();
+}
+
+void ViewRoot::updateAnyPopupVisible()
+{
+    const ScreenSet &s = m_screens;
+    // The welcome screen, language choice, hero choice, reconnect and connection-info screens
+    // and the end-of-run dialogs do not count.
+    const bool any = s.resetLevels() || s.levelList() || s.exitConfirmation() || s.mainPanel()
+        || s.manualConnection() || s.levelHelp() || s.firstSteps() || s.helpSection() || s.helpCenter()
+        || s.loading() || m_popupsVisible || m_repairBarVisible || m_tutorialVisible;
+    if (any == m_isAnyPopupVisible)
+        return;
+    m_isAnyPopupVisible = any;
+    emit isAnyPopupVisibleChanged();
 }
 
 QObject *ViewRoot::gridPanelObject() const
@@ -54,58 +194,9 @@ void ViewRoot::setCenterToolbar(QObject *toolbar)
     emit centerToolbarChanged();
 }
 
-void ViewRoot::initHelpModel()
+bool ViewRoot::mainMenuVisible() const
 {
-    QVariantList pages;
-    const QVariant data = Translations::lookup(m_translations.table(), u"app.views.viewLevelHelp.data"_s);
-    for (const QVariant &entry : data.toList()) {
-        QVariantMap page = entry.toMap();
-        if (page.isEmpty())
-            continue;
-        // Pictures are set by the level help screen from the style's page pictures.
-        if (!page.contains(u"mImgPath"_s))
-            page.insert(u"mImgPath"_s, QString());
-        pages << page;
-    }
-    m_helpPages = pages;
-    emit helpPagesChanged();
-}
-
-void ViewRoot::initViews()
-{
-    if (m_viewsInitialized)
-        return;
-    m_viewsInitialized = true;
-    emit viewsInitializedChanged();
-}
-
-void ViewRoot::resetView()
-{
-    if (m_isAnyPopupVisible) {
-        m_isAnyPopupVisible = false;
-        emit isAnyPopupVisibleChanged();
-    }
-    switchModeBarTo(u"STATE_EVENT"_s);
-    m_dialogs.resetViews();
-}
-
-void ViewRoot::showMainMenu()
-{
-    setLevelIndex(0);
-    if (!m_mainMenuVisible) {
-        m_mainMenuVisible = true;
-        emit mainMenuVisibleChanged();
-    }
-}
-
-void ViewRoot::requestExitLevel()
-{
-    emit exitLevelRequested();
-}
-
-void ViewRoot::switchModeBarTo(const QString &state)
-{
-    m_modeBar.switchStateTo(state);
+    return m_screens.welcome();
 }
 
 void ViewRoot::setEventStrips(const QList<int> &rows)
@@ -119,16 +210,226 @@ void ViewRoot::setEventStrips(const QList<int> &rows)
     emit eventStripsChanged();
 }
 
+// --- start-up ---
+
+template<std::size_t N>
+QString ViewRoot::styledPicture(const char *const (&names)[N], int position) const
+{
+    return position < int(N) && m_parts.picture ? m_parts.picture(QString::fromLatin1(names[position])) : QString();
+}
+
+void ViewRoot::initHelpModel()
+{
+    const QVariantList pages = PageBook::withPictures(
+        m_texts.lookup(u"app.views.viewLevelHelp.data"_s), [this](int n) { return styledPicture(kLearningPictures, n); });
+    m_helpPages = pages;
+    emit helpPagesChanged();
+    if (m_helpFromMainMenu)
+        m_levelHelp.updatePages(m_helpPages);
+}
+
+void ViewRoot::initViews()
+{
+    if (m_viewsInitialized)
+        return;
+    m_helpCenter.init();
+    firstStepsInit();
+    m_viewsInitialized = true;
+    emit viewsInitializedChanged();
+}
+
+void ViewRoot::firstStepsInit()
+{
+    const QVariantList pages = PageBook::withPictures(
+        m_texts.lookup(u"app.views.viewFirstSteps.data"_s), [this](int n) { return styledPicture(kFirstStepsPictures, n); });
+    m_firstSteps.setTitleWithoutPage(text(u"app.views.viewFirstSteps.title"_s));
+    m_firstSteps.setPages(pages);
+}
+
+// --- welcome menu ---
+
+void ViewRoot::startClicked()
+{
+    if (isClient()) {
+        emit mainPanelRequested(u"CLIENT"_s);
+        m_screens.show(ScreenSet::MainPanel);
+    } else if (isServer()) {
+        if (m_appState.field(u"showFirstStep"_s).toBool()) {
+            showFirstSteps(false);
+        } else {
+            emit mainPanelRequested(m_appState.field(u"showAppDownload"_s).toBool() ? u"DOWNLOAD_APP"_s : u"SERVER"_s);
+            m_screens.show(ScreenSet::MainPanel);
+        }
+    } else {
+        showLevelListView();
+    }
+}
+
+void ViewRoot::learnClicked()
+{
+    if (multiMode())
+        showHelpCenterView();
+    else
+        showLearnView();
+}
+
+void ViewRoot::languageClicked()
+{
+    m_screens.hide(ScreenSet::Welcome);
+    m_screens.show(ScreenSet::LanguageSet);
+}
+
+void ViewRoot::endClicked()
+{
+    emit appCloseRequested();
+}
+
+// --- showing screens ---
+
+void ViewRoot::showLearnView()
+{
+    m_screens.hide(ScreenSet::Welcome);
+    m_helpFromMainMenu = true;
+    emit levelHelpChanged();
+    m_levelHelp.setPages(m_helpPages);
+    m_screens.show(ScreenSet::LevelHelp);
+}
+
+void ViewRoot::showFirstSteps(bool fromMenu)
+{
+    m_firstStepsFromMenu = fromMenu;
+    m_firstSteps.first();
+    m_screens.show(ScreenSet::FirstSteps);
+}
+
+void ViewRoot::showHelpCenterView()
+{
+    m_screens.show(ScreenSet::HelpCenter);
+}
+
+void ViewRoot::showLevelListView(const QString &state, bool calledFromSuccesView)
+{
+    m_screens.hide(ScreenSet::Welcome);
+    m_screens.hide(ScreenSet::ChooseCharacter);
+    m_levelListShownOnce = true;
+    m_levelListState = state;
+    m_levelListFromSuccess = calledFromSuccesView;
+    m_levelListCurrent = 0;
+    emit levelListChanged();
+    m_screens.show(ScreenSet::LevelList);
+}
+
+void ViewRoot::showGameplayView(int levelIndex)
+{
+    if (m_parts.network)
+        m_parts.network->setServerDownloadCode(false);
+    m_screens.hide(ScreenSet::Welcome);
+    m_screens.hide(ScreenSet::ChooseCharacter);
+    setLevelIndex(levelIndex);
+    setBtnEditorAvailable(false);
+    emit gameplayClearRequested();
+    emit levelSelected(levelIndex, false, true, true);
+}
+
+void ViewRoot::showLevelHelp(bool isCalledFromGameplay)
+{
+    m_helpFromGameplay = isCalledFromGameplay;
+    emit levelHelpChanged();
+    refillLevelHelp();
+    m_screens.show(ScreenSet::LevelHelp);
+    emit switchGameplayState(0, false);
+}
+
+void ViewRoot::refillLevelHelp()
+{
+    if (m_helpFromMainMenu)
+        m_levelHelp.setPages(m_helpPages);
+    else if (m_parts.levelPages)
+        m_levelHelp.setPages(QVariantList(m_parts.levelPages->records().cbegin(), m_parts.levelPages->records().cend()));
+    else
+        m_levelHelp.first();
+}
+
+void ViewRoot::showLoadingScreen(int levelIndex, bool levelHelp)
+{
+    m_screens.show(ScreenSet::Loading);
+    m_loading.show(levelIndex, levelHelp);
+}
+
+void ViewRoot::setRunFromEditor(bool on)
+{
+    if (on == m_runFromEditor)
+        return;
+    m_runFromEditor = on;
+    emit runFromEditorChanged();
+}
+
+void ViewRoot::setStepCounter(int steps)
+{
+    if (steps == m_stepCounter)
+        return;
+    m_stepCounter = steps;
+    emit stepCounterChanged();
+}
+
+void ViewRoot::showQuitConfirmation()
+{
+    m_screens.show(ScreenSet::ExitConfirmation);
+}
+
+void ViewRoot::showMainMenu()
+{
+    m_screens.hide(ScreenSet::MainPanel);
+    m_screens.hide(ScreenSet::Gameplay);
+    m_screens.hide(ScreenSet::ChooseCharacter);
+    m_screens.hide(ScreenSet::LevelHelp);
+    m_levelHelp.first();
+    if (m_helpFromGameplay) {
+        m_helpFromGameplay = false;
+        emit levelHelpChanged();
+    }
+    setLevelIndex(0);
+    m_screens.hide(ScreenSet::LevelList);
+    emit gameplayClearRequested();
+    if (m_gridPanel)
+        m_gridPanel->refresh();
+    m_screens.show(ScreenSet::Welcome);
+}
+
+void ViewRoot::requestExitLevel()
+{
+    saveProgramOnLeave();
+    emit switchGameplayState(0, false);
+    if (isServer() && m_parts.network)
+        m_parts.network->sendMessageToAllClients(m_parts.network->getExitToMenuMessage());
+    emit exitLevelRequested();
+}
+
+void ViewRoot::saveProgramOnLeave()
+{
+    if (multiMode())
+        return;
+    if (m_parts.startsWithBlocksToComplete && m_parts.startsWithBlocksToComplete())
+        return;
+    if (!m_parts.programText || !m_parts.saveState)
+        return;
+    m_parts.saveState(u"savedCode"_s + QString::number(m_levelIndex), m_parts.programText());
+}
+
+void ViewRoot::reloadLevel(bool loadScreen)
+{
+    emit levelSelected(m_levelIndex, true, false, loadScreen);
+}
+
 void ViewRoot::showLevelEditor()
 {
-    if (m_mainMenuVisible) {
-        m_mainMenuVisible = false;
-        emit mainMenuVisibleChanged();
-    }
+    m_screens.hide(ScreenSet::LevelList);
+    m_screens.show(ScreenSet::Gameplay);
     if (!m_isEditMode) {
         m_isEditMode = true;
         emit isEditModeChanged();
     }
+    emit gameplayEditorRequested();
 }
 
 void ViewRoot::showLevelGameplay()
@@ -140,14 +441,334 @@ void ViewRoot::showLevelGameplay()
     emit switchGameplayState(0, false);
 }
 
-void ViewRoot::clearEditorGrid()
+void ViewRoot::resetView()
 {
-    emit editorGridCleared();
+    m_screens.hide(ScreenSet::ExitConfirmation);
+    m_screens.hide(ScreenSet::Reconnect);
+    m_screens.hide(ScreenSet::ConnectionInfo);
+    m_screens.hide(ScreenSet::LevelHelp);
+    emit popupsResetRequested();
+    setPopupsVisible(false);
+    switchModeBarTo(u"STATE_EVENT"_s);
+    m_dialogs.resetViews();
 }
+
+void ViewRoot::resetToMainMenu()
+{
+    requestExitLevel();
+    // The end of a tutorial resets the screens through the composition root; without one the
+    // reset is done here.
+    emit tutorialEndRequested();
+    resetView();
+    showMainMenu();
+}
+
+// --- level list ---
+
+void ViewRoot::levelEntryClicked(int index)
+{
+    if (m_loading.isRunning())
+        return;
+    setLevelListCurrent(index);
+    if (!m_screens.gameplay())
+        setLevelIndex(index);
+}
+
+void ViewRoot::levelGoClicked(int index)
+{
+    if (m_loading.isRunning() || m_levelListState != u"SERVER"_s)
+        return;
+    emit tutorialEndRequested();
+    if (!m_levelListFromSuccess && m_levelIndex >= 0 && m_screens.gameplay())
+        saveProgramOnLeave();
+    m_levelListFromSuccess = false;
+    emit levelListChanged();
+    showLoadingScreen(index, true);
+    setCategoryName(categoryOf(index));
+}
+
+void ViewRoot::levelListCloseClicked()
+{
+    m_screens.hide(ScreenSet::LevelList);
+    if (!m_screens.gameplay())
+        m_screens.show(ScreenSet::Welcome);
+}
+
+void ViewRoot::showLevelChooseView()
+{
+    if (!m_screens.gameplay() || isClient())
+        return;
+    setLevelListCurrent(m_levelIndex);
+    m_screens.show(ScreenSet::LevelList);
+}
+
+void ViewRoot::hideLevelChooseView()
+{
+    m_screens.hide(ScreenSet::LevelList);
+}
+
+void ViewRoot::levelEditClicked(int index)
+{
+    setBtnEditorAvailable(true);
+    emit gameplayClearRequested();
+    setLevelIndex(index);
+    emit editLevel(index, false);
+}
+
+void ViewRoot::resetLevelsClicked()
+{
+    if (m_loading.isRunning())
+        return;
+    showResetConfirmation();
+}
+
+Promise ViewRoot::showResetConfirmation()
+{
+    // One answer, one continuation: an answer still owed to an earlier showing is dropped.
+    m_resetAnswer = Promise(m_scheduler);
+    m_screens.show(ScreenSet::ResetLevels);
+    return *m_resetAnswer;
+}
+
+void ViewRoot::resetConfirmed()
+{
+    m_screens.hide(ScreenSet::ResetLevels);
+    std::optional<Promise> answer;
+    answer.swap(m_resetAnswer);
+    resetProgress();
+    if (answer)
+        answer->resolve();
+}
+
+void ViewRoot::resetRejected()
+{
+    m_screens.hide(ScreenSet::ResetLevels);
+    std::optional<Promise> answer;
+    answer.swap(m_resetAnswer);
+    if (answer)
+        answer->reject(u"back"_s);
+}
+
+void ViewRoot::resetProgress()
+{
+    m_levelDoneIndex = QVariantList();
+    emit levelDoneIndexHasChanged();
+    // Back to the start record: the first steps and the download page are offered again.
+    m_appState.setRecord(m_appState.startRecord());
+    emit progressReset();
+    if (m_parts.clearAppState)
+        m_parts.clearAppState();
+}
+
+// --- level help ---
+
+void ViewRoot::levelHelpPlay()
+{
+    m_screens.hide(ScreenSet::LevelHelp);
+    emit tutorialStartRequested(m_levelIndex);
+}
+
+void ViewRoot::levelHelpBack()
+{
+    m_screens.hide(ScreenSet::Gameplay);
+    m_screens.hide(ScreenSet::LevelHelp);
+    m_screens.show(ScreenSet::LevelList);
+}
+
+void ViewRoot::levelHelpBackToMenu()
+{
+    m_helpFromMainMenu = false;
+    emit levelHelpChanged();
+    m_screens.hide(ScreenSet::LevelHelp);
+    refillLevelHelp();
+    m_screens.show(ScreenSet::Welcome);
+}
+
+void ViewRoot::levelHelpToggle()
+{
+    m_screens.hide(ScreenSet::LevelHelp);
+}
+
+// --- loading screen ---
+
+void ViewRoot::loadingReady()
+{
+    if (isClient() && !clientConnected())
+        return;
+    runLevel(m_loading.levelIndex());
+}
+
+void ViewRoot::runLevel(int index)
+{
+    setRepairBarVisible(false);
+    setLevelIndex(index);
+    showGameplayView(index);
+}
+
+void ViewRoot::loadingClosed()
+{
+    if (!isClient() || clientConnected()) {
+        emit levelPrepared(m_levelIndex, true);
+        m_screens.hide(ScreenSet::LevelList);
+        m_screens.show(ScreenSet::Gameplay);
+        emit unSelectBlockRequested();
+        showLevelHelp(false);
+    }
+    m_screens.hide(ScreenSet::Loading);
+}
+
+// --- gameplay screen ---
+
+void ViewRoot::resetBoard()
+{
+    if (m_gridPanel) {
+        m_gridPanel->refresh();
+        m_gridPanel->reset();
+    }
+}
+
+void ViewRoot::playClicked()
+{
+    if (m_parts.hasEmptyBlock && m_parts.hasEmptyBlock()) {
+        emit emptyBlockNoticeRequested();
+        resetBoard();
+        reloadLevel();
+        return;
+    }
+    if (m_parts.programIsEmpty && m_parts.programIsEmpty()) {
+        QPointer<ViewRoot> self(this);
+        m_dialogs.showGameOver(u"CODE END"_s).then([self](const QVariant &) {
+            if (self) {
+                self->resetBoard();
+                self->reloadLevel(false);
+            }
+            return QVariant();
+        });
+        return;
+    }
+    emit unSelectBlockRequested();
+    emit runClicked();
+    emit switchGameplayState(1, false);
+}
+
+void ViewRoot::pauseClicked()
+{
+    emit levelSelected(m_levelIndex, true, false, false);
+    emit firstEventStripRequested();
+    emit switchGameplayState(0, false);
+    if (isServer() && m_parts.network)
+        m_parts.network->sendMessageToAllClients(m_parts.network->getCloseEndPopupMessage());
+}
+
+// --- exit confirmation ---
+
+void ViewRoot::exitToMenu()
+{
+    requestExitLevel();
+    showMainMenu();
+    emit tutorialEndRequested();
+    m_screens.hide(ScreenSet::ExitConfirmation);
+}
+
+void ViewRoot::exitToLevelList()
+{
+    m_screens.hide(ScreenSet::ExitConfirmation);
+    emit tutorialEndRequested();
+    saveProgramOnLeave();
+    showLevelListView();
+}
+
+void ViewRoot::exitBack()
+{
+    m_screens.hide(ScreenSet::ExitConfirmation);
+}
+
+// --- help centre, help section, first steps, language ---
+
+void ViewRoot::helpCenterBack()
+{
+    m_screens.hide(ScreenSet::HelpCenter);
+}
+
+void ViewRoot::helpSectionChosen(int section)
+{
+    const QVariantList pages = m_helpCenter.sectionPages(section);
+    if (pages.isEmpty())
+        return;
+    m_helpSection.setPages(pages);
+    m_screens.hide(ScreenSet::HelpCenter);
+    m_screens.show(ScreenSet::HelpSection);
+}
+
+void ViewRoot::helpSectionClosed()
+{
+    m_screens.hide(ScreenSet::HelpSection);
+    m_screens.show(ScreenSet::HelpCenter);
+}
+
+void ViewRoot::firstStepsConfirmed(bool skip)
+{
+    m_screens.hide(ScreenSet::FirstSteps);
+    QVariantMap record = m_appState.record().toMap();
+    record.insert(u"showFirstStep"_s, !skip);
+    m_appState.setRecord(record);
+    emit mainPanelRequested(record.value(u"showAppDownload"_s).toBool() ? u"DOWNLOAD_APP"_s : u"SERVER"_s);
+    m_screens.show(ScreenSet::MainPanel);
+}
+
+void ViewRoot::languageBack()
+{
+    m_screens.show(ScreenSet::Welcome);
+    m_screens.hide(ScreenSet::LanguageSet);
+}
+
+// --- board picture ---
 
 void ViewRoot::prepareImage()
 {
     emit boardImageRequested();
+}
+
+bool ViewRoot::boardPictureTaken(const QByteArray &png)
+{
+    if (!m_boardPicture.write(png)) {
+        // No stale picture of an earlier level stays on the first page.
+        m_boardPictureError = m_boardPicture.error();
+        qWarning().noquote() << u"Board picture not written:"_s << m_boardPictureError;
+        if (!m_boardImageUrl.isEmpty()) {
+            m_boardImageUrl.clear();
+            emit boardImageUrlChanged();
+        }
+        emit boardPictureFailed(m_boardPictureError);
+        return false;
+    }
+    m_boardPictureError.clear();
+    // The same file name each time: clearing first makes the new picture a new value.
+    m_boardImageUrl.clear();
+    emit boardImageUrlChanged();
+    m_boardImageUrl = m_boardPicture.url().toString();
+    emit boardImageUrlChanged();
+    putBoardPictureOnFirstPage();
+    return true;
+}
+
+void ViewRoot::putBoardPictureOnFirstPage()
+{
+    if (multiMode() || !m_parts.levelPages || m_parts.levelPages->count() == 0)
+        return;
+    m_parts.levelPages->update(0, {{u"mImgPath"_s, m_boardImageUrl}});
+}
+
+// --- the game controller's side ---
+
+void ViewRoot::switchModeBarTo(const QString &state)
+{
+    m_modeBar.switchStateTo(state);
+}
+
+void ViewRoot::clearEditorGrid()
+{
+    emit editorGridCleared();
 }
 
 void ViewRoot::blockPathMiddleware(const QVariantMap &record)
@@ -162,15 +783,26 @@ void ViewRoot::requestCreateBlock(const QVariantMap &descriptor)
 
 void ViewRoot::cleanCodesFromClients()
 {
-    const bool server = m_network && m_network->isServer();
-    if (m_network)
-        m_network->setProperty("codes", QVariantList());
+    const bool server = isServer();
+    if (m_parts.network)
+        m_parts.network->clearCodes();
     emit codesFromClientsCleaned(!server);
 }
 
 void ViewRoot::resetMainPanelView()
 {
     emit mainPanelViewReset();
+}
+
+} // namespace plunio
+
+namespace plunio {
+
+void ViewRoot::leaveForServerError()
+{
+    requestExitLevel();
+    showMainMenu();
+    resetMainPanelView();
 }
 
 } // namespace plunio

@@ -1,26 +1,83 @@
 #pragma once
 
-#include "network/websocketcontroller.h"
+#include "engine/promise.h"
+#include "screens/boardpicture.h"
+#include "screens/helpcenter.h"
+#include "screens/loadingsequence.h"
+#include "screens/pagebook.h"
+#include "screens/screenset.h"
+#include "screens/welcomeprogress.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 
+#include <functional>
+#include <optional>
+
 namespace plunio {
 
+class AppState;
 class BoardPanel;
 class GameDialogs;
+class RecordListModel;
+class Scheduler;
+class TextLookup;
+class WebSocketController;
 class ModeBar;
-class Translations;
 
-// Navigation state of the screen switcher in its start state: no level open, the welcome
-// screen due, every popup hidden. The screens themselves draw from these members.
+// What the screen switcher asks of the rest of the game besides its required collaborators.
+// Every member may stay empty (no board, no level list, nothing to save).
+struct ViewRootParts
+{
+    // The board panel that holds the heroes (not owned).
+    BoardPanel *panel = nullptr;
+    // The level list (rows {levelURL, mCategory, mName}) and the per-level help pages.
+    RecordListModel *levels = nullptr;
+    RecordListModel *levelPages = nullptr;
+    // The two-player network controller (no role while unset).
+    WebSocketController *network = nullptr;
+    // A style picture's URL by its path below the style's images ("popups.first_steps_1").
+    HelpCenter::PictureLookup picture;
+    // The engine's program as a program document in JSON text.
+    std::function<QString()> programText;
+    // The level's starting program holds placeholder blocks to be completed.
+    std::function<bool()> startsWithBlocksToComplete;
+    // The engine holds an empty block / no event list holds a block.
+    std::function<bool()> hasEmptyBlock;
+    std::function<bool()> programIsEmpty;
+    // Host functions of a hosting player (this edition's root supplies none).
+    std::function<void(const QString &key, const QVariant &value)> saveState;
+    std::function<void(const QString &key, const QVariant &value)> savePackageState;
+    std::function<void()> clearAppState;
+    // A two-player client is connected to its host (taken as connected while unset).
+    std::function<bool()> clientConnected;
+    // Folder of the board picture (default: the user's cache folder).
+    QString pictureFolder;
+};
+
+// The screen switcher (`viewRoot`): which screens and overlays are visible, the open level, and
+// every move of the child between the welcome screen, the level list, the loading screen, the
+// level help, the gameplay screen and the confirmations. The views only draw these members and
+// forward presses to the operations below.
 class ViewRoot : public QObject
 {
     Q_OBJECT
+    // Which screens are visible.
+    Q_PROPERTY(plunio::ScreenSet *screens READ screens CONSTANT)
+    // The welcome screen's load counter and the loading screen's run.
+    Q_PROPERTY(plunio::WelcomeProgress *welcome READ welcome CONSTANT)
+    Q_PROPERTY(plunio::LoadingSequence *loading READ loading CONSTANT)
+    // The level help's pages and the page on show; the help section's; the first steps'.
+    Q_PROPERTY(plunio::PageBook *levelHelpPages READ levelHelpPages CONSTANT)
+    Q_PROPERTY(plunio::PageBook *helpSectionPages READ helpSectionPages CONSTANT)
+    Q_PROPERTY(plunio::PageBook *firstStepsPages READ firstStepsPages CONSTANT)
+    Q_PROPERTY(plunio::HelpCenter *helpCenter READ helpCenter CONSTANT)
     // Row of the open level in the level list; -1 before any level is opened.
     Q_PROPERTY(int levelIndex READ levelIndex WRITE setLevelIndex NOTIFY levelIndexChanged)
+    // Category of the open level (shown after the level number).
+    Q_PROPERTY(QString categoryName READ categoryName WRITE setCategoryName NOTIFY categoryNameChanged)
     // Indexes of the finished levels.
     Q_PROPERTY(QVariantList levelDoneIndex READ levelDoneIndex WRITE setLevelDoneIndex NOTIFY levelDoneIndexHasChanged)
     // Hero id of the last hero block created from the palette ("main" at start).
@@ -28,13 +85,31 @@ class ViewRoot : public QObject
     // True exactly while the gameplay screen is in its level-editor state.
     Q_PROPERTY(bool isEditMode MEMBER m_isEditMode NOTIFY isEditModeChanged)
     // The level is being played from the level editor.
-    Q_PROPERTY(bool runFromEditor MEMBER m_runFromEditor NOTIFY runFromEditorChanged)
+    Q_PROPERTY(bool runFromEditor READ runFromEditor WRITE setRunFromEditor NOTIFY runFromEditorChanged)
     // The ruler button of the top bar: ruler shown while true, field tips while false.
     Q_PROPERTY(bool rullerEnabled MEMBER m_rullerEnabled NOTIFY rullerEnabledChanged)
-    // True while any screen, popup, confirmation or the tutorial covers the gameplay.
-    Q_PROPERTY(bool isAnyPopupVisible MEMBER m_isAnyPopupVisible NOTIFY isAnyPopupVisibleChanged)
+    // The gameplay top bar offers its editor button (a level was opened for editing).
+    Q_PROPERTY(bool btnEditorAvailable READ btnEditorAvailable NOTIFY btnEditorAvailableChanged)
+    // True while any overlay covers the game (hover highlights elsewhere are off).
+    Q_PROPERTY(bool isAnyPopupVisible READ isAnyPopupVisible NOTIFY isAnyPopupVisibleChanged)
+    // Set by the popup layer while one of its block-parameter popups is up, by the tutorial
+    // while its layer shows.
+    Q_PROPERTY(bool popupsVisible READ popupsVisible WRITE setPopupsVisible NOTIFY isAnyPopupVisibleChanged)
+    Q_PROPERTY(bool tutorialVisible READ tutorialVisible WRITE setTutorialVisible NOTIFY isAnyPopupVisibleChanged)
+    // The mode bar's repair-code bar is up.
+    Q_PROPERTY(bool repairBarVisible READ repairBarVisible WRITE setRepairBarVisible NOTIFY isAnyPopupVisibleChanged)
     // Steps left of the level's step limit (0 when no limit runs).
-    Q_PROPERTY(int stepCounter MEMBER m_stepCounter NOTIFY stepCounterChanged)
+    Q_PROPERTY(int stepCounter READ stepCounter WRITE setStepCounter NOTIFY stepCounterChanged)
+    // Level list: "SERVER" (the highlighted entry offers Go) or "CLIENT"; its highlighted entry;
+    // opened by the win dialog's level-list choice.
+    Q_PROPERTY(QString levelListState READ levelListState NOTIFY levelListChanged)
+    Q_PROPERTY(int levelListCurrentIndex READ levelListCurrentIndex NOTIFY levelListChanged)
+    Q_PROPERTY(bool levelListCalledFromSuccess READ levelListCalledFromSuccess NOTIFY levelListChanged)
+    // Level help: opened from the gameplay's help button / as the general learning pages.
+    Q_PROPERTY(bool levelHelpFromGameplay READ levelHelpFromGameplay NOTIFY levelHelpChanged)
+    Q_PROPERTY(bool levelHelpFromMainMenu READ levelHelpFromMainMenu NOTIFY levelHelpChanged)
+    // URL of the board picture file ("" until one has been written).
+    Q_PROPERTY(QString boardImageUrl READ boardImageUrl NOTIFY boardImageUrlChanged)
     // The board panel (heroes, ghosts and field rules); present from the start, never replaced.
     Q_PROPERTY(QObject *gridPanel READ gridPanelObject CONSTANT)
     // The gameplay screen's mode bar, once that screen exists (null at start).
@@ -45,53 +120,153 @@ class ViewRoot : public QObject
     Q_PROPERTY(QVariantList helpPages READ helpPages NOTIFY helpPagesChanged)
     // True once initViews() has activated the screen and popup loaders.
     Q_PROPERTY(bool viewsInitialized READ viewsInitialized NOTIFY viewsInitializedChanged)
-    // True while the welcome screen with the main menu is the shown screen.
+    // True while the welcome screen shows its main menu.
     Q_PROPERTY(bool mainMenuVisible READ mainMenuVisible NOTIFY mainMenuVisibleChanged)
     // Rows of the event list shown by the main, second and third program strip (-1: none).
     Q_PROPERTY(QVariantList eventStrips READ eventStrips NOTIFY eventStripsChanged)
 public:
-    // boardPanel is not owned and may be null (no board).
-    ViewRoot(Translations &translations, GameDialogs &dialogs, ModeBar &modeBar, BoardPanel *boardPanel,
-             QObject *parent = nullptr);
+    ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeBar, Scheduler &scheduler, AppState &appState,
+             ViewRootParts parts = {}, QObject *parent = nullptr);
+    ~ViewRoot() override;
+
+    ScreenSet *screens() { return &m_screens; }
+    WelcomeProgress *welcome() { return &m_welcome; }
+    LoadingSequence *loading() { return &m_loading; }
+    PageBook *levelHelpPages() { return &m_levelHelp; }
+    PageBook *helpSectionPages() { return &m_helpSection; }
+    PageBook *firstStepsPages() { return &m_firstSteps; }
+    HelpCenter *helpCenter() { return &m_helpCenter; }
 
     int levelIndex() const { return m_levelIndex; }
     void setLevelIndex(int index);
+    QString categoryName() const { return m_categoryName; }
+    void setCategoryName(const QString &name);
     QVariantList levelDoneIndex() const { return m_levelDoneIndex; }
     void setLevelDoneIndex(const QVariantList &levels);
+    bool btnEditorAvailable() const { return m_btnEditorAvailable; }
+    bool isAnyPopupVisible() const { return m_isAnyPopupVisible; }
+    bool popupsVisible() const { return m_popupsVisible; }
+    void setPopupsVisible(bool on);
+    bool tutorialVisible() const { return m_tutorialVisible; }
+    void setTutorialVisible(bool on);
+    bool repairBarVisible() const { return m_repairBarVisible; }
+    void setRepairBarVisible(bool on);
+    QString levelListState() const { return m_levelListState; }
+    int levelListCurrentIndex() const { return m_levelListCurrent; }
+    bool levelListCalledFromSuccess() const { return m_levelListFromSuccess; }
+    bool levelHelpFromGameplay() const { return m_helpFromGameplay; }
+    bool levelHelpFromMainMenu() const { return m_helpFromMainMenu; }
+    QString boardImageUrl() const { return m_boardImageUrl; }
     QObject *gridPanelObject() const;
     QObject *centerToolbar() const { return m_centerToolbar; }
     void setCenterToolbar(QObject *toolbar);
     QString modeBarState() const;
     QVariantList helpPages() const { return m_helpPages; }
     bool viewsInitialized() const { return m_viewsInitialized; }
-    bool mainMenuVisible() const { return m_mainMenuVisible; }
+    bool mainMenuVisible() const;
     QVariantList eventStrips() const { return m_eventStrips; }
     void setEventStrips(const QList<int> &rows);
-    // The two-player network controller (may stay unset: no role).
-    void setNetwork(WebSocketController *network) { m_network = network; }
+    void setNetwork(WebSocketController *network) { m_parts.network = network; }
+    bool runFromEditor() const { return m_runFromEditor; }
+    void setRunFromEditor(bool on);
+    bool isEditMode() const { return m_isEditMode; }
+    int stepCounter() const { return m_stepCounter; }
+    void setStepCounter(int steps);
+    QString currentCharacter() const { return m_currentCharacter; }
 
-    // Fills the learning pages from the loaded table's app.views.viewLevelHelp.data; with no
-    // table (or no such list) the pages stay empty.
+    // --- start-up ---
+    // Fills the learning pages from the texts' app.views.viewLevelHelp.data; with no table (or
+    // no such list) the pages stay empty.
     Q_INVOKABLE void initHelpModel();
-    // Activates the screen and popup loaders (once).
+    // Activates the screen and popup loaders (once); fills the help centre and first steps.
     Q_INVOKABLE void initViews();
-    // Hides every popup, puts the mode bar on the event view and resets the dialog set.
-    Q_INVOKABLE void resetView();
-    // Shows the welcome screen with level 0 as the current row.
+
+    // --- welcome menu ---
+    Q_INVOKABLE void startClicked();
+    Q_INVOKABLE void learnClicked();
+    Q_INVOKABLE void languageClicked();
+    Q_INVOKABLE void endClicked();
+
+    // --- showing screens ---
+    Q_INVOKABLE void showLearnView();
+    Q_INVOKABLE void showFirstSteps(bool fromMenu);
+    Q_INVOKABLE void showHelpCenterView();
+    Q_INVOKABLE void showLevelListView(const QString &state = QStringLiteral("SERVER"), bool calledFromSuccesView = false);
+    Q_INVOKABLE void showGameplayView(int levelIndex);
+    Q_INVOKABLE void showLevelHelp(bool isCalledFromGameplay);
+    Q_INVOKABLE void showQuitConfirmation();
+    // The loading screen for a level (the level list's Go, the next level after a win).
+    Q_INVOKABLE void showLoadingScreen(int levelIndex, bool levelHelp);
+    // Shows the welcome screen with level 0 as the current row; hides every level screen.
     Q_INVOKABLE void showMainMenu();
-    // Leaves the open level: announces it (storing the program and the edit view belong to the
-    // gameplay screen).
+    // Leaves the open level: saves the program, the gameplay screen back to its edit view.
     Q_INVOKABLE void requestExitLevel();
-    // Switches the mode bar (its switchStateTo).
-    Q_INVOKABLE void switchModeBarTo(const QString &state);
+    // A retry of the open level that keeps the current program (no loading screen).
+    Q_INVOKABLE void reloadLevel(bool loadScreen = true);
     // Hides the level list and shows the gameplay screen in its level-editor state.
     Q_INVOKABLE void showLevelEditor();
     // Switches the gameplay screen to its edit view.
     Q_INVOKABLE void showLevelGameplay();
+    // Hides the exit confirmation, the popups and the level help; mode bar to its events.
+    Q_INVOKABLE void resetView();
+    // Leaves the level for the menu and resets the screens, as a hosting root or the dialog
+    // set's server error asks: the same road as the exit confirmation's Quit.
+    Q_INVOKABLE void resetToMainMenu();
+
+    // --- level list ---
+    Q_INVOKABLE void levelEntryClicked(int index);
+    // The Go button of the highlighted entry.
+    Q_INVOKABLE void levelGoClicked(int index);
+    Q_INVOKABLE void levelListCloseClicked();
+    // The gameplay top bar's level arrow: open over the level / close.
+    Q_INVOKABLE void showLevelChooseView();
+    Q_INVOKABLE void hideLevelChooseView();
+    Q_INVOKABLE void levelEditClicked(int index);
+    // The level list's reset button: the reset confirmation; its answer settles the promise
+    // (a promise of an earlier showing that is still open is dropped).
+    Q_INVOKABLE void resetLevelsClicked();
+    Promise showResetConfirmation();
+    Q_INVOKABLE void resetConfirmed();
+    Q_INVOKABLE void resetRejected();
+    // Forgets the finished levels and puts back the start state record.
+    void resetProgress();
+
+    // --- level help ---
+    Q_INVOKABLE void levelHelpPlay();
+    Q_INVOKABLE void levelHelpBack();
+    Q_INVOKABLE void levelHelpBackToMenu();
+    Q_INVOKABLE void levelHelpToggle();
+
+    // --- gameplay screen ---
+    Q_INVOKABLE void playClicked();
+    Q_INVOKABLE void pauseClicked();
+    Q_INVOKABLE void gameplayHelpClicked() { showLevelHelp(true); }
+    Q_INVOKABLE void gameplayCloseClicked() { showQuitConfirmation(); }
+
+    // --- exit confirmation ---
+    Q_INVOKABLE void exitToMenu();
+    Q_INVOKABLE void exitToLevelList();
+    Q_INVOKABLE void exitBack();
+
+    // --- help centre, help section, first steps, language ---
+    Q_INVOKABLE void helpCenterBack();
+    Q_INVOKABLE void helpSectionChosen(int section);
+    Q_INVOKABLE void helpSectionClosed();
+    Q_INVOKABLE void firstStepsConfirmed(bool skip);
+    Q_INVOKABLE void languageBack();
+
+    // --- board picture ---
+    // Asks the view for the board picture of the level help.
+    Q_INVOKABLE void prepareImage();
+    // The view's answer: the picture as PNG bytes (empty when grabbing failed).
+    Q_INVOKABLE bool boardPictureTaken(const QByteArray &png);
+    QString boardPictureError() const { return m_boardPictureError; }
+
+    // --- the game controller's side ---
+    // Switches the mode bar (through its switchStateTo when the bar exists).
+    Q_INVOKABLE void switchModeBarTo(const QString &state);
     // Empties the level editor's grid.
     Q_INVOKABLE void clearEditorGrid();
-    // Asks for the board picture of the level help (the gameplay screen grabs it).
-    Q_INVOKABLE void prepareImage();
     // The running-block display: each record of a run goes to the program strip.
     Q_INVOKABLE void blockPathMiddleware(const QVariantMap &record);
     // Creates a block widget from a descriptor, as the palette does.
@@ -101,9 +276,12 @@ public:
     Q_INVOKABLE void cleanCodesFromClients();
     // Resets the two-player lobby screen (announced for the lobby, which draws from it).
     Q_INVOKABLE void resetMainPanelView();
+    // A two-player client lost its host: out of the level to the menu, the lobby reset.
+    void leaveForServerError();
 
 signals:
     void levelSelected(int levelIndex, bool restartLvl, bool levelHelp, bool loadScreen);
+    void levelPrepared(int levelIndex, bool showLevelHelp);
     void runClicked();
     void runFromEditorClicked();
     void editLevel(int levelIndex, bool restartLvl);
@@ -115,24 +293,50 @@ signals:
     void eventEdited(const QVariant &action, int index);
     void functionAdded(const QVariant &parameters, bool switchState);
     void functionEdited(int index, const QVariant &parameters);
+    // To the gameplay screen: 0 its edit view (afterFail keeps the strip's place), 1 its run view.
     void switchGameplayState(int state, bool afterFail);
+    // To the gameplay screen: empty its palette and inventories / its level-editor state.
+    void gameplayClearRequested();
+    void gameplayEditorRequested();
+    // To the editor: unselect the strip's block; show the first event's program in strip one.
+    void unSelectBlockRequested();
+    void firstEventStripRequested();
+    // To the popup layer: the empty-block notice; every popup hidden.
+    void emptyBlockNoticeRequested();
+    void popupsResetRequested();
     void levelDoneIndexHasChanged();
     void exitLevelRequested();
+    // The view is to grab the board area and answer with boardPictureTaken().
     void boardImageRequested();
+    void boardPictureFailed(const QString &error);
+    // The finished levels and the coins are to be forgotten (the game controller's share).
+    void progressReset();
+    // The tutorial is to end / to start at a level (answered by the composition root's view).
+    void tutorialEndRequested();
+    void tutorialStartRequested(int levelIndex);
+    // The application is to quit (the welcome screen's End).
+    void appCloseRequested();
     void blockPathRecord(const QVariantMap &record);
     void createBlockRequested(const QVariantMap &descriptor);
     void editorGridCleared();
     // The strips' sent marks are cleared; their play mark becomes `serverClickPlayButton`.
     void mainPanelViewReset();
     void codesFromClientsCleaned(bool serverClickPlayButton);
+    // The two-player lobby in a state ("CLIENT", "SERVER", "DOWNLOAD_APP").
+    void mainPanelRequested(const QString &state);
 
     void levelIndexChanged();
+    void categoryNameChanged();
     void currentCharacterChanged();
     void isEditModeChanged();
     void runFromEditorChanged();
     void rullerEnabledChanged();
+    void btnEditorAvailableChanged();
     void isAnyPopupVisibleChanged();
     void stepCounterChanged();
+    void levelListChanged();
+    void levelHelpChanged();
+    void boardImageUrlChanged();
     void centerToolbarChanged();
     void modeBarStateChanged();
     void helpPagesChanged();
@@ -141,24 +345,72 @@ signals:
     void eventStripsChanged();
 
 private:
-    Translations &m_translations;
+    bool isClient() const;
+    bool isServer() const;
+    bool multiMode() const;
+    bool clientConnected() const;
+    QString text(const QString &key) const;
+    void setBtnEditorAvailable(bool on);
+    void setLevelListCurrent(int index);
+    void updateAnyPopupVisible();
+    void refillLevelHelp();
+    void putBoardPictureOnFirstPage();
+    void saveProgramOnLeave();
+    void loadingReady();
+    void loadingClosed();
+    void runLevel(int index);
+    void resetBoard();
+    void firstStepsInit();
+    // The style picture names[position], or "" past the names.
+    template<std::size_t N>
+    QString styledPicture(const char *const (&names)[N], int position) const;
+    QString categoryOf(int index) const;
+
+    const TextLookup &m_texts;
     GameDialogs &m_dialogs;
+    Scheduler &m_scheduler;
+    AppState &m_appState;
+    ViewRootParts m_parts;
     ModeBar &m_modeBar;
     QPointer<BoardPanel> m_gridPanel;
     QPointer<QObject> m_centerToolbar;
+
+    ScreenSet m_screens;
+    WelcomeProgress m_welcome;
+    LoadingSequence m_loading;
+    PageBook m_levelHelp;
+    PageBook m_helpSection;
+    PageBook m_firstSteps;
+    HelpCenter m_helpCenter;
+    BoardPicture m_boardPicture;
+    std::optional<Promise> m_resetAnswer;
+
     int m_levelIndex = -1;
+    QString m_categoryName;
     QVariantList m_levelDoneIndex;
     QString m_currentCharacter = QStringLiteral("main");
     bool m_isEditMode = false;
     bool m_runFromEditor = false;
     bool m_rullerEnabled = false;
+    bool m_btnEditorAvailable = false;
     bool m_isAnyPopupVisible = false;
+    bool m_popupsVisible = false;
+    bool m_tutorialVisible = false;
+    bool m_repairBarVisible = false;
     int m_stepCounter = 0;
+    QString m_levelListState = QStringLiteral("SERVER");
+    int m_levelListCurrent = 0;
+    bool m_levelListShownOnce = false;
+    bool m_levelListFromSuccess = false;
+    bool m_helpFromGameplay = false;
+    bool m_helpFromMainMenu = false;
+    bool m_firstStepsFromMenu = false;
+    QString m_boardImageUrl;
+    QString m_boardPictureError;
     QVariantList m_helpPages;
     bool m_viewsInitialized = false;
-    bool m_mainMenuVisible = true;
+    bool m_lastMainMenuVisible = true;
     QVariantList m_eventStrips{0};
-    QPointer<WebSocketController> m_network;
 };
 
 } // namespace plunio

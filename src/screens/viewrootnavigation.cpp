@@ -17,18 +17,20 @@ int ViewRootNavigation::levelIndex() const { return m_view.levelIndex(); }
 void ViewRootNavigation::setLevelIndex(int index) { m_view.setLevelIndex(index); }
 QVariantList ViewRootNavigation::levelDoneIndex() const { return m_view.levelDoneIndex(); }
 void ViewRootNavigation::setLevelDoneIndex(const QVariantList &levels) { m_view.setLevelDoneIndex(levels); }
-bool ViewRootNavigation::runFromEditor() const { return m_view.property("runFromEditor").toBool(); }
-void ViewRootNavigation::setRunFromEditor(bool on) { m_view.setProperty("runFromEditor", on); }
-bool ViewRootNavigation::isEditMode() const { return m_view.property("isEditMode").toBool(); }
+bool ViewRootNavigation::runFromEditor() const { return m_view.runFromEditor(); }
+void ViewRootNavigation::setRunFromEditor(bool on) { m_view.setRunFromEditor(on); }
+bool ViewRootNavigation::isEditMode() const { return m_view.isEditMode(); }
 
 void ViewRootNavigation::reloadLevel()
 {
-    emit m_view.levelSelected(m_view.levelIndex(), true, false, false);
+    m_view.reloadLevel(false);
 }
 
 Promise ViewRootNavigation::showRepairCodeButton()
 {
+    // One answer, one continuation: a press still owed to an earlier showing is dropped.
     m_repair = Promise(m_scheduler);
+    m_view.setRepairBarVisible(true);
     emit repairButtonVisibleChanged();
     return *m_repair;
 }
@@ -39,11 +41,14 @@ void ViewRootNavigation::repairCodePressed()
         return;
     std::optional<Promise> open;
     open.swap(m_repair);
+    m_view.setRepairBarVisible(false);
     emit repairButtonVisibleChanged();
     open->resolve();
 }
 
 void ViewRootNavigation::showMainMenu() { m_view.showMainMenu(); }
+void ViewRootNavigation::showLevelList() { m_view.showLevelListView(u"SERVER"_s, true); }
+void ViewRootNavigation::showLoading(int levelIndex, bool help) { m_view.showLoadingScreen(levelIndex, help); }
 
 void ViewRootNavigation::switchGameplayState(int state, bool afterFail)
 {
@@ -62,7 +67,7 @@ void ViewRootNavigation::setInventoryVisible(const QString &hero, bool visible)
 
 void ViewRootNavigation::setStepCounter(int steps)
 {
-    m_view.setProperty("stepCounter", steps);
+    m_view.setStepCounter(steps);
 }
 
 void ViewRootNavigation::showLevelEditor() { m_view.showLevelEditor(); }
@@ -70,7 +75,7 @@ void ViewRootNavigation::showLevelGameplay() { m_view.showLevelGameplay(); }
 void ViewRootNavigation::clearEditorGrid() { m_view.clearEditorGrid(); }
 void ViewRootNavigation::prepareImage() { m_view.prepareImage(); }
 void ViewRootNavigation::showEventStrips(const QList<int> &rows) { m_view.setEventStrips(rows); }
-QString ViewRootNavigation::currentCharacter() const { return m_view.property("currentCharacter").toString(); }
+QString ViewRootNavigation::currentCharacter() const { return m_view.currentCharacter(); }
 void ViewRootNavigation::requestCreateBlock(const QVariantMap &descriptor) { m_view.requestCreateBlock(descriptor); }
 void ViewRootNavigation::cleanCodesFromClients() { m_view.cleanCodesFromClients(); }
 

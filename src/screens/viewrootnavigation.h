@@ -35,8 +35,8 @@ public:
     void reloadLevel() override;
     Promise showRepairCodeButton() override;
     void showMainMenu() override;
-    void showLevelList() override { emit levelListRequested(); }
-    void showLoading(int levelIndex, bool help) override { emit loadingRequested(levelIndex, help); }
+    void showLevelList() override;
+    void showLoading(int levelIndex, bool help) override;
     void switchGameplayState(int state, bool afterFail) override;
     void setInventoryVisible(const QString &hero, bool visible) override;
     void setStepCounter(int steps) override;
@@ -56,8 +56,6 @@ public:
 signals:
     void repairButtonVisibleChanged();
     void inventoriesChanged();
-    void levelListRequested();
-    void loadingRequested(int levelIndex, bool help);
 
 private:
     ViewRoot &m_view;

@@ -23,6 +23,9 @@ void AppState::setRecord(const QVariant &record)
     const QVariant plain = record.canConvert<QVariantMap>() && record.typeId() != QMetaType::QVariantMap
         ? QVariant(record.toMap())
         : record;
+    // The root window and this object mirror each other: an unchanged record ends the echo.
+    if (plain == m_record && plain.typeId() == m_record.typeId())
+        return;
     m_record = plain;
     emit recordChanged();
 }

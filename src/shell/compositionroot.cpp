@@ -39,6 +39,9 @@
 #include "shell/hiddenkeysequence.h"
 #include "shell/translations.h"
 
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
 
@@ -173,7 +176,7 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     m_blocksController = new BlocksController(
         m_queueEngine, [this] { return m_editorController ? m_editorController->shownBlocks() : QVariantList(); }, this);
     m_modeBar = new ModeBar(*m_blocksController, this);
-    m_viewRoot = new ViewRoot(*m_translations, *m_gameDialogs, *m_modeBar, m_playField->panel.get(), this);
+    m_viewRoot = new ViewRoot(*m_textLookup, *m_gameDialogs, *m_modeBar, m_scheduler, *m_appState, screenParts(), this);
     m_navigation = new ViewRootNavigation(*m_viewRoot, m_scheduler, this);
     m_editorController = new EditorController(
         EditorControllerParts{m_queueEngine, m_toolsModel, m_textLookup.get(), m_style, m_blocksController}, this);
@@ -238,10 +241,18 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     // What the dialog set asks of the screens.
     connect(m_gameDialogs, &GameDialogs::cleanCodesFromClientsRequested, m_viewRoot,
             &ViewRoot::cleanCodesFromClients);
-    connect(m_gameDialogs, &GameDialogs::serverErrorExitRequested, m_viewRoot, [this] {
-        m_viewRoot->requestExitLevel();
-        m_viewRoot->showMainMenu();
-        m_viewRoot->resetMainPanelView();
+    connect(m_gameDialogs, &GameDialogs::serverErrorExitRequested, m_viewRoot, &ViewRoot::leaveForServerError);
+    // The progress reset forgets the game's finished levels and coins too.
+    connect(m_viewRoot, &ViewRoot::progressReset, m_game, &Game::resetProgress);
+    // A new language: the level names and the learning pages are read again.
+    connect(m_translations, &Translations::tableChanged, m_globalLevelList, [this] {
+        QStringList urls;
+        for (const QVariantMap &row : m_globalLevelList->records())
+            urls << row.value(u"levelURL"_s).toString();
+        if (!urls.isEmpty())
+            m_globalLevelList->initFromURLs(urls);
+        if (!m_viewRoot->helpPages().isEmpty())
+            m_viewRoot->initHelpModel();
     });
     connect(m_gameDialogs, &GameDialogs::codeSendedResetRequested, m_modeBar,
             [this] { m_modeBar->setCodeSended(false); });
@@ -299,6 +310,33 @@ CompositionRoot::~CompositionRoot()
     // field, which is destroyed before the children of this object.
     delete m_game;
     m_game = nullptr;
+}
+
+ViewRootParts CompositionRoot::screenParts()
+{
+    ViewRootParts parts;
+    parts.panel = m_playField->panel.get();
+    parts.levels = m_globalLevelList;
+    parts.levelPages = m_instructionModel->pages();
+    parts.network = m_webSocketController;
+    parts.picture = [this](const QString &name) { return stylePicture(name); };
+    parts.programText = [this] {
+        return QString::fromUtf8(QJsonDocument(m_queueEngine->serialize()).toJson(QJsonDocument::Compact));
+    };
+    parts.startsWithBlocksToComplete = [this] {
+        return m_editorController && m_editorController->isBasicCodeAtLevel();
+    };
+    parts.hasEmptyBlock = [this] { return m_queueEngine->isAnyEmptyBlock(); };
+    parts.programIsEmpty = [this] {
+        for (const QVariant &entry : m_queueEngine->serialize().value(u"eventsLoop"_s).toArray().toVariantList()) {
+            for (const QVariant &main : entry.toMap().value(u"events"_s).toList()) {
+                if (!m_queueEngine->getBlockById(main.toInt()).toMap().value(u"queue"_s).toList().isEmpty())
+                    return false;
+            }
+        }
+        return true;
+    };
+    return parts;
 }
 
 QString CompositionRoot::stylePicture(const QString &dottedName) const

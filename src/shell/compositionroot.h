@@ -7,6 +7,8 @@
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 
+#include "screens/viewroot.h"
+
 #include <memory>
 
 class QQmlContext;
@@ -89,6 +91,8 @@ private:
     void add(const QString &id, QObject *object);
 
     QString stylePicture(const QString &dottedName) const;
+    // What the screen switcher reaches of the other objects.
+    ViewRootParts screenParts();
 
     Scheduler &m_scheduler;
     std::unique_ptr<TextLookup> m_textLookup;

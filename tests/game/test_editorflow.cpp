@@ -5,7 +5,8 @@
 #include "board/recordlistmodel.h"
 #include "dialogs/rundialog.h"
 #include "screens/viewroot.h"
-#include "shell/translations.h"
+#include "board/textlookup.h"
+#include "shell/appstate.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
@@ -214,8 +215,9 @@ void TestEditorFlow::runningBlockDisplayWhileRunning()
     QCOMPARE(play.shownRecords.size(), shown);
 
     // The screen switcher hands each record on to the program strip.
-    plunio::Translations translations;
-    plunio::ViewRoot view(translations, play.dialogs, *play.world.modeBar, nullptr);
+    plunio::VariantTextLookup texts;
+    plunio::AppState state;
+    plunio::ViewRoot view(texts, play.dialogs, *play.world.modeBar, play.scheduler, state);
     QSignalSpy strip(&view, &plunio::ViewRoot::blockPathRecord);
     view.blockPathMiddleware({{u"type"_s, u"MOVED"_s}});
     QCOMPARE(strip.count(), 1);

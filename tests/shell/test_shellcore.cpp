@@ -14,6 +14,7 @@
 #include "shell/appsmodel.h"
 #include "shell/appstate.h"
 #include "board/recordlistmodel.h"
+#include "board/textlookup.h"
 #include "board/serializator.h"
 #include "shell/compositionroot.h"
 #include "shell/sound/soundoutput.h"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Plunio.Screens
 
 // The composition root's item: it fills the window, hosts the game's frame, the too-small-screen
 // notice and the tutorial loader, and holds the hidden keyboard shortcuts. Every element the
@@ -15,6 +16,8 @@ Item {
     property alias tutorialLoader: tutorialLoader
     property var gameObj: game
     property var viewWelcomeObj: game.viewWelcomeObj
+    // The language choice asks the root window for another language.
+    signal languageRequested(string code)
 
     // Network role, client count and hero slots of the two-player mode.
     property int webSocketType: webSocketController.type
@@ -75,15 +78,7 @@ Item {
         tutorialLoader.source = Qt.resolvedUrl(fileUrl[0])
         tutorialLoader.active = true
     }
-    function resetToMainMenu() {
-        viewRoot.requestExitLevel()
-        if (tutorialLoader.item)
-            tutorialLoader.item.endTutorial()
-        else
-            viewRoot.resetView()
-        gameDialogs.resetViews()
-        viewRoot.showMainMenu()
-    }
+    function resetToMainMenu() { viewRoot.resetToMainMenu() }
     function loadCodeFromDB(code) { game.loadCodeFromDB(code) }
     function codeLoad() { game.codeLoad() }
     function codeUnload() { game.codeUnload() }
@@ -124,6 +119,13 @@ Item {
         Rectangle {
             anchors.fill: parent
             color: zr_style.colors.color1
+        }
+
+        ViewRoot {
+            id: switcherView
+            anchors.fill: parent
+            tutorialLoader: tutorialLoader
+            setLanguage: function(code) { _mainLayout.languageRequested(code) }
         }
     }
 
@@ -168,6 +170,25 @@ Item {
         visible: false
         asynchronous: true
         active: false
+    }
+    // The switcher's tutorial requests: end it, or start a level's tips when they are on.
+    Connections {
+        target: viewRoot
+        function onTutorialEndRequested() {
+            if (tutorialLoader.item)
+                tutorialLoader.item.endTutorial()
+        }
+        function onTutorialStartRequested(levelIndex) {
+            if (tutorialLoader.item && _mainLayout.tooltipsAtLevelsEnabled && tutorialLoader.item.init(levelIndex))
+                tutorialLoader.visible = Qt.binding(function() {
+                    return !viewRoot.screens.levelList && !viewRoot.screens.exitConfirmation
+                })
+        }
+    }
+    Binding {
+        target: viewRoot
+        property: "tutorialVisible"
+        value: tutorialLoader.visible && tutorialLoader.item !== null
     }
     Connections {
         target: tutorialLoader.item

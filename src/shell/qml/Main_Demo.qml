@@ -9,8 +9,11 @@ import Plunio.Shell
 MobileBaseApp {
     id: _main
     visible: true
-    width: 1024
-    height: 768
+    // Full screen; without a window manager (a bare X server) the size alone fills the screen.
+    x: 0
+    y: 0
+    width: Screen.width > 0 ? Screen.width : 1024
+    height: Screen.height > 0 ? Screen.height : 768
     visibility: Window.FullScreen
     color: "black"
 
@@ -28,6 +31,16 @@ MobileBaseApp {
     property alias webCharacterModel: mainLayout.webCharacterModel
 
     onAppClosed: Qt.quit()
+
+    // The language choice: every text and localised picture follows the new table at once.
+    function setLanguage(lang) {
+        initTranslations("qrc:/plunioapp/", "", lang)
+    }
+
+    Connections {
+        target: viewRoot
+        function onAppCloseRequested() { _main.appClosed() }
+    }
 
     function init(lang) {
         appState = shellAppState.startRecord()
@@ -82,6 +95,7 @@ MobileBaseApp {
     MainLayout {
         id: mainLayout
         anchors.fill: parent
+        onLanguageRequested: (code) => _main.setLanguage(code)
         Component.onCompleted: {
             // The tutorial script lies in the level folder, named by its full resource URL so it
             // does not depend on where the module puts MainLayout.

@@ -42,6 +42,11 @@ Window {
     signal appClosed()
 
     onAppStateChanged: shellAppState.record = appState
+    // The C++ side replaces the record too (the progress reset, the first steps' answer).
+    Connections {
+        target: shellAppState
+        function onRecordChanged() { base.appState = shellAppState.record }
+    }
 
     function appTr(_key, _default) {
         shellTranslations.revision

@@ -1,0 +1,51 @@
+import QtQuick
+import Plunio.UiKit
+
+// The loading screen: a dimming overlay with a picture and a bar that runs for two seconds
+// while a level is opened. Presses pass to the screen beneath (the level list disables itself).
+View {
+    id: loadingView
+    objectName: "loadingScreen"
+    background.color: "transparent"
+
+    required property var sequence
+    readonly property real vf: zr_layoutSystem.actualVerticalFactor
+    property alias progressbar: bar
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+        opacity: 0.85
+    }
+
+    Column {
+        anchors.fill: parent
+        Item { width: 1; height: (parent.height - 442 * loadingView.vf - parent.height * 0.2) / 2 }
+        Image {
+            width: parent.width
+            height: 442 * loadingView.vf
+            source: webSocketController.multiMode ? zr_style.images.popups.board_loading_multimode
+                                                  : zr_style.images.popups.board_loading
+            fillMode: Image.PreserveAspectFit
+            asynchronous: true
+        }
+        Item {
+            width: parent.width * 0.7
+            height: parent.height * 0.2
+            anchors.horizontalCenter: parent.horizontalCenter
+            ProgressBar {
+                id: bar
+                objectName: "loadingProgress"
+                anchors.centerIn: parent
+                width: parent.width
+                height: 17 * loadingView.vf
+                from: 0
+                to: 1
+                value: loadingView.sequence.target
+                loadingDuration: loadingView.sequence.duration
+                frontBarItem.color: "#FFA01C"
+                backBarBackground.color: "#192F15"
+            }
+        }
+    }
+}

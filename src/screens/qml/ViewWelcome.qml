@@ -1,0 +1,136 @@
+import QtQuick
+import Plunio.UiKit
+
+// The first screen: title, the hero picture and the load progress; once every screen has been
+// created, the main menu in place of picture and bar.
+View {
+    id: welcome
+    objectName: "viewWelcome"
+    background.visible: false
+
+    required property var progress
+    readonly property bool menu: progress.state === "STATE_MENU"
+    readonly property bool network: webSocketController.multiMode
+    readonly property bool client: webSocketController.isClient
+    readonly property real vf: zr_layoutSystem.actualVerticalFactor
+    property alias progressbar: bar
+
+    signal btnStartClicked()
+    signal btnLearnClicked()
+    signal btnLanguageSetClicked()
+    signal btnCloseClicked()
+
+    Background {}
+
+    Column {
+        id: column
+        width: 830 * welcome.vf
+        height: parent.height
+        anchors.horizontalCenter: parent.horizontalCenter
+
+        Item {
+            id: titleArea
+            width: parent.width
+            height: parent.height * 0.37
+            visible: shellTranslations.translationsInited
+
+            Column {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 50 * welcome.vf
+                TitleLine {
+                    objectName: "welcomeTitle1"
+                    text: Tr.text(welcome.network ? "app.views.viewWelcome.header1-multimode" : "app.views.viewWelcome.header1")
+                    font.pixelSize: 128 * welcome.vf
+                    color: zr_style.colors.color3
+                }
+                TitleLine {
+                    objectName: "welcomeTitle2"
+                    text: Tr.text(welcome.network ? "app.views.viewWelcome.header2-multimode" : "app.views.viewWelcome.header2")
+                    font.pixelSize: 70 * welcome.vf
+                    color: "#FF990B"
+                }
+                TitleLine {
+                    objectName: "welcomeTitle3"
+                    // This edition has no level-name table of its own: the line stays empty.
+                    text: ""
+                    visible: welcome.menu && !welcome.client && text !== ""
+                    font.pixelSize: 40 * welcome.vf
+                    color: "#FFF"
+                }
+            }
+        }
+
+        Item {
+            id: pictureArea
+            width: parent.width
+            height: parent.height * 0.45
+
+            Image {
+                anchors.fill: parent
+                source: zr_style.images.characters.intro
+                fillMode: Image.PreserveAspectFit
+                asynchronous: true
+                visible: !welcome.menu && shellTranslations.translationsInited
+            }
+
+            Column {
+                id: menuColumn
+                anchors.centerIn: parent
+                spacing: 13 * welcome.vf
+                visible: welcome.menu
+
+                Button {
+                    objectName: "btnStart"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: Tr.text("app.views.viewWelcome.startButton")
+                    backgroundColor: zr_style.colors.color5
+                    onClicked: welcome.btnStartClicked()
+                }
+                Button {
+                    objectName: "btnLearn"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    // The keys run crosswise to their use.
+                    text: Tr.text(welcome.network ? "app.views.viewWelcome.helpButtonSingleMode"
+                                                  : "app.views.viewWelcome.helpButtonMultiMode")
+                    backgroundColor: zr_style.colors.color5
+                    onClicked: welcome.btnLearnClicked()
+                }
+                Button {
+                    objectName: "btnLanguage"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: Tr.text("app.views.viewWelcome.langButton")
+                    backgroundColor: zr_style.colors.color5
+                    visible: welcome.client
+                    onClicked: welcome.btnLanguageSetClicked()
+                }
+                Button {
+                    objectName: "btnEnd"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: Tr.text("app.views.viewWelcome.endButton")
+                    backgroundColor: zr_style.colors.color5
+                    onClicked: welcome.btnCloseClicked()
+                }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: parent.height * 0.2
+            ProgressBar {
+                id: bar
+                objectName: "welcomeProgress"
+                anchors.centerIn: parent
+                width: parent.width
+                height: 17 * welcome.vf
+                from: 0
+                to: welcome.progress.total
+                value: welcome.progress.value
+                // Each load moves the bar at once.
+                loadingDuration: 1
+                frontBarItem.color: "#FFA01C"
+                backBarBackground.color: "#192F15"
+                visible: !welcome.menu
+            }
+        }
+    }
+}

@@ -1,0 +1,294 @@
+// The screens as a child uses them: the real root window with the game's own objects under
+// Xvfb, every step a mouse press on the item the child sees, and a screenshot of each screen.
+#include "testsupport.h"
+
+#include "engine/scheduler.h"
+#include "game/game.h"
+#include "network/websocketcontroller.h"
+#include "screens/viewroot.h"
+#include "shell/appstate.h"
+#include "shell/compositionroot.h"
+#include "shell/startup.h"
+
+#include "plunio_qml_plugins.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtQml/QQmlApplicationEngine>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace plunio;
+
+namespace {
+
+// The visible item with that object name, searched through the whole scene.
+QQuickItem *findVisible(QQuickItem *item, const QString &name)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findVisible(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestScreens : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void fillsTheScreen();
+    void startToALevelAndBackToTheMenu();
+    void exitConfirmationCatchesPressesAroundItsFrame();
+    void resetConfirmation();
+    void helpCentreSectionsAndFirstSteps();
+    void languageSwitchesTheLevelNames();
+    void levelListInASmallerWindow();
+    void cleanupTestCase();
+
+private:
+    QQuickItem *item(const QString &name);
+    void press(const QString &name);
+    void pressAt(QPointF point);
+    void advance(int ms);
+    void shot(const QString &name);
+    QStringList visible() const { return view().screens()->visibleNames(); }
+    ViewRoot &view() const { return root->viewRoot(); }
+
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+    CompositionRoot *root = nullptr;
+    ManualScheduler *clock = nullptr;
+};
+
+QQuickItem *TestScreens::item(const QString &name)
+{
+    QQuickItem *found = nullptr;
+    // Screens come from loaders: give the scene a moment to create them.
+    for (int i = 0; i < 100 && !(found = findVisible(window->contentItem(), name)); ++i)
+        QTest::qWait(20);
+    return found;
+}
+
+void TestScreens::press(const QString &name)
+{
+    QQuickItem *target = item(name);
+    QVERIFY2(target, qPrintable(u"nothing visible named "_s + name));
+    pressAt(target->mapToScene(QPointF(target->width() / 2, target->height() / 2)));
+}
+
+void TestScreens::pressAt(QPointF point)
+{
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+    // Buttons swallow presses for a short while after a click.
+    QTest::qWait(250);
+}
+
+void TestScreens::advance(int ms)
+{
+    clock->advance(ms);
+    QTest::qWait(50);
+}
+
+void TestScreens::shot(const QString &name)
+{
+    QTest::qWait(150);
+    QVERIFY2(!test::writeScreenshot(*window, name).isEmpty(), qPrintable(name));
+}
+
+void TestScreens::initTestCase()
+{
+    engine = std::make_unique<QQmlApplicationEngine>();
+    test::prepareEngine(*engine);
+    root = test::sharedObjects(*engine);
+    clock = test::manualScheduler(*engine);
+    engine->load(rootDocumentUrl());
+    QCOMPARE(engine->rootObjects().size(), 1);
+    window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QMetaObject::invokeMethod(window, "init", Q_ARG(QVariant, u"pl"_s));
+    QCOMPARE(view().welcome()->state(), u"STATE_LOADING"_s);
+    shot(u"screen-welcome-loading"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(view().welcome()->value(), WelcomeProgress::kLoads, 10000);
+    QCOMPARE(view().welcome()->state(), u"STATE_MENU"_s);
+    QTRY_VERIFY(root->object(u"globalLevelList"_s)->property("count").toInt() > 0);
+    shot(u"screen-welcome-menu"_s);
+}
+
+void TestScreens::fillsTheScreen()
+{
+    // Xvfb has no window manager: the window still covers the whole screen.
+    const QRect screen = window->screen()->geometry();
+    QTRY_COMPARE(window->geometry().size(), screen.size());
+    QCOMPARE(window->visibility(), QWindow::FullScreen);
+}
+
+void TestScreens::startToALevelAndBackToTheMenu()
+{
+    press(u"btnStart"_s);
+    QCOMPARE(visible(), QStringList{u"levelList"_s});
+    QVERIFY(item(u"btnGo0"_s));
+    shot(u"screen-level-list"_s);
+
+    press(u"btnGo0"_s);
+    QVERIFY(visible().contains(u"loading"_s));
+    advance(LoadingSequence::kFirstStepMs);
+    QVERIFY2(root->game().levelUrl().endsWith(u"basic-0.json"_s), qPrintable(root->game().levelUrl()));
+    QTest::qWait(700);
+    shot(u"screen-loading"_s);
+    advance(LoadingSequence::kDurationMs);
+    QCOMPARE(visible(), (QStringList{u"gameplay"_s, u"levelHelp"_s}));
+    // The first help page shows the board picture taken from the live board.
+    QTRY_VERIFY(!view().boardImageUrl().isEmpty());
+    QCOMPARE(view().levelHelpPages()->picture(), view().boardImageUrl());
+    QCOMPARE(view().levelHelpPages()->title(), u"Poziom 0"_s);
+    shot(u"screen-level-help"_s);
+
+    press(u"btnGoPlay"_s);
+    QCOMPARE(visible(), QStringList{u"gameplay"_s});
+    press(u"btnClose"_s);
+    QCOMPARE(visible(), (QStringList{u"gameplay"_s, u"exitConfirmation"_s}));
+    shot(u"screen-exit-confirmation"_s);
+    press(u"exitQuit"_s);
+    QCOMPARE(visible(), QStringList{u"welcome"_s});
+    QCOMPARE(view().levelIndex(), 0);
+    QVERIFY(item(u"btnStart"_s));
+}
+
+void TestScreens::exitConfirmationCatchesPressesAroundItsFrame()
+{
+    press(u"btnStart"_s);
+    press(u"btnGo0"_s);
+    advance(LoadingSequence::kFirstStepMs);
+    advance(LoadingSequence::kDurationMs);
+    press(u"btnGoPlay"_s);
+    press(u"btnClose"_s);
+    // Beside the frame lies the gameplay's help button: the press must not reach it.
+    QQuickItem *help = findVisible(window->contentItem(), u"btnHelp"_s);
+    QVERIFY(help);
+    pressAt(help->mapToScene(QPointF(help->width() / 2, help->height() / 2)));
+    QCOMPARE(visible(), (QStringList{u"gameplay"_s, u"exitConfirmation"_s}));
+    press(u"exitBackToGame"_s);
+    QCOMPARE(visible(), QStringList{u"gameplay"_s});
+    press(u"btnClose"_s);
+    press(u"btnChooseLevel"_s);
+    QCOMPARE(visible(), (QStringList{u"gameplay"_s, u"levelList"_s}));
+    press(u"levelListClose"_s);
+    press(u"btnClose"_s);
+    press(u"exitQuit"_s);
+    QCOMPARE(visible(), QStringList{u"welcome"_s});
+}
+
+void TestScreens::resetConfirmation()
+{
+    view().setLevelDoneIndex({0, 1});
+    press(u"btnStart"_s);
+    QVERIFY(item(u"doneMark"_s));
+    press(u"btnResetLevels"_s);
+    QCOMPARE(visible(), (QStringList{u"levelList"_s, u"resetLevels"_s}));
+    shot(u"screen-reset-confirmation"_s);
+    press(u"resetLevelsConfirm"_s);
+    QCOMPARE(visible(), QStringList{u"levelList"_s});
+    QVERIFY(view().levelDoneIndex().isEmpty());
+    QCOMPARE(root->appState().field(u"showFirstStep"_s), QVariant(true));
+    QCOMPARE(window->property("appState").toMap().value(u"showAppDownload"_s), QVariant(true));
+    press(u"levelListClose"_s);
+    QCOMPARE(visible(), QStringList{u"welcome"_s});
+}
+
+void TestScreens::helpCentreSectionsAndFirstSteps()
+{
+    root->webSocketController().setType(WebSocketController::Server);
+    press(u"btnLearn"_s);
+    QCOMPARE(visible(), (QStringList{u"welcome"_s, u"helpCenter"_s}));
+    shot(u"screen-help-centre"_s);
+    press(u"helpTile3"_s);
+    QCOMPARE(visible(), (QStringList{u"welcome"_s, u"helpSection"_s}));
+    press(u"helpSectionPageNext"_s);
+    QCOMPARE(view().helpSectionPages()->currentIndex(), 1);
+    shot(u"screen-help-section"_s);
+    press(u"helpSectionClose"_s);
+    QCOMPARE(visible(), (QStringList{u"welcome"_s, u"helpCenter"_s}));
+    press(u"helpCenterBack"_s);
+    QCOMPARE(visible(), QStringList{u"welcome"_s});
+
+    // A host's Start offers the first steps while the state asks for them.
+    press(u"btnStart"_s);
+    QCOMPARE(visible(), (QStringList{u"welcome"_s, u"firstSteps"_s}));
+    shot(u"screen-first-steps"_s);
+    press(u"firstStepsPageNext"_s);
+    press(u"firstStepsPageNext"_s);
+    press(u"firstStepsSkip"_s);
+    press(u"firstStepsClose"_s);
+    QCOMPARE(root->appState().field(u"showFirstStep"_s), QVariant(false));
+    QCOMPARE(visible(), (QStringList{u"welcome"_s, u"mainPanel"_s}));
+    root->webSocketController().setType(WebSocketController::Unknown);
+    view().showMainMenu();
+}
+
+void TestScreens::languageSwitchesTheLevelNames()
+{
+    auto *levels = root->object(u"globalLevelList"_s);
+    QVariantMap first;
+    QMetaObject::invokeMethod(levels, "get", Q_RETURN_ARG(QVariantMap, first), Q_ARG(int, 0));
+    const QString polish = first.value(u"mName"_s).toString();
+
+    // The language choice is offered to a two-player client.
+    root->webSocketController().setType(WebSocketController::Client);
+    press(u"btnLanguage"_s);
+    QCOMPARE(visible(), QStringList{u"languageSet"_s});
+    shot(u"screen-language"_s);
+    press(u"languageEnglish"_s);
+    QCOMPARE(window->property("currentLanguage").toString(), u"en"_s);
+    press(u"languageBack"_s);
+    root->webSocketController().setType(WebSocketController::Unknown);
+    press(u"btnStart"_s);
+    QMetaObject::invokeMethod(levels, "get", Q_RETURN_ARG(QVariantMap, first), Q_ARG(int, 0));
+    QVERIFY(first.value(u"mName"_s).toString() != polish);
+    auto *name = qobject_cast<QQuickItem *>(item(u"levelEntry0"_s));
+    QVERIFY(name);
+    QQuickItem *label = findVisible(name, u"levelName"_s);
+    QVERIFY(label);
+    QCOMPARE(label->property("text").toString(), first.value(u"mName"_s).toString());
+    QCOMPARE(findVisible(window->contentItem(), u"btnResetLevels"_s)->property("text").toString(),
+             u"Reset the levels"_s);
+    shot(u"screen-level-list-en"_s);
+    press(u"levelListClose"_s);
+    QMetaObject::invokeMethod(window, "setLanguage", Q_ARG(QVariant, u"pl"_s));
+}
+
+void TestScreens::levelListInASmallerWindow()
+{
+    window->setVisibility(QWindow::Windowed);
+    window->resize(1280, 800);
+    QTRY_COMPARE(window->width(), 1280);
+    press(u"btnStart"_s);
+    shot(u"screen-level-list-1280x800"_s);
+    press(u"levelListClose"_s);
+}
+
+void TestScreens::cleanupTestCase()
+{
+    engine.reset();
+}
+
+int main(int argc, char *argv[])
+{
+    prepareProcess();
+    QGuiApplication app(argc, argv);
+    TestScreens test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_screens.moc"

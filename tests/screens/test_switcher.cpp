@@ -1,0 +1,525 @@
+// The screen switcher without a window: which screens a child's press leads to, the 33 loads of
+// the welcome screen, the loading screen on the manual clock, Play's refusals, the program kept
+// when a level is left, the progress reset, the reset confirmation's one answer and the board
+// picture of the level help.
+#include "board/recordlistmodel.h"
+#include "board/textlookup.h"
+#include "dialogs/gamedialogs.h"
+#include "dialogs/rundialog.h"
+#include "editor/blockscontroller.h"
+#include "editor/modebar.h"
+#include "engine/scheduler.h"
+#include "screens/viewroot.h"
+#include "shell/appstate.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QRegularExpression>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace plunio;
+
+namespace {
+
+QVariantMap texts()
+{
+    return {{u"app"_s, QVariantMap{{u"views"_s, QVariantMap{
+        {u"viewLevelHelp"_s, QVariantMap{
+            {u"title"_s, u"Level"_s},
+            {u"data"_s, QVariantList{QVariantMap{{u"mTitle"_s, u"Game goal"_s}, {u"mInstruction"_s, u"Lead Plunio"_s}},
+                                     QVariantMap{{u"mTitle"_s, u"Loop"_s}, {u"mInstruction"_s, u"Repeat"_s}}}}}},
+        {u"viewFirstSteps"_s, QVariantMap{{u"title"_s, u"First steps"_s},
+            {u"data"_s, QVariantList{QVariantMap{{u"mTitle"_s, u"Launch"_s}}, QVariantMap{{u"mTitle"_s, u"Rules"_s}}}}}},
+        {u"viewHelpCenter"_s, QVariantMap{{u"data"_s, QVariantList{
+            QVariantMap{{u"mTitle"_s, u"First steps"_s}, {u"mModel"_s, QVariantList{QVariantMap{{u"mTitle"_s, u"Hardware"_s}}}}},
+            QVariantMap{{u"mTitle"_s, u"Blocks"_s}, {u"mModel"_s, QVariantList{QVariantMap{{u"mTitle"_s, u"Blocks"_s}}}}}}}}},
+    }}}}};
+}
+
+// One switcher over three levels in two categories, with every hook recorded.
+struct Switcher
+{
+    Switcher()
+        : lookup(texts())
+        , dialogs(clock)
+        , modeBar(blocks)
+        , levels({u"levelURL"_s, u"mCategory"_s, u"mName"_s})
+        , pages({u"mTitle"_s, u"mInstruction"_s, u"mImgPath"_s})
+    {
+        levels.setRecords({{{u"mCategory"_s, u"Moves"_s}, {u"mName"_s, u"First"_s}},
+                           {{u"mCategory"_s, u"Moves"_s}, {u"mName"_s, u"Second"_s}},
+                           {{u"mCategory"_s, u"Loops"_s}, {u"mName"_s, u"Third"_s}}});
+        state.setRecord(state.startRecord());
+        ViewRootParts parts;
+        parts.levels = &levels;
+        parts.levelPages = &pages;
+        parts.picture = [](const QString &name) { return u"pic:"_s + name; };
+        parts.programText = [] { return u"{\"program\":1}"_s; };
+        parts.startsWithBlocksToComplete = [this] { return blocksToComplete; };
+        parts.hasEmptyBlock = [this] { return emptyBlock; };
+        parts.programIsEmpty = [this] { return emptyProgram; };
+        parts.saveState = [this](const QString &key, const QVariant &value) {
+            log << u"save "_s + key + u' ' + value.toString();
+        };
+        parts.clearAppState = [this] { log << u"clear state"_s; };
+        parts.pictureFolder = folder.path() + u"/cache/plunio"_s;
+        view = std::make_unique<ViewRoot>(lookup, dialogs, modeBar, clock, state, parts);
+        QObject::connect(view.get(), &ViewRoot::levelSelected, [this](int level, bool retry, bool help, bool) {
+            log << u"load %1%2%3"_s.arg(level).arg(retry ? u" retry"_s : QString()).arg(help ? u" help"_s : QString());
+            // The game controller refills the help pages at every load.
+            pages.setRecords({{{u"mTitle"_s, QString()}, {u"mInstruction"_s, u"Task %1"_s.arg(level)},
+                               {u"mImgPath"_s, u"placeholder"_s}},
+                              {{u"mTitle"_s, u"Loop"_s}, {u"mInstruction"_s, u"Repeat"_s}}});
+        });
+        QObject::connect(view.get(), &ViewRoot::runClicked, [this] { log << u"run"_s; });
+        QObject::connect(view.get(), &ViewRoot::switchGameplayState, [this](int s, bool afterFail) {
+            log << u"gameplay %1%2"_s.arg(s).arg(afterFail ? u" after fail"_s : QString());
+        });
+        QObject::connect(view.get(), &ViewRoot::emptyBlockNoticeRequested, [this] { log << u"empty block notice"_s; });
+        QObject::connect(view.get(), &ViewRoot::tutorialStartRequested, [this](int level) {
+            log << u"tutorial %1"_s.arg(level);
+        });
+        QObject::connect(view.get(), &ViewRoot::appCloseRequested, [this] { log << u"quit"_s; });
+        QObject::connect(view.get(), &ViewRoot::progressReset, [this] { log << u"progress reset"_s; });
+        for (int i = 0; i < WelcomeProgress::kLoads; ++i)
+            view->welcome()->addLoad();
+    }
+
+    // A press or a clock step, by name.
+    void act(const QString &step)
+    {
+        const QStringList words = step.split(u' ');
+        const QString &what = words.first();
+        const int arg = words.size() > 1 ? words.at(1).toInt() : 0;
+        ViewRoot &v = *view;
+        if (what == u"start") v.startClicked();
+        else if (what == u"learn") v.learnClicked();
+        else if (what == u"end") v.endClicked();
+        else if (what == u"entry") v.levelEntryClicked(arg);
+        else if (what == u"go") v.levelGoClicked(arg);
+        else if (what == u"listClose") v.levelListCloseClicked();
+        else if (what == u"arrow") v.showLevelChooseView();
+        else if (what == u"wait") clock.advance(arg);
+        else if (what == u"helpPlay") v.levelHelpPlay();
+        else if (what == u"helpBack") v.levelHelpBack();
+        else if (what == u"helpMenu") v.levelHelpBackToMenu();
+        else if (what == u"help") v.gameplayHelpClicked();
+        else if (what == u"helpToggle") v.levelHelpToggle();
+        else if (what == u"close") v.gameplayCloseClicked();
+        else if (what == u"quit") v.exitToMenu();
+        else if (what == u"levels") v.exitToLevelList();
+        else if (what == u"back") v.exitBack();
+        else if (what == u"play") v.playClicked();
+        else if (what == u"pause") v.pauseClicked();
+        else if (what == u"reset") v.resetLevelsClicked();
+        else if (what == u"confirmReset") v.resetConfirmed();
+        else if (what == u"language") v.languageClicked();
+        else if (what == u"languageBack") v.languageBack();
+        else QFAIL(qPrintable(u"unknown step "_s + step));
+    }
+    // Opens level n from the menu and waits for its help.
+    void openLevel(int n)
+    {
+        act(u"start"_s);
+        act(u"entry %1"_s.arg(n));
+        act(u"go %1"_s.arg(n));
+        act(u"wait 2000"_s);
+    }
+
+    QTemporaryDir folder;
+    ManualScheduler clock;
+    VariantTextLookup lookup;
+    AppState state;
+    GameDialogs dialogs;
+    BlocksController blocks;
+    ModeBar modeBar;
+    RecordListModel levels;
+    RecordListModel pages;
+    bool blocksToComplete = false;
+    bool emptyBlock = false;
+    bool emptyProgram = false;
+    QStringList log;
+    std::unique_ptr<ViewRoot> view;
+};
+
+} // namespace
+
+class TestSwitcher : public QObject
+{
+    Q_OBJECT
+private slots:
+    void transitions_data();
+    void transitions();
+    void welcomeWaitsForEveryLoad_data();
+    void welcomeWaitsForEveryLoad();
+    void loadingScreenOnTheClock();
+    void levelListFollowsTheLevel();
+    void levelHelpPages();
+    void playIsRefused_data();
+    void playIsRefused();
+    void leavingALevelKeepsItsProgram_data();
+    void leavingALevelKeepsItsProgram();
+    void progressResetRestoresTheStartRecord();
+    void resetConfirmationAnswersItsLastShowing();
+    void boardPictureIsWrittenFresh();
+    void boardPictureFailureLeavesNoStalePicture();
+};
+
+void TestSwitcher::transitions_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("visible");
+    QTest::addColumn<QStringList>("log");
+
+    const QStringList inLevel{u"start"_s, u"go 0"_s, u"wait 2000"_s, u"helpPlay"_s};
+    QTest::newRow("Start opens the level list over the menu")
+        << QStringList() << QStringList{u"start"_s} << QStringList{u"levelList"_s} << QStringList();
+    QTest::newRow("the list closed from the menu shows the menu again")
+        << QStringList{u"start"_s} << QStringList{u"listClose"_s} << QStringList{u"welcome"_s} << QStringList();
+    QTest::newRow("Learn shows the learning pages")
+        << QStringList() << QStringList{u"learn"_s} << QStringList{u"levelHelp"_s} << QStringList();
+    QTest::newRow("the learning pages' Main menu shows the menu")
+        << QStringList{u"learn"_s} << QStringList{u"helpMenu"_s} << QStringList{u"welcome"_s} << QStringList();
+    QTest::newRow("End quits")
+        << QStringList() << QStringList{u"end"_s} << QStringList{u"welcome"_s} << QStringList{u"quit"_s};
+    QTest::newRow("Go shows the loading screen over the list and loads the level at its first step")
+        << QStringList{u"start"_s} << QStringList{u"go 0"_s, u"wait 20"_s}
+        << QStringList{u"levelList"_s, u"loading"_s} << QStringList{u"load 0 help"_s};
+    QTest::newRow("two seconds later the level shows with its help")
+        << QStringList{u"start"_s, u"go 0"_s} << QStringList{u"wait 2000"_s}
+        << QStringList{u"gameplay"_s, u"levelHelp"_s} << QStringList{u"load 0 help"_s, u"gameplay 0"_s};
+    QTest::newRow("the help's play starts the level (and its tutorial)")
+        << QStringList{u"start"_s, u"go 0"_s, u"wait 2000"_s} << QStringList{u"helpPlay"_s}
+        << QStringList{u"gameplay"_s} << QStringList{u"tutorial 0"_s};
+    QTest::newRow("the help's back returns to the level list")
+        << QStringList{u"start"_s, u"go 0"_s, u"wait 2000"_s} << QStringList{u"helpBack"_s}
+        << QStringList{u"levelList"_s} << QStringList();
+    QTest::newRow("an accepted Play switches to the run view")
+        << inLevel << QStringList{u"play"_s} << QStringList{u"gameplay"_s} << QStringList{u"run"_s, u"gameplay 1"_s};
+    QTest::newRow("Stop reloads the level with the program")
+        << (inLevel + QStringList{u"play"_s}) << QStringList{u"pause"_s} << QStringList{u"gameplay"_s}
+        << QStringList{u"load 0 retry"_s, u"gameplay 0"_s};
+    QTest::newRow("the top bar's arrow opens the list over the level")
+        << inLevel << QStringList{u"arrow"_s} << QStringList{u"gameplay"_s, u"levelList"_s} << QStringList();
+    QTest::newRow("the list closed over the level returns to it")
+        << (inLevel + QStringList{u"arrow"_s}) << QStringList{u"listClose"_s} << QStringList{u"gameplay"_s}
+        << QStringList();
+    QTest::newRow("help from the gameplay shows the help over it")
+        << inLevel << QStringList{u"help"_s} << QStringList{u"gameplay"_s, u"levelHelp"_s} << QStringList{u"gameplay 0"_s};
+    QTest::newRow("the help's own button closes it")
+        << (inLevel + QStringList{u"help"_s}) << QStringList{u"helpToggle"_s} << QStringList{u"gameplay"_s}
+        << QStringList();
+    QTest::newRow("close asks first")
+        << inLevel << QStringList{u"close"_s} << QStringList{u"gameplay"_s, u"exitConfirmation"_s} << QStringList();
+    QTest::newRow("back to the game")
+        << (inLevel + QStringList{u"close"_s}) << QStringList{u"back"_s} << QStringList{u"gameplay"_s} << QStringList();
+    QTest::newRow("Quit leaves for the menu")
+        << (inLevel + QStringList{u"close"_s}) << QStringList{u"quit"_s} << QStringList{u"welcome"_s}
+        << QStringList{u"save savedCode0 {\"program\":1}"_s, u"gameplay 0"_s};
+    QTest::newRow("Levels opens the list over the level")
+        << (inLevel + QStringList{u"close"_s}) << QStringList{u"levels"_s} << QStringList{u"gameplay"_s, u"levelList"_s}
+        << QStringList{u"save savedCode0 {\"program\":1}"_s};
+    QTest::newRow("Go over a level saves the level being left")
+        << (inLevel + QStringList{u"arrow"_s}) << QStringList{u"go 2"_s, u"wait 2000"_s}
+        << QStringList{u"gameplay"_s, u"levelHelp"_s}
+        << QStringList{u"save savedCode0 {\"program\":1}"_s, u"load 2 help"_s, u"gameplay 0"_s};
+    QTest::newRow("the reset confirmation over the list")
+        << QStringList{u"start"_s} << QStringList{u"reset"_s} << QStringList{u"levelList"_s, u"resetLevels"_s}
+        << QStringList();
+    QTest::newRow("the reset button waits while the loading screen runs")
+        << QStringList{u"start"_s, u"go 0"_s} << QStringList{u"reset"_s, u"entry 1"_s, u"go 1"_s}
+        << QStringList{u"levelList"_s, u"loading"_s} << QStringList();
+    QTest::newRow("the language choice and back")
+        << QStringList{u"language"_s} << QStringList{u"languageBack"_s} << QStringList{u"welcome"_s} << QStringList();
+}
+
+void TestSwitcher::transitions()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, visible);
+    QFETCH(QStringList, log);
+    Switcher s;
+    for (const QString &step : before)
+        s.act(step);
+    s.log.clear();
+    for (const QString &step : steps)
+        s.act(step);
+    QCOMPARE(s.view->screens()->visibleNames(), visible);
+    QCOMPARE(s.log, log);
+}
+
+void TestSwitcher::welcomeWaitsForEveryLoad_data()
+{
+    QTest::addColumn<int>("loads");
+    QTest::addColumn<bool>("reconnectFirst");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("reconnecting");
+    QTest::newRow("32 loads stay on the loading picture") << 32 << false << u"STATE_LOADING"_s << false;
+    QTest::newRow("the 33rd load shows the menu") << 33 << false << u"STATE_MENU"_s << false;
+    QTest::newRow("a reconnection shows the menu before the loads") << 10 << true << u"STATE_MENU"_s << true;
+    QTest::newRow("the 33rd load clears the reconnection") << 33 << true << u"STATE_MENU"_s << false;
+}
+
+void TestSwitcher::welcomeWaitsForEveryLoad()
+{
+    QFETCH(int, loads);
+    QFETCH(bool, reconnectFirst);
+    QFETCH(QString, state);
+    QFETCH(bool, reconnecting);
+    WelcomeProgress progress;
+    int reconnects = 0;
+    connect(&progress, &WelcomeProgress::reconnect, [&] { ++reconnects; });
+    if (reconnectFirst)
+        progress.setReconnecting(true);
+    for (int i = 0; i < loads; ++i)
+        progress.addLoad();
+    QCOMPARE(progress.value(), loads);
+    QCOMPARE(progress.state(), state);
+    QCOMPARE(progress.reconnecting(), reconnecting);
+    QCOMPARE(reconnects, reconnectFirst ? 1 : 0);
+}
+
+void TestSwitcher::loadingScreenOnTheClock()
+{
+    ManualScheduler clock;
+    LoadingSequence loading(clock);
+    QList<int> readyFor;
+    QList<qint64> closedAt;
+    connect(&loading, &LoadingSequence::ready, [&] { readyFor << loading.levelIndex(); });
+    connect(&loading, &LoadingSequence::close, [&] { closedAt << clock.now(); });
+
+    loading.show(4, true);
+    QVERIFY2(readyFor.isEmpty(), "ready comes after show has returned");
+    clock.advance(LoadingSequence::kFirstStepMs);
+    QCOMPARE(readyFor, QList<int>{4});
+    QCOMPARE(loading.target(), 1.0);
+    clock.advance(1000);
+    // A second showing restarts the two seconds and is ready again, for its own level.
+    loading.show(5, true);
+    clock.advance(1900);
+    QCOMPARE(readyFor, (QList<int>{4, 5}));
+    QVERIFY(closedAt.isEmpty());
+    clock.advance(2000);
+    QCOMPARE(closedAt, QList<qint64>{1016 + 2000});
+    QCOMPARE(loading.target(), 0.0);
+    QCOMPARE(readyFor.size(), 2);
+}
+
+void TestSwitcher::levelListFollowsTheLevel()
+{
+    Switcher s;
+    s.act(u"start"_s);
+    QCOMPARE(s.view->levelListCurrentIndex(), 0);
+    // From the menu an entry becomes the level at once, its category with it.
+    s.act(u"entry 2"_s);
+    QCOMPARE(s.view->levelIndex(), 2);
+    QCOMPARE(s.view->categoryName(), u"Loops"_s);
+    s.act(u"go 2"_s);
+    s.act(u"wait 2000"_s);
+    s.act(u"helpPlay"_s);
+    // Over the level the highlight moves, the level does not.
+    s.act(u"arrow"_s);
+    QCOMPARE(s.view->levelListCurrentIndex(), 2);
+    s.act(u"entry 0"_s);
+    QCOMPARE(s.view->levelListCurrentIndex(), 0);
+    QCOMPARE(s.view->levelIndex(), 2);
+    // The menu sets the level back to 0.
+    s.act(u"listClose"_s);
+    s.act(u"close"_s);
+    s.act(u"quit"_s);
+    QCOMPARE(s.view->levelIndex(), 0);
+    QCOMPARE(s.view->categoryName(), u"Moves"_s);
+}
+
+void TestSwitcher::levelHelpPages()
+{
+    Switcher s;
+    s.view->initHelpModel();
+    s.act(u"learn"_s);
+    PageBook &book = *s.view->levelHelpPages();
+    QCOMPARE(book.count(), 2);
+    QCOMPARE(book.title(), u"Game goal"_s);
+    QCOMPARE(book.picture(), u"pic:instructions.base_instruction"_s);
+    QVERIFY(!book.canGoBack());
+    book.next();
+    QCOMPARE(book.title(), u"Loop"_s);
+    QVERIFY(!book.canGoForward());
+    s.act(u"helpMenu"_s);
+
+    // A level's first page has no title of its own: "Level" and the number.
+    s.openLevel(1);
+    QCOMPARE(book.currentIndex(), 0);
+    QCOMPARE(book.title(), u"Level 1"_s);
+    QCOMPARE(book.instruction(), u"Task 1"_s);
+    book.next();
+    // Reopened from the gameplay it starts on its first page again.
+    s.act(u"helpPlay"_s);
+    s.act(u"help"_s);
+    QCOMPARE(book.currentIndex(), 0);
+    // The learning pages are still all there after a level.
+    s.act(u"helpToggle"_s);
+    s.act(u"close"_s);
+    s.act(u"quit"_s);
+    s.act(u"learn"_s);
+    QCOMPARE(book.count(), 2);
+    QCOMPARE(book.title(), u"Game goal"_s);
+}
+
+void TestSwitcher::playIsRefused_data()
+{
+    QTest::addColumn<bool>("emptyBlock");
+    QTest::addColumn<bool>("emptyProgram");
+    QTest::addColumn<QStringList>("log");
+    QTest::newRow("an empty block: the notice, and the level again at once")
+        << true << false << QStringList{u"empty block notice"_s, u"load 1 retry"_s};
+    QTest::newRow("an empty block and no blocks at all: only the notice")
+        << true << true << QStringList{u"empty block notice"_s, u"load 1 retry"_s};
+    QTest::newRow("no block in any event: the unfinished dialog, then the level again")
+        << false << true << QStringList{u"load 1 retry"_s};
+}
+
+void TestSwitcher::playIsRefused()
+{
+    QFETCH(bool, emptyBlock);
+    QFETCH(bool, emptyProgram);
+    QFETCH(QStringList, log);
+    Switcher s;
+    s.openLevel(1);
+    s.act(u"helpPlay"_s);
+    s.emptyBlock = emptyBlock;
+    s.emptyProgram = emptyProgram;
+    s.log.clear();
+    s.act(u"play"_s);
+    if (!emptyBlock) {
+        // The reload waits for the child's answer to the unfinished dialog.
+        s.clock.runUntilIdle();
+        QVERIFY(s.log.isEmpty());
+        auto *dialog = qobject_cast<RunDialog *>(s.dialogs.dialog(u"gameOverPopup"_s));
+        QVERIFY(dialog);
+        dialog->accept();
+    }
+    s.clock.runUntilIdle();
+    QCOMPARE(s.log, log);
+    QVERIFY(!s.log.contains(u"run"_s));
+}
+
+void TestSwitcher::leavingALevelKeepsItsProgram_data()
+{
+    QTest::addColumn<QString>("exit");
+    QTest::addColumn<bool>("blocksToComplete");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Quit saves") << u"quit"_s << false << true;
+    QTest::newRow("Levels saves") << u"levels"_s << false << true;
+    QTest::newRow("Quit saves nothing of a program to be completed") << u"quit"_s << true << false;
+    QTest::newRow("Levels saves nothing of a program to be completed") << u"levels"_s << true << false;
+    QTest::newRow("back to the game saves nothing") << u"back"_s << false << false;
+}
+
+void TestSwitcher::leavingALevelKeepsItsProgram()
+{
+    QFETCH(QString, exit);
+    QFETCH(bool, blocksToComplete);
+    QFETCH(bool, saved);
+    Switcher s;
+    s.blocksToComplete = blocksToComplete;
+    s.openLevel(2);
+    s.act(u"helpPlay"_s);
+    s.act(u"close"_s);
+    s.log.clear();
+    s.act(exit);
+    QCOMPARE(s.log.contains(u"save savedCode2 {\"program\":1}"_s), saved);
+}
+
+void TestSwitcher::progressResetRestoresTheStartRecord()
+{
+    Switcher s;
+    s.view->setLevelDoneIndex({0, 2});
+    s.state.setRecord(QVariantMap{{u"showFirstStep"_s, false}, {u"showAppDownload"_s, false}});
+    s.act(u"start"_s);
+    s.act(u"reset"_s);
+    s.act(u"confirmReset"_s);
+    QVERIFY(s.view->levelDoneIndex().isEmpty());
+    QCOMPARE(s.state.record().toMap(), s.state.startRecord());
+    QCOMPARE(s.log, (QStringList{u"progress reset"_s, u"clear state"_s}));
+    QCOMPARE(s.view->screens()->visibleNames(), QStringList{u"levelList"_s});
+}
+
+void TestSwitcher::resetConfirmationAnswersItsLastShowing()
+{
+    Switcher s;
+    QStringList answers;
+    const auto record = [&answers](const QString &name) {
+        return [&answers, name](const QVariant &) {
+            answers << name;
+            return QVariant();
+        };
+    };
+    s.view->showResetConfirmation().then(record(u"first confirmed"_s), record(u"first rejected"_s));
+    // Opened again before an answer: the first showing's answer is dropped.
+    s.view->showResetConfirmation().then(record(u"second confirmed"_s), record(u"second rejected"_s));
+    s.view->resetRejected();
+    s.clock.runUntilIdle();
+    QCOMPARE(answers, QStringList{u"second rejected"_s});
+    QVERIFY(!s.view->screens()->resetLevels());
+
+    s.view->showResetConfirmation().then(record(u"third confirmed"_s), record(u"third rejected"_s));
+    s.view->resetConfirmed();
+    s.view->resetConfirmed();
+    s.clock.runUntilIdle();
+    QCOMPARE(answers, (QStringList{u"second rejected"_s, u"third confirmed"_s}));
+}
+
+void TestSwitcher::boardPictureIsWrittenFresh()
+{
+    Switcher s;
+    s.openLevel(0);
+    QSignalSpy urls(s.view.get(), &ViewRoot::boardImageUrlChanged);
+    QVERIFY(s.view->boardPictureTaken("first picture"));
+    const QString path = s.folder.path() + u"/cache/plunio/temp_board_image.png"_s;
+    QVERIFY2(QFile::exists(path), "the missing cache folder is made");
+    const QString url = s.view->boardImageUrl();
+    QCOMPARE(url, QUrl::fromLocalFile(path).toString());
+    QVERIFY2(url.startsWith(u"file:///"_s) && !url.startsWith(u"file:////"_s), qPrintable(url));
+    QCOMPARE(s.pages.get(0).value(u"mImgPath"_s).toString(), url);
+    // The same name again: the URL passes through "" so the help reads the new file.
+    QVERIFY(s.view->boardPictureTaken("second picture"));
+    QCOMPARE(urls.count(), 4);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("second picture"));
+}
+
+void TestSwitcher::boardPictureFailureLeavesNoStalePicture()
+{
+    Switcher s;
+    s.openLevel(0);
+    QVERIFY(s.view->boardPictureTaken("level 0"));
+    // The next level's picture cannot be written: its folder's place is taken by a file.
+    s.act(u"helpPlay"_s);
+    s.act(u"arrow"_s);
+    s.act(u"go 1"_s);
+    s.act(u"wait 2000"_s);
+    QDir(s.folder.path() + u"/cache/plunio"_s).removeRecursively();
+    QFile blocker(s.folder.path() + u"/cache/plunio"_s);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Board picture not written"_s));
+    QVERIFY(!s.view->boardPictureTaken("level 1"));
+    QVERIFY(!s.view->boardPictureError().isEmpty());
+    QCOMPARE(s.view->boardImageUrl(), QString());
+    QCOMPARE(s.pages.get(0).value(u"mImgPath"_s).toString(), u"placeholder"_s);
+    // An empty grab is refused the same way.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"Board picture not written"_s));
+    QVERIFY(!s.view->boardPictureTaken({}));
+}
+
+QTEST_GUILESS_MAIN(TestSwitcher)
+
+#include "test_switcher.moc"

@@ -1,0 +1,119 @@
+// Starts the game as main.cpp does (or, with --bare, a Qt Quick window holding one button) and
+// prints, as wall-clock milliseconds since the epoch, when the first frame was shown and when
+// the welcome screen's main menu appeared, then the peak resident memory, and quits. run.py
+// starts it several times and compares the two.
+#include "screens/viewroot.h"
+#include "shell/startup.h"
+
+#include "plunio_qml_plugins.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QFile>
+#include <QtCore/QTextStream>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtQml/QQmlApplicationEngine>
+#include <QtQml/QQmlContext>
+#include <QtQuick/QQuickWindow>
+
+#include <cstdio>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void report(const char *what)
+{
+    std::printf("%s %lld\n", what, static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+    std::fflush(stdout);
+}
+
+// When the kernel started this process (10 ms resolution): boot time plus the start tick.
+void reportProcessStart()
+{
+    QFile stat(u"/proc/self/stat"_s);
+    QFile system(u"/proc/stat"_s);
+    if (!stat.open(QIODevice::ReadOnly) || !system.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray own = stat.readAll();
+    // The fields after the command name, which is in parentheses: start time is field 22.
+    const QList<QByteArray> fields = own.mid(own.lastIndexOf(')') + 2).split(' ');
+    const long long ticks = fields.value(19).toLongLong();
+    long long boot = 0;
+    for (const QByteArray &line : system.readAll().split('\n')) {
+        if (line.startsWith("btime "))
+            boot = line.mid(6).trimmed().toLongLong();
+    }
+    std::printf("process-start %lld\n", boot * 1000 + ticks * 1000 / sysconf(_SC_CLK_TCK));
+}
+
+void reportPeakMemory()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            std::printf("peak-kb %lld\n", line.mid(6).trimmed().split(' ').first().toLongLong());
+    }
+    std::fflush(stdout);
+}
+
+void finish()
+{
+    reportPeakMemory();
+    QCoreApplication::quit();
+}
+
+// Reports the window's first frame once.
+void watchFirstFrame(QQuickWindow *window, bool quitAfter)
+{
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [quitAfter] {
+        static bool seen = false;
+        if (seen)
+            return;
+        seen = true;
+        report("first-frame");
+        if (quitAfter) {
+            report("menu");
+            QTimer::singleShot(0, finish);
+        }
+    });
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool bare = argc > 1 && qstrcmp(argv[1], "--bare") == 0;
+    reportProcessStart();
+    plunio::prepareProcess();
+    QGuiApplication app(argc, argv);
+    if (bare) {
+        QQmlApplicationEngine engine;
+        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [](QObject *object) {
+            if (auto *window = qobject_cast<QQuickWindow *>(object))
+                watchFirstFrame(window, true);
+        });
+        engine.loadData("import QtQuick\nimport QtQuick.Controls\n"
+                        "Window { visible: true; visibility: Window.FullScreen; width: 1024; height: 768\n"
+                        "  Button { anchors.centerIn: parent; text: \"Start\" } }\n");
+        return QCoreApplication::exec();
+    }
+    return plunio::runApplication(plunio::rootDocumentUrl(), [&app](QQmlApplicationEngine &engine) {
+        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [](QObject *object) {
+            if (auto *window = qobject_cast<QQuickWindow *>(object))
+                watchFirstFrame(window, false);
+        });
+        auto *view = qobject_cast<plunio::ViewRoot *>(engine.rootContext()->contextProperty(u"viewRoot"_s).value<QObject *>());
+        if (!view)
+            return;
+        QObject::connect(view->welcome(), &plunio::WelcomeProgress::stateChanged, &app, [view] {
+            if (view->welcome()->isMenu()) {
+                report("menu");
+                QTimer::singleShot(0, finish);
+            }
+        });
+    });
+}
