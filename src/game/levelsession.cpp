@@ -1,0 +1,326 @@
+// Level session: loading a level into every model, and the developer loads of its programs.
+#include "game/game.h"
+
+#include "board/boardmodel.h"
+#include "board/cellanimations.h"
+#include "board/grid.h"
+#include "board/instructionmodel.h"
+#include "board/levelserializable.h"
+#include "board/recordlistmodel.h"
+#include "board/serializator.h"
+#include "board/settingsmodel.h"
+#include "board/textlookup.h"
+#include "characters/boardpanel.h"
+#include "characters/equipmentmodel.h"
+#include "characters/ghost.h"
+#include "characters/hero.h"
+#include "characters/heroenvironment.h"
+#include "dialogs/rundialogs.h"
+#include "engine/engineblock.h"
+#include "engine/queueengine.h"
+#include "engine/scheduler.h"
+#include "editor/blockscontroller.h"
+#include "editor/blocktranslator.h"
+#include "editor/editorcontroller.h"
+#include "editor/modebar.h"
+#include "editor/playercontroller.h"
+#include "game/enginecodeowner.h"
+#include "game/gamerecords.h"
+#include "game/hostservices.h"
+#include "game/playfield.h"
+#include "game/steprunner.h"
+#include "network/websocketcontroller.h"
+#include "screens/navigation.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QJsonParseError>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QtDebug>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+using namespace gamerecords;
+
+QString Game::loadProgramText(const QString &text)
+{
+    if (text.isEmpty())
+        return u"no program"_s;
+    QJsonParseError parse;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &parse);
+    // A broken or refused program must not wipe the child's work in the engine.
+    QString error = parse.error != QJsonParseError::NoError ? parse.errorString()
+                    : !doc.isObject()                      ? u"not a program document"_s
+                                                           : m_parts.engine.deserialize(doc.object());
+    if (!error.isEmpty()) {
+        qWarning().noquote() << u"Program not loaded:"_s << error;
+        return error;
+    }
+    initBlocks();
+    return {};
+}
+
+QString Game::codeLoad()
+{
+    const QString error = loadProgramText(m_validCode);
+    m_parts.modeBar.switchStateTo(u"STATE_EVENT"_s);
+    return error;
+}
+
+QString Game::codeUnload()
+{
+    const QString error = loadProgramText(m_engineCode);
+    m_parts.modeBar.switchStateTo(u"STATE_EVENT"_s);
+    return error;
+}
+
+void Game::loadCodeFromDB(const QVariant &code)
+{
+    if (!m_playerCode) {
+        m_playerCode = true;
+        emit playerCodeChanged();
+    }
+    m_parts.engine.deserialize(code);
+}
+
+QString Game::engineProgramText() const
+{
+    return compact(m_parts.engine.serialize());
+}
+
+void Game::putProgram(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const QString error = m_parts.engine.deserialize(QVariant(text));
+    if (!error.isEmpty())
+        qWarning().noquote() << u"Program not restored:"_s << error;
+}
+
+Hero *Game::hero(const QString &id) const
+{
+    return m_parts.field.panel ? m_parts.field.panel->getCharacter(id) : nullptr;
+}
+
+EquipmentModel *Game::inventory(int heroIndex) const
+{
+    const PlayerController *player = heroIndex >= 0 && heroIndex < 3 ? m_parts.field.players[heroIndex].get() : nullptr;
+    return player ? player->inventory() : nullptr;
+}
+
+bool Game::initLevelAndBoard(int levelIndex, bool restartLvl, bool backToEditor, bool levelHelp, bool loadScreen)
+{
+    Q_UNUSED(loadScreen);
+    const QString url = m_parts.levelUrl ? m_parts.levelUrl(levelIndex) : QString();
+    if (url.isEmpty()) {
+        m_loadError = u"No level at row "_s + QString::number(levelIndex);
+        return false;
+    }
+    return loadLevel(url, levelIndex, restartLvl, levelHelp, backToEditor);
+}
+
+void Game::levelSelected(int levelIndex, bool restartLvl, bool levelHelp, bool loadScreen)
+{
+    m_parts.navigation.setRunFromEditor(false);
+    if (isServer() && !restartLvl)
+        m_parts.navigation.cleanCodesFromClients();
+    initLevelAndBoard(levelIndex, restartLvl, false, levelHelp, loadScreen);
+}
+
+void Game::runFromEditorClicked()
+{
+    Navigation *nav = &m_parts.navigation;
+    if (!nav->isEditMode())
+        return;
+    nav->setRunFromEditor(true);
+    const QString program = engineProgramText();
+    if (program != m_engineCode) {
+        m_engineCode = program;
+        emit engineCodeChanged();
+    }
+    nav->showLevelGameplay();
+    initLevelAndBoard(levelIndex());
+}
+
+void Game::editLevel(int levelIndex, bool restartLvl)
+{
+    Q_UNUSED(restartLvl);
+    if (levelIndex != m_editedLevelIndex)
+        m_parts.navigation.clearEditorGrid();
+    if (levelIndex != m_editedLevelIndex) {
+        m_editedLevelIndex = levelIndex;
+        emit editedLevelIndexChanged();
+    }
+    initLevelAndBoard(levelIndex, false, false, false, false);
+    m_parts.navigation.showLevelEditor();
+}
+
+void Game::editorClicked()
+{
+    Navigation *nav = &m_parts.navigation;
+    const bool back = nav->runFromEditor();
+    initLevelAndBoard(m_editedLevelIndex, false, back);
+    nav->showLevelEditor();
+    nav->setRunFromEditor(false);
+}
+
+bool Game::loadLevel(const QString &url, int levelIndex, bool restartLvl, bool levelHelp, bool backToEditor)
+{
+    QueueEngine *engine = &m_parts.engine;
+    EditorController *editor = &m_parts.editor;
+
+    // What a failed read puts back.
+    const QString current = engineProgramText();
+    const QStringList keptVariables = editor->availableVariables();
+    // What a retry or a return to the editor keeps: in two-player mode the program only while
+    // the host edits it or holds both players' programs.
+    QString kept = current;
+    if ((restartLvl || backToEditor) && multiMode()) {
+        const bool serverEdit = editor->property("isServerEditMode").toBool();
+        const bool bothHeld = m_parts.network && m_parts.network->property("codes").toList().size() == 2;
+        if (!serverEdit && !bothHeld)
+            kept = compact(engine->getEmptyCode());
+    }
+
+    m_parts.settings.reset();
+    engine->stop();
+    if (!restartLvl && !backToEditor)
+        editor->clearProgram();
+    m_parts.blocks.clearSelection();
+    m_runActive = false;
+    ++m_runId;
+    if (m_parts.runner.running()) {
+        setRunning(false);
+        engine->clearRunningEvents();
+    }
+    m_parts.runner.setEvents({});
+    if (!restartLvl)
+        deserialize(QVariant());
+
+    if (!m_parts.serializator.loadBoard(url)) {
+        m_loadError = m_parts.serializator.errorString();
+        putProgram(current);
+        if (restartLvl)
+            editor->setVariables(keptVariables);
+        qWarning().noquote() << u"Level not loaded:"_s << url << m_loadError;
+        return false;
+    }
+    m_loadError.clear();
+    m_levelUrl = url;
+    m_lastOutcome.clear();
+    m_parts.navigation.setLevelIndex(levelIndex);
+    if (m_levelIndex != levelIndex) {
+        m_levelIndex = levelIndex;
+        emit levelIndexChanged();
+    }
+
+    if (levelHelp)
+        m_parts.navigation.prepareImage();
+    const bool single = !multiMode();
+    const QString start = engineProgramText();
+    if (single && start != m_engineCode) {
+        m_engineCode = start;
+        emit engineCodeChanged();
+    }
+    if (backToEditor) {
+        // The program played from the editor becomes the level's solution; the level's
+        // starting program goes back into the engine.
+        deserialize(QVariant(kept));
+        putProgram(m_engineCode);
+    }
+    if (engine->isAnyEmptyBlock())
+        editor->setBasicCodeAtLevel(true);
+    if (single && m_parts.host) {
+        const QString key = u"savedCode"_s + QString::number(levelIndex);
+        m_parts.host->getStateByParamKey(key);
+        const QVariantMap saved = m_parts.host->saveCodesInArray() ? m_playerCodes.value(levelIndex).toMap()
+                                                                   : QVariantMap();
+        if (saved.contains(u"blocks"_s) && engine->deserialize(QVariant(saved)).isEmpty() && !m_playerCode) {
+            m_playerCode = true;
+            emit playerCodeChanged();
+        }
+    }
+    if (restartLvl) {
+        putProgram(kept);
+        // The level file's variables came in again: the child's own additions stay.
+        editor->setVariables(keptVariables);
+    }
+    loadSettings();
+    if (m_parts.instructions && !single) {
+        const bool coop = m_parts.settings.isCoop();
+        const QString key = coop ? u"app.multiModeInstructionForCoopMode"_s
+                                 : u"app.multiModeInstructionForCompetitionMode"_s;
+        const QVariantList texts = m_parts.texts ? m_parts.texts->lookup(key).toList() : QVariantList();
+        m_parts.instructions->fillMultiModeInstruction(m_parts.settings.getModeNumber() - 1, coop, texts);
+    } else if (m_parts.instructions) {
+        m_parts.instructions->updateInstruction();
+        static const QRegularExpression number(u"basic-(\\d+)\\."_s);
+        const QRegularExpressionMatch match = number.match(url);
+        if (match.hasMatch())
+            m_parts.instructions->fillFirstPageOfInstruction(match.captured(1).toInt());
+    }
+    readyLevel(restartLvl);
+    if (!restartLvl)
+        m_parts.modeBar.switchStateTo(u"STATE_EVENT"_s);
+    emit levelLoaded(levelIndex, restartLvl);
+    return true;
+}
+
+void Game::loadSettings()
+{
+    SettingsModel *settings = &m_parts.settings;
+    const bool battery = settings->getSettings(u"battery"_s);
+    const bool ghost = settings->getSettings(u"ghost"_s);
+    if (battery != m_batteryMode) {
+        m_batteryMode = battery;
+        emit batteryModeChanged();
+    }
+    if (ghost != m_ghostMode) {
+        m_ghostMode = ghost;
+        emit ghostModeChanged();
+    }
+    const bool clock = settings->getSettings(u"clockMode"_s);
+    m_parts.runner.setClockMode(clock);
+    if (clock)
+        m_parts.runner.setStepCounter(settings->getClockCount());
+    m_parts.field.environment->setEndConditionMap(settings->getEndCondition());
+    m_parts.field.environment->setModeNumber(settings->getModeNumber());
+    m_parts.field.environment->setGhostMode(ghost);
+}
+
+void Game::readyLevel(bool restartLvl)
+{
+    for (const QString &id : kHeroIds)
+        m_parts.engine.setGlobalVariable(u"hp_"_s + id, 20);
+    QStringList usable, condition;
+    for (const QVariant &entry : m_parts.board.usefulTools())
+        usable << entry.toMap().value(u"item"_s).toString();
+    for (const QVariant &entry : m_parts.board.conditionItems())
+        condition << entry.toMap().value(u"item"_s).toString();
+    m_parts.editor.setItems(usable, condition);
+    m_parts.field.panel->refresh();
+    const QStringList onBoard = m_parts.board.getCharacters();
+    for (int i = 0; i < 3; ++i) {
+        const bool present = onBoard.contains(kHeroIds.at(i));
+        m_parts.navigation.setInventoryVisible(kHeroIds.at(i), present);
+        if (EquipmentModel *carried = inventory(i)) {
+            if (present)
+                carried->init();
+            else
+                carried->clear();
+        }
+    }
+    for (Hero *h : m_parts.field.panel->getRobots())
+        h->setBatteryMode(m_batteryMode);
+    // A host rebuilds only from the players' merged programs (or under the test switch).
+    const bool testMode = m_parts.network && m_parts.network->property("testMode").toBool();
+    if (testMode || (!restartLvl && !isServer()))
+        initBlocks();
+}
+
+} // namespace plunio

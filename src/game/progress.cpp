@@ -1,0 +1,124 @@
+// Progress: saved programs, coins and finished levels.
+#include "game/game.h"
+
+#include "board/boardmodel.h"
+#include "board/cellanimations.h"
+#include "board/grid.h"
+#include "board/instructionmodel.h"
+#include "board/levelserializable.h"
+#include "board/recordlistmodel.h"
+#include "board/serializator.h"
+#include "board/settingsmodel.h"
+#include "board/textlookup.h"
+#include "characters/boardpanel.h"
+#include "characters/equipmentmodel.h"
+#include "characters/ghost.h"
+#include "characters/hero.h"
+#include "characters/heroenvironment.h"
+#include "dialogs/rundialogs.h"
+#include "engine/engineblock.h"
+#include "engine/queueengine.h"
+#include "engine/scheduler.h"
+#include "editor/blockscontroller.h"
+#include "editor/blocktranslator.h"
+#include "editor/editorcontroller.h"
+#include "editor/modebar.h"
+#include "editor/playercontroller.h"
+#include "game/enginecodeowner.h"
+#include "game/gamerecords.h"
+#include "game/hostservices.h"
+#include "game/playfield.h"
+#include "game/steprunner.h"
+#include "network/websocketcontroller.h"
+#include "screens/navigation.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QJsonParseError>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QtDebug>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+using namespace gamerecords;
+
+void Game::saveProgram(const QString &program)
+{
+    if (!m_parts.host)
+        return;
+    const int level = levelIndex();
+    m_parts.host->saveStateByParamKey(u"savedCode"_s + QString::number(level), program);
+    if (!m_parts.host->saveCodesInArray() || level < 0)
+        return;
+    while (m_playerCodes.size() <= level)
+        m_playerCodes.append(QVariant());
+    m_playerCodes[level] = QJsonDocument::fromJson(program.toUtf8()).object().toVariantMap();
+    emit playerCodesChanged();
+}
+
+void Game::addCoins()
+{
+    const int level = levelIndex();
+    // A level's coins count once: not after it is finished, nor twice before.
+    if (m_parts.navigation.levelDoneIndex().contains(level) || m_coinsCounted.contains(level))
+        return;
+    int coins = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (const EquipmentModel *carried = inventory(i))
+            coins += carried->coins();
+    }
+    if (coins <= 0)
+        return;
+    m_coinsCounted.insert(level);
+    m_coinsEarned += coins;
+    m_coinsEarnedAtPackage += coins;
+    emit coinsEarnedChanged();
+    emit coinsEarnedAtPackageChanged();
+    if (m_parts.host) {
+        m_parts.host->saveStateByParamKey(u"coinsEarned"_s, m_coinsEarned);
+        m_parts.host->savePackageStateByParamKey(u"coinsEarned"_s, m_coinsEarnedAtPackage);
+    }
+}
+
+void Game::resetProgress()
+{
+    m_coinsCounted.clear();
+    m_coinsEarnedAtPackage -= m_coinsEarned;
+    m_coinsEarned = 0;
+    emit coinsEarnedChanged();
+    emit coinsEarnedAtPackageChanged();
+    if (m_parts.host)
+        m_parts.host->savePackageStateByParamKey(u"coinsEarned"_s, m_coinsEarnedAtPackage);
+    if (!m_doneLevelsArray.isEmpty()) {
+        m_doneLevelsArray.clear();
+        emit doneLevelsArrayChanged();
+    }
+}
+
+void Game::resetInv()
+{
+    for (int i = 0; i < 3; ++i) {
+        m_parts.navigation.setInventoryVisible(kHeroIds.at(i), false);
+        if (EquipmentModel *carried = inventory(i))
+            carried->clear();
+    }
+}
+
+void Game::markLevelFinished()
+{
+    const int level = levelIndex();
+    QVariantList done = m_parts.navigation.levelDoneIndex();
+    if (done.contains(level))
+        return;
+    done.append(level);
+    m_parts.navigation.setLevelDoneIndex(done);
+    m_doneLevelsArray = done;
+    emit doneLevelsArrayChanged();
+}
+
+} // namespace plunio

@@ -1,0 +1,185 @@
+// Run control: starting a run, its ticks, and the events started during a run.
+#include "game/game.h"
+
+#include "board/boardmodel.h"
+#include "board/cellanimations.h"
+#include "board/grid.h"
+#include "board/instructionmodel.h"
+#include "board/levelserializable.h"
+#include "board/recordlistmodel.h"
+#include "board/serializator.h"
+#include "board/settingsmodel.h"
+#include "board/textlookup.h"
+#include "characters/boardpanel.h"
+#include "characters/equipmentmodel.h"
+#include "characters/ghost.h"
+#include "characters/hero.h"
+#include "characters/heroenvironment.h"
+#include "dialogs/rundialogs.h"
+#include "engine/engineblock.h"
+#include "engine/queueengine.h"
+#include "engine/scheduler.h"
+#include "editor/blockscontroller.h"
+#include "editor/blocktranslator.h"
+#include "editor/editorcontroller.h"
+#include "editor/modebar.h"
+#include "editor/playercontroller.h"
+#include "game/enginecodeowner.h"
+#include "game/gamerecords.h"
+#include "game/hostservices.h"
+#include "game/playfield.h"
+#include "game/steprunner.h"
+#include "network/websocketcontroller.h"
+#include "screens/navigation.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QJsonParseError>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QtDebug>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+using namespace gamerecords;
+
+bool Game::isRunning() const { return m_parts.runner.running(); }
+
+void Game::setRunning(bool on)
+{
+    m_parts.runner.setRunning(on);
+}
+
+void Game::setGameRunning(bool on)
+{
+    m_parts.blocks.setGameRunning(on);
+}
+
+bool Game::play()
+{
+    QueueEngine *engine = &m_parts.engine;
+    if (m_parts.runner.running())
+        return false;
+    if (engine->isAnyEmptyBlock())
+        return false;
+    bool anyBlocks = false;
+    for (const QVariant &entry : engine->serialize().value(u"eventsLoop"_s).toArray().toVariantList()) {
+        for (const QVariant &main : entry.toMap().value(u"events"_s).toList())
+            anyBlocks = anyBlocks || !engine->getBlockById(main.toInt()).toMap().value(u"queue"_s).toList().isEmpty();
+    }
+    if (!anyBlocks)
+        return false;
+    runClicked();
+    return true;
+}
+
+void Game::runClicked()
+{
+    if (isServer())
+        sendToClients(m_parts.network->getSwitchToGameplayScreenMessage());
+    QList<int> strips;
+    for (int row = 0; row < std::min(3, m_parts.editor.events()->count()); ++row)
+        strips << row;
+    m_parts.navigation.showEventStrips(strips);
+    run();
+    if (m_ghostMode && !isClient()) {
+        for (Ghost *ghost : m_parts.field.panel->getGhosts())
+            ghost->initProperty(ghost->id());
+    }
+}
+
+void Game::boardClicked()
+{
+    if (m_ghostMode && !isClient() && !m_parts.runner.running()) {
+        for (Ghost *ghost : m_parts.field.panel->getGhosts())
+            ghost->start(ghost->id());
+    }
+    startEventsOnBoardClick();
+}
+
+void Game::run()
+{
+    QueueEngine *engine = &m_parts.engine;
+    m_parts.board.prepareRandomFields();
+    QStringList events;
+    for (const QString &id : kHeroIds)
+        events << u"RUN_"_s + id;
+    m_parts.runner.setEvents(events);
+    engine->prepareEventLoops();
+    for (const QString &type : events)
+        engine->runEventType(type);
+    m_lastOutcome.clear();
+    m_runActive = true;
+    ++m_runId;
+    setRunning(true);
+}
+
+Promise Game::makeStep()
+{
+    BoardPanel *panel = m_parts.field.panel.get();
+    panel->updateOpponents();
+    Promise tick = m_parts.engine.runEventsLoops(m_parts.runner.events()).thenAsync([panel](const QVariant &) {
+        return panel->updateFields();
+    });
+    // A step that never settles would leave the child before a frozen board: after a generous
+    // bound the run ends with the wrong-code dialog.
+    const quint64 run = m_runId;
+    Scheduler *scheduler = &m_parts.scheduler;
+    const auto watchdog = scheduler->after(kStepTimeoutMs, [this, tick, run] {
+        if (tick.isPending() && run == m_runId && takeOutcome(u"wrong-code:STEP_TIMEOUT"_s))
+            descriptedError(u"STEP_TIMEOUT"_s, u"main"_s);
+    });
+    return tick.finally([scheduler, watchdog] { scheduler->cancel(watchdog); });
+}
+
+void Game::stepFailed(const QVariant &reason)
+{
+    // A rejected tick without a reason is the program's end, already judged by its record.
+    if (!reason.isValid() || reason.isNull())
+        return;
+    const QVariantMap record = reason.toMap();
+    const QString type = record.isEmpty() ? reason.toString() : typeOf(record);
+    if (takeOutcome(u"wrong-code:"_s + type))
+        descriptedError(type, robotOf(record));
+}
+
+void Game::startEventType(const QString &type)
+{
+    m_parts.engine.runEventType(type);
+    m_parts.engine.restartType(type);
+    m_parts.runner.appendEvent(type);
+}
+
+void Game::sendMessageEvent(const QString &messageType, const QString &note)
+{
+    for (int i = 0; i < 3; ++i) {
+        const QString type = u"MESSAGE_"_s + messageType + u"_"_s + kHeroIds.at(i);
+        if (!m_parts.engine.hasEventType(type))
+            continue;
+        if (EquipmentModel *carried = inventory(i); carried && !note.isEmpty())
+            carried->equipmentMiddleware({{u"type"_s, u"ITEM_TAKEN"_s}, {u"data"_s, note}});
+        startEventType(type);
+    }
+}
+
+void Game::startEventsOnBoardClick()
+{
+    for (const QString &id : kHeroIds) {
+        const QString type = u"CLICK_"_s + id;
+        if (m_parts.engine.hasEventType(type))
+            startEventType(type);
+    }
+}
+
+void Game::sendCollisionMessage(const QString &character, const QVariantMap &field)
+{
+    const QString type = u"COLLISION_"_s + field.value(u"item"_s).toString() + u"_"_s + character;
+    if (m_parts.engine.hasEventType(type))
+        startEventType(type);
+}
+
+} // namespace plunio
