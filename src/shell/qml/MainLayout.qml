@@ -63,9 +63,9 @@ Item {
     onMessageFromClientReceived: (message, clientId) => webSocketController.messageFromClientReceived(message, clientId)
     onMessageFromServerReceived: (message) => webSocketController.messageFromServerReceived(message)
 
-    // The root window's lookup; the key itself while the layout stands alone (tests).
+    // The loaded translation table's lookup (read again when the table changes).
     function tr(key) {
-        return typeof _main !== "undefined" ? _main.appTr(key) : key
+        return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : key
     }
 
     function initLevelsModel(fileURLs) { globalLevelList.initFromURLs(fileURLs) }
@@ -168,6 +168,12 @@ Item {
         visible: false
         asynchronous: true
         active: false
+    }
+    // Buttons give no hover feedback while the tutorial overlay is shown.
+    Binding {
+        target: zr_style
+        property: "tutorialOverlayShown"
+        value: tutorialLoader.visible && tutorialLoader.item !== null && tutorialLoader.item.visible
     }
     Connections {
         target: tutorialLoader.item
