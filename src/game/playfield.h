@@ -6,6 +6,7 @@
 
 namespace plunio {
 
+class ActionSounds;
 class BoardModel;
 class BoardPanel;
 class EngineGlobals;
@@ -24,9 +25,10 @@ struct GameParts;
 struct PlayField
 {
     // None of the arguments is owned. The jingle hooks (may be empty) accompany the finish and
-    // water animations.
+    // water animations; sounds (may be null: silent) plays the heroes' action sounds.
     PlayField(BoardModel *board, ToolsModel *tools, QueueEngine &engine, Scheduler &scheduler,
-              CellAnimations::Hook startJingle = {}, CellAnimations::Hook stopJingle = {});
+              CellAnimations::Hook startJingle = {}, CellAnimations::Hook stopJingle = {},
+              ActionSounds *sounds = nullptr);
     ~PlayField();
 
     // Hands the game controller its share: the board panel, the inventories, the animations

@@ -14,8 +14,15 @@
 #include "engine/queueengine.h"
 #include "game/gameparts.h"
 #include "game/playfield.h"
+#include "gameplay/gameplayassembly.h"
+#include "gameplay/gameplayscreen.h"
+#include "gameplay/playbutton.h"
+#include "board/boardscene.h"
+#include "board/grid.h"
+#include "board/movingthings.h"
 #include "characters/boardpanel.h"
 #include "screens/viewrootnavigation.h"
+#include "shell/sound/audioactionsounds.h"
 #include "shell/sound/gameaudioplayer.h"
 #include "shell/sound/qtsoundoutput.h"
 #include "uikit/appfontloader.h"
@@ -135,9 +142,14 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
         m_gameDialogs = new GameDialogs(m_scheduler, dialogParts, this);
     }
     // The board's rule book and the heroes on it.
+    m_actionSounds = std::make_unique<AudioActionSounds>(*m_audioPlayer);
     m_playField = std::make_unique<PlayField>(
         m_boardModel, m_toolsModel, *m_queueEngine, m_scheduler, [this] { m_audioPlayer->metaSoundPlay(); },
-        [this] { m_audioPlayer->stopMetaSound(); });
+        [this] { m_audioPlayer->stopMetaSound(); }, m_actionSounds.get());
+    // What the board view draws besides the cells: sliding boxes, the ruler, the field tips.
+    m_boardScene = new BoardScene(m_boardModel, &m_scheduler, [this] { m_audioPlayer->metaSoundPlay(); },
+                                  [this] { m_audioPlayer->stopMetaSound(); }, this);
+    m_playField->grid->setScene(m_boardScene);
     m_viewRoot = new ViewRoot(*m_translations, *m_gameDialogs, m_playField->panel.get(), this);
     m_navigation = new ViewRootNavigation(*m_viewRoot, m_scheduler, this);
     m_blocksController = new BlocksController(
@@ -173,6 +185,22 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     // The game controller registers the owners of "engineCode", "validCode" and "variables" and
     // becomes the engine's dispatcher and middleware.
     m_game = new Game(parts, this);
+    // The gameplay screen's state, layout and run controls.
+    m_gameplay = std::make_unique<GameplayAssembly>(m_scheduler, *m_style, *m_settingsModel, *m_runner,
+                                                    *m_webSocketController, *m_blocksController, *m_editorController);
+    connect(m_game, &Game::outcomeDecided, m_gameplay->playButton.get(), &PlayButton::outcomeDecided);
+    connect(m_gameplay->screen.get(), &GameplayScreen::modeBarSwitchRequested, m_viewRoot, &ViewRoot::switchModeBarTo);
+    connect(m_viewRoot, &ViewRoot::switchGameplayState, m_gameplay->screen.get(), [this](int state, bool afterFail) {
+        if (state == 1)
+            m_gameplay->screen->switchToGameRun();
+        else
+            m_gameplay->screen->switchToGameplay(state == 0 && afterFail);
+    });
+    connect(m_navigation, &ViewRootNavigation::inventoriesChanged, m_gameplay->screen.get(), [this] {
+        for (const QString &hero : {u"main"_s, u"b1"_s, u"b2"_s})
+            m_gameplay->screen->setInventoryVisible(hero, m_navigation->inventoryVisible(hero));
+    });
+
     // The game's level index is the screen switcher's: announce its changes too.
     connect(m_viewRoot, &ViewRoot::levelIndexChanged, m_game, &Game::levelIndexChanged);
     // The screen switcher's requests that the game controller answers.
@@ -236,6 +264,9 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     add(u"zr_playerControllerB2"_s, m_playerB2);
     add(u"runner"_s, m_runner);
     add(u"game"_s, m_game);
+    add(u"gameplayScreen"_s, m_gameplay->screen.get());
+    add(u"boardScene"_s, m_boardScene);
+    add(u"movingThings"_s, m_playField->moving.get());
 
     // Owners of a level file's keys; the serializer hands them over in its fixed order.
     m_serializator->registerOwner(u"instruction"_s, m_instructionModel);

@@ -14,7 +14,10 @@ class QQmlEngine;
 
 namespace plunio {
 
+class AudioActionSounds;
 class BoardModel;
+class BoardScene;
+struct GameplayAssembly;
 class CharactersModel;
 class ViewRootNavigation;
 struct PlayField;
@@ -89,7 +92,10 @@ private:
 
     Scheduler &m_scheduler;
     std::unique_ptr<TextLookup> m_textLookup;
+    std::unique_ptr<AudioActionSounds> m_actionSounds;
     std::unique_ptr<PlayField> m_playField;
+    std::unique_ptr<GameplayAssembly> m_gameplay;
+    BoardScene *m_boardScene = nullptr;
     ViewRootNavigation *m_navigation = nullptr;
     QList<QPair<QString, QObject *>> m_objects;
 
