@@ -35,6 +35,8 @@ class ToolsModel;
 class AppState;
 class AppsModel;
 class BlocksController;
+class CodeEditor;
+class ModeBar;
 class EditorController;
 class Game;
 class GameDialogs;
@@ -79,6 +81,8 @@ public:
     ViewRoot &viewRoot() const { return *m_viewRoot; }
     GameDialogs &gameDialogs() const { return *m_gameDialogs; }
     EditorController &editorController() const { return *m_editorController; }
+    CodeEditor &codeEditor() const { return *m_codeEditor; }
+    ModeBar &modeBar() const { return *m_modeBar; }
     WebSocketController &webSocketController() const { return *m_webSocketController; }
     WebCharactersModel &webCharactersModel() const { return *m_webCharactersModel; }
 
@@ -90,6 +94,7 @@ private:
     Scheduler &m_scheduler;
     std::unique_ptr<TextLookup> m_textLookup;
     std::unique_ptr<PlayField> m_playField;
+    std::unique_ptr<CodeEditor> m_codeEditor;
     ViewRootNavigation *m_navigation = nullptr;
     QList<QPair<QString, QObject *>> m_objects;
 
@@ -119,6 +124,7 @@ private:
     GameDialogs *m_gameDialogs = nullptr;
     ViewRoot *m_viewRoot = nullptr;
     EditorController *m_editorController = nullptr;
+    ModeBar *m_modeBar = nullptr;
     BlocksController *m_blocksController = nullptr;
     PlayerController *m_playerMain = nullptr;
     PlayerController *m_playerB1 = nullptr;
