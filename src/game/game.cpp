@@ -18,13 +18,20 @@
 #include "engine/engineblock.h"
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
-#include "game/blockscontroller.h"
-#include "game/blocktranslator.h"
-#include "game/editorcontroller.h"
+#include "editor/blocklistset.h"
+#include "editor/blockscontroller.h"
+#include "editor/codeeditor.h"
+#include "editor/modebar.h"
+#include "editor/programeditor.h"
+#include "editor/programlistglue.h"
+#include "editor/programstrips.h"
+#include "editor/runningblockdisplay.h"
+#include "editor/blocktranslator.h"
+#include "editor/editorcontroller.h"
 #include "game/enginecodeowner.h"
 #include "game/hostservices.h"
 #include "game/metacall.h"
-#include "game/playercontroller.h"
+#include "editor/playercontroller.h"
 #include "game/steprunner.h"
 #include "network/websocketcontroller.h"
 #include "screens/navigation.h"
@@ -308,159 +315,10 @@ void Game::loadCodeFromDB(const QVariant &code)
 // ---------------------------------------------------------------------------------------------
 // Editor rebuild
 
-namespace {
-
-// The editor-side record of one engine block and its contents.
-QVariantMap describe(const QueueEngine &engine, int id, int depth = 0)
+void Game::rebuildRows(const QVariantList &blocks, const QVariantList &events, bool removable)
 {
-    using Kind = EngineBlock::Kind;
-    const QVariantMap block = engine.getBlockById(id).toMap();
-    if (block.isEmpty() || depth > 64)
-        return {};
-    const QString type = block.value(u"type"_s).toString();
-    // Definitions, containers and calls all show as a function block.
-    const Kind kind = EngineBlock::kindFromType(type).value_or(Kind::Function);
-    QVariantMap d{{u"blockId"_s, id}, {u"parentBlockId"_s, block.value(u"parentId"_s)}, {u"engineType"_s, type}};
-    const auto children = [&](const QVariant &queue) {
-        QVariantList list;
-        for (const QVariant &child : queue.toList()) {
-            const QVariantMap c = describe(engine, child.toInt(), depth + 1);
-            if (!c.isEmpty())
-                list << c;
-        }
-        return list;
-    };
-    const QVariantList queue = block.value(u"queue"_s).toList();
-    const bool repeat = kind == Kind::Repeat || kind == Kind::RepeatFromContext;
-    // A move or wait is stored as a one-task repeat loop: the editor shows one block with a count.
-    if (queue.size() == 1 && repeat) {
-        const QVariantMap inner = engine.getBlockById(queue.first().toInt()).toMap();
-        const QString name = inner.value(u"action"_s).toMap().value(u"data"_s).toMap().value(u"name"_s).toString();
-        if (name == u"wait"_s || name.startsWith(u"move-"_s)) {
-            d.insert({{u"name"_s, name}, {u"group"_s, name == u"wait"_s ? u"action"_s : u"movement"_s},
-                      {u"type"_s, u"action"_s},
-                      {u"text"_s, kind == Kind::Repeat ? block.value(u"repeats"_s).toString()
-                                                       : block.value(u"name"_s).toString()}});
-            return d;
-        }
-    }
-    switch (kind) {
-    case Kind::Task:
-    case Kind::Empty: {
-        const QVariantMap action = block.value(u"action"_s).toMap();
-        const bool empty = kind == Kind::Empty;
-        d.insert({{u"name"_s, empty ? u"empty"_s : action.value(u"data"_s).toMap().value(u"name"_s).toString()},
-                  {u"type"_s, empty ? u"empty"_s : u"action"_s},
-                  {u"data"_s, action.value(u"data"_s).toMap().value(u"data"_s)}});
-        break;
-    }
-    case Kind::Repeat:
-    case Kind::RepeatFromContext:
-        d.insert({{u"name"_s, u"repeat"_s}, {u"type"_s, u"loop"_s},
-                  {u"text"_s, block.contains(u"repeats"_s) ? block.value(u"repeats"_s).toString()
-                                                           : block.value(u"name"_s).toString()},
-                  {u"blocks"_s, children(queue)}});
-        break;
-    case Kind::While:
-        d.insert({{u"name"_s, u"while"_s}, {u"type"_s, u"loop"_s}, {u"text"_s, block.value(u"condition"_s)},
-                  {u"blocks"_s, children(queue)}});
-        break;
-    case Kind::Condition:
-    case Kind::ConditionIfElse: {
-        const bool ifElse = kind == Kind::ConditionIfElse;
-        d.insert({{u"name"_s, ifElse ? u"condition-ifelse"_s : u"condition"_s},
-                  {u"type"_s, ifElse ? u"condition-ifelse"_s : u"condition"_s},
-                  {u"text"_s, block.value(u"condition"_s)}});
-        const QVariantMap ifBlock = engine.getBlockById(block.value(u"ifId"_s).toInt()).toMap();
-        d.insert(u"blocks"_s, children(ifBlock.value(u"queue"_s)));
-        if (ifElse) {
-            const QVariantMap elseBlock = engine.getBlockById(block.value(u"elseId"_s).toInt()).toMap();
-            d.insert(u"elseBlocks"_s, children(elseBlock.value(u"queue"_s)));
-        }
-        break;
-    }
-    case Kind::Variable: {
-        const bool character = block.value(u"name"_s).toString() == u"character"_s;
-        d.insert({{u"name"_s, character ? block.value(u"value"_s).toString() : u"variable"_s},
-                  {u"type"_s, character ? u"character"_s : u"variable"_s},
-                  {u"variableName"_s, block.value(u"name"_s)}, {u"value"_s, block.value(u"value"_s)}});
-        break;
-    }
-    case Kind::Function:
-    case Kind::Container:
-    case Kind::Call:
-        d.insert({{u"name"_s, u"function"_s}, {u"type"_s, u"function"_s}, {u"subname"_s, block.value(u"subname"_s)}});
-        break;
-    }
-    return d;
-}
-
-QVariantList describeQueue(const QueueEngine &engine, const QVariant &queue)
-{
-    QVariantList list;
-    for (const QVariant &id : queue.toList()) {
-        try {
-            const QVariantMap d = describe(engine, id.toInt());
-            if (!d.isEmpty())
-                list << d;
-        } catch (...) {
-            qWarning().noquote() << u"[parsing] error: "_s << id.toInt();
-        }
-    }
-    return list;
-}
-
-} // namespace
-
-void Game::rebuildRows(const QVariantList &blocks, const QVariantList &events)
-{
-    QueueEngine *engine = m_parts.engine;
-    EditorController *editor = m_parts.editor;
-    editor->clearRows();
-    for (const QVariant &entry : blocks) {
-        const QVariantMap block = entry.toMap();
-        if (block.value(u"type"_s).toString() != u"FunctionBlock"_s || block.value(u"subname"_s).toString() == u"Main"_s)
-            continue;
-        const int id = block.value(u"id"_s).toInt();
-        const QVariantMap held = engine->getBlockById(id).toMap();
-        const QString name = held.value(u"subname"_s).toString();
-        if (held.isEmpty() || editor->isFunctionWithName(name))
-            continue;
-        QVariantList parameters = held.value(u"readFromContext"_s).toList();
-        if (!parameters.isEmpty() && parameters.first().toString() == u"character"_s)
-            parameters.removeFirst();
-        editor->appendFunction(id, parameters, name);
-        editor->setFunctionBlocks(editor->functions()->count() - 1, describeQueue(*engine, held.value(u"queue"_s)));
-    }
-    for (const QVariant &entry : events) {
-        const QVariantMap loop = entry.toMap();
-        const QStringList parts = loop.value(u"type"_s).toString().split(u'_');
-        const QString prefix = parts.value(0);
-        QString action = prefix == u"MESSAGE"_s ? u"receive-message"_s
-                         : prefix == u"CLICK"_s ? u"click-on-board"_s
-                         : prefix == u"COLLISION"_s ? u"collision"_s
-                                                  : u"play-btn"_s;
-        QString envelope, item, heroId;
-        if (action == u"receive-message"_s)
-            envelope = parts.value(1) + u"_"_s + parts.value(2);
-        else if (action == u"collision"_s) {
-            item = parts.value(1);
-            heroId = parts.value(2);
-        }
-        editor->appendEvent(loop.value(u"id"_s).toInt(), action, envelope, item, heroId);
-        const QVariantList events = loop.value(u"events"_s).toList();
-        if (!events.isEmpty()) {
-            const QVariantMap main = engine->getBlockById(events.first().toInt()).toMap();
-            editor->setEventBlocks(editor->events()->count() - 1, describeQueue(*engine, main.value(u"queue"_s)));
-        }
-    }
-}
-
-void Game::rebuildRowsFromEngine()
-{
-    const QJsonObject program = m_parts.engine->serialize();
-    rebuildRows(program.value(u"blocks"_s).toArray().toVariantList(),
-                program.value(u"eventsLoop"_s).toArray().toVariantList());
+    if (m_parts.code)
+        m_parts.code->program().rebuild(blocks, events, removable);
 }
 
 void Game::initBlocks(bool secondList)
@@ -484,7 +342,8 @@ void Game::initBlocks(bool secondList)
         if (!error.isEmpty())
             qWarning().noquote() << u"Program from the host not loaded:"_s << error;
     }
-    rebuildRows(engine->deserializedBlocks(), engine->deserializedEvents());
+    // Blocks of a level's starting program are locked; the child's own or the host's are not.
+    rebuildRows(engine->deserializedBlocks(), engine->deserializedEvents(), m_playerCode || received);
     if (m_parts.blocks && editor->events()->count() > 0)
         m_parts.blocks->setSelectedEventId(editor->events()->get(0).value(u"mId"_s).toInt());
     if (m_parts.navigation) {
@@ -519,79 +378,7 @@ void Game::initBlocks(bool secondList)
 
 int Game::blockAdded(const QVariantMap &descriptor)
 {
-    QueueEngine *engine = m_parts.engine;
-    BlocksController *blocks = m_parts.blocks;
-    if (!engine || !blocks)
-        return -1;
-    const QVariantMap selected = blocks->selectedBlock();
-    const bool slot = selected.value(u"slot"_s).toBool();
-    const bool any = !selected.isEmpty() && !slot;
-    // A move onto the same move: one block with a higher count (up to 99).
-    if (any && descriptor.value(u"group"_s).toString() == u"movement"_s
-        && descriptor.value(u"name"_s) == selected.value(u"name"_s)) {
-        bool number = false;
-        const int count = selected.value(u"text"_s).toString().toInt(&number);
-        const int id = selected.value(u"blockId"_s).toInt();
-        if (!number || count >= 99)
-            return -1;
-        QVariantMap loop = engine->getBlockById(id).toMap();
-        loop.insert(u"repeats"_s, count + 1);
-        if (!engine->updateBlockById(loop, id).isEmpty())
-            return -1;
-        QVariantMap raised = selected;
-        raised.insert(u"text"_s, QString::number(count + 1));
-        blocks->setSelectedBlock(raised);
-        rebuildRowsFromEngine();
-        return id;
-    }
-    // The selected id: the block, else the open function, else the shown event's main function.
-    int selectedId = blocks->getSelectedBlockId();
-    if (selected.isEmpty() && !blocks->isCodeStateFunctions()) {
-        selectedId = -1;
-        for (const QVariant &entry : engine->serialize().value(u"eventsLoop"_s).toArray().toVariantList()) {
-            const QVariantMap loop = entry.toMap();
-            if (loop.value(u"id"_s).toInt() == blocks->selectedEventId())
-                selectedId = loop.value(u"events"_s).toList().value(0, -1).toInt();
-        }
-    }
-    const QVariantMap target = engine->getBlockById(selectedId).toMap();
-    if (target.isEmpty())
-        return -1;
-    const QString kind = target.value(u"type"_s).toString();
-    static const QStringList containers = {u"LOOP"_s, u"Condition"_s, u"Condition-ifelse"_s, u"RepeatLoopBlock"_s,
-                                           u"RepeatLoopFromContextBlock"_s, u"WhileLoopBlock"_s};
-    const QString selectedType = selected.value(u"type"_s).toString();
-    const bool stacked = any && (selectedType == u"loop"_s || selectedType.startsWith(u"condition"_s));
-    const int parent = selected.isEmpty() ? selectedId : selected.value(u"parentBlockId"_s).toInt();
-    int container = parent;
-    if (containers.contains(kind)) {
-        if (stacked)
-            container = parent;
-        else if (slot && target.value(u"ifId"_s).isValid() && !target.value(u"ifId"_s).isNull())
-            container = target.value(u"ifId"_s).toInt();
-        else if (any)
-            container = parent;
-        else
-            container = selectedId;
-    }
-    if (engine->getBlockById(container).toMap().isEmpty())
-        return -1;
-    const int previous = any ? selectedId : -1;
-    const int id = BlockTranslator::addBlockToCode(*engine, descriptor, container, previous, blocks->addBeforeBlock());
-    if (id < 0)
-        return -1;
-    const bool replacing = (kind == u"EMPTY"_s || kind == u"Empty"_s) && !(m_parts.navigation && m_parts.navigation->isEditMode());
-    if (replacing)
-        engine->deleteBlock(selectedId);
-    rebuildRowsFromEngine();
-    // The new block is selected; a loop or condition leaves its slot selected for what follows.
-    QVariantMap created = describe(*engine, id);
-    const QString createdType = created.value(u"type"_s).toString();
-    if (createdType == u"loop"_s || createdType.startsWith(u"condition"_s))
-        created = {{u"slot"_s, true}, {u"blockId"_s, id}, {u"parentBlockId"_s, container}, {u"type"_s, u"empty"_s}};
-    blocks->setSelectedBlock(created);
-    blocks->setProperty("isAnyBlockSelected", true);
-    return id;
+    return m_parts.code ? m_parts.code->program().addBlock(descriptor) : -1;
 }
 
 void Game::eventAdded(const QVariantMap &action)
@@ -631,11 +418,8 @@ QString Game::functionAdded(const QVariantList &parameters, bool switchState)
     QVariantMap block = m_parts.engine->getBlockById(id).toMap();
     block.insert(u"subname"_s, name);
     m_parts.engine->updateBlockById(block, id);
-    if (switchState && m_parts.blocks) {
-        m_parts.blocks->setSelectedFunctionId(id);
-        m_parts.blocks->setCodeState(u"STATE_FUNCTION"_s);
-        m_parts.blocks->clearSelection();
-    }
+    if (switchState && m_parts.code)
+        m_parts.code->lists().processEditFunctionFromToolbar(id, name, m_parts.editor->functions()->count() - 1);
     return name;
 }
 
@@ -646,25 +430,10 @@ bool Game::functionEdited(int index, const QVariantList &parameters)
 
 void Game::removeBlock(const QString &blockId, bool replaceWithEmpty)
 {
-    QueueEngine *engine = m_parts.engine;
-    if (!engine)
-        return;
     bool ok = false;
     const int id = blockId.toInt(&ok);
-    const QVariantMap block = ok ? engine->getBlockById(id).toMap() : QVariantMap();
-    if (block.isEmpty())
-        return;
-    // A function definition is removed only through its own confirmation.
-    if (block.value(u"type"_s).toString() == u"FunctionBlock"_s && block.value(u"subname"_s).toString() != u"Main"_s)
-        return;
-    if (replaceWithEmpty) {
-        QVariantMap empty = engine->getEmptyBlock(QVariantMap{{u"name"_s, u"empty"_s}, {u"type"_s, u"EMPTY"_s}});
-        empty.insert(u"id"_s, id);
-        empty.insert(u"parentId"_s, block.value(u"parentId"_s));
-        engine->updateBlockById(empty, id);
-    } else {
-        engine->deleteBlock(id);
-    }
+    if (ok && m_parts.code)
+        m_parts.code->program().removeBlock(id, replaceWithEmpty);
 }
 
 QVariantMap Game::mergeCodes(const QStringList &texts)
@@ -917,7 +686,9 @@ bool Game::loadLevel(const QString &url, int levelIndex, bool restartLvl, bool l
     readyLevel(restartLvl);
     if (!restartLvl && m_view)
         m_view->switchModeBarTo(u"STATE_EVENT"_s);
-    if (!restartLvl && m_parts.blocks)
+    if (!restartLvl && m_parts.code)
+        m_parts.code->modeBar().switchStateTo(u"STATE_EVENT"_s);
+    else if (!restartLvl && m_parts.blocks)
         m_parts.blocks->setCodeState(u"STATE_EVENT"_s);
     emit levelLoaded(levelIndex, restartLvl);
     return true;
@@ -1021,6 +792,12 @@ void Game::runClicked()
         for (int row = 0; row < std::min(3, m_parts.editor->events()->count()); ++row)
             strips << row;
         m_parts.navigation->showEventStrips(strips);
+    }
+    if (m_parts.code) {
+        // The strips show the first three programs; no call is followed and no strip is handed on.
+        m_parts.code->running().startRun();
+        for (int row = 0; row < 3; ++row)
+            m_parts.code->strips().setStrip(row, m_parts.editor->eventLists()->list(row));
     }
     run();
     if (m_ghostMode && !isClient()) {

@@ -11,6 +11,7 @@ class BlocksController;
 class BoardModel;
 class BoardPanel;
 class CellAnimations;
+class CodeEditor;
 class EditorController;
 class GameDialogs;
 class HeroEnvironment;
@@ -56,6 +57,9 @@ struct GameParts
     const TextLookup *texts = nullptr;
     // The level file of a level-list row ("" when there is none).
     std::function<QString(int levelIndex)> levelUrl;
+    // The code editor's program model, strips and running-block display; without it the
+    // editor's rows are rebuilt but no block can be added.
+    CodeEditor *code = nullptr;
     // The running-block display, fed while a run is on.
     std::function<void(const QVariantMap &record)> blockPath;
 };

@@ -18,6 +18,8 @@ class GameDialogs;
 struct GameParts;
 class HeadlessNavigation;
 struct PlayField;
+class CodeEditor;
+class ModeBar;
 class ProgramsModel;
 class QueueEngine;
 class Scheduler;
@@ -57,6 +59,8 @@ public:
     BoardPanel *panel = nullptr;
     std::unique_ptr<EditorController> editor;
     std::unique_ptr<BlocksController> blocks;
+    std::unique_ptr<ModeBar> modeBar;
+    std::unique_ptr<CodeEditor> code;
     std::unique_ptr<StepRunner> runner;
     std::unique_ptr<GameDialogs> dialogs;
     std::unique_ptr<HeadlessNavigation> navigation;

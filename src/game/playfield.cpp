@@ -7,7 +7,7 @@
 #include "characters/equipmentmodel.h"
 #include "characters/heroenvironment.h"
 #include "game/gameparts.h"
-#include "game/playercontroller.h"
+#include "editor/playercontroller.h"
 
 using namespace Qt::StringLiterals;
 

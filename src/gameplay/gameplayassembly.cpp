@@ -1,7 +1,7 @@
 #include "gameplay/gameplayassembly.h"
 
 #include "board/recordlistmodel.h"
-#include "game/editorcontroller.h"
+#include "editor/editorcontroller.h"
 #include "gameplay/gameplayscreen.h"
 #include "gameplay/playbutton.h"
 

@@ -1,6 +1,6 @@
 #include "gameplay/playbutton.h"
 
-#include "game/blockscontroller.h"
+#include "editor/blockscontroller.h"
 #include "game/steprunner.h"
 
 using namespace Qt::StringLiterals;

@@ -29,10 +29,14 @@
 #include "uikit/layoutsystem.h"
 #include "uikit/style.h"
 #include "engine/scheduler.h"
-#include "game/blockscontroller.h"
-#include "game/editorcontroller.h"
+#include "editor/blockscontroller.h"
+#include "editor/codeeditor.h"
+#include "editor/editorcontroller.h"
+#include "editor/modebar.h"
+#include "editor/programlistglue.h"
+#include "editor/runningblockdisplay.h"
 #include "game/game.h"
-#include "game/playercontroller.h"
+#include "editor/playercontroller.h"
 #include "game/steprunner.h"
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
@@ -152,10 +156,21 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     m_playField->grid->setScene(m_boardScene);
     m_viewRoot = new ViewRoot(*m_translations, *m_gameDialogs, m_playField->panel.get(), this);
     m_navigation = new ViewRootNavigation(*m_viewRoot, m_scheduler, this);
-    m_blocksController = new BlocksController(
-        m_queueEngine, [this] { return m_editorController ? m_editorController->shownBlocks() : QVariantList(); }, this);
+    m_blocksController = new BlocksController(this);
     m_editorController = new EditorController(
         EditorControllerParts{m_queueEngine, m_toolsModel, m_textLookup.get(), m_style, m_blocksController}, this);
+    // The code editor: the mode bar, the program model, the strips, the palette and the glue.
+    m_modeBar = new ModeBar(*m_blocksController, this);
+    m_modeBar->setSources(m_toolsModel, m_editorController, m_webSocketController);
+    {
+        CodeEditorParts code{*m_queueEngine, *m_editorController, *m_blocksController, *m_modeBar};
+        code.style = m_style;
+        code.tools = m_toolsModel;
+        code.network = m_webSocketController;
+        code.isEditMode = [this] { return m_navigation->isEditMode(); };
+        code.restoreStartingProgram = [this] { m_game->codeUnload(); };
+        m_codeEditor = std::make_unique<CodeEditor>(code);
+    }
 
     m_playerMain = m_playField->players[0].get();
     m_playerB1 = m_playField->players[1].get();
@@ -178,6 +193,7 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     parts.instructions = m_instructionModel;
     parts.network = m_webSocketController;
     parts.texts = m_textLookup.get();
+    parts.code = m_codeEditor.get();
     parts.blockPath = [this](const QVariantMap &record) { m_viewRoot->blockPathMiddleware(record); };
     parts.levelUrl = [this](int levelIndex) {
         return m_globalLevelList->get(levelIndex).value(u"levelURL"_s).toString();
@@ -189,7 +205,11 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     m_gameplay = std::make_unique<GameplayAssembly>(m_scheduler, *m_style, *m_settingsModel, *m_runner,
                                                     *m_webSocketController, *m_blocksController, *m_editorController);
     connect(m_game, &Game::outcomeDecided, m_gameplay->playButton.get(), &PlayButton::outcomeDecided);
-    connect(m_gameplay->screen.get(), &GameplayScreen::modeBarSwitchRequested, m_viewRoot, &ViewRoot::switchModeBarTo);
+    connect(m_gameplay->screen.get(), &GameplayScreen::modeBarSwitchRequested, m_modeBar, &ModeBar::switchStateTo);
+    connect(m_modeBar, &ModeBar::stateChanged, m_gameplay->screen.get(),
+            [this] { m_gameplay->screen->setModeBarState(m_modeBar->state()); });
+    connect(m_modeBar, &ModeBar::repairVisibleChanged, m_gameplay->playButton.get(),
+            [this] { m_gameplay->playButton->setRepairCodeVisible(m_modeBar->repairVisible()); });
     connect(m_viewRoot, &ViewRoot::switchGameplayState, m_gameplay->screen.get(), [this](int state, bool afterFail) {
         if (state == 1)
             m_gameplay->screen->switchToGameRun();
@@ -223,6 +243,24 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     connect(m_viewRoot, &ViewRoot::eventEdited, m_game,
             [this](const QVariant &action, int index) { m_game->eventEdited(action.toMap(), index); });
 
+    // The running-block display hears every record the screen switcher is given during a run.
+    connect(m_viewRoot, &ViewRoot::blockPathRecord, &m_codeEditor->running(), &RunningBlockDisplay::handle);
+    // The glue's answers reach the game controller as the screen switcher's requests.
+    connect(&m_codeEditor->lists(), &ProgramListGlue::eventAdded, m_viewRoot, &ViewRoot::eventAdded);
+    connect(&m_codeEditor->lists(), &ProgramListGlue::eventEdited, m_viewRoot, &ViewRoot::eventEdited);
+    connect(&m_codeEditor->lists(), &ProgramListGlue::functionAdded, m_viewRoot,
+            [this](const QVariantList &parameters, bool switchState) {
+                emit m_viewRoot->functionAdded(parameters, switchState);
+            });
+    connect(&m_codeEditor->lists(), &ProgramListGlue::functionEdited, m_viewRoot,
+            [this](int index, const QVariantList &parameters) { emit m_viewRoot->functionEdited(index, parameters); });
+    connect(&m_codeEditor->lists(), &ProgramListGlue::variableAdded, m_viewRoot,
+            [this](const QString &variable) { emit m_viewRoot->variableAdded(variable); });
+    // The mode bar's repair overlay shows the screen switcher's repair button.
+    connect(m_navigation, &ViewRootNavigation::repairButtonVisibleChanged, m_modeBar,
+            [this] { m_modeBar->setRepairVisible(m_navigation->repairButtonVisible()); });
+    connect(m_modeBar, &ModeBar::accepted, m_navigation, &ViewRootNavigation::repairCodePressed);
+
     // A click on the board panel is the screen switcher's board click.
     connect(m_playField->panel.get(), &BoardPanel::boardClicked, m_viewRoot, &ViewRoot::boardClicked);
 
@@ -235,8 +273,7 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
         m_viewRoot->resetMainPanelView();
     });
     connect(m_gameDialogs, &GameDialogs::codeSendedResetRequested, m_viewRoot, [this] {
-        if (QObject *bar = m_viewRoot->centerToolbar())
-            bar->setProperty("codeSended", false);
+        m_modeBar->setCodeSended(false);
     });
 
     add(u"programsModel"_s, m_programsModel);
@@ -259,6 +296,8 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     add(u"viewRoot"_s, m_viewRoot);
     add(u"zr_gameController"_s, m_editorController);
     add(u"zr_blocksController"_s, m_blocksController);
+    add(u"modeBar"_s, m_modeBar);
+    m_codeEditor->publish([this](const QString &id, QObject *object) { add(id, object); });
     add(u"zr_playerControllerMain"_s, m_playerMain);
     add(u"zr_playerControllerB1"_s, m_playerB1);
     add(u"zr_playerControllerB2"_s, m_playerB2);

@@ -38,6 +38,8 @@ class ToolsModel;
 class AppState;
 class AppsModel;
 class BlocksController;
+class CodeEditor;
+class ModeBar;
 class EditorController;
 class Game;
 class GameDialogs;
@@ -82,6 +84,8 @@ public:
     ViewRoot &viewRoot() const { return *m_viewRoot; }
     GameDialogs &gameDialogs() const { return *m_gameDialogs; }
     EditorController &editorController() const { return *m_editorController; }
+    CodeEditor &codeEditor() const { return *m_codeEditor; }
+    ModeBar &modeBar() const { return *m_modeBar; }
     WebSocketController &webSocketController() const { return *m_webSocketController; }
     WebCharactersModel &webCharactersModel() const { return *m_webCharactersModel; }
 
@@ -94,6 +98,7 @@ private:
     std::unique_ptr<TextLookup> m_textLookup;
     std::unique_ptr<AudioActionSounds> m_actionSounds;
     std::unique_ptr<PlayField> m_playField;
+    std::unique_ptr<CodeEditor> m_codeEditor;
     std::unique_ptr<GameplayAssembly> m_gameplay;
     BoardScene *m_boardScene = nullptr;
     ViewRootNavigation *m_navigation = nullptr;
@@ -125,6 +130,7 @@ private:
     GameDialogs *m_gameDialogs = nullptr;
     ViewRoot *m_viewRoot = nullptr;
     EditorController *m_editorController = nullptr;
+    ModeBar *m_modeBar = nullptr;
     BlocksController *m_blocksController = nullptr;
     PlayerController *m_playerMain = nullptr;
     PlayerController *m_playerB1 = nullptr;

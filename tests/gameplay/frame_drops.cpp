@@ -38,7 +38,8 @@ int main(int argc, char **argv)
     SilentSoundOutputFactory sounds;
     QQuickView view;
     view.engine()->addImportPath(u"qrc:/plunioapp/qml"_s);
-    CompositionRoot root(*view.engine(), scheduler, &sounds);
+    // Owned by the engine, so the screen goes before the objects it shows.
+    auto &root = *new CompositionRoot(*view.engine(), scheduler, &sounds, view.engine());
     root.translations().initTranslations(u"qrc:/plunioapp/"_s, QString(), u"pl"_s);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(1920, 1080);
@@ -55,9 +56,12 @@ int main(int argc, char **argv)
     QList<qint64> swaps;
     QElapsedTimer clock;
     bool measuring = false;
+    // Every swap asks for the next frame, so the window renders all the time, as it does while
+    // something moves, and a long gap between two swaps is a frame the display went without.
     QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
         if (measuring)
             swaps << clock.nsecsElapsed();
+        view.update();
     });
     QString outcome;
     QObject::connect(game, &Game::outcomeDecided, &view, [&](const QString &result) {

@@ -4,7 +4,7 @@
 
 #include "board/settingsmodel.h"
 #include "engine/scheduler.h"
-#include "game/blockscontroller.h"
+#include "editor/blockscontroller.h"
 #include "game/game.h"
 #include "game/steprunner.h"
 #include "gameplay/boardgeometry.h"

@@ -5,7 +5,7 @@
 #include "board/globallevellist.h"
 #include "characters/boardpanel.h"
 #include "engine/scheduler.h"
-#include "game/blockscontroller.h"
+#include "editor/blockscontroller.h"
 #include "game/game.h"
 #include "game/steprunner.h"
 #include "gameplay/gameplayscreen.h"

@@ -1,7 +1,7 @@
 #include "levelcheck.h"
 
 #include "engine/scheduler.h"
-#include "game/editorcontroller.h"
+#include "editor/editorcontroller.h"
 #include "game/game.h"
 #include "game/gameworld.h"
 #include "game/steprunner.h"

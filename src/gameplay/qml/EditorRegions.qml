@@ -13,7 +13,7 @@ Item {
     // The gameplay screen that hosts the regions.
     required property Item screen
 
-    readonly property alias toolbarCenter: modeBar
+    readonly property alias toolbarCenter: modeBarView
     readonly property alias toolbarBlocksObj: palette
     readonly property alias containerBlocks: strip0
     readonly property alias containerBlocks1: strip1
@@ -49,7 +49,7 @@ Item {
         width: parent.width
         height: regions.core.paletteHeight
         visible: regions.core.paletteShown
-        enabled: !zr_blocksController.gameRunning && !modeBar.resetGameBtn.visible
+        enabled: !zr_blocksController.gameRunning && !modeBar.repairVisible
         color: zr_style.colors.color1
         opacity: enabled ? 1 : 0.4
     }
@@ -90,17 +90,17 @@ Item {
         opacity: 0.7
     }
     Rectangle {
-        id: modeBar
+        id: modeBarView
         objectName: "navigationCenter"
-        // The mode bar's state follows the screen switcher's.
-        state: viewRoot.modeBarState
+        // The mode bar's state is the editor's mode bar object's.
+        state: modeBar.state
         states: [
             State { name: "STATE_EVENT" }, State { name: "STATE_FUNCTION" }, State { name: "STATE_EVENTS" },
             State { name: "STATE_FUNCTIONS" }, State { name: "STATE_EVENTS_PREVIEW" },
             State { name: "STATE_FUNCTIONS_PREVIEW" }
         ]
         readonly property alias resetGameBtn: repair
-        function switchStateTo(name) { viewRoot.switchModeBarTo(name) }
+        function switchStateTo(name) { modeBar.switchStateTo(name) }
         y: regions.height - regions.core.modeBarBottom - height
         width: parent.width
         height: regions.core.modeBarHeight
@@ -110,7 +110,7 @@ Item {
             id: repair
             objectName: "resetGameBtn"
             anchors.fill: parent
-            visible: false
+            visible: modeBar.repairVisible
         }
     }
 }

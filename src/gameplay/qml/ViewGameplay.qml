@@ -78,7 +78,6 @@ View {
 
     // The core follows the window and the mode bar.
     Binding { target: viewGameplay.core; property: "windowSize"; value: Qt.size(viewGameplay.width, viewGameplay.height) }
-    Binding { target: viewGameplay.core; property: "modeBarState"; value: regions.toolbarCenter.state }
     Binding { target: viewGameplay.core; property: "batteryMode"; value: game.batteryMode }
     Connections {
         target: viewGameplay.core
@@ -364,7 +363,7 @@ View {
                 width: viewGameplay.core.playButtonArea.width
                 height: viewGameplay.core.playButtonArea.height
                 visible: !webSocketController.isClient && viewGameplay.state !== "STATE_EDITOR"
-                isRepairCodeVisible: viewGameplay.resetGameBtn ? viewGameplay.resetGameBtn.visible : false
+                isRepairCodeVisible: modeBar.repairVisible
                 hoverEnabled: !viewRoot.isAnyPopupVisible
                 onPlayClicked: viewGameplay.btnPlayClicked()
                 onPauseClicked: viewGameplay.btnPauseClicked()
