@@ -137,7 +137,8 @@ signals:
     void modeBarStateChanged();
     void inventoriesChanged();
     // For the view: the main strip enters its edit state (scrolled back unless keepScroll) or
-    // its run state; the strips named lose their program and the selection of their block.
+    // its run state. For the editor's strips: the strips named lose their program and the
+    // selection of their block.
     void mainStripToGameplay(bool keepScroll);
     void mainStripToGameRun();
     void stripsCleared(bool main, bool second, bool third);

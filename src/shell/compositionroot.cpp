@@ -14,6 +14,7 @@
 #include "engine/queueengine.h"
 #include "game/gameparts.h"
 #include "game/playfield.h"
+#include "editor/programstrips.h"
 #include "gameplay/gameplayassembly.h"
 #include "gameplay/gameplayscreen.h"
 #include "gameplay/playbutton.h"
@@ -206,6 +207,20 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
                                                     *m_webSocketController, *m_blocksController, *m_editorController);
     connect(m_game, &Game::outcomeDecided, m_gameplay->playButton.get(), &PlayButton::outcomeDecided);
     connect(m_gameplay->screen.get(), &GameplayScreen::modeBarSwitchRequested, m_modeBar, &ModeBar::switchStateTo);
+    // Back in the edit view, the strips the screen names lose their program and their block.
+    connect(m_gameplay->screen.get(), &GameplayScreen::stripsCleared, m_blocksController,
+            [this](bool main, bool second, bool third) {
+                const bool cleared[3] = {main, second, third};
+                for (int strip = 0; strip < 3; ++strip) {
+                    if (!cleared[strip])
+                        continue;
+                    m_codeEditor->strips().setStrip(strip, nullptr);
+                    if (strip == 0)
+                        m_blocksController->clearSelection();
+                    else
+                        m_blocksController->setRunningBlock(strip, nullptr);
+                }
+            });
     connect(m_modeBar, &ModeBar::stateChanged, m_gameplay->screen.get(),
             [this] { m_gameplay->screen->setModeBarState(m_modeBar->state()); });
     connect(m_modeBar, &ModeBar::repairVisibleChanged, m_gameplay->playButton.get(),

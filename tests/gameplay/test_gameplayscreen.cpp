@@ -1,6 +1,12 @@
 // The gameplay screen in a real window on the game's own objects: a level opened on it, the
 // Play button pressed with the mouse, and pictures of the screen at the common window sizes.
+#include "../game/levelfixture.h"
 #include "testsupport.h"
+
+#include "dialogs/gamedialogs.h"
+#include "dialogs/rundialog.h"
+#include "editor/modebar.h"
+#include "engine/queueengine.h"
 
 #include "board/globallevellist.h"
 #include "characters/boardpanel.h"
@@ -114,6 +120,7 @@ private slots:
     void levelZeroFitsTheWindow();
     void playRunsTheProgramAndStopReloads();
     void threeHeroesShowTheirInventories();
+    void waterGivesTheWrongCodeDialogAndRepairKeepsTheProgram();
 };
 
 void TestGameplayScreen::levelZeroFitsTheWindow_data()
@@ -237,6 +244,43 @@ void TestGameplayScreen::threeHeroesShowTheirInventories()
         QVERIFY2(window.contains(r) && r.right() <= area.left(), qPrintable(panel));
     }
     QVERIFY(!s.shoot(u"gameplay-three-heroes"_s).isEmpty());
+}
+
+void TestGameplayScreen::waterGivesTheWrongCodeDialogAndRepairKeepsTheProgram()
+{
+    // The child's program walks Plunio two steps right, into the water.
+    QTemporaryDir dir;
+    const QStringList program{u"move-right"_s, u"move-right"_s};
+    const QString file = fixture::writeLevel(dir, fixture::level({u"M.WE"_s}, {u"move-right"_s}, program));
+    Screen s(QSize(1280, 800));
+    QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+    QVERIFY(s.open({QUrl::fromLocalFile(file).toString()}, 0));
+    auto *engine = s.get<QueueEngine>(u"queueEngine"_s);
+    const QJsonObject before = engine->serialize();
+
+    QSignalSpy plays(s.core().playButton(), &PlayButton::playClicked);
+    s.press(u"run_button"_s);
+    QCOMPARE(plays.count(), 1);
+    // The screen switcher's answer to Play.
+    s.game().runClicked();
+    s.core().switchToGameRun();
+    s.clock->runUntilIdle(60 * 1000);
+    QCOMPARE(s.game().lastOutcome(), u"wrong-code:WATER"_s);
+    RunDialog *error = s.get<GameDialogs>(u"gameDialogs"_s)->runDialog(u"errorPopup"_s);
+    QCOMPARE(error->shownCount(), 1);
+
+    // The dialog's one button leads back to the screen with the repair button on it.
+    error->accept();
+    s.clock->runUntilIdle(60 * 1000);
+    QCOMPARE(s.core().state(), u"STATE_GAMEPLAY"_s);
+    QTRY_VERIFY(s.item(u"resetGameBtn"_s) && s.item(u"resetGameBtn"_s)->isVisible());
+    QVERIFY2(s.core().playButton()->dimmed(), "Play is refused while the repair button shows");
+    s.press(u"resetGameBtn"_s);
+    s.clock->runUntilIdle(60 * 1000);
+    QTRY_VERIFY(!s.item(u"resetGameBtn"_s)->isVisible());
+    QCOMPARE(engine->serialize(), before);
+    QVERIFY(!s.core().playButton()->dimmed());
+    QVERIFY(!s.shoot(u"gameplay-after-repair-1280x800"_s).isEmpty());
 }
 
 QTEST_MAIN(TestGameplayScreen)

@@ -19,9 +19,6 @@ Item {
     readonly property alias containerBlocks1: strip1
     readonly property alias containerBlocks2: strip2
     readonly property alias containerLists: lists
-    property var blocksModel: null
-    property var blocksModel1: null
-    property var blocksModel2: null
 
     function clearPalette(category) { palette.category = category === "" ? "move" : category }
     // The screen's own share of Play: both strips count as shown, the preview forgets.
@@ -59,7 +56,7 @@ Item {
         anchors.bottom: parent.bottom
         height: regions.core.thirdStripHeight
         visible: regions.core.thirdStripShown
-        model: regions.blocksModel2
+        model: blockStrips.blocksModel2
         running: true
     }
     Strip {
@@ -68,7 +65,7 @@ Item {
         y: regions.height - regions.core.secondStripBottom - height
         height: regions.core.secondStripHeight
         visible: regions.core.secondStripShown
-        model: regions.blocksModel1
+        model: blockStrips.blocksModel1
         running: true
     }
     Strip {
@@ -77,7 +74,7 @@ Item {
         y: regions.height - regions.core.mainStripBottom - height
         height: regions.core.mainStripHeight
         visible: regions.core.mainStripShown
-        model: regions.blocksModel
+        model: blockStrips.blocksModel
     }
     Rectangle {
         id: lists
@@ -106,11 +103,17 @@ Item {
         height: regions.core.modeBarHeight
         enabled: !zr_blocksController.gameRunning
         color: zr_style.colors.color1
-        Item {
+        // The repair overlay after a failed run: one press mends the program.
+        MouseArea {
             id: repair
             objectName: "resetGameBtn"
             anchors.fill: parent
             visible: modeBar.repairVisible
+            onClicked: modeBar.repairAccepted()
+            Rectangle {
+                anchors.fill: parent
+                color: zr_style.colors.color13
+            }
         }
     }
 }

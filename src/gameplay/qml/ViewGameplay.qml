@@ -30,9 +30,10 @@ View {
     readonly property alias blocksPath: regions.containerBlocks
     readonly property alias blocksPath1: regions.containerBlocks1
     readonly property alias blocksPath2: regions.containerBlocks2
-    property alias blocksModel: regions.blocksModel
-    property alias blocksModel1: regions.blocksModel1
-    property alias blocksModel2: regions.blocksModel2
+    // The block lists the three strips show (the editor's blockStrips holds them).
+    readonly property var blocksModel: blockStrips.blocksModel
+    readonly property var blocksModel1: blockStrips.blocksModel1
+    readonly property var blocksModel2: blockStrips.blocksModel2
     readonly property var gridPanel: gridPanelLoader.item
     readonly property var gridPanelEditor: editorGridLoader.item
     readonly property bool mainInventoryVisible: core.mainInventoryVisible
@@ -83,20 +84,6 @@ View {
         target: viewGameplay.core
         function onMainStripToGameplay(keepScroll) { regions.containerBlocks.switchToGameplay(keepScroll) }
         function onMainStripToGameRun() { regions.containerBlocks.switchToGameRun() }
-        function onStripsCleared(main, second, third) {
-            if (main) {
-                regions.blocksModel = null
-                zr_blocksController.selectedBlock = ({})
-            }
-            if (second) {
-                regions.blocksModel1 = null
-                zr_blocksController.selectedBlock1 = ({})
-            }
-            if (third) {
-                regions.blocksModel2 = null
-                zr_blocksController.selectedBlock2 = ({})
-            }
-        }
     }
 
     Background {
