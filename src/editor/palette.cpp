@@ -76,6 +76,9 @@ Palette::Palette(EditorController &editor, const BlockFactory &factory, WebSocke
     connect(m_editor.functions(), &QAbstractItemModel::dataChanged, this, &Palette::rebuildFunctions);
     connect(&m_editor, &EditorController::variablesChanged, this, &Palette::rebuildVariables);
     connect(&m_editor, &EditorController::functionEdited, this, &Palette::rebuildFunctions);
+    connect(&m_editor, &EditorController::categoriesChanged, this, &Palette::stateChanged);
+    if (m_network)
+        connect(m_network, &WebSocketController::multiModeChanged, this, &Palette::stateChanged);
     rebuildFunctions();
     rebuildVariables();
     clear(u"move"_s);
@@ -181,6 +184,17 @@ bool Palette::isCategoryShown(const QString &category) const
     if (category == u"other"_s || viewWithoutCategory())
         return false;
     return m_editor.categoryRecord(category).value(u"visible"_s).toBool();
+}
+
+QStringList Palette::shownCategories() const
+{
+    QStringList shown;
+    for (const QString &category : {u"hero"_s, u"function"_s, u"other"_s, u"variable"_s, u"condition"_s, u"loop"_s,
+                                    u"action"_s, u"move"_s}) {
+        if (isCategoryShown(category))
+            shown << category;
+    }
+    return shown;
 }
 
 QList<BlockItem *> Palette::filtered(const QString &category) const

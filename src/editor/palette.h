@@ -33,6 +33,8 @@ class Palette : public QObject
     Q_PROPERTY(bool canUserAddHeroBlocks READ canUserAddHeroBlocks WRITE setCanUserAddHeroBlocks NOTIFY stateChanged)
     // The two-player list without categories.
     Q_PROPERTY(bool viewWithoutCategory READ viewWithoutCategory NOTIFY stateChanged)
+    // The categories whose buttons are shown (follows the toolbox and the state).
+    Q_PROPERTY(QStringList shownCategories READ shownCategories NOTIFY stateChanged)
     // "STATE_GAMEPLAY" or "STATE_EDITOR".
     Q_PROPERTY(QString state READ state WRITE setState NOTIFY stateChanged)
 public:
@@ -54,6 +56,7 @@ public:
 
     // Whether a category's button is shown (its toolbox switch, outside the editor).
     Q_INVOKABLE bool isCategoryShown(const QString &category) const;
+    QStringList shownCategories() const;
     // A category button was pressed: its blocks, filtered by the toolbox.
     Q_INVOKABLE void pressCategory(const QString &category);
     // Opens "move", "function" or "variables" (any other text: "move") unfiltered.

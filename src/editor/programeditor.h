@@ -65,8 +65,8 @@ public:
     // edited event, else "main".
     QString heroAtSelection() const;
 
-    void select(BlockItem *block);
-    void unselect();
+    Q_INVOKABLE void select(plunio::BlockItem *block);
+    Q_INVOKABLE void unselect();
     // Every container recomputes its nesting depth.
     void recalculate();
 

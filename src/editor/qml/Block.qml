@@ -78,6 +78,14 @@ Item {
         border.color: family === 2 ? (selected ? zr_style.colors.color3 : (block && block.isSlot ? blockColor : "#000000")) : "transparent"
         opacity: !expanded && !view.enabled && family !== 1 ? zr_style.opacity_disabled : 1
 
+        MouseArea {
+            id: hover
+            anchors.fill: parent
+            hoverEnabled: true
+            enabled: view.enabled && !(block && block.isSlot && !expanded)
+            onClicked: view.press()
+        }
+
         // A hero block: the light frame holds the hero's colour and picture.
         Rectangle {
             visible: family === 1
@@ -107,7 +115,9 @@ Item {
         Column {
             id: parts
             visible: family === 0 || isContainer || family === 5
-            anchors.fill: parent
+            // A palette function block keeps its right half for the edit control.
+            width: !expanded && family === 5 && block.name === "function" ? bw : parent.width
+            height: parent.height
             readonly property bool withValue: expanded && !!block && block.isValueAvailable && family !== 5
             // The value box on top, the icon below; a block without a value centres its icon.
             Item {
@@ -170,14 +180,6 @@ Item {
             source: visible ? block.itemImageSource : ""
             sourceSize.width: width
             fillMode: Image.PreserveAspectFit
-        }
-        MouseArea {
-            id: hover
-            anchors.fill: parent
-            z: -1
-            hoverEnabled: true
-            enabled: view.enabled && !(block && block.isSlot && !expanded)
-            onClicked: view.press()
         }
     }
 

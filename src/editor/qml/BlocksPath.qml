@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Plunio.UiKit
 
 // A program strip: one block list as a horizontal, scrollable row of blocks, with the
@@ -94,7 +93,6 @@ Item {
         interactive: contentWidth > width
         boundsBehavior: Flickable.StopAtBounds
         Behavior on contentX { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
-        ScrollBar.horizontal: ScrollBar { policy: view.contentWidth > view.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
 
         BlockRow {
             id: row

@@ -60,7 +60,7 @@ Item {
             delegate: BlockCategory {
                 required property var modelData
                 objectName: modelData.objectName
-                visible: toolbar.palette.isCategoryShown(modelData.name) || (toolbar.palette.isInEditMode)
+                visible: toolbar.palette.shownCategories.indexOf(modelData.name) >= 0
                 height: 60 * vf
                 width: visible ? height : 0
                 sourceTextIcon: modelData.glyph
@@ -112,7 +112,7 @@ Item {
                 IconButton {
                     objectName: "functionEditButton"
                     visible: slot.modelData.name === "function" && !toolbar.palette.isInFunctionEditView
-                    x: paletteBlock.width / 2
+                    x: (paletteBlock.width - 2 * zr_style.block.width) / 2 + zr_style.block.width
                     width: zr_style.block.width
                     height: zr_style.block.height
                     sourceTextIcon: "\ue3c9"

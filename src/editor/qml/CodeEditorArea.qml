@@ -23,7 +23,7 @@ Item {
 
     NavigationCenter {
         id: modeBarView
-        modeBar: modeBar
+        modeBar: modeBarState
         anchors.bottom: mainStrip.top
         anchors.horizontalCenter: parent.horizontalCenter
         enabled: !zr_blocksController.gameRunning
@@ -33,15 +33,15 @@ Item {
         objectName: "blockPath"
         model: blockStrips.blocksModel
         clientId: 0
-        visible: modeBar.blocksToolbarVisible || zr_blocksController.gameRunning
+        visible: modeBarState.blocksToolbarVisible || zr_blocksController.gameRunning
         onlyPath: !area.secondStripShown
-        height: modeBar.state === "STATE_EVENTS_PREVIEW" ? 330 * vf
+        height: modeBarState.state === "STATE_EVENTS_PREVIEW" ? 330 * vf
                 : area.secondStripShown && !area.thirdStripShown ? 130 * vf
                 : area.secondStripShown ? 110 * vf : 184 * vf
-        backgroundColor: zr_style.colors[modeBar.stripBackground !== "" ? modeBar.stripBackground : "color2"]
+        backgroundColor: zr_style.colors[modeBarState.stripBackground !== "" ? modeBarState.stripBackground : "color2"]
         anchors.bottom: area.secondStripShown ? secondStrip.top : paletteView.top
         anchors.horizontalCenter: parent.horizontalCenter
-        btnDeleteCode.visible: modeBar.state === "STATE_EVENT" || modeBar.state === "STATE_FUNCTION"
+        btnDeleteCode.visible: modeBarState.state === "STATE_EVENT" || modeBarState.state === "STATE_FUNCTION"
         // Replacing the program under a running engine is refused.
         btnDeleteCode.enabled: !!blockStrips.blocksModel && blockStrips.blocksModel.count > 0
                                && !zr_blocksController.gameRunning
@@ -70,20 +70,20 @@ Item {
     BlocksToolbar {
         id: paletteView
         palette: blocksPalette
-        visible: modeBar.blocksToolbarVisible && !area.secondStripShown
-        enabled: !zr_blocksController.gameRunning && !modeBar.repairVisible
+        visible: modeBarState.blocksToolbarVisible && !area.secondStripShown
+        enabled: !zr_blocksController.gameRunning && !modeBarState.repairVisible
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         stepCounter: area.stepCounter
         clockMode: !!settingsModel.getSettings("clockMode")
         clockCount: settingsModel.getClockCount()
-        blockCateogryBackgroundColor: zr_style.colors[modeBar.paletteBackground]
+        blockCateogryBackgroundColor: zr_style.colors[modeBarState.paletteBackground]
         onUserAddedBlock: (name, group, block) => blockPopups.processAddBlockFromToolbar(block)
         onUserAddedNewFunction: programLists.addFunctionClicked(true)
         onUserEditFunction: (funcId, fName, index) => programLists.processEditFunctionFromToolbar(funcId, fName, index)
     }
     EditorLists {
-        modeBar: modeBar
+        modeBar: modeBarState
         width: parent.width
         height: 184 * vf + paletteView.height
         anchors.bottom: parent.bottom

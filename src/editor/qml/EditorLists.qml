@@ -25,7 +25,7 @@ Item {
         objectName: "containerListsBackground"
         anchors.fill: parent
         opacity: 0.7
-        color: zr_style.colors[area.modeBar.listsBackground]
+        color: zr_style.colors[area.modeBar.listsBackground !== "" ? area.modeBar.listsBackground : "color2"]
     }
 
     EntriesList {

@@ -131,6 +131,7 @@ Item {
                 checkable: true
                 checked: zr_blocksController.addBeforeBlock
                 sourceImageIcon: zr_style.icons.button.afterLoop
+                changeColorOnHover: true
                 onClicked: zr_blocksController.addBeforeBlock = true
             }
             IconButton {
@@ -142,6 +143,7 @@ Item {
                 checkable: true
                 checked: !zr_blocksController.addBeforeBlock
                 sourceImageIcon: zr_style.icons.button.inLoop
+                changeColorOnHover: true
                 onClicked: zr_blocksController.addBeforeBlock = false
             }
         }
