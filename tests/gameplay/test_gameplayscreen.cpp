@@ -118,7 +118,7 @@ class TestGameplayScreen : public QObject
 private slots:
     void levelZeroFitsTheWindow_data();
     void levelZeroFitsTheWindow();
-    void playRunsTheProgramAndStopReloads();
+    void levelZeroBuiltByPressesIsWon();
     void threeHeroesShowTheirInventories();
     void waterGivesTheWrongCodeDialogAndRepairKeepsTheProgram();
 };
@@ -163,17 +163,22 @@ void TestGameplayScreen::levelZeroFitsTheWindow()
     }
 }
 
-void TestGameplayScreen::playRunsTheProgramAndStopReloads()
+void TestGameplayScreen::levelZeroBuiltByPressesIsWon()
 {
     Screen s(QSize(1920, 1080));
     QVERIFY(QTest::qWaitForWindowExposed(&s.view));
     QVERIFY(s.open(shippedLevels(12), 0));
-    // The reference solution in place of the blocks the child would add from the palette.
-    s.game().codeLoad();
     auto *blocks = s.get<BlocksController>(u"zr_blocksController"_s);
     auto *runner = s.get<StepRunner>(u"runner"_s);
 
+    // Level 0: five steps right to the flag, added from the palette.
+    for (int i = 0; i < 5; ++i) {
+        s.press(u"blockMoveRightButton"_s);
+        QTest::qWait(220); // the palette's buttons swallow a second click within 200 ms
+    }
+    QSignalSpy plays(s.core().playButton(), &PlayButton::playClicked);
     s.press(u"run_button"_s);
+    QCOMPARE(plays.count(), 1);
     // The screen switcher's answer to Play: the run starts and the screen shows its run view.
     QVERIFY(!runner->running());
     s.game().runClicked();
@@ -187,10 +192,10 @@ void TestGameplayScreen::playRunsTheProgramAndStopReloads()
     QTest::qWait(120);
     QVERIFY(!s.shoot(u"gameplay-running-1920x1080"_s).isEmpty());
 
-    // Stop: the button now stops the run (after its 350 ms guard).
-    QSignalSpy stops(s.core().playButton(), &PlayButton::pauseClicked);
-    s.press(u"run_button"_s);
-    QCOMPARE(stops.count(), 1);
+    // The run ends on the flag and the win dialog opens.
+    s.clock->runUntilIdle(60 * 1000);
+    QCOMPARE(s.game().lastOutcome(), u"win"_s);
+    QCOMPARE(s.get<GameDialogs>(u"gameDialogs"_s)->runDialog(u"winPopup"_s)->shownCount(), 1);
 }
 
 void TestGameplayScreen::threeHeroesShowTheirInventories()
@@ -273,14 +278,14 @@ void TestGameplayScreen::waterGivesTheWrongCodeDialogAndRepairKeepsTheProgram()
     error->accept();
     s.clock->runUntilIdle(60 * 1000);
     QCOMPARE(s.core().state(), u"STATE_GAMEPLAY"_s);
-    QTRY_VERIFY(s.item(u"resetGameBtn"_s) && s.item(u"resetGameBtn"_s)->isVisible());
+    QTRY_VERIFY(s.item(u"repairOverlay"_s) && s.item(u"repairOverlay"_s)->isVisible());
     QVERIFY2(s.core().playButton()->dimmed(), "Play is refused while the repair button shows");
-    s.press(u"resetGameBtn"_s);
+    QVERIFY(!s.shoot(u"gameplay-repair-1280x800"_s).isEmpty());
+    s.press(u"repairCodeButton"_s);
     s.clock->runUntilIdle(60 * 1000);
-    QTRY_VERIFY(!s.item(u"resetGameBtn"_s)->isVisible());
+    QTRY_VERIFY(!s.item(u"repairOverlay"_s)->isVisible());
     QCOMPARE(engine->serialize(), before);
     QVERIFY(!s.core().playButton()->dimmed());
-    QVERIFY(!s.shoot(u"gameplay-after-repair-1280x800"_s).isEmpty());
 }
 
 QTEST_MAIN(TestGameplayScreen)

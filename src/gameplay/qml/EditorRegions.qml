@@ -1,10 +1,9 @@
 import QtQuick
-import Plunio.UiKit
+import Plunio.Editor
 
 // The code editor's regions of the gameplay screen, stacked up from the screen's bottom edge
 // as the core's height chain places them: the palette, up to three program strips, the mode
-// bar and the lists container. Until the code editor's own components are hosted here, each
-// region is a stand-in of the right object name, size and state.
+// bar and the lists container. The components are the code editor's.
 Item {
     id: regions
 
@@ -12,108 +11,105 @@ Item {
     readonly property var core: gameplayScreen
     // The gameplay screen that hosts the regions.
     required property Item screen
+    // Steps left of the level's step limit (the palette's action counter).
+    property int stepCounter: 0
 
     readonly property alias toolbarCenter: modeBarView
-    readonly property alias toolbarBlocksObj: palette
-    readonly property alias containerBlocks: strip0
-    readonly property alias containerBlocks1: strip1
-    readonly property alias containerBlocks2: strip2
+    readonly property alias toolbarBlocksObj: paletteView
+    readonly property alias containerBlocks: mainStrip
+    readonly property alias containerBlocks1: secondStrip
+    readonly property alias containerBlocks2: thirdStrip
     readonly property alias containerLists: lists
 
-    function clearPalette(category) { palette.category = category === "" ? "move" : category }
-    // The screen's own share of Play: both strips count as shown, the preview forgets.
-    function playPressed() {
-        strip0.serverClickPlayButton = true
-        strip1.serverClickPlayButton = true
-    }
+    function clearPalette(category) { blocksPalette.clear(category) }
+    // The screen's own share of Play (the strips' placeholder blocks matter on a network host
+    // only, which this edition never is).
+    function playPressed() {}
 
-    component Strip: Rectangle {
-        property var model: null
-        property bool serverClickPlayButton: true
-        property bool running: false
-        function switchToGameplay(keepScroll) { running = false }
-        function switchToGameRun() { running = true }
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width
-        color: zr_style.colors.color2
-    }
-
-    Rectangle {
-        id: palette
-        objectName: "blocksToolbar"
-        property string category: "move"
+    BlocksToolbar {
+        id: paletteView
+        palette: blocksPalette
         anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width
         height: regions.core.paletteHeight
         visible: regions.core.paletteShown
-        enabled: !zr_blocksController.gameRunning && !modeBar.repairVisible
-        color: zr_style.colors.color1
-        opacity: enabled ? 1 : 0.4
+        enabled: !zr_blocksController.gameRunning && !modeBarState.repairVisible
+        stepCounter: regions.stepCounter
+        clockMode: !!settingsModel.getSettings("clockMode")
+        clockCount: settingsModel.getClockCount()
+        blockCateogryBackgroundColor: zr_style.colors[modeBarState.paletteBackground]
+        onUserAddedBlock: (name, group, block) => {
+            modeBarState.codeSended = false
+            blockPopups.processAddBlockFromToolbar(block)
+        }
+        onUserAddedNewFunction: programLists.addFunctionClicked(true)
+        onUserEditFunction: (funcId, fName, index) => programLists.processEditFunctionFromToolbar(funcId, fName, index)
     }
-    Strip {
-        id: strip2
+    BlocksPath {
+        id: thirdStrip
         objectName: "containerBlocks2"
-        anchors.bottom: parent.bottom
+        model: blockStrips.blocksModel2
+        runningIndex: 2
+        width: parent.width
         height: regions.core.thirdStripHeight
         visible: regions.core.thirdStripShown
-        model: blockStrips.blocksModel2
-        running: true
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        Component.onCompleted: switchToGameRun()
     }
-    Strip {
-        id: strip1
+    BlocksPath {
+        id: secondStrip
         objectName: "containerBlocks1"
+        model: blockStrips.blocksModel1
+        runningIndex: 1
+        clientId: 1
+        width: parent.width
         y: regions.height - regions.core.secondStripBottom - height
         height: regions.core.secondStripHeight
         visible: regions.core.secondStripShown
-        model: blockStrips.blocksModel1
-        running: true
+        anchors.horizontalCenter: parent.horizontalCenter
+        Component.onCompleted: switchToGameRun()
     }
-    Strip {
-        id: strip0
+    BlocksPath {
+        id: mainStrip
         objectName: "blockPath"
+        property point globalPos: Qt.point(0, 0)
+        model: blockStrips.blocksModel
+        clientId: 0
+        width: parent.width
         y: regions.height - regions.core.mainStripBottom - height
         height: regions.core.mainStripHeight
         visible: regions.core.mainStripShown
-        model: blockStrips.blocksModel
+        onlyPath: !regions.core.secondStripShown
+        anchors.horizontalCenter: parent.horizontalCenter
+        backgroundColor: zr_style.colors[modeBarState.stripBackground !== "" ? modeBarState.stripBackground : "color2"]
+        btnDeleteCode.visible: (modeBarState.state === "STATE_EVENT" || modeBarState.state === "STATE_FUNCTION")
+                               && !webSocketController.isServer
+        btnDeleteCode.enabled: !!blockStrips.blocksModel && blockStrips.blocksModel.count > 0
+                               && !zr_blocksController.gameRunning
+        onDeleteCodeClicked: {
+            regions.screen.btnDeleteCodeClicked()
+            programLists.deleteCodeClicked()
+        }
     }
-    Rectangle {
+    EditorLists {
         id: lists
         objectName: "containerLists"
-        anchors.bottom: parent.bottom
+        modeBar: modeBarState
         width: parent.width
         height: regions.core.listsHeight
         visible: regions.core.listsShown
-        color: zr_style.colors.color2
-        opacity: 0.7
+        anchors.bottom: parent.bottom
     }
-    Rectangle {
+    NavigationCenter {
         id: modeBarView
         objectName: "navigationCenter"
-        // The mode bar's state is the editor's mode bar object's.
-        state: modeBar.state
-        states: [
-            State { name: "STATE_EVENT" }, State { name: "STATE_FUNCTION" }, State { name: "STATE_EVENTS" },
-            State { name: "STATE_FUNCTIONS" }, State { name: "STATE_EVENTS_PREVIEW" },
-            State { name: "STATE_FUNCTIONS_PREVIEW" }
-        ]
-        readonly property alias resetGameBtn: repair
-        function switchStateTo(name) { modeBar.switchStateTo(name) }
-        y: regions.height - regions.core.modeBarBottom - height
+        modeBar: modeBarState
         width: parent.width
+        y: regions.height - regions.core.modeBarBottom - height
         height: regions.core.modeBarHeight
+        anchors.horizontalCenter: parent.horizontalCenter
         enabled: !zr_blocksController.gameRunning
-        color: zr_style.colors.color1
-        // The repair overlay after a failed run: one press mends the program.
-        MouseArea {
-            id: repair
-            objectName: "resetGameBtn"
-            anchors.fill: parent
-            visible: modeBar.repairVisible
-            onClicked: modeBar.repairAccepted()
-            Rectangle {
-                anchors.fill: parent
-                color: zr_style.colors.color13
-            }
-        }
     }
 }

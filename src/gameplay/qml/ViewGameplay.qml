@@ -1,6 +1,7 @@
 import QtQuick
 import Plunio.UiKit
 import Plunio.Characters
+import Plunio.Editor
 
 // The gameplay screen: the top bar, the middle band with the board area, the inventory panels
 // and the run controls, and the code editor's regions along the bottom. Its state and layout
@@ -350,7 +351,7 @@ View {
                 width: viewGameplay.core.playButtonArea.width
                 height: viewGameplay.core.playButtonArea.height
                 visible: !webSocketController.isClient && viewGameplay.state !== "STATE_EDITOR"
-                isRepairCodeVisible: modeBar.repairVisible
+                isRepairCodeVisible: modeBarState.repairVisible
                 hoverEnabled: !viewRoot.isAnyPopupVisible
                 onPlayClicked: viewGameplay.btnPlayClicked()
                 onPauseClicked: viewGameplay.btnPauseClicked()
@@ -386,6 +387,7 @@ View {
         id: regions
         anchors.fill: parent
         screen: viewGameplay
+        stepCounter: viewGameplay.stepCounter
     }
 
     function tr(key) {
