@@ -33,22 +33,22 @@ QString PlayButton::state() const
 
 void PlayButton::setRepairCodeVisible(bool visible)
 {
-    if (m_repairVisible == visible)
-        return;
-    const bool wasDimmed = dimmed();
-    m_repairVisible = visible;
-    emit isRepairCodeVisibleChanged();
-    if (wasDimmed != dimmed())
-        emit dimmedChanged();
+    setFlag(m_repairVisible, visible, &PlayButton::isRepairCodeVisibleChanged);
 }
 
 void PlayButton::setReady(bool ready)
 {
-    if (m_ready == ready)
+    setFlag(m_ready, ready, &PlayButton::btnIsReadyChanged);
+}
+
+// Both flags decide whether the button is dimmed: a change of either may change that too.
+void PlayButton::setFlag(bool &flag, bool value, void (PlayButton::*changed)())
+{
+    if (flag == value)
         return;
     const bool wasDimmed = dimmed();
-    m_ready = ready;
-    emit btnIsReadyChanged();
+    flag = value;
+    emit(this->*changed)();
     if (wasDimmed != dimmed())
         emit dimmedChanged();
 }

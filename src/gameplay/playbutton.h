@@ -59,6 +59,7 @@ signals:
 
 private:
     void setReady(bool ready);
+    void setFlag(bool &flag, bool value, void (PlayButton::*changed)());
 
     Scheduler &m_scheduler;
     BlocksController &m_blocks;
