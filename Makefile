@@ -4,7 +4,7 @@ TYPE    ?= RelWithDebInfo
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test setup build configure clean
+.PHONY: run test setup dev-setup build configure clean
 
 run: build
 	$(BUILD)/src/shell/plunio
@@ -12,8 +12,13 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 900
 
+# The fuzz targets need the developers' tool chain (tools/deps/dev), which nothing else uses.
 setup:
-	@tools/install.sh
+	@tools/install.sh $(if $(findstring PLUNIO_FUZZ=ON,$(CMAKE_FLAGS)),--dev)
+
+# Also the developers' extras: clang and its fuzzing run-time, sox for listening to sounds.
+dev-setup:
+	@tools/install.sh --dev
 
 # Configures when the build folder is new or when a folder's CMakeLists.txt has appeared or gone:
 # the build itself does not notice a new subsystem folder, only changes to known files.

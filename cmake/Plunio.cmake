@@ -98,9 +98,14 @@ function(_plunio_register_test name target)
   cmake_parse_arguments(A "XVFB" "" "ARGS" ${ARGN})
   if(A_XVFB)
     add_test(NAME ${name}
-      COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${target}> ${A_ARGS})
+      COMMAND ${CMAKE_SOURCE_DIR}/tests/support/xvfb-test.sh 1920x1080x24 $<TARGET_FILE:${target}> ${A_ARGS})
+    # Each test gets its own server, which picks a free display itself (xvfb-run -a takes the
+    # first number without a lock file, and two runs started together can take the same one).
+    # The lock keeps parallel ctest from running two real-window tests at once, so one test's
+    # windows and timing never compete with another's.
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=xcb;PLUNIO_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots")
+      "QT_QPA_PLATFORM=xcb;PLUNIO_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots"
+      RESOURCE_LOCK xvfb)
   else()
     add_test(NAME ${name} COMMAND ${target} ${A_ARGS})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT

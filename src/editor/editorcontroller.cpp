@@ -4,6 +4,8 @@
 #include "board/textlookup.h"
 #include "board/toolsmodel.h"
 #include "engine/queueengine.h"
+#include "editor/blocklist.h"
+#include "editor/blocklistset.h"
 #include "editor/blockscontroller.h"
 
 #include <QtCore/QDebug>
@@ -19,6 +21,8 @@ EditorController::EditorController(QObject *parent)
     : QObject(parent)
     , m_events(new RecordListModel({u"mId"_s, u"mAction"_s, u"mEnvelope"_s, u"mItem"_s, u"mHero"_s}, this))
     , m_functions(new RecordListModel({u"mId"_s, u"mName"_s, u"mSubname"_s, u"mParameters"_s}, this))
+    , m_eventLists(new BlockListSet(this))
+    , m_functionLists(new BlockListSet(this))
 {
 }
 
@@ -78,20 +82,43 @@ void EditorController::setItems(const QStringList &usable, const QStringList &co
 QObject *EditorController::modelEventsObject() const { return m_events; }
 QObject *EditorController::modelFunctionsObject() const { return m_functions; }
 
-void EditorController::setEventBlocks(int row, const QVariantList &blocks)
+static int rowOf(const RecordListModel *rows, int id)
 {
-    if (row < 0 || row >= m_eventBlocks.size())
-        return;
-    m_eventBlocks[row] = blocks;
-    emit blocksChanged();
+    for (int row = 0; row < rows->count(); ++row) {
+        if (rows->get(row).value(u"mId"_s).toInt() == id)
+            return row;
+    }
+    return -1;
 }
 
-void EditorController::setFunctionBlocks(int row, const QVariantList &blocks)
+int EditorController::eventRowOf(int id) const
 {
-    if (row < 0 || row >= m_functionBlocks.size())
+    return rowOf(m_events, id);
+}
+
+int EditorController::functionRowOf(int id) const
+{
+    return rowOf(m_functions, id);
+}
+
+void EditorController::removeEventRow(int row)
+{
+    if (row < 0 || row >= m_events->count())
         return;
-    m_functionBlocks[row] = blocks;
-    emit blocksChanged();
+    QList<QVariantMap> rows = m_events->records();
+    rows.removeAt(row);
+    m_eventLists->removeRow(row);
+    m_events->setRecords(rows);
+}
+
+void EditorController::removeFunctionRow(int row)
+{
+    if (row < 0 || row >= m_functions->count())
+        return;
+    QList<QVariantMap> rows = m_functions->records();
+    rows.removeAt(row);
+    m_functionLists->removeRow(row);
+    m_functions->setRecords(rows);
 }
 
 QStringList EditorController::availableVariablesToAdd() const
@@ -131,7 +158,7 @@ QString EditorController::appendFunction(int id, const QVariantList &parameters,
             ++n;
         subname = u"F"_s + QString::number(n);
     }
-    m_functionBlocks.append(QVariantList());
+    m_functionLists->append()->setFunSubname(subname);
     m_functions->append({{u"mId"_s, id}, {u"mName"_s, u"Funkcja"_s}, {u"mSubname"_s, subname},
                          {u"mParameters"_s, joinedNames(parameters)}});
     return subname;
@@ -140,7 +167,7 @@ QString EditorController::appendFunction(int id, const QVariantList &parameters,
 void EditorController::appendEvent(int id, const QString &action, const QString &envelope,
                                    const QString &item, const QString &hero)
 {
-    m_eventBlocks.append(QVariantList());
+    m_eventLists->append();
     m_events->append({{u"mId"_s, id}, {u"mAction"_s, action}, {u"mEnvelope"_s, envelope},
                       {u"mItem"_s, item}, {u"mHero"_s, hero}});
 }
@@ -167,29 +194,14 @@ void EditorController::clearRows()
 {
     m_events->clear();
     m_functions->clear();
-    m_eventBlocks.clear();
-    m_functionBlocks.clear();
-    emit blocksChanged();
+    m_eventLists->clear();
+    m_functionLists->clear();
 }
 
 void EditorController::clearProgram()
 {
     clearRows();
     setVariables({});
-}
-
-QVariantList EditorController::shownBlocks() const
-{
-    if (!m_blocks)
-        return {};
-    const bool functions = m_blocks->isCodeStateFunctions();
-    const RecordListModel *rows = functions ? m_functions : m_events;
-    const int id = functions ? m_blocks->selectedFunctionId() : m_blocks->selectedEventId();
-    for (int row = 0; row < rows->count(); ++row) {
-        if (rows->get(row).value(u"mId"_s).toInt() == id)
-            return functions ? functionBlocks(row) : eventBlocks(row);
-    }
-    return {};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -399,6 +411,23 @@ void EditorController::updateCategories()
     emit categoriesChanged();
 }
 
+void EditorController::resetBlocksToolbarVisibility()
+{
+    if (m_tools) {
+        for (const QString &name : {u"hero"_s, u"move"_s, u"action"_s, u"loop"_s, u"condition"_s, u"variable"_s,
+                                    u"function"_s}) {
+            if (!m_tools->getActive(name))
+                m_tools->changeCategoryVisibility(name);
+            const QVariantList flags = m_tools->getActiveBlocks(name);
+            for (int i = 0; i < flags.size(); ++i) {
+                if (!flags.at(i).toBool())
+                    m_tools->changeBlockVisibility(name, i);
+            }
+        }
+    }
+    updateCategories();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Functions and events
 
@@ -434,7 +463,7 @@ QVariant EditorController::getModelOfFunctionWithName(const QString &name) const
 {
     for (int row = 0; row < m_functions->count(); ++row) {
         if (m_functions->get(row).value(u"mSubname"_s).toString() == name)
-            return functionBlocks(row);
+            return QVariant::fromValue(static_cast<QObject *>(m_functionLists->list(row)));
     }
     return QVariant::fromValue(nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/levelserializable.h"
+#include "editor/blocklistset.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -9,6 +10,8 @@
 
 namespace plunio {
 
+class BlockList;
+class BlockListSet;
 class BlocksController;
 class QueueEngine;
 class RecordListModel;
@@ -59,6 +62,9 @@ class EditorController : public QObject, public LevelSerializable
     // {mId, mName, mSubname, mParameters}.
     Q_PROPERTY(QObject *modelEvents READ modelEventsObject CONSTANT)
     Q_PROPERTY(QObject *modelFunctions READ modelFunctionsObject CONSTANT)
+    // One block list per event row and per function row (`itemAt(i).model`).
+    Q_PROPERTY(plunio::BlockListSet *repEventsBlocks READ eventLists CONSTANT)
+    Q_PROPERTY(plunio::BlockListSet *repFunctionsBlocks READ functionLists CONSTANT)
     // Variable names in order of creation; the letters still free, alphabetical.
     Q_PROPERTY(QStringList availableVariables READ availableVariables NOTIFY variablesChanged)
     Q_PROPERTY(QStringList availableVariablesToAdd READ availableVariablesToAdd NOTIFY variablesChanged)
@@ -106,11 +112,16 @@ public:
     RecordListModel *functions() const { return m_functions; }
     QObject *modelEventsObject() const;
     QObject *modelFunctionsObject() const;
-    // The block list (descriptors in program order) of event row / function row i.
-    QVariantList eventBlocks(int row) const { return m_eventBlocks.value(row); }
-    QVariantList functionBlocks(int row) const { return m_functionBlocks.value(row); }
-    void setEventBlocks(int row, const QVariantList &blocks);
-    void setFunctionBlocks(int row, const QVariantList &blocks);
+    // The block lists of the event rows and of the function rows, row by row.
+    BlockListSet *eventLists() const { return m_eventLists; }
+    BlockListSet *functionLists() const { return m_functionLists; }
+    // The row of the event / function with that mId, or -1.
+    Q_INVOKABLE int eventRowOf(int id) const;
+    Q_INVOKABLE int functionRowOf(int id) const;
+    // Takes a row out, with its block list and every block in it.
+    void removeEventRow(int row);
+    void removeFunctionRow(int row);
+    bool isServerEditMode() const { return m_isServerEditMode; }
 
     QStringList availableVariables() const { return m_variables; }
     QStringList availableVariablesToAdd() const;
@@ -124,10 +135,6 @@ public:
     void clearRows();
     // Empties the rows and the variable list (a fresh level load).
     void clearProgram();
-
-    // The block list the program strip shows: the open function's while the mode bar edits
-    // functions, else the selected event's (empty when there is no such row or no selection).
-    QVariantList shownBlocks() const;
 
     static QStringList availableGameDirections();
     static QStringList pushActionDirections();
@@ -163,13 +170,17 @@ public:
     Q_INVOKABLE void changeBlockVisibilityAtActionCateogry(const QString &name);
     // Announces the seven categories again, so everything that reads them re-evaluates.
     Q_INVOKABLE void updateCategories();
+    // Makes every palette category and every block in it available again.
+    Q_INVOKABLE void resetBlocksToolbarVisibility();
+    // The record {name, visible, blockVisibility} of a toolbox category ("hero", "move", ...).
+    QVariantMap categoryRecord(const QString &name) const { return category(name); }
 
     // New parameter list of function row `index` (records {name} or {name, value}): the row's
     // mParameters and the engine definition's context list follow, then functionEdited.
     // Returns false, changing nothing, for a row that does not exist or a list the engine
     // refuses.
     Q_INVOKABLE bool editFunction(int index, const QVariantList &parameters);
-    // The block list of the first function row named `name`, or null.
+    // The block list (a BlockList) of the first function row named `name`, or null.
     Q_INVOKABLE QVariant getModelOfFunctionWithName(const QString &name) const;
     // mAction of the event the strip shows, or an empty text.
     Q_INVOKABLE QString getAcctualEventRunOption() const;
@@ -189,7 +200,6 @@ signals:
     void isServerEditModeChanged();
     void variablesChanged();
     void itemsChanged();
-    void blocksChanged();
     void categoriesChanged();
     void functionEdited(int fIndex, const QVariant &fParams, const QString &subname);
 
@@ -211,8 +221,8 @@ private:
     QStringList m_conditionItems;
     RecordListModel *m_events;
     RecordListModel *m_functions;
-    QList<QVariantList> m_eventBlocks;
-    QList<QVariantList> m_functionBlocks;
+    BlockListSet *m_eventLists;
+    BlockListSet *m_functionLists;
 };
 
 } // namespace plunio

@@ -1,48 +1,151 @@
 #pragma once
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 
 namespace plunio {
 
 class BlocksController;
+class EditorController;
+class ToolsModel;
+class WebSocketController;
+struct ModeBarState;
 
 // The mode bar's state: which of the six views the code area shows ("STATE_EVENT",
 // "STATE_EVENTS", "STATE_EVENTS_PREVIEW", "STATE_FUNCTIONS", "STATE_FUNCTIONS_PREVIEW",
-// "STATE_FUNCTION") and whether a two-player client has sent its program. The bar's view draws
-// from it; the screen switcher and the dialog set change it through this object.
+// "STATE_FUNCTION"), what the bar shows in it and what its buttons do. The bar's view draws
+// from it; the screen switcher, the dialog set and the editor change it through this object.
 class ModeBar : public QObject
 {
     Q_OBJECT
-    // The shown view ("STATE_EVENT" at start). Every change clears the selected block and is
-    // followed by the selection's codeState.
+    // The shown view ("STATE_EVENT" at start). Every change clears the whole selection.
     Q_PROPERTY(QString state READ state WRITE setState NOTIFY stateChanged)
     // The state before the last switchStateTo (empty at start).
-    Q_PROPERTY(QString lastState READ lastState NOTIFY lastStateChanged)
+    Q_PROPERTY(QString lastState READ lastState NOTIFY stateChanged)
     // Two-player client: the program has been sent to the host.
     Q_PROPERTY(bool codeSended READ codeSended WRITE setCodeSended NOTIFY codeSendedChanged)
+    // The number shown after "Program" (set when a program is opened from the list).
+    Q_PROPERTY(QString selectedEventNumber READ selectedEventNumber WRITE setSelectedEventNumber NOTIFY selectionChanged)
+    // The function view was opened from the function list (its back arrow is then shown).
+    Q_PROPERTY(bool functionOpenedFromList READ functionOpenedFromList WRITE setFunctionOpenedFromList NOTIFY selectionChanged)
+    // The function shown in "STATE_FUNCTION": its name and its row (-1: none).
+    Q_PROPERTY(QString selectedFunctionSubname READ selectedFunctionSubname NOTIFY selectionChanged)
+    Q_PROPERTY(int selectedFunctionIndex READ selectedFunctionIndex NOTIFY selectionChanged)
+
+    // What the state shows (follow the state, the toolbox and the lists).
+    Q_PROPERTY(QString titleKey READ titleKey NOTIFY viewChanged)
+    Q_PROPERTY(QString titleSuffix READ titleSuffix NOTIFY viewChanged)
+    Q_PROPERTY(QString background READ background NOTIFY viewChanged)
+    Q_PROPERTY(bool blocksToolbarVisible READ blocksToolbarVisible NOTIFY viewChanged)
+    Q_PROPERTY(bool charactersCategoryEnabled READ charactersCategoryEnabled NOTIFY viewChanged)
+    Q_PROPERTY(bool backArrowVisible READ backArrowVisible NOTIFY viewChanged)
+    Q_PROPERTY(bool addButtonVisible READ addButtonVisible NOTIFY viewChanged)
+    Q_PROPERTY(bool previewButtonVisible READ previewButtonVisible NOTIFY viewChanged)
+    Q_PROPERTY(bool startGroupVisible READ startGroupVisible NOTIFY viewChanged)
+    // The start option's text key ("startOption1" ...), empty for none.
+    Q_PROPERTY(QString startOptionKey READ startOptionKey NOTIFY viewChanged)
+    Q_PROPERTY(bool placementGroupVisible READ placementGroupVisible NOTIFY viewChanged)
+    Q_PROPERTY(bool functionControlsVisible READ functionControlsVisible NOTIFY viewChanged)
+    Q_PROPERTY(QString functionParameters READ functionParameters NOTIFY viewChanged)
+    Q_PROPERTY(bool parametersAllowed READ parametersAllowed NOTIFY viewChanged)
+    Q_PROPERTY(bool switchButtonVisible READ switchButtonVisible NOTIFY viewChanged)
+    Q_PROPERTY(QString switchTextKey READ switchTextKey NOTIFY viewChanged)
+    // Colour slots of the palette's category column, the main strip and the list area.
+    Q_PROPERTY(QString paletteBackground READ paletteBackground NOTIFY viewChanged)
+    Q_PROPERTY(QString stripBackground READ stripBackground NOTIFY viewChanged)
+    Q_PROPERTY(QString listsBackground READ listsBackground NOTIFY viewChanged)
+    // The preview shown: 0 none, 1 programs, 2 functions.
+    Q_PROPERTY(int preview READ preview NOTIFY viewChanged)
+    // The repair overlay after a failed run.
+    Q_PROPERTY(bool repairVisible READ repairVisible WRITE setRepairVisible NOTIFY repairVisibleChanged)
 public:
     explicit ModeBar(BlocksController &blocks, QObject *parent = nullptr);
+    // The toolbox (event and function categories, parameters), the lists (start option,
+    // parameters) and the network role; each may be null.
+    void setSources(ToolsModel *tools, EditorController *editor, WebSocketController *network);
 
     QString state() const { return m_state; }
     void setState(const QString &state);
     QString lastState() const { return m_lastState; }
     bool codeSended() const { return m_codeSended; }
     void setCodeSended(bool sent);
+    QString selectedEventNumber() const { return m_eventNumber; }
+    void setSelectedEventNumber(const QString &number);
+    bool functionOpenedFromList() const { return m_fromList; }
+    void setFunctionOpenedFromList(bool on);
+    QString selectedFunctionSubname() const { return m_functionName; }
+    int selectedFunctionIndex() const { return m_functionIndex; }
+    void setSelectedFunction(const QString &name, int index);
+
+    QString titleKey() const;
+    QString titleSuffix() const;
+    QString background() const;
+    bool blocksToolbarVisible() const;
+    bool charactersCategoryEnabled() const;
+    bool backArrowVisible() const;
+    bool addButtonVisible() const;
+    bool previewButtonVisible() const;
+    bool startGroupVisible() const;
+    QString startOptionKey() const;
+    bool placementGroupVisible() const;
+    bool functionControlsVisible() const;
+    QString functionParameters() const;
+    bool parametersAllowed() const;
+    bool switchButtonVisible() const;
+    QString switchTextKey() const;
+    QString paletteBackground() const;
+    QString stripBackground() const;
+    QString listsBackground() const;
+    int preview() const;
+    bool repairVisible() const { return m_repairVisible; }
+    void setRepairVisible(bool on);
 
     // lastState becomes the current state, then `state` the shown one.
     Q_INVOKABLE void switchStateTo(const QString &state);
+    // The bar's buttons, as a press on them does in the current state.
+    Q_INVOKABLE void backClicked();
+    Q_INVOKABLE void addClicked();
+    Q_INVOKABLE void previewClicked();
+    Q_INVOKABLE void switchClicked();
+    Q_INVOKABLE void removeFunctionClicked();
+    Q_INVOKABLE void editParametersClicked();
+    // The repair overlay's button.
+    Q_INVOKABLE void repairAccepted();
 
 signals:
     void stateChanged();
-    void lastStateChanged();
+    void viewChanged();
     void codeSendedChanged();
+    void selectionChanged();
+    void repairVisibleChanged();
+    void btnBackClicked();
+    void btnAddFunctionClicked(bool switchState);
+    void btnAddEventClicked();
+    void btnRemoveFunctionClicked(int funcIndex, int funcId);
+    void btnEditFunctionParams(int funcIndex, int funcId);
+    void btnFunctionsClicked();
+    // The repair button was pressed (the overlay hides).
+    void accepted();
 
 private:
+    const ModeBarState &current() const;
+    bool toolboxActive(const QString &category) const;
+    bool multiMode() const;
+    int selectedFunctionId() const;
+
     BlocksController &m_blocks;
+    QPointer<ToolsModel> m_tools;
+    QPointer<EditorController> m_editor;
+    QPointer<WebSocketController> m_network;
     QString m_state = QStringLiteral("STATE_EVENT");
     QString m_lastState;
     bool m_codeSended = false;
+    QString m_eventNumber;
+    bool m_fromList = false;
+    QString m_functionName;
+    int m_functionIndex = -1;
+    bool m_repairVisible = false;
 };
 
 } // namespace plunio

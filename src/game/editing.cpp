@@ -20,6 +20,9 @@
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
 #include "editor/blockscontroller.h"
+#include "editor/codeeditor.h"
+#include "editor/programeditor.h"
+#include "editor/programlistglue.h"
 #include "editor/blocktranslator.h"
 #include "editor/editorcontroller.h"
 #include "editor/modebar.h"
@@ -65,7 +68,8 @@ void Game::initBlocks(bool secondList)
         if (!error.isEmpty())
             qWarning().noquote() << u"Program from the host not loaded:"_s << error;
     }
-    rebuildRows(engine->deserializedBlocks(), engine->deserializedEvents());
+    // Blocks of a level's starting program are locked; the child's own or the host's are not.
+    rebuildRows(engine->deserializedBlocks(), engine->deserializedEvents(), m_playerCode || received);
     if (editor->events()->count() > 0)
         m_parts.blocks.setSelectedEventId(editor->events()->get(0).value(u"mId"_s).toInt());
     // A host shows the players' programs only once it has merged them.
@@ -95,79 +99,7 @@ void Game::initBlocks(bool secondList)
 
 int Game::blockAdded(const QVariantMap &descriptor)
 {
-    QueueEngine *engine = &m_parts.engine;
-    BlocksController *blocks = &m_parts.blocks;
-    if (!engine || !blocks)
-        return -1;
-    const QVariantMap selected = blocks->selectedBlock();
-    const bool slot = selected.value(u"slot"_s).toBool();
-    const bool any = !selected.isEmpty() && !slot;
-    // A move onto the same move: one block with a higher count (up to 99).
-    if (any && descriptor.value(u"group"_s).toString() == u"movement"_s
-        && descriptor.value(u"name"_s) == selected.value(u"name"_s)) {
-        bool number = false;
-        const int count = selected.value(u"text"_s).toString().toInt(&number);
-        const int id = selected.value(u"blockId"_s).toInt();
-        if (!number || count >= 99)
-            return -1;
-        QVariantMap loop = engine->getBlockById(id).toMap();
-        loop.insert(u"repeats"_s, count + 1);
-        if (!engine->updateBlockById(loop, id).isEmpty())
-            return -1;
-        QVariantMap raised = selected;
-        raised.insert(u"text"_s, QString::number(count + 1));
-        blocks->setSelectedBlock(raised);
-        rebuildRowsFromEngine();
-        return id;
-    }
-    // The selected id: the block, else the open function, else the shown event's main function.
-    int selectedId = blocks->getSelectedBlockId();
-    if (selected.isEmpty() && !blocks->isCodeStateFunctions()) {
-        selectedId = -1;
-        for (const QVariant &entry : engine->serialize().value(u"eventsLoop"_s).toArray().toVariantList()) {
-            const QVariantMap loop = entry.toMap();
-            if (loop.value(u"id"_s).toInt() == blocks->selectedEventId())
-                selectedId = loop.value(u"events"_s).toList().value(0, -1).toInt();
-        }
-    }
-    const QVariantMap target = engine->getBlockById(selectedId).toMap();
-    if (target.isEmpty())
-        return -1;
-    const QString kind = target.value(u"type"_s).toString();
-    static const QStringList containers = {u"LOOP"_s, u"Condition"_s, u"Condition-ifelse"_s, u"RepeatLoopBlock"_s,
-                                           u"RepeatLoopFromContextBlock"_s, u"WhileLoopBlock"_s};
-    const QString selectedType = selected.value(u"type"_s).toString();
-    const bool stacked = any && (selectedType == u"loop"_s || selectedType.startsWith(u"condition"_s));
-    const int parent = selected.isEmpty() ? selectedId : selected.value(u"parentBlockId"_s).toInt();
-    int container = parent;
-    if (containers.contains(kind)) {
-        if (stacked)
-            container = parent;
-        else if (slot && target.value(u"ifId"_s).isValid() && !target.value(u"ifId"_s).isNull())
-            container = target.value(u"ifId"_s).toInt();
-        else if (any)
-            container = parent;
-        else
-            container = selectedId;
-    }
-    if (engine->getBlockById(container).toMap().isEmpty())
-        return -1;
-    const int previous = any ? selectedId : -1;
-    const int id = BlockTranslator::addBlockToCode(*engine, descriptor, container, previous, blocks->addBeforeBlock());
-    if (id < 0)
-        return -1;
-    const bool replacing = (kind == u"EMPTY"_s || kind == u"Empty"_s) && !(m_parts.navigation.isEditMode());
-    if (replacing)
-        engine->deleteBlock(selectedId);
-    rebuildRowsFromEngine();
-    // The new block is selected; a loop or condition leaves its slot selected for what follows.
-    QVariantMap created = editorrebuild::describe(*engine, id);
-    const QString createdType = created.value(u"type"_s).toString();
-    if (createdType == u"loop"_s || createdType.startsWith(u"condition"_s))
-        created = {{u"slot"_s, true}, {u"blockId"_s, id}, {u"parentBlockId"_s, container}, {u"type"_s, u"empty"_s}};
-    blocks->setSelectedBlock(created);
-    blocks->setProperty("isAnyBlockSelected", true);
-    return id;
+    return m_parts.code ? m_parts.code->program().addBlock(descriptor) : -1;
 }
 
 void Game::eventAdded(const QVariantMap &action)
@@ -201,11 +133,8 @@ QString Game::functionAdded(const QVariantList &parameters, bool switchState)
     QVariantMap block = m_parts.engine.getBlockById(id).toMap();
     block.insert(u"subname"_s, name);
     m_parts.engine.updateBlockById(block, id);
-    if (switchState) {
-        m_parts.blocks.setSelectedFunctionId(id);
-        m_parts.blocks.setCodeState(u"STATE_FUNCTION"_s);
-        m_parts.blocks.clearSelection();
-    }
+    if (switchState && m_parts.code)
+        m_parts.code->lists().processEditFunctionFromToolbar(id, name, m_parts.editor.functions()->count() - 1);
     return name;
 }
 
@@ -216,35 +145,18 @@ bool Game::functionEdited(int index, const QVariantList &parameters)
 
 void Game::removeBlock(const QString &blockId, bool replaceWithEmpty)
 {
-    QueueEngine *engine = &m_parts.engine;
     bool ok = false;
     const int id = blockId.toInt(&ok);
-    const QVariantMap block = ok ? engine->getBlockById(id).toMap() : QVariantMap();
-    if (block.isEmpty())
-        return;
-    // A function definition is removed only through its own confirmation.
-    if (block.value(u"type"_s).toString() == u"FunctionBlock"_s && block.value(u"subname"_s).toString() != u"Main"_s)
-        return;
-    if (replaceWithEmpty) {
-        QVariantMap empty = engine->getEmptyBlock(QVariantMap{{u"name"_s, u"empty"_s}, {u"type"_s, u"EMPTY"_s}});
-        empty.insert(u"id"_s, id);
-        empty.insert(u"parentId"_s, block.value(u"parentId"_s));
-        engine->updateBlockById(empty, id);
-    } else {
-        engine->deleteBlock(id);
-    }
+    if (ok && m_parts.code)
+        m_parts.code->program().removeBlock(id, replaceWithEmpty);
 }
 
-void Game::rebuildRows(const QVariantList &blocks, const QVariantList &events)
+void Game::rebuildRows(const QVariantList &blocks, const QVariantList &events, bool removable)
 {
-    editorrebuild::rebuildRows(m_parts.engine, m_parts.editor, blocks, events);
-}
-
-void Game::rebuildRowsFromEngine()
-{
-    const QJsonObject program = m_parts.engine.serialize();
-    rebuildRows(program.value(u"blocks"_s).toArray().toVariantList(),
-                program.value(u"eventsLoop"_s).toArray().toVariantList());
+    if (m_parts.code)
+        m_parts.code->program().rebuild(blocks, events, removable);
+    else
+        editorrebuild::rebuildRows(m_parts.engine, m_parts.editor, blocks, events);
 }
 
 QVariantMap Game::mergeCodes(const QStringList &texts)

@@ -188,9 +188,7 @@ signals:
 private:
     QString loadProgramText(const QString &text);
     // Refills the editor's rows and block lists from these block and event-loop records.
-    void rebuildRows(const QVariantList &blocks, const QVariantList &events);
-    // The same from the program the engine holds now.
-    void rebuildRowsFromEngine();
+    void rebuildRows(const QVariantList &blocks, const QVariantList &events, bool removable);
     void wire();
     void loadSettings();
     void readyLevel(bool restartLvl);

@@ -11,6 +11,7 @@ namespace plunio {
 
 class BlocksController;
 class BoardModel;
+class CodeEditor;
 class EditorController;
 class HostServices;
 class InstructionModel;
@@ -59,6 +60,9 @@ struct GameParts
     QObject *view = nullptr;
     // The level file of a level-list row ("" when there is none).
     std::function<QString(int levelIndex)> levelUrl;
+    // The code editor's program model, strips and running-block display; without it the
+    // editor's rows are rebuilt but no block can be added.
+    CodeEditor *code = nullptr;
     // The running-block display, fed while a run is on.
     std::function<void(const QVariantMap &record)> blockPath;
 };

@@ -11,6 +11,7 @@
 #include "dialogs/gamedialogs.h"
 #include "engine/queueengine.h"
 #include "editor/blockscontroller.h"
+#include "editor/codeeditor.h"
 #include "editor/editorcontroller.h"
 #include "editor/modebar.h"
 #include "game/game.h"
@@ -37,11 +38,14 @@ GameWorld::GameWorld(Scheduler &scheduler_, const ExtraParts &extraParts, QObjec
     field = std::make_unique<PlayField>(board.get(), tools.get(), *engine, scheduler);
     field->grid->setCellSize(10);
     panel = field->panel.get();
-    blocks = std::make_unique<BlocksController>(
-        engine.get(), [this] { return editor ? editor->shownBlocks() : QVariantList(); });
+    blocks = std::make_unique<BlocksController>();
     editor = std::make_unique<EditorController>(
         EditorControllerParts{engine.get(), tools.get(), nullptr, nullptr, blocks.get()});
     modeBar = std::make_unique<ModeBar>(*blocks);
+    modeBar->setSources(tools.get(), editor.get(), nullptr);
+    CodeEditorParts codeParts{*engine, *editor, *blocks, *modeBar};
+    codeParts.tools = tools.get();
+    code = std::make_unique<CodeEditor>(codeParts);
     runner = std::make_unique<StepRunner>(scheduler);
     dialogs = std::make_unique<GameDialogs>(scheduler);
     navigation = std::make_unique<HeadlessNavigation>(scheduler);
@@ -65,6 +69,7 @@ GameWorld::GameWorld(Scheduler &scheduler_, const ExtraParts &extraParts, QObjec
                     .runner = *runner,
                     .dialogs = *dialogs,
                     .navigation = *navigation};
+    parts.code = code.get();
     parts.tools = tools.get();
     parts.levelUrl = [this](int) { return m_url; };
     if (extraParts)

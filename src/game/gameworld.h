@@ -19,6 +19,7 @@ struct GameParts;
 class HeadlessNavigation;
 class ModeBar;
 struct PlayField;
+class CodeEditor;
 class ProgramsModel;
 class QueueEngine;
 class Scheduler;
@@ -59,6 +60,7 @@ public:
     std::unique_ptr<EditorController> editor;
     std::unique_ptr<BlocksController> blocks;
     std::unique_ptr<ModeBar> modeBar;
+    std::unique_ptr<CodeEditor> code;
     std::unique_ptr<StepRunner> runner;
     std::unique_ptr<GameDialogs> dialogs;
     std::unique_ptr<HeadlessNavigation> navigation;

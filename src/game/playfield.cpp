@@ -13,13 +13,13 @@ using namespace Qt::StringLiterals;
 namespace plunio {
 
 PlayField::PlayField(BoardModel *board, ToolsModel *tools, QueueEngine &engine, Scheduler &scheduler,
-                     CellAnimations::Hook startJingle, CellAnimations::Hook stopJingle)
+                     CellAnimations::Hook startJingle, CellAnimations::Hook stopJingle, ActionSounds *sounds)
 {
     grid = std::make_unique<Grid>(board, scheduler);
     animations = std::make_unique<CellAnimations>(board, &scheduler, std::move(startJingle), std::move(stopJingle));
     environment = std::make_unique<HeroEnvironment>();
     globals = std::make_unique<EngineGlobals>(engine);
-    panel = std::make_unique<BoardPanel>(grid.get(), scheduler, environment.get(), globals.get(), nullptr);
+    panel = std::make_unique<BoardPanel>(grid.get(), scheduler, environment.get(), globals.get(), sounds);
     moving = std::make_unique<MovingThings>(board, &scheduler, panel.get());
     grid->setMovingThings(moving.get());
     const QStringList heroes = {u"main"_s, u"b1"_s, u"b2"_s};

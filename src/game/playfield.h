@@ -6,6 +6,7 @@
 
 namespace plunio {
 
+class ActionSounds;
 class BoardModel;
 class BoardPanel;
 class EngineGlobals;
@@ -23,9 +24,10 @@ class ToolsModel;
 struct PlayField
 {
     // None of the arguments is owned. The jingle hooks (may be empty) accompany the finish and
-    // water animations.
+    // water animations; sounds (may be null: silent) plays the heroes' action sounds.
     PlayField(BoardModel *board, ToolsModel *tools, QueueEngine &engine, Scheduler &scheduler,
-              CellAnimations::Hook startJingle = {}, CellAnimations::Hook stopJingle = {});
+              CellAnimations::Hook startJingle = {}, CellAnimations::Hook stopJingle = {},
+              ActionSounds *sounds = nullptr);
     ~PlayField();
 
     std::unique_ptr<Grid> grid;

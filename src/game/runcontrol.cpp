@@ -1,6 +1,11 @@
 // Run control: starting a run, its ticks, and the events started during a run.
 #include "game/game.h"
 
+#include "editor/codeeditor.h"
+#include "editor/programstrips.h"
+#include "editor/runningblockdisplay.h"
+#include "editor/blocklistset.h"
+
 #include "board/boardmodel.h"
 #include "board/cellanimations.h"
 #include "board/grid.h"
@@ -85,6 +90,12 @@ void Game::runClicked()
     for (int row = 0; row < std::min(3, m_parts.editor.events()->count()); ++row)
         strips << row;
     m_parts.navigation.showEventStrips(strips);
+    if (m_parts.code) {
+        // The strips show the first three programs; no call is followed and no strip is handed on.
+        m_parts.code->running().startRun();
+        for (int row = 0; row < 3; ++row)
+            m_parts.code->strips().setStrip(row, m_parts.editor.eventLists()->list(row));
+    }
     run();
     if (m_ghostMode && !isClient()) {
         for (Ghost *ghost : m_parts.field.panel->getGhosts())

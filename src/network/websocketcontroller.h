@@ -45,6 +45,16 @@ public:
     bool isClient() const { return m_type == Client; }
     bool multiMode() const { return m_type != Unknown || m_serverEditMode; }
     int numberOfAllClients() const { return m_numberOfAllClients; }
+    // Programs the host has collected from its clients (both are in at two).
+    int collectedCodeCount() const { return int(m_codes.size()); }
+    // The gameplay screen back in its edit view: the host's request for the program is spent.
+    void clearServerDownloadCode()
+    {
+        if (!m_serverDownloadCode)
+            return;
+        m_serverDownloadCode = false;
+        emit serverDownloadCodeChanged();
+    }
 
     // The host's request for this client's program, and the host's received programs.
     void setServerDownloadCode(bool on)

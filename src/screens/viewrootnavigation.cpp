@@ -55,6 +55,11 @@ void ViewRootNavigation::switchGameplayState(int state, bool afterFail)
     emit m_view.switchGameplayState(state, afterFail);
 }
 
+bool ViewRootNavigation::inventoryVisible(const QString &hero) const
+{
+    return hero == u"main"_s ? m_mainInventory : hero == u"b1"_s ? m_b1Inventory : hero == u"b2"_s && m_b2Inventory;
+}
+
 void ViewRootNavigation::setInventoryVisible(const QString &hero, bool visible)
 {
     bool *flag = hero == u"main"_s ? &m_mainInventory : hero == u"b1"_s ? &m_b1Inventory

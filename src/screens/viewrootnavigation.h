@@ -39,6 +39,8 @@ public:
     void showLoading(int levelIndex, bool help) override;
     void switchGameplayState(int state, bool afterFail) override;
     void setInventoryVisible(const QString &hero, bool visible) override;
+    // Whether the inventory panel of hero ("main", "b1", "b2") is to be shown.
+    bool inventoryVisible(const QString &hero) const;
     void setStepCounter(int steps) override;
     void showLevelEditor() override;
     void showLevelGameplay() override;

@@ -14,8 +14,16 @@
 #include "engine/queueengine.h"
 #include "game/gameparts.h"
 #include "game/playfield.h"
+#include "editor/programstrips.h"
+#include "gameplay/gameplayassembly.h"
+#include "gameplay/gameplayscreen.h"
+#include "gameplay/playbutton.h"
+#include "board/boardscene.h"
+#include "board/grid.h"
+#include "board/movingthings.h"
 #include "characters/boardpanel.h"
 #include "screens/viewrootnavigation.h"
+#include "shell/sound/audioactionsounds.h"
 #include "shell/sound/gameaudioplayer.h"
 #include "shell/sound/qtsoundoutput.h"
 #include "uikit/appfontloader.h"
@@ -23,8 +31,11 @@
 #include "uikit/style.h"
 #include "engine/scheduler.h"
 #include "editor/blockscontroller.h"
+#include "editor/codeeditor.h"
 #include "editor/editorcontroller.h"
 #include "editor/modebar.h"
+#include "editor/programlistglue.h"
+#include "editor/runningblockdisplay.h"
 #include "game/game.h"
 #include "editor/playercontroller.h"
 #include "game/steprunner.h"
@@ -170,16 +181,31 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
         m_gameDialogs = new GameDialogs(m_scheduler, dialogParts, this);
     }
     // The board's rule book and the heroes on it.
+    m_actionSounds = std::make_unique<AudioActionSounds>(*m_audioPlayer);
     m_playField = std::make_unique<PlayField>(
         m_boardModel, m_toolsModel, *m_queueEngine, m_scheduler, [this] { m_audioPlayer->metaSoundPlay(); },
-        [this] { m_audioPlayer->stopMetaSound(); });
-    m_blocksController = new BlocksController(
-        m_queueEngine, [this] { return m_editorController ? m_editorController->shownBlocks() : QVariantList(); }, this);
+        [this] { m_audioPlayer->stopMetaSound(); }, m_actionSounds.get());
+    // What the board view draws besides the cells: sliding boxes, the ruler, the field tips.
+    m_boardScene = new BoardScene(m_boardModel, &m_scheduler, [this] { m_audioPlayer->metaSoundPlay(); },
+                                  [this] { m_audioPlayer->stopMetaSound(); }, this);
+    m_playField->grid->setScene(m_boardScene);
+    m_blocksController = new BlocksController(this);
     m_modeBar = new ModeBar(*m_blocksController, this);
     m_viewRoot = new ViewRoot(*m_textLookup, *m_gameDialogs, *m_modeBar, m_scheduler, *m_appState, screenParts(), this);
     m_navigation = new ViewRootNavigation(*m_viewRoot, m_scheduler, this);
     m_editorController = new EditorController(
         EditorControllerParts{m_queueEngine, m_toolsModel, m_textLookup.get(), m_style, m_blocksController}, this);
+    // The code editor: the mode bar, the program model, the strips, the palette and the glue.
+    m_modeBar->setSources(m_toolsModel, m_editorController, m_webSocketController);
+    {
+        CodeEditorParts code{*m_queueEngine, *m_editorController, *m_blocksController, *m_modeBar};
+        code.style = m_style;
+        code.tools = m_toolsModel;
+        code.network = m_webSocketController;
+        code.isEditMode = [this] { return m_navigation->isEditMode(); };
+        code.restoreStartingProgram = [this] { m_game->codeUnload(); };
+        m_codeEditor = std::make_unique<CodeEditor>(code);
+    }
 
     // The entry rules of the block-parameter popups, over the editor's lists.
     m_popupModels = new PopupModels(new EditorPopupSources(*m_editorController, this), this);
@@ -206,6 +232,7 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     parts.network = m_webSocketController;
     parts.texts = m_textLookup.get();
     parts.view = m_viewRoot;
+    parts.code = m_codeEditor.get();
     parts.blockPath = [this](const QVariantMap &record) { m_viewRoot->blockPathMiddleware(record); };
     parts.levelUrl = [this](int levelIndex) {
         return m_globalLevelList->get(levelIndex).value(u"levelURL"_s).toString();
@@ -213,6 +240,40 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     // The game controller registers the owners of "engineCode", "validCode" and "variables" and
     // becomes the engine's dispatcher and middleware.
     m_game = new Game(parts, this);
+    // The gameplay screen's state, layout and run controls.
+    m_gameplay = std::make_unique<GameplayAssembly>(m_scheduler, *m_style, *m_settingsModel, *m_runner,
+                                                    *m_webSocketController, *m_blocksController, *m_editorController);
+    connect(m_game, &Game::outcomeDecided, m_gameplay->playButton.get(), &PlayButton::outcomeDecided);
+    connect(m_gameplay->screen.get(), &GameplayScreen::modeBarSwitchRequested, m_modeBar, &ModeBar::switchStateTo);
+    // Back in the edit view, the strips the screen names lose their program and their block.
+    connect(m_gameplay->screen.get(), &GameplayScreen::stripsCleared, m_blocksController,
+            [this](bool main, bool second, bool third) {
+                const bool cleared[3] = {main, second, third};
+                for (int strip = 0; strip < 3; ++strip) {
+                    if (!cleared[strip])
+                        continue;
+                    m_codeEditor->strips().setStrip(strip, nullptr);
+                    if (strip == 0)
+                        m_blocksController->clearSelection();
+                    else
+                        m_blocksController->setRunningBlock(strip, nullptr);
+                }
+            });
+    connect(m_modeBar, &ModeBar::stateChanged, m_gameplay->screen.get(),
+            [this] { m_gameplay->screen->setModeBarState(m_modeBar->state()); });
+    connect(m_modeBar, &ModeBar::repairVisibleChanged, m_gameplay->playButton.get(),
+            [this] { m_gameplay->playButton->setRepairCodeVisible(m_modeBar->repairVisible()); });
+    connect(m_viewRoot, &ViewRoot::switchGameplayState, m_gameplay->screen.get(), [this](int state, bool afterFail) {
+        if (state == 1)
+            m_gameplay->screen->switchToGameRun();
+        else
+            m_gameplay->screen->switchToGameplay(state == 0 && afterFail);
+    });
+    connect(m_navigation, &ViewRootNavigation::inventoriesChanged, m_gameplay->screen.get(), [this] {
+        for (const QString &hero : {u"main"_s, u"b1"_s, u"b2"_s})
+            m_gameplay->screen->setInventoryVisible(hero, m_navigation->inventoryVisible(hero));
+    });
+
     // The game's level index is the screen switcher's: announce its changes too.
     connect(m_viewRoot, &ViewRoot::levelIndexChanged, m_game, &Game::levelIndexChanged);
     // The screen switcher's requests that the game controller answers.
@@ -234,6 +295,24 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
             [this](const QVariant &action) { m_game->eventAdded(action.toMap()); });
     connect(m_viewRoot, &ViewRoot::eventEdited, m_game,
             [this](const QVariant &action, int index) { m_game->eventEdited(action.toMap(), index); });
+
+    // The running-block display hears every record the screen switcher is given during a run.
+    connect(m_viewRoot, &ViewRoot::blockPathRecord, &m_codeEditor->running(), &RunningBlockDisplay::handle);
+    // The glue's answers reach the game controller as the screen switcher's requests.
+    connect(&m_codeEditor->lists(), &ProgramListGlue::eventAdded, m_viewRoot, &ViewRoot::eventAdded);
+    connect(&m_codeEditor->lists(), &ProgramListGlue::eventEdited, m_viewRoot, &ViewRoot::eventEdited);
+    connect(&m_codeEditor->lists(), &ProgramListGlue::functionAdded, m_viewRoot,
+            [this](const QVariantList &parameters, bool switchState) {
+                emit m_viewRoot->functionAdded(parameters, switchState);
+            });
+    connect(&m_codeEditor->lists(), &ProgramListGlue::functionEdited, m_viewRoot,
+            [this](int index, const QVariantList &parameters) { emit m_viewRoot->functionEdited(index, parameters); });
+    connect(&m_codeEditor->lists(), &ProgramListGlue::variableAdded, m_viewRoot,
+            [this](const QString &variable) { emit m_viewRoot->variableAdded(variable); });
+    // The mode bar's repair overlay shows the screen switcher's repair button.
+    connect(m_navigation, &ViewRootNavigation::repairButtonVisibleChanged, m_modeBar,
+            [this] { m_modeBar->setRepairVisible(m_navigation->repairButtonVisible()); });
+    connect(m_modeBar, &ModeBar::accepted, m_navigation, &ViewRootNavigation::repairCodePressed);
 
     // A click on the board panel is the screen switcher's board click.
     connect(m_playField->panel.get(), &BoardPanel::boardClicked, m_viewRoot, &ViewRoot::boardClicked);
@@ -277,13 +356,17 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     add(u"viewRoot"_s, m_viewRoot);
     add(u"zr_gameController"_s, m_editorController);
     add(u"zr_blocksController"_s, m_blocksController);
-    add(u"modeBar"_s, m_modeBar);
+    add(u"modeBarState"_s, m_modeBar);
+    m_codeEditor->publish([this](const QString &id, QObject *object) { add(id, object); });
     add(u"zr_playerControllerMain"_s, m_playerMain);
     add(u"zr_playerControllerB1"_s, m_playerB1);
     add(u"zr_playerControllerB2"_s, m_playerB2);
     add(u"runner"_s, m_runner);
     add(u"game"_s, m_game);
     add(u"popupModels"_s, m_popupModels);
+    add(u"gameplayScreen"_s, m_gameplay->screen.get());
+    add(u"boardScene"_s, m_boardScene);
+    add(u"movingThings"_s, m_playField->moving.get());
 
     // Owners of a level file's keys; the serializer hands them over in its fixed order.
     m_serializator->registerOwner(u"instruction"_s, m_instructionModel);

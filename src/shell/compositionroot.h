@@ -16,7 +16,10 @@ class QQmlEngine;
 
 namespace plunio {
 
+class AudioActionSounds;
 class BoardModel;
+class BoardScene;
+struct GameplayAssembly;
 class CharactersModel;
 class ViewRootNavigation;
 struct PlayField;
@@ -37,6 +40,8 @@ class ToolsModel;
 class AppState;
 class AppsModel;
 class BlocksController;
+class CodeEditor;
+class ModeBar;
 class EditorController;
 class Game;
 class GameDialogs;
@@ -83,6 +88,7 @@ public:
     ViewRoot &viewRoot() const { return *m_viewRoot; }
     GameDialogs &gameDialogs() const { return *m_gameDialogs; }
     EditorController &editorController() const { return *m_editorController; }
+    CodeEditor &codeEditor() const { return *m_codeEditor; }
     ModeBar &modeBar() const { return *m_modeBar; }
     WebSocketController &webSocketController() const { return *m_webSocketController; }
     WebCharactersModel &webCharactersModel() const { return *m_webCharactersModel; }
@@ -96,7 +102,11 @@ private:
 
     Scheduler &m_scheduler;
     std::unique_ptr<TextLookup> m_textLookup;
+    std::unique_ptr<AudioActionSounds> m_actionSounds;
     std::unique_ptr<PlayField> m_playField;
+    std::unique_ptr<CodeEditor> m_codeEditor;
+    std::unique_ptr<GameplayAssembly> m_gameplay;
+    BoardScene *m_boardScene = nullptr;
     ViewRootNavigation *m_navigation = nullptr;
     QList<QPair<QString, QObject *>> m_objects;
 

@@ -101,6 +101,50 @@ void Style::setLayoutSystem(LayoutSystem *layout)
     onFactorsChanged();
 }
 
+void Style::setUseGraphicalEffects(bool on)
+{
+    if (m_graphicalEffects == on)
+        return;
+    m_graphicalEffects = on;
+    emit useGraphicalEffectsChanged();
+}
+
+void Style::setTutorialOverlayShown(bool shown)
+{
+    if (m_tutorialShown == shown)
+        return;
+    m_tutorialShown = shown;
+    emit tutorialOverlayShownChanged();
+}
+
+namespace {
+QUrl pictureIn(const QString &folder, const QString &name)
+{
+    if (name.isEmpty() || name.contains(u"..") || name.startsWith(u'/') || name.contains(u':'))
+        return {};
+    // "a/b.png" keeps its extension, "a" and "sub.dir/a" become PNG files.
+    const bool hasExtension = name.lastIndexOf(u'.') > name.lastIndexOf(u'/');
+    return QUrl(folder + name + (hasExtension ? QString() : u".png"_s));
+}
+} // namespace
+
+QUrl Style::themePicture(const QString &folder, const QString &name) const
+{
+    if (folder.isEmpty() || folder.contains(u"..") || folder.contains(u':'))
+        return {};
+    return pictureIn(u"qrc:/plunioapp/media/"_s + m_themeName + u'/' + folder + u'/', name);
+}
+
+QUrl Style::characterPicture(const QString &name) const
+{
+    return pictureIn(u"qrc:/plunioapp/qml/app/Characters/_media/"_s + m_themeName + u'/', name);
+}
+
+QUrl Style::opponentPicture(const QString &name) const
+{
+    return pictureIn(u"qrc:/plunioapp/qml/app/Characters/_media/opponents/"_s, name);
+}
+
 void Style::setCurrentLanguage(const QString &language)
 {
     if (m_language == language)

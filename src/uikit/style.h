@@ -2,6 +2,7 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtCore/QUrl>
 #include <QtCore/QVariantMap>
 
 #include "uikit/layoutsystem.h"
@@ -72,6 +73,12 @@ class Style : public QObject
     Q_PROPERTY(QVariantMap icons READ icons NOTIFY iconsChanged)
     // Picture URL tables; images.items.width/height are 42 x vertical factor.
     Q_PROPERTY(QVariantMap images READ images NOTIFY imagesChanged)
+    // The root's graphical-effects switch (drop shadows of buttons and tooltips); off in this
+    // edition.
+    Q_PROPERTY(bool useGraphicalEffects READ useGraphicalEffects WRITE setUseGraphicalEffects NOTIFY useGraphicalEffectsChanged)
+    // True while the tutorial overlay is shown: buttons then give no hover feedback. The root
+    // that holds the tutorial keeps it up to date.
+    Q_PROPERTY(bool tutorialOverlayShown READ tutorialOverlayShown WRITE setTutorialOverlayShown NOTIFY tutorialOverlayShownChanged)
 
 public:
     // fonts registers the nine font files now and is not kept (may be null: the families stay
@@ -114,6 +121,20 @@ public:
     BlockSizes *block() const { return m_block; }
     QVariantMap icons() const { return m_icons; }
     QVariantMap images() const { return m_images; }
+    bool useGraphicalEffects() const { return m_graphicalEffects; }
+    void setUseGraphicalEffects(bool on);
+    bool tutorialOverlayShown() const { return m_tutorialShown; }
+    void setTutorialOverlayShown(bool shown);
+
+    // Pictures named by level files and the core's tables, as URLs of the selected theme. A
+    // name without an extension is one of our PNG files; an empty name, or one that climbs out
+    // of its folder (".."), gives an empty URL.
+    // media/<theme>/<folder>/<name>: folder "fields", "modificators", "animations", "popups"...
+    Q_INVOKABLE QUrl themePicture(const QString &folder, const QString &name) const;
+    // A hero's or ghost's picture from the characters table.
+    Q_INVOKABLE QUrl characterPicture(const QString &name) const;
+    // A walking enemy's picture.
+    Q_INVOKABLE QUrl opponentPicture(const QString &name) const;
 
     // Resource paths of the nine font files, in the order of the family members above.
     static QStringList fontFiles();
@@ -129,6 +150,8 @@ signals:
     void fontFamiliesChanged();
     void iconsChanged();
     void imagesChanged();
+    void useGraphicalEffectsChanged();
+    void tutorialOverlayShownChanged();
 
 private:
     double verticalFactor() const;
@@ -150,6 +173,8 @@ private:
     QVariantMap m_icons;
     QVariantMap m_images;
     BlockSizes *m_block = nullptr;
+    bool m_graphicalEffects = false;
+    bool m_tutorialShown = false;
 };
 
 } // namespace plunio

@@ -5,6 +5,10 @@
 #include "board/toolsmodel.h"
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
+#include "editor/blockfactory.h"
+#include "editor/blockitem.h"
+#include "editor/blocklist.h"
+#include "editor/blocklistset.h"
 #include "editor/blockscontroller.h"
 #include "editor/editorcontroller.h"
 #include "editor/modebar.h"
@@ -43,14 +47,6 @@ QVariantMap directionTexts()
     const QVariantMap descriptions{{u"left"_s, u"Field to the left of the hero"_s},
                                    {u"under"_s, u"Filed with the hero"_s}};
     return {{u"app"_s, QVariantMap{{u"popups"_s, QVariantMap{{u"directionsDescriptions"_s, descriptions}}}}}};
-}
-
-QVariantMap block(int id, int parent, const QString &type, const QVariantList &inside = {})
-{
-    QVariantMap b{{u"blockId"_s, id}, {u"parentBlockId"_s, parent}, {u"type"_s, type}, {u"name"_s, type}};
-    if (!inside.isEmpty())
-        b.insert(u"blocks"_s, inside);
-    return b;
 }
 
 QVariantList records(const QStringList &names)
@@ -341,11 +337,15 @@ void TestEditorControllers::functionModelByName()
     EditorController editor;
     editor.appendFunction(10, {});
     editor.appendFunction(11, {});
-    editor.setFunctionBlocks(1, {block(12, 11, u"action"_s)});
-    QCOMPARE(editor.getModelOfFunctionWithName(u"F2"_s).toList().size(), 1);
-    QCOMPARE(editor.getModelOfFunctionWithName(u"F1"_s).toList().size(), 0);
-    QVERIFY(!editor.getModelOfFunctionWithName(u"F1"_s).isNull());
-    QVERIFY(editor.getModelOfFunctionWithName(u"F3"_s).isNull());
+    editor.functionLists()->list(1)->append(plunio::BlockFactory().create({{u"name"_s, u"collect"_s}}));
+    auto *f2 = qobject_cast<plunio::BlockList *>(editor.getModelOfFunctionWithName(u"F2"_s).value<QObject *>());
+    QVERIFY(f2);
+    QCOMPARE(f2->count(), 1);
+    QCOMPARE(f2->funSubname(), u"F2"_s);
+    auto *f1 = qobject_cast<plunio::BlockList *>(editor.getModelOfFunctionWithName(u"F1"_s).value<QObject *>());
+    QVERIFY(f1);
+    QCOMPARE(f1->count(), 0);
+    QVERIFY(!editor.getModelOfFunctionWithName(u"F3"_s).value<QObject *>());
 }
 
 void TestEditorControllers::eventRunOption()
@@ -356,55 +356,61 @@ void TestEditorControllers::eventRunOption()
     EditorController editor(parts);
     editor.appendEvent(4, u"play-btn"_s);
     editor.appendEvent(7, u"receive-message"_s, u"ENVELOPE_2"_s);
-    editor.setEventBlocks(1, {block(20, 8, u"action"_s)});
 
     blocks.setSelectedEventId(7);
     QCOMPARE(editor.getAcctualEventRunOption(), u"receive-message"_s);
-    QCOMPARE(editor.shownBlocks().size(), 1);
+    QCOMPARE(editor.eventRowOf(7), 1);
     blocks.setSelectedEventId(4);
     QCOMPARE(editor.getAcctualEventRunOption(), u"play-btn"_s);
-    QVERIFY(editor.shownBlocks().isEmpty());
     blocks.setSelectedEventId(99);
     QCOMPARE(editor.getAcctualEventRunOption(), QString());
+    QCOMPARE(editor.eventRowOf(99), -1);
 }
 
 void TestEditorControllers::stackedBlocks()
 {
     BlocksController blocks;
+    plunio::BlockFactory factory;
     QVERIFY(!blocks.isSelectedBlockStacked());
-    QVERIFY(!blocks.isThisBlockStacked(QVariant()));
-    QVERIFY(!blocks.isThisBlockStacked(QVariantMap()));
-    QVERIFY(blocks.isThisBlockStacked(block(1, 0, u"loop"_s)));
-    QVERIFY(blocks.isThisBlockStacked(block(1, 0, u"condition"_s)));
-    QVERIFY(blocks.isThisBlockStacked(block(1, 0, u"condition-ifelse"_s)));
-    QVERIFY(!blocks.isThisBlockStacked(block(1, 0, u"action"_s)));
-    QVERIFY(!blocks.isThisBlockStacked(block(1, 0, u"empty"_s)));
-    // A block widget carries the kind as its enumeration's number.
-    QObject widget;
-    widget.setProperty("type", int(BlocksController::WidgetType::StackedDouble));
-    QVERIFY(blocks.isThisBlockStacked(QVariant::fromValue(&widget)));
-    widget.setProperty("type", int(BlocksController::WidgetType::Empty));
-    QVERIFY(!blocks.isThisBlockStacked(QVariant::fromValue(&widget)));
+    QVERIFY(!blocks.isThisBlockStacked(nullptr));
+    const auto stacked = [&](const QString &name) {
+        std::unique_ptr<plunio::BlockItem> item(factory.create({{u"name"_s, name}}));
+        return blocks.isThisBlockStacked(item.get());
+    };
+    QVERIFY(stacked(u"repeat"_s));
+    QVERIFY(stacked(u"while"_s));
+    QVERIFY(stacked(u"condition"_s));
+    QVERIFY(stacked(u"condition-ifelse"_s));
+    QVERIFY(!stacked(u"collect"_s));
+    QVERIFY(!stacked(u"empty"_s));
 
-    // A wait stored as a one-task loop is shown as an action, not as a container.
-    QVariantMap wait = block(3, 0, u"action"_s);
-    wait.insert(u"name"_s, u"wait"_s);
-    blocks.setSelectedBlock(wait);
+    // A wait is shown as an action, not as a container.
+    std::unique_ptr<plunio::BlockItem> wait(factory.create({{u"name"_s, u"wait"_s}}));
+    blocks.select(wait.get());
     QVERIFY(!blocks.isSelectedBlockStacked());
     QVERIFY(blocks.isSelectedBlockWait());
-    blocks.setSelectedBlock(block(3, 0, u"loop"_s));
+    std::unique_ptr<plunio::BlockItem> loop(factory.create({{u"name"_s, u"repeat"_s}}));
+    blocks.select(loop.get());
     QVERIFY(blocks.isSelectedBlockStacked());
+    // The selection and its flag change together; a destroyed block leaves no selection.
+    QVERIFY(blocks.isAnyBlockSelected());
+    loop.reset();
+    QCOMPARE(blocks.selectedItem(), nullptr);
+    QVERIFY(!blocks.isAnyBlockSelected());
 }
 
 void TestEditorControllers::selectionChangesAreLoggedOnlyInDebugMode()
 {
     BlocksController blocks;
+    plunio::BlockFactory factory;
+    std::unique_ptr<plunio::BlockItem> four(factory.create({{u"name"_s, u"collect"_s}, {u"blockId"_s, 4}}));
+    std::unique_ptr<plunio::BlockItem> five(factory.create({{u"name"_s, u"collect"_s}, {u"blockId"_s, 5}}));
     // Off by default: nothing is printed.
     static int printed = 0;
     printed = 0;
     const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) { ++printed; });
     blocks.setGameRunning(true);
-    blocks.setSelectedBlock(block(4, 1, u"action"_s));
+    blocks.select(four.get());
     qInstallMessageHandler(previous);
     QCOMPARE(printed, 0);
 
@@ -412,11 +418,12 @@ void TestEditorControllers::selectionChangesAreLoggedOnlyInDebugMode()
     QTest::ignoreMessage(QtDebugMsg, "gameRunning: false");
     blocks.setGameRunning(false);
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"selectedBlock: 5"_s));
-    blocks.setSelectedBlock(block(5, 1, u"action"_s));
+    blocks.select(five.get());
     QTest::ignoreMessage(QtDebugMsg, "isEditingBlock: true");
-    blocks.setProperty("isEditingBlock", true);
-    QTest::ignoreMessage(QtDebugMsg, "isAnyBlockSelected: true");
-    blocks.setProperty("isAnyBlockSelected", true);
+    blocks.setEditingBlock(true);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"selectedBlock: -1"_s));
+    QTest::ignoreMessage(QtDebugMsg, "isAnyBlockSelected: false");
+    blocks.clearSelection();
     QLoggingCategory::setFilterRules(QString());
 }
 
@@ -430,45 +437,40 @@ void TestEditorControllers::parentIsStacked_data()
     QTest::newRow("a block in a loop nested in a loop") << u"in inner loop"_s << true;
     QTest::newRow("a block in an if branch") << u"in if"_s << true;
     QTest::newRow("a block in an if-else's else branch") << u"in else"_s << true;
-    QTest::newRow("a container nobody shows") << u"stray"_s << false;
+    QTest::newRow("the slot of a loop") << u"slot"_s << true;
 }
 
 void TestEditorControllers::parentIsStacked()
 {
     QFETCH(QString, selection);
     QFETCH(bool, stacked);
-    plunio::ManualScheduler scheduler;
-    plunio::QueueEngine engine(scheduler);
-    const int main = engine.createFunc();
-    const int loop = engine.createRepeatLoop(2);
-    const int inner = engine.createRepeatLoop(3);
-    const QVariantMap ifBlock = engine.createFieldCondition(u"a > 1"_s);
-    const QVariantMap ifElse = engine.createFieldConditionIfElse(u"a > 2"_s);
-    const int stray = engine.createContainer();
-    // The strip as the editor shows it: the branches' containers have no widget of their own,
-    // and the descriptors do not name them.
-    const QVariantList strip = {
-        block(30, main, u"action"_s),
-        block(loop, main, u"loop"_s, {block(31, loop, u"action"_s), block(inner, loop, u"loop"_s, {block(32, inner, u"action"_s)})}),
-        block(ifBlock.value(u"id"_s).toInt(), main, u"condition"_s, {block(33, ifBlock.value(u"ifId"_s).toInt(), u"action"_s)}),
-        block(ifElse.value(u"id"_s).toInt(), main, u"condition-ifelse"_s),
+    plunio::BlockFactory factory;
+    const auto make = [&](const QString &name) { return factory.create({{u"name"_s, name}}); };
+    plunio::BlockList strip;
+    strip.append(make(u"collect"_s));
+    plunio::BlockItem *loop = make(u"repeat"_s);
+    strip.append(loop);
+    loop->model()->append(make(u"collect"_s));
+    plunio::BlockItem *inner = make(u"repeat"_s);
+    loop->model()->append(inner);
+    inner->model()->append(make(u"collect"_s));
+    plunio::BlockItem *ifBlock = make(u"condition"_s);
+    strip.append(ifBlock);
+    ifBlock->model()->append(make(u"collect"_s));
+    plunio::BlockItem *ifElse = make(u"condition-ifelse"_s);
+    strip.append(ifElse);
+    ifElse->modelSecond()->append(make(u"collect"_s));
+    const QHash<QString, plunio::BlockItem *> selections = {
+        {u"top"_s, strip.at(0)},
+        {u"in loop"_s, loop->model()->at(0)},
+        {u"in inner loop"_s, inner->model()->at(0)},
+        {u"in if"_s, ifBlock->model()->at(0)},
+        {u"in else"_s, ifElse->modelSecond()->at(0)},
+        {u"slot"_s, loop->emptyBlock()},
     };
-    BlocksController blocks(&engine, [strip] { return strip; });
-    const QHash<QString, QVariantMap> selections = {
-        {u"top"_s, block(30, main, u"action"_s)},
-        {u"in loop"_s, block(31, loop, u"action"_s)},
-        {u"in inner loop"_s, block(32, inner, u"action"_s)},
-        {u"in if"_s, block(33, ifBlock.value(u"ifId"_s).toInt(), u"action"_s)},
-        {u"in else"_s, block(34, ifElse.value(u"elseId"_s).toInt(), u"action"_s)},
-        {u"stray"_s, block(35, stray, u"action"_s)},
-    };
-    blocks.setSelectedBlock(selections.value(selection));
+    BlocksController blocks;
+    blocks.select(selections.value(selection));
     QCOMPARE(blocks.isSelectedBlockParentIsStacked(), stacked);
-    // Without the engine only the strip can answer.
-    BlocksController alone(nullptr, [strip] { return strip; });
-    alone.setSelectedBlock(selections.value(selection));
-    const bool inALoop = selection == u"in loop"_s || selection == u"in inner loop"_s;
-    QCOMPARE(alone.isSelectedBlockParentIsStacked(), inALoop);
 }
 
 void TestEditorControllers::modeBarSwitchDropsTheSelection()

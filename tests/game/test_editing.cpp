@@ -4,6 +4,9 @@
 
 #include "board/recordlistmodel.h"
 #include "engine/queueengine.h"
+#include "editor/blockitem.h"
+#include "editor/blocklist.h"
+#include "editor/blocklistset.h"
 #include "editor/blockscontroller.h"
 #include "editor/blocktranslator.h"
 #include "editor/editorcontroller.h"
@@ -21,11 +24,12 @@ QVariantMap move(const QString &name, int count = 1)
             {u"data"_s, QVariantMap{{u"repetitions"_s, count}}}};
 }
 
-QStringList namesOf(const QVariantList &blocks)
+// Each block as its name followed by its count, as the strip shows them.
+QStringList namesOf(const plunio::BlockList *blocks)
 {
     QStringList names;
-    for (const QVariant &b : blocks)
-        names << b.toMap().value(u"name"_s).toString() + b.toMap().value(u"text"_s).toString();
+    for (const plunio::BlockItem *b : blocks->items())
+        names << b->name() + b->text();
     return names;
 }
 
@@ -86,23 +90,23 @@ void TestEditing::addingNextToTheSelection()
     w.blocks->clearSelection();
     // Nothing selected: appended to the shown event.
     QVERIFY(w.game->blockAdded(move(u"move-right"_s, 5)) >= 0);
-    QCOMPARE(namesOf(w.editor->eventBlocks(0)), (QStringList{u"move-right"_s, u"move-right5"_s}));
+    QCOMPARE(namesOf(w.editor->eventLists()->list(0)), (QStringList{u"move-right1"_s, u"move-right5"_s}));
     // The same move on the selected move: its count grows, no new block.
     QVERIFY(w.game->blockAdded(move(u"move-right"_s)) >= 0);
-    QCOMPARE(namesOf(w.editor->eventBlocks(0)), (QStringList{u"move-right"_s, u"move-right6"_s}));
+    QCOMPARE(namesOf(w.editor->eventLists()->list(0)), (QStringList{u"move-right1"_s, u"move-right6"_s}));
     // Another kind goes right after it; with the add-before switch, before.
     QVERIFY(w.game->blockAdded(move(u"move-up"_s, 2)) >= 0);
     w.blocks->setAddBeforeBlock(true);
     QVERIFY(w.game->blockAdded(move(u"move-down"_s, 1)) >= 0);
-    QCOMPARE(namesOf(w.editor->eventBlocks(0)),
-             (QStringList{u"move-right"_s, u"move-right6"_s, u"move-down1"_s, u"move-up2"_s}));
+    QCOMPARE(namesOf(w.editor->eventLists()->list(0)),
+             (QStringList{u"move-right1"_s, u"move-right6"_s, u"move-down1"_s, u"move-up2"_s}));
     // A wait onto a wait is a second block.
     w.blocks->setAddBeforeBlock(false);
     const QVariantMap wait{{u"name"_s, u"wait"_s}, {u"group"_s, u"action"_s}, {u"type"_s, u"action"_s},
                            {u"data"_s, QVariantMap{{u"repetitions"_s, 1}}}};
     w.game->blockAdded(wait);
     w.game->blockAdded(wait);
-    QCOMPARE(namesOf(w.editor->eventBlocks(0)).count(u"wait1"_s), 2);
+    QCOMPARE(namesOf(w.editor->eventLists()->list(0)).count(u"wait1"_s), 2);
 }
 
 void TestEditing::loopSlotTakesTheNextBlock()
@@ -113,11 +117,12 @@ void TestEditing::loopSlotTakesTheNextBlock()
     const int loop = w.game->blockAdded({{u"name"_s, u"repeat"_s}, {u"type"_s, u"loop"_s},
                                          {u"data"_s, QVariantMap{{u"repetitions"_s, 2}}}});
     QVERIFY(loop >= 0);
-    QVERIFY(w.blocks->selectedBlock().value(u"slot"_s).toBool());
+    QVERIFY(w.blocks->selectedItem()->isSlot());
     QVERIFY(w.game->blockAdded(move(u"move-right"_s)) >= 0);
-    const QVariantMap inLoop = w.editor->eventBlocks(0).last().toMap();
-    QCOMPARE(inLoop.value(u"name"_s).toString(), u"repeat"_s);
-    QCOMPARE(namesOf(inLoop.value(u"blocks"_s).toList()), QStringList{u"move-right1"_s});
+    const plunio::BlockList *list = w.editor->eventLists()->list(0);
+    const plunio::BlockItem *inLoop = list->at(list->count() - 1);
+    QCOMPARE(inLoop->name(), u"repeat"_s);
+    QCOMPARE(namesOf(inLoop->model()), QStringList{u"move-right1"_s});
     QCOMPARE(w.engine->getBlockById(loop).toMap().value(u"queue"_s).toList().size(), 1);
 }
 
@@ -126,16 +131,15 @@ void TestEditing::emptyPlaceholderIsReplaced()
     Play play({u"M..E"_s}, {u"move-right"_s});
     plunio::GameWorld &w = play.world;
     // The first block becomes a placeholder, which is selected and then replaced.
-    const QVariantMap first = w.editor->eventBlocks(0).first().toMap();
-    w.game->removeBlock(first.value(u"blockId"_s).toString(), true);
+    const plunio::BlockItem *first = w.editor->eventLists()->list(0)->at(0);
+    w.game->removeBlock(QString::number(first->blockId()), true);
     QVERIFY(w.engine->isAnyEmptyBlock());
-    QVariantMap placeholder = first;
-    placeholder.insert(u"type"_s, u"empty"_s);
-    placeholder.insert(u"name"_s, u"empty"_s);
-    w.blocks->setSelectedBlock(placeholder);
+    plunio::BlockItem *placeholder = w.editor->eventLists()->list(0)->at(0);
+    QCOMPARE(placeholder->name(), u"empty"_s);
+    w.blocks->select(placeholder);
     QVERIFY(w.game->blockAdded(move(u"move-up"_s, 4)) >= 0);
     QVERIFY(!w.engine->isAnyEmptyBlock());
-    QCOMPARE(namesOf(w.editor->eventBlocks(0)), QStringList{u"move-up4"_s});
+    QCOMPARE(namesOf(w.editor->eventLists()->list(0)), QStringList{u"move-up4"_s});
 }
 
 void TestEditing::events()

@@ -4,6 +4,8 @@
 #include "dialogs/gamedialogs.h"
 #include "dialogs/rundialog.h"
 #include "engine/queueengine.h"
+#include "editor/blockitem.h"
+#include "editor/blocklistset.h"
 #include "editor/editorcontroller.h"
 #include "editor/modebar.h"
 #include "game/game.h"
@@ -171,8 +173,8 @@ void TestRunControl::newLevelStartsFromItsStartingProgram()
     QCOMPARE(QJsonDocument::fromJson(w.game->property("engineCode").toString().toUtf8()).object(),
              w.engine->serialize());
     QCOMPARE(w.editor->availableVariables(), QStringList());
-    QCOMPARE(w.editor->eventBlocks(0).size(), 1);
-    QCOMPARE(w.editor->eventBlocks(0).first().toMap().value(u"name"_s).toString(), u"move-up"_s);
+    QCOMPARE(w.editor->eventLists()->list(0)->count(), 1);
+    QCOMPARE(w.editor->eventLists()->list(0)->at(0)->name(), u"move-up"_s);
     Q_UNUSED(start);
 }
 
@@ -212,11 +214,11 @@ void TestRunControl::editorRowsFollowTheProgram()
     plunio::GameWorld &w = play.world;
     QCOMPARE(w.editor->events()->count(), 2);
     QCOMPARE(w.editor->events()->get(0).value(u"mAction"_s).toString(), u"play-btn"_s);
-    const QVariantList second = w.editor->eventBlocks(1);
-    QCOMPARE(second.size(), 2);
-    QCOMPARE(second.at(0).toMap().value(u"type"_s).toString(), u"character"_s);
-    QCOMPARE(second.at(0).toMap().value(u"name"_s).toString(), u"b1"_s);
-    QCOMPARE(second.at(1).toMap().value(u"name"_s).toString(), u"move-right"_s);
+    const plunio::BlockList *second = w.editor->eventLists()->list(1);
+    QCOMPARE(second->count(), 2);
+    QCOMPARE(second->at(0)->group(), u"character"_s);
+    QCOMPARE(second->at(0)->name(), u"b1"_s);
+    QCOMPARE(second->at(1)->name(), u"move-right"_s);
     QCOMPARE(w.navigation->shownInventories, (QStringList{u"main"_s, u"b1"_s}));
 }
 

@@ -461,9 +461,14 @@ void TestShellCore::screenRequestsReachTheirHandlers()
     auto *engine = qobject_cast<QueueEngine *>(root.object(u"queueEngine"_s));
     QVERIFY(engine);
     const QByteArray before = QJsonDocument(engine->serialize()).toJson();
-    emit view.blockAdded(QVariantMap{{u"name"_s, u"turn-left"_s}, {u"group"_s, u"action"_s},
+    emit view.blockAdded(QVariantMap{{u"name"_s, u"collect"_s}, {u"group"_s, u"action"_s},
                                      {u"type"_s, u"action"_s}, {u"text"_s, u""_s}});
     QVERIFY(QJsonDocument(engine->serialize()).toJson() != before);
+    // A block the editor cannot show is not made in the engine either.
+    const QByteArray withCollect = QJsonDocument(engine->serialize()).toJson();
+    emit view.blockAdded(QVariantMap{{u"name"_s, u"turn-left"_s}, {u"group"_s, u"action"_s},
+                                     {u"type"_s, u"action"_s}, {u"text"_s, u""_s}});
+    QCOMPARE(QJsonDocument(engine->serialize()).toJson(), withCollect);
 
     // The dialog set's server error leaves the level for the main menu and resets the lobby.
     QSignalSpy lobby(&view, &ViewRoot::mainPanelViewReset);

@@ -43,6 +43,8 @@ private slots:
     void castleColoursAndThemes();
     void pictureUrls_data();
     void pictureUrls();
+    void namedPictures_data();
+    void namedPictures();
     void localizedPicturesFollowTheLanguage();
     void fontFamiliesComeFromTheNineFiles();
     void materialGlyphs();
@@ -176,6 +178,41 @@ void TestStyle::pictureUrls()
     Style style;
     const QVariantMap map = table == u"icons"_s ? style.icons() : style.images();
     QCOMPARE(member(map, path).toString(), url);
+}
+
+void TestStyle::namedPictures_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("url");
+    const QString castle = u"qrc:/plunioapp/media/castle/"_s;
+    const QString heroes = u"qrc:/plunioapp/qml/app/Characters/_media/castle/"_s;
+    QTest::newRow("a field picture keeps its extension") << u"theme"_s << u"fields"_s << u"wall.png"_s << castle + u"fields/wall.png"_s;
+    QTest::newRow("a name without extension is a PNG file") << u"theme"_s << u"modificators"_s << u"traps/gate"_s
+                                                            << castle + u"modificators/traps/gate.png"_s;
+    QTest::newRow("a dot in a folder name is no extension") << u"theme"_s << u"animations"_s << u"b1.old/step-1"_s
+                                                            << castle + u"animations/b1.old/step-1.png"_s;
+    QTest::newRow("a hero picture") << u"hero"_s << QString() << u"plunio-front.png"_s << heroes + u"plunio-front.png"_s;
+    QTest::newRow("an enemy picture") << u"enemy"_s << QString() << u"bat.png"_s
+                                      << u"qrc:/plunioapp/qml/app/Characters/_media/opponents/bat.png"_s;
+    QTest::newRow("no name, no picture") << u"theme"_s << u"fields"_s << QString() << QString();
+    QTest::newRow("a level file cannot climb out of the folder") << u"theme"_s << u"fields"_s << u"../../x.png"_s << QString();
+    QTest::newRow("nor name another place") << u"hero"_s << QString() << u"file:/etc/passwd"_s << QString();
+    QTest::newRow("nor name an absolute path") << u"enemy"_s << QString() << u"/etc/passwd"_s << QString();
+}
+
+void TestStyle::namedPictures()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(QString, url);
+    Style style;
+    const QUrl got = kind == u"theme"_s  ? style.themePicture(folder, name)
+                     : kind == u"hero"_s ? style.characterPicture(name)
+                                         : style.opponentPicture(name);
+    QCOMPARE(got.toString(), url);
 }
 
 void TestStyle::localizedPicturesFollowTheLanguage()

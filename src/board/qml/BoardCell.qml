@@ -95,10 +95,8 @@ Item {
             anchors.bottomMargin: -cell.cellSize / 24
             text: cell.record.data_item_count || ""
             font.pixelSize: Math.max(1, cell.cellSize / 3)
-            font.family: typeof zr_style !== "undefined" && zr_style && zr_style.luckiestGuyRegular
-                         ? zr_style.luckiestGuyRegular : ""
-            color: typeof zr_style !== "undefined" && zr_style && zr_style.colors && zr_style.colors.color20
-                   ? zr_style.colors.color20 : "#C6B198"
+            font.family: zr_style.luckiestGuyRegular
+            color: zr_style.colors.color20
         }
     }
 

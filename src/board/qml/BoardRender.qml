@@ -29,26 +29,20 @@ Item {
     readonly property alias opponentsArea: opponentsLayer
     readonly property alias gameArea: gameLayer
     // While true, clicks measure with the ruler instead of opening tooltips.
-    property bool rulerEnabled: typeof viewRoot !== "undefined" && viewRoot ? !!viewRoot.rullerEnabled : false
+    property bool rulerEnabled: viewRoot.rullerEnabled
     // A run is going on (no ruler, no random preview).
-    property bool gameRunning: typeof zr_blocksController !== "undefined" && zr_blocksController
-                               ? !!zr_blocksController.gameRunning : false
+    property bool gameRunning: zr_blocksController.gameRunning
     // The editor is open: no click area.
-    property bool editMode: typeof viewRoot !== "undefined" && viewRoot ? !!viewRoot.isEditMode : false
-    property bool levelHelpShown: typeof viewRoot !== "undefined" && viewRoot ? !!viewRoot.viewLevelHelp : false
+    property bool editMode: viewRoot.isEditMode
+    // The level help is shown over the board (no random preview); its holder binds it.
+    property bool levelHelpShown: false
     // The picture of a random candidate, by item name; the editor's item table by default.
     property var itemPicture: function(name, candidate) {
-        if (typeof zr_gameController !== "undefined" && zr_gameController
-                && typeof zr_gameController.getItemData === "function") {
-            const data = zr_gameController.getItemData(name)
-            if (data && data.length > 1 && data[1])
-                return data[1]
-        }
-        return candidate && candidate.foreground
-                ? "qrc:/plunioapp/media/" + theme + "/modificators/" + candidate.foreground : ""
+        const data = zr_gameController.getItemData(name)
+        if (data && data.length > 1 && data[1])
+            return data[1]
+        return candidate && candidate.foreground ? zr_style.themePicture("modificators", candidate.foreground) : ""
     }
-    readonly property string theme: typeof zr_style !== "undefined" && zr_style && zr_style.accGraphicTheme
-                                    ? zr_style.accGraphicTheme : "castle"
 
     signal loaded()
     signal boardClicked()
@@ -122,8 +116,7 @@ Item {
                 property real row: Math.floor(positionIndex / Math.max(1, render.columns))
                 x: column * render.cellSize
                 y: row * render.cellSize
-                source: "qrc:/plunioapp/media/" + render.theme + "/modificators/"
-                        + (type === "push" ? "action-push-object-1.png" : note)
+                source: zr_style.themePicture("modificators", type === "push" ? "action-push-object-1.png" : note)
                 Behavior on column { enabled: sprite.ready; NumberAnimation { duration: render.animationDuration } }
                 Behavior on row { enabled: sprite.ready; NumberAnimation { duration: render.animationDuration } }
                 Component.onCompleted: ready = true
@@ -170,8 +163,7 @@ Item {
                     text: parent.ruler ? parent.ruler.distance : ""
                     color: "#39B54A"
                     font.pixelSize: Math.max(1, render.cellSize / 2)
-                    font.family: typeof zr_style !== "undefined" && zr_style && zr_style.luckiestGuyRegular
-                                 ? zr_style.luckiestGuyRegular : ""
+                    font.family: zr_style.luckiestGuyRegular
                 }
             }
         }
@@ -194,8 +186,7 @@ Item {
                 border.color: "white"
                 border.width: 5
                 BoardTooltip {
-                    readonly property real vf: typeof zr_layoutSystem !== "undefined" && zr_layoutSystem
-                                               ? zr_layoutSystem.actualVerticalFactor : 1
+                    readonly property real vf: zr_layoutSystem.actualVerticalFactor
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.top
                     anchors.bottomMargin: -20 * vf

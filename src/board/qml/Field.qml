@@ -19,18 +19,12 @@ Item {
     // Show the type's name when there is no picture (never on the game board).
     property bool textVisible: false
 
-    readonly property string theme: typeof zr_style !== "undefined" && zr_style && zr_style.accGraphicTheme
-                                    ? zr_style.accGraphicTheme : "castle"
-    readonly property string mediaRoot: "qrc:/plunioapp/media/" + theme + "/"
     readonly property bool isWall: ["BULB", "TORCH", "TOGGLE_ELEMENT", "DAMAGED_WIRE", "FUSE_WIRE", "FUSE",
                                     "DAMAGED_FUSE_WIRE"].indexOf(type) >= 0
 
-    // A picture name without an extension is one of our PNG files.
+    // The URL of a themed picture (the style knows where pictures live).
     function pictureUrl(folder, name) {
-        if (!name)
-            return ""
-        const file = name.lastIndexOf(".") > name.lastIndexOf("/") ? name : name + ".png"
-        return mediaRoot + folder + "/" + file
+        return zr_style.themePicture(folder, name)
     }
 
     visible: ["MOVE_FIELD", "MOVE_FIELD_INVALID", "MOVE_OBSTACLE", "MOVE_OBSTACLE_INVALID"].indexOf(type) < 0

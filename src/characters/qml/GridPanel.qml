@@ -36,6 +36,30 @@ Item {
         onBoardClicked: root.boardClicked()
     }
 
+    // The moving platforms and obstacles: a cell picture that slides along its path.
+    Item {
+        parent: board.animatedItemsArea
+        anchors.fill: parent
+        Repeater {
+            model: root.movingThings && root.movingThings.animatedFields ? root.movingThings.animatedFields.entries : null
+            delegate: Field {
+                required property var model
+                readonly property int cell: model.cellIndex
+                objectName: "movingField" + model.positionIndex
+                // Drawn as the field it carries (a platform, an obstacle), not as its own type.
+                type: "EMPTY"
+                fieldBackground: model.image || ""
+                fieldForeground: model.foreground || ""
+                width: board.cellSize
+                height: board.cellSize
+                x: (cell % Math.max(1, board.columns)) * board.cellSize
+                y: Math.floor(cell / Math.max(1, board.columns)) * board.cellSize
+                Behavior on x { enabled: !!model.animate; NumberAnimation { duration: 750 } }
+                Behavior on y { enabled: !!model.animate; NumberAnimation { duration: 750 } }
+            }
+        }
+    }
+
     Item {
         parent: board.opponentsArea
         anchors.fill: parent

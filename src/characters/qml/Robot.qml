@@ -18,13 +18,13 @@ RobotBase {
         anchors.fill: parent
         visible: robot.death
         source: robot.death && robot.actor && robot.actor.deathPicture && robot.row
-                && robot.row[robot.actor.deathPicture] ? robot.mediaRoot + robot.row[robot.actor.deathPicture] : ""
+                && robot.row[robot.actor.deathPicture] ? zr_style.characterPicture(robot.row[robot.actor.deathPicture]) : ""
         fillMode: Image.PreserveAspectFit
     }
 
     Image {
         anchors.fill: parent
-        source: robot.frame !== "" ? "qrc:/plunioapp/media/" + robot.theme + "/animations/" + robot.frame + ".png" : ""
+        source: zr_style.themePicture("animations", robot.frame)
         fillMode: Image.PreserveAspectFit
     }
 

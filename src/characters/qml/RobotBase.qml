@@ -19,18 +19,14 @@ Item {
     // Orientation pictures are hidden (death, bump frames).
     property bool hideOrientation: false
 
-    readonly property string theme: typeof zr_style !== "undefined" && zr_style && zr_style.accGraphicTheme
-                                    ? zr_style.accGraphicTheme : "castle"
-    readonly property string mediaRoot: "qrc:/plunioapp/qml/app/Characters/_media/" + theme + "/"
-    readonly property var row: actor && typeof charactersModel !== "undefined" && charactersModel
-                               ? charactersModel.getCharacter(actor.objectName) : null
+    readonly property var row: actor ? charactersModel.getCharacter(actor.objectName) : null
 
     function picture(role) {
         if (!row)
             return ""
         const battery = batteryMode && row[role + "_battery"] ? row[role + "_battery"] : ""
         const name = battery !== "" ? battery : row[role]
-        return name ? mediaRoot + name : ""
+        return name ? zr_style.characterPicture(name) : ""
     }
     readonly property url frontSource: picture("front_image")
     readonly property url backSource: picture("back_image")

@@ -10,8 +10,6 @@ Dialog {
 
     // The ProgramCreatorModel shown.
     property var dialog: null
-    readonly property string theme: typeof zr_style !== "undefined" && zr_style && zr_style.accGraphicTheme
-                                    ? zr_style.accGraphicTheme : "castle"
 
     objectName: "programCreator"
     x: 0
@@ -67,10 +65,7 @@ Dialog {
                     anchors.centerIn: parent
                     width: 64
                     height: 64
-                    source: modelData.front_image
-                            ? "qrc:/plunioapp/qml/app/Characters/_media/" + _programCreator.theme + "/"
-                              + modelData.front_image
-                            : ""
+                    source: zr_style.characterPicture(modelData.front_image || "")
                 }
                 MouseArea {
                     anchors.fill: parent

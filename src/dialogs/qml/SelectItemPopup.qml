@@ -7,8 +7,6 @@ Dialog {
 
     // The ItemSelectorModel shown.
     property var dialog: null
-    readonly property string theme: typeof zr_style !== "undefined" && zr_style && zr_style.accGraphicTheme
-                                    ? zr_style.accGraphicTheme : "castle"
 
     objectName: "selectItemPopup"
     width: 256
@@ -38,9 +36,7 @@ Dialog {
                 anchors.centerIn: parent
                 width: 64
                 height: 64
-                source: modelData.image
-                        ? "qrc:/plunioapp/media/" + _selectItem.theme + "/modificators/" + modelData.image
-                        : ""
+                source: zr_style.themePicture("modificators", modelData.image || "")
             }
             MouseArea {
                 anchors.fill: parent

@@ -66,9 +66,9 @@ Item {
     onMessageFromClientReceived: (message, clientId) => webSocketController.messageFromClientReceived(message, clientId)
     onMessageFromServerReceived: (message) => webSocketController.messageFromServerReceived(message)
 
-    // The root window's lookup; the key itself while the layout stands alone (tests).
+    // The loaded translation table's lookup (read again when the table changes).
     function tr(key) {
-        return typeof _main !== "undefined" ? _main.appTr(key) : key
+        return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : key
     }
 
     function initLevelsModel(fileURLs) { globalLevelList.initFromURLs(fileURLs) }
@@ -189,6 +189,12 @@ Item {
         target: viewRoot
         property: "tutorialVisible"
         value: tutorialLoader.visible && tutorialLoader.item !== null
+    }
+    // Buttons give no hover feedback while the tutorial overlay is shown.
+    Binding {
+        target: zr_style
+        property: "tutorialOverlayShown"
+        value: tutorialLoader.visible && tutorialLoader.item !== null && tutorialLoader.item.visible
     }
     Connections {
         target: tutorialLoader.item

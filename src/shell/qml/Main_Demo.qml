@@ -23,6 +23,7 @@ MobileBaseApp {
 
     property bool _OS_ANDROID: true
     property bool use_graphical_effects: false
+    onUse_graphical_effectsChanged: zr_style.useGraphicalEffects = use_graphical_effects
     property bool qrCode: false
     property bool globalMuted: false
     property bool testServerMode: false

@@ -17,8 +17,7 @@ Item {
     // Icon of the action block at the bubble's left.
     property url actionIcon: zr_style.icons.actions.take
     readonly property url keyPicture: {
-        if (dataKey === "" || typeof zr_gameController === "undefined" || !zr_gameController
-                || typeof zr_gameController.getItemData !== "function")
+        if (dataKey === "")
             return ""
         const record = zr_gameController.getItemData(dataKey)
         return record && record.length > 1 && record[1] ? record[1] : ""
@@ -30,12 +29,9 @@ Item {
             hideTimer.start()
     }
 
+    // Read again when the language changes (the revision counts table loads).
     function translated(key, fallback) {
-        if (typeof appTr === "function")
-            return appTr(key, fallback)
-        if (typeof _main !== "undefined" && _main && typeof _main.appTr === "function")
-            return _main.appTr(key, fallback)
-        return fallback
+        return shellTranslations.revision >= 0 ? shellTranslations.appTr(key, fallback) : fallback
     }
 
     state: "NULL"
@@ -43,7 +39,7 @@ Item {
     implicitHeight: body.height + pointer.height / 2 + pointer.anchors.bottomMargin
 
     // The drop shadow needs the root's graphical-effects flag, which this edition leaves off.
-    layer.enabled: state !== "TEXT" && typeof _main !== "undefined" && !!_main && !!_main.use_graphical_effects
+    layer.enabled: state !== "TEXT" && zr_style.useGraphicalEffects
     layer.effect: DropShadow {
         verticalOffset: 3 * tooltip.vf
         color: zr_style.colors.shadow
@@ -53,6 +49,7 @@ Item {
 
     Timer {
         id: hideTimer
+        objectName: "hideTimer"
         interval: 1000
         onTriggered: tooltip.state = "NULL"
     }

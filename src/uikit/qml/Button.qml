@@ -21,8 +21,7 @@ T.Button {
     property bool shadowEnabled: true
     property bool radiusEnabled: true
     // While true, pressing shows the highlight until release (touch screens have no hover).
-    property bool clickEffectEnable: typeof zr_gameController !== "undefined" && !!zr_gameController
-                                     && (!!zr_gameController.mobileVersion || !!zr_gameController.floorVersion)
+    property bool clickEffectEnable: game.mobileVersion || game.floorVersion
     property bool clickEffect: false
     property alias textObj: label
     // Hovered, checked or held with the click effect: selects the *Hovered colours.
@@ -35,12 +34,7 @@ T.Button {
     padding: 0
 
     // No hover feedback while the tutorial overlay is shown.
-    hoverEnabled: {
-        const mobile = typeof zr_gameController !== "undefined" && !!zr_gameController
-                     && !!zr_gameController.mobileVersion
-        const tutorial = typeof tutorialLoader !== "undefined" && tutorialLoader ? tutorialLoader.item : null
-        return mobile || !tutorial || !tutorial.visible
-    }
+    hoverEnabled: game.mobileVersion || !zr_style.tutorialOverlayShown
 
     font.pixelSize: zr_style.font.size.size16
     font.family: zr_style.regularFont
@@ -71,7 +65,7 @@ T.Button {
         opacity: control.enabled ? 1 : zr_style.opacity_disabled
 
         layer.enabled: control.shadowEnabled && control.enabled && !!zr_style.effects.dropshadow
-                       && typeof _main !== "undefined" && !!_main && !!_main.use_graphical_effects
+                       && zr_style.useGraphicalEffects
         layer.effect: DropShadow {
             verticalOffset: 2 * control.vf
             color: zr_style.colors.shadow
@@ -84,10 +78,7 @@ T.Button {
     onReleased: if (clickEffectEnable) clickEffect = false
     onCanceled: clickEffect = false
 
-    onClicked: {
-        if (typeof gameAudioPlayer !== "undefined" && gameAudioPlayer)
-            gameAudioPlayer.btnClickSoundPlay()
-    }
+    onClicked: gameAudioPlayer.btnClickSoundPlay()
     // The standard button reports the second click of a double click only as doubleClicked.
     onDoubleClicked: control.clicked()
 }

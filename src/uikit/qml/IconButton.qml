@@ -9,8 +9,7 @@ T.Button {
     id: control
 
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
-    readonly property bool isClient: typeof webSocketController !== "undefined" && !!webSocketController
-                                     && !!webSocketController.isClient
+    readonly property bool isClient: webSocketController.isClient
 
     property string sourceTextIcon: ""
     property url sourceImageIcon: ""
@@ -46,12 +45,7 @@ T.Button {
     implicitWidth: implicitHeight
     padding: 0
 
-    hoverEnabled: {
-        const mobile = typeof zr_gameController !== "undefined" && !!zr_gameController
-                     && !!zr_gameController.mobileVersion
-        const tutorial = typeof tutorialLoader !== "undefined" && tutorialLoader ? tutorialLoader.item : null
-        return mobile || !tutorial || !tutorial.visible
-    }
+    hoverEnabled: game.mobileVersion || !zr_style.tutorialOverlayShown
 
     icon.source: sourceTextIcon === "" ? sourceIcon : ""
     icon.width: 24 * vf
@@ -142,8 +136,7 @@ T.Button {
     onCanceled: clickEffect = false
 
     onClicked: {
-        if (typeof gameAudioPlayer !== "undefined" && gameAudioPlayer)
-            gameAudioPlayer.btnClickSoundPlay()
+        gameAudioPlayer.btnClickSoundPlay()
         clickGuard.start()
     }
 
@@ -159,6 +152,7 @@ T.Button {
     }
     Timer {
         id: clickGuard
+        objectName: "clickGuard"
         interval: 200
     }
 }

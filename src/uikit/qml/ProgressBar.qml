@@ -9,6 +9,8 @@ T.ProgressBar {
     property bool dark: false
     // Glide time in ms; 0 takes the style's fast speed (300 ms).
     property int loadingDuration: 0
+    // The glide time in force.
+    readonly property int glideDuration: loadingDuration > 0 ? loadingDuration : zr_style.animations.speed.fast
     property alias frontBarItem: frontBar
     property alias backBarItem: backBar
     property alias backBarBackground: backBarRect
@@ -18,7 +20,7 @@ T.ProgressBar {
 
     Behavior on value {
         NumberAnimation {
-            duration: control.loadingDuration > 0 ? control.loadingDuration : zr_style.animations.speed.fast
+            duration: control.glideDuration
             easing.type: Easing.OutCubic
         }
     }

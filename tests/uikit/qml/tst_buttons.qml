@@ -18,9 +18,7 @@ Item {
         function btnClickSoundPlay() { clicks++ }
     }
     QtObject { id: webSocketController; property bool isClient: false }
-    QtObject { id: zr_gameController; property bool mobileVersion: false; property bool floorVersion: false }
-    Item { id: tutorialLoader; property Item item: null }
-    Item { id: tutorialItem; visible: false }
+    QtObject { id: game; property bool mobileVersion: false; property bool floorVersion: false }
 
     Button { id: primary; x: 10; y: 10; text: "Play"; property int count: 0; onClicked: count++ }
     Button { id: secondary; x: 10; y: 80; text: "Back"; isSecondary: true }
@@ -59,12 +57,14 @@ Item {
             held.count = 0
             primary.enabled = true
             webSocketController.isClient = false
-            zr_gameController.mobileVersion = false
-            tutorialLoader.item = null
-            tutorialItem.visible = false
+            game.mobileVersion = false
+            game.floorVersion = false
+            zr_style.tutorialOverlayShown = false
             primaryClicked.clear()
             mouseMove(root, 790, 590)
-            wait(250) // let any click guard run out
+            // The click guards of earlier presses have run out.
+            for (const button of [icon, checkableIcon, held])
+                findChild(button, "clickGuard").stop()
         }
 
         function test_buttonClickPlaysTheClickSound() {
@@ -80,19 +80,20 @@ Item {
         }
 
         function test_iconButtonSwallowsASecondClickWithin200ms() {
+            const guard = findChild(icon, "clickGuard")
             mouseClick(icon)
-            wait(100)
+            compare(guard.running, true)
+            compare(guard.interval, 200)
             mouseClick(icon)
             compare(icon.count, 1)
             compare(gameAudioPlayer.clicks, 1)
-            wait(150)
+            guard.stop() // the 200 ms have passed
             mouseClick(icon)
             compare(icon.count, 2)
         }
 
         function test_holderStateReplacesTheOwnClickHandling() {
             mouseClick(held)
-            wait(100)
             mouseClick(held)
             compare(held.count, 2, "no click guard")
             compare(gameAudioPlayer.clicks, 0, "no click sound")
@@ -136,16 +137,24 @@ Item {
         }
 
         function test_noHoverWhileTheTutorialShows() {
-            compare(primary.hoverEnabled, true, "no tutorial loaded")
-            tutorialLoader.item = tutorialItem
-            compare(primary.hoverEnabled, true, "tutorial loaded but hidden")
-            tutorialItem.visible = true
+            compare(primary.hoverEnabled, true, "no tutorial shown")
+            zr_style.tutorialOverlayShown = true
             compare(primary.hoverEnabled, false)
             compare(icon.hoverEnabled, false)
             mouseMove(primary)
             compare(primary.background.color, Qt.color("#506388"))
-            zr_gameController.mobileVersion = true
+            game.mobileVersion = true
             compare(primary.hoverEnabled, true, "the mobile version keeps hover")
+        }
+
+        function test_touchVersionsHighlightAButtonWhilePressed() {
+            compare(primary.clickEffectEnable, false)
+            game.floorVersion = true
+            compare(primary.clickEffectEnable, true)
+            mousePress(primary)
+            compare(primary.clickEffect, true)
+            mouseRelease(primary)
+            compare(primary.clickEffect, false)
         }
 
         function test_clientIconButtonLightsUpOnlyWhilePressed() {

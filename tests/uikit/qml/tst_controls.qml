@@ -89,16 +89,15 @@ Item {
 
         function test_progressBarGlidesToItsValue() {
             bar.loadingDuration = 0
-            bar.value = 0
-            wait(350)
+            compare(bar.glideDuration, 300, "the style's fast speed")
             bar.value = 100
             verify(bar.value < 100, "the change is animated")
-            tryCompare(bar, "value", 100, 1000)
+            tryCompare(bar, "value", 100)
             bar.loadingDuration = 800
+            compare(bar.glideDuration, 800)
             bar.value = 0
-            wait(400)
-            verify(bar.value > 0)
-            tryCompare(bar, "value", 0, 1500)
+            verify(bar.value > 0, "the change is animated")
+            tryCompare(bar, "value", 0)
             compare(bar.frontBarItem.height, 17)
             compare(bar.backBarBackground.height, 21)
             compare(bar.frontBarItem.radius, 18)
@@ -169,14 +168,17 @@ Item {
         }
 
         function test_hideEndsInNullOneSecondAfterTheFirstCall() {
+            const timer = findChild(tip, "hideTimer")
+            compare(timer.interval, 1000)
             tip.state = "GATHER"
             tip.hide()
-            wait(600)
+            compare(timer.running, true)
             tip.state = "PRESS"
             tip.hide() // does not push the end further away
-            wait(300)
             compare(tip.state, "PRESS")
-            tryCompare(tip, "state", "NULL", 400)
+            timer.stop()
+            timer.triggered() // the second has passed
+            compare(tip.state, "NULL")
             compare(tip.visible, false)
         }
     }

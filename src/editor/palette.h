@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtCore/QVariantList>
+
+namespace plunio {
+
+class BlockFactory;
+class BlockItem;
+class EditorController;
+class WebSocketController;
+
+// The block palette (`BlocksToolbar`): the category buttons and the row of the chosen
+// category's blocks, filtered by the level's toolbox (the editor controller's category
+// records). Its blocks are made once and shared by every row that shows them; the function
+// and variable categories follow the function and variable lists.
+class Palette : public QObject
+{
+    Q_OBJECT
+    // The checked category ("hero", "function", "other", "variable", "condition", "loop",
+    // "action", "move").
+    Q_PROPERTY(QString category READ category NOTIFY rowChanged)
+    // The blocks the row shows now (BlockItem objects).
+    Q_PROPERTY(QList<QObject *> blocks READ blocks NOTIFY rowChanged)
+    // The level editor's state: every category and block shown, with eye buttons.
+    Q_PROPERTY(bool isInEditMode READ isInEditMode WRITE setEditMode NOTIFY stateChanged)
+    // The function view: function blocks without their edit control, no add-function block.
+    Q_PROPERTY(bool isInFunctionEditView READ isInFunctionEditView WRITE setFunctionEditView NOTIFY stateChanged)
+    // Hero blocks may be added (the program views).
+    Q_PROPERTY(bool canUserAddHeroBlocks READ canUserAddHeroBlocks WRITE setCanUserAddHeroBlocks NOTIFY stateChanged)
+    // The two-player list without categories.
+    Q_PROPERTY(bool viewWithoutCategory READ viewWithoutCategory NOTIFY stateChanged)
+    // The categories whose buttons are shown (follows the toolbox and the state).
+    Q_PROPERTY(QStringList shownCategories READ shownCategories NOTIFY stateChanged)
+    // "STATE_GAMEPLAY" or "STATE_EDITOR".
+    Q_PROPERTY(QString state READ state WRITE setState NOTIFY stateChanged)
+public:
+    Palette(EditorController &editor, const BlockFactory &factory, WebSocketController *network = nullptr,
+            QObject *parent = nullptr);
+    ~Palette() override;
+
+    QString category() const { return m_category; }
+    QList<QObject *> blocks() const;
+    bool isInEditMode() const { return m_editMode; }
+    void setEditMode(bool on);
+    bool isInFunctionEditView() const { return m_functionView; }
+    void setFunctionEditView(bool on);
+    bool canUserAddHeroBlocks() const { return m_heroes; }
+    void setCanUserAddHeroBlocks(bool on);
+    bool viewWithoutCategory() const;
+    QString state() const { return m_editMode ? QStringLiteral("STATE_EDITOR") : QStringLiteral("STATE_GAMEPLAY"); }
+    void setState(const QString &state) { setEditMode(state == QLatin1String("STATE_EDITOR")); }
+
+    // Whether a category's button is shown (its toolbox switch, outside the editor).
+    Q_INVOKABLE bool isCategoryShown(const QString &category) const;
+    QStringList shownCategories() const;
+    // A category button was pressed: its blocks, filtered by the toolbox.
+    Q_INVOKABLE void pressCategory(const QString &category);
+    // Opens "move", "function" or "variables" (any other text: "move") unfiltered.
+    Q_INVOKABLE void clear(const QString &category);
+    // Every block of a category, in palette order.
+    QList<BlockItem *> categoryBlocks(const QString &category) const;
+    // The palette block of a name (the first one), for the tests and the tutorial.
+    Q_INVOKABLE plunio::BlockItem *block(const QString &name) const;
+
+signals:
+    void rowChanged();
+    void stateChanged();
+
+private:
+    void show(const QString &category, const QList<BlockItem *> &blocks);
+    void rebuildFunctions();
+    void rebuildVariables();
+    QList<BlockItem *> filtered(const QString &category) const;
+    QList<BlockItem *> twoPlayerRow() const;
+
+    EditorController &m_editor;
+    const BlockFactory &m_factory;
+    QPointer<WebSocketController> m_network;
+    QHash<QString, QList<BlockItem *>> m_fixed;
+    QList<BlockItem *> m_functions;
+    QList<BlockItem *> m_variables;
+    BlockItem *m_addFunction = nullptr;
+    BlockItem *m_addVariable = nullptr;
+    QList<BlockItem *> m_twoPlayer;
+    QList<QPointer<BlockItem>> m_row;
+    QString m_category = QStringLiteral("move");
+    bool m_editMode = false;
+    bool m_functionView = false;
+    bool m_heroes = true;
+};
+
+} // namespace plunio

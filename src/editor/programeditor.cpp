@@ -1,0 +1,430 @@
+#include "editor/programeditor.h"
+
+#include "board/recordlistmodel.h"
+#include "editor/blockfactory.h"
+#include "editor/blockitem.h"
+#include "editor/blocklist.h"
+#include "editor/blocklistset.h"
+#include "editor/blockscontroller.h"
+#include "editor/blocktranslator.h"
+#include "editor/editorcontroller.h"
+#include "editor/programstrips.h"
+#include "engine/queueengine.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+#include <QtCore/QLoggingCategory>
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcEditing, "plunio.editor.editing", QtWarningMsg)
+
+constexpr int kMaxMoveCount = 99;
+
+bool isFunctionDefinition(const EngineBlock &b)
+{
+    return b.kind == EngineBlock::Kind::Function && b.subname != u"Main"_s;
+}
+
+} // namespace
+
+ProgramEditor::ProgramEditor(QueueEngine &engine, EditorController &editor, BlocksController &blocks,
+                             ProgramStrips &strips, const BlockFactory &factory, Context context, QObject *parent)
+    : QObject(parent)
+    , m_engine(engine)
+    , m_editor(editor)
+    , m_blocks(blocks)
+    , m_strips(strips)
+    , m_factory(factory)
+    , m_context(std::move(context))
+{
+    connect(&m_editor, &EditorController::functionEdited, this,
+            [this](int, const QVariant &names, const QString &subname) {
+                followFunctionParameters(names.toString(), subname);
+            });
+}
+
+BlockList *ProgramEditor::editedList() const
+{
+    if (m_blocks.isCodeStateFunctions()) {
+        const int row = m_editor.functionRowOf(m_blocks.selectedFunctionId());
+        return m_editor.functionLists()->list(row);
+    }
+    return m_editor.eventLists()->list(m_editor.eventRowOf(m_blocks.selectedEventId()));
+}
+
+int ProgramEditor::editedContainer() const
+{
+    if (m_blocks.isCodeStateFunctions())
+        return m_blocks.selectedFunctionId();
+    const EventLoop *loop = m_engine.program().eventLoop(m_blocks.selectedEventId());
+    return loop ? loop->events.value(0, -1) : -1;
+}
+
+QString ProgramEditor::heroAtSelection() const
+{
+    BlockItem *selected = m_blocks.selectedItem();
+    // The top-level block the selection lies in (a slot belongs to its container).
+    BlockItem *top = selected && selected->isSlot() ? selected->slotOf() : selected;
+    BlockList *list = editedList();
+    while (top && top->parentModel() && top->parentModel() != list)
+        top = qobject_cast<BlockItem *>(top->parentModel()->parent());
+    QString hero = u"main"_s;
+    if (!list)
+        return hero;
+    // A block put before the selected one does not follow a hero block that is the selection.
+    const bool before = selected && !selected->isSlot() && m_blocks.addBeforeBlock();
+    for (BlockItem *block : list->items()) {
+        if (block == top && before)
+            break;
+        if (block->family() == BlockFamily::Character)
+            hero = block->name();
+        if (block == top)
+            break;
+    }
+    return hero;
+}
+
+BlockItem *ProgramEditor::makeItem(const QVariantMap &descriptor, bool removable, int index)
+{
+    QString error;
+    BlockItem *item = m_factory.create(descriptor, &error);
+    if (!item) {
+        qCDebug(lcEditing).noquote() << error;
+        return nullptr;
+    }
+    const bool clientHero = m_context.isClient && m_context.isClient() && item->group() == u"character"_s;
+    item->setRemovable((removable && !clientHero) || m_editor.isDeveloperMode());
+    // The tutorial's value clicks find a block by its place in its list.
+    item->setObjectName(u"blockInPath"_s + QString::number(index));
+    return item;
+}
+
+int ProgramEditor::addBlock(const QVariantMap &descriptor)
+{
+    const BlockKind *kind = BlockKinds::find(descriptor.value(u"name"_s).toString());
+    if (!kind)
+        return -1;
+    BlockItem *selected = m_blocks.selectedItem();
+
+    // A move onto the same move: one block with a higher count.
+    if (selected && !selected->isSlot() && descriptor.value(u"group"_s).toString() == u"movement"_s
+        && selected->name() == kind->name) {
+        bool number = false;
+        const int count = selected->text().toInt(&number);
+        if (!number || count >= kMaxMoveCount)
+            return -1;
+        QVariantMap loop = m_engine.getBlockById(selected->blockId()).toMap();
+        loop.insert(u"repeats"_s, count + 1);
+        if (loop.isEmpty() || !m_engine.updateBlockById(loop, selected->blockId()).isEmpty())
+            return -1;
+        selected->setText(QString::number(count + 1));
+        return selected->blockId();
+    }
+
+    int container = -1;
+    int previous = -1;
+    bool before = m_blocks.addBeforeBlock();
+    BlockList *list = nullptr;
+    int index = 0;
+    bool replacing = false;
+    if (selected && selected->isSlot()) {
+        container = selected->slotContainerId();
+        list = selected->slotList();
+        // The slot heads its list: the new block goes first, in the engine too.
+        const EngineBlock *target = m_engine.program().block(container);
+        previous = target && !target->queue.isEmpty() ? target->queue.first() : -1;
+        before = true;
+    } else if (selected) {
+        container = selected->parentBlockId();
+        list = selected->parentModel();
+        previous = selected->blockId();
+        index = selected->blockModelIndex() + (before ? 0 : 1);
+        replacing = selected->family() == BlockFamily::Empty && !(m_context.isEditMode && m_context.isEditMode());
+        if (replacing)
+            index = selected->blockModelIndex();
+    } else {
+        container = editedContainer();
+        list = editedList();
+        index = list ? list->count() : 0;
+    }
+    if (!list || !m_engine.program().block(container))
+        return -1;
+
+    QVariantMap d = descriptor;
+    d.insert(u"parentBlockId"_s, container);
+    const int id = BlockTranslator::addBlockToCode(m_engine, d, container, previous, before);
+    if (id < 0)
+        return -1;
+    const EngineBlock *made = m_engine.program().block(id);
+    d.insert(u"blockId"_s, id);
+    if (made && made->isCondition()) {
+        d.insert(u"ifId"_s, made->ifId);
+        d.insert(u"elseId"_s, made->elseId);
+    }
+    BlockItem *item = makeItem(d, true, index);
+    if (!item) {
+        // Both or neither: the engine drops what it just made.
+        m_engine.deleteFunction(id);
+        return -1;
+    }
+    item->setCreatedAtEmptyBlock(replacing);
+    list->insert(index, item);
+    if (replacing) {
+        m_engine.deleteBlock(selected->blockId());
+        delete list->take(list->indexOf(selected));
+    }
+    if (item->isContainer())
+        recalculate();
+    select(item->isContainer() ? item->emptyBlock() : item);
+    emit blockCreatedAndSelected(m_blocks.selectedItem(), list);
+    return id;
+}
+
+void ProgramEditor::deleteChildrenInEngine(int blockId)
+{
+    const EngineBlock *b = m_engine.program().block(blockId);
+    if (!b)
+        return;
+    QList<int> children;
+    if (b->kind != EngineBlock::Kind::Call && b->kind != EngineBlock::Kind::Container)
+        children = b->queue;
+    if (b->isCondition())
+        children << b->ifId << b->elseId;
+    for (int child : children) {
+        if (child >= 0)
+            m_engine.deleteFunction(child);
+    }
+}
+
+void ProgramEditor::removeBlock(int blockId, bool replaceWithEmpty)
+{
+    const EngineBlock *b = m_engine.program().block(blockId);
+    if (!b || isFunctionDefinition(*b))
+        return;
+    BlockItem *item = findAnywhere(blockId);
+    // Only blocks of the program are removed, never a branch container reached through its id.
+    if (item && item->blockId() != blockId)
+        return;
+    BlockList *list = item ? item->parentModel() : nullptr;
+    const int index = list ? list->indexOf(item) : -1;
+
+    if (replaceWithEmpty) {
+        const QJsonValue parent = b->parentId;
+        deleteChildrenInEngine(blockId);
+        QVariantMap empty = m_engine.getEmptyBlock(QVariantMap{{u"name"_s, u"empty"_s}, {u"type"_s, u"EMPTY"_s}});
+        empty.insert(u"id"_s, blockId);
+        empty.insert(u"parentId"_s, parent.toVariant());
+        m_engine.updateBlockById(empty, blockId);
+        if (!list)
+            return;
+        BlockItem *placeholder = makeItem({{u"name"_s, u"empty"_s}, {u"group"_s, u"empty"_s}, {u"blockId"_s, blockId},
+                                           {u"parentBlockId"_s, item->parentBlockId()}},
+                                          true, index);
+        delete list->take(index);
+        list->insert(index, placeholder);
+        select(placeholder);
+        recalculate();
+        return;
+    }
+
+    // The next selection: the block after it, else before it, else the container that held it.
+    BlockItem *next = nullptr;
+    if (list) {
+        next = list->at(index + 1) ? list->at(index + 1) : list->at(index - 1);
+        if (!next)
+            next = findAnywhere(item->parentBlockId());
+    }
+    m_engine.deleteFunction(blockId);
+    if (list)
+        delete list->take(index);
+    if (next)
+        select(next);
+    else
+        unselect();
+    recalculate();
+}
+
+void ProgramEditor::destroyBlocks(BlockList *list)
+{
+    if (!list)
+        return;
+    for (BlockItem *block : list->items())
+        m_engine.deleteFunction(block->blockId());
+    list->clear();
+}
+
+BlockItem *ProgramEditor::findBlock(int id, const BlockList *list)
+{
+    if (!list || id < 0)
+        return nullptr;
+    for (BlockItem *block : list->items()) {
+        if (block->blockId() == id || block->fblockId() == id || block->sblockId() == id)
+            return block;
+        if (block->isContainer()) {
+            if (BlockItem *found = findBlock(id, block->model()))
+                return found;
+            if (BlockItem *found = findBlock(id, block->modelSecond()))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+BlockItem *ProgramEditor::findAnywhere(int id) const
+{
+    for (BlockListSet *set : {m_editor.eventLists(), m_editor.functionLists()}) {
+        for (int row = 0; row < set->count(); ++row) {
+            if (BlockItem *found = findBlock(id, set->list(row)))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+BlockList *ProgramEditor::listOfContainer(int containerId) const
+{
+    if (BlockItem *owner = findAnywhere(containerId)) {
+        if (owner->family() == BlockFamily::StackedDouble)
+            return owner->sblockId() == containerId ? owner->modelSecond() : owner->model();
+        return owner->model();
+    }
+    return nullptr;
+}
+
+void ProgramEditor::select(BlockItem *block)
+{
+    m_blocks.select(block);
+}
+
+void ProgramEditor::unselect()
+{
+    m_blocks.select(nullptr);
+}
+
+void ProgramEditor::recalculate()
+{
+    for (BlockListSet *set : {m_editor.eventLists(), m_editor.functionLists()}) {
+        for (int row = 0; row < set->count(); ++row) {
+            for (BlockItem *block : set->list(row)->items())
+                block->recalculateLevel();
+        }
+    }
+    emit m_blocks.recalculate();
+}
+
+void ProgramEditor::rebuildInto(BlockList *list, const QList<int> &queue, int containerId, bool removable)
+{
+    for (int id : queue) {
+        const QVariantMap d = m_factory.describe(m_engine.program(), id, containerId);
+        BlockItem *item = d.isEmpty() ? nullptr : makeItem(d, removable, list->count());
+        if (!item) {
+            qWarning().noquote() << u"[parsing] error: "_s << id;
+            continue;
+        }
+        list->append(item);
+        const EngineBlock *b = m_engine.program().block(id);
+        if (item->family() == BlockFamily::Stacked && b->isCondition()) {
+            if (const EngineBlock *branch = m_engine.program().block(b->ifId))
+                rebuildInto(item->model(), branch->queue, b->ifId, removable);
+        } else if (item->family() == BlockFamily::Stacked) {
+            rebuildInto(item->model(), b->queue, id, removable);
+        } else if (item->family() == BlockFamily::StackedDouble) {
+            if (const EngineBlock *branch = m_engine.program().block(b->ifId))
+                rebuildInto(item->model(), branch->queue, b->ifId, removable);
+            if (const EngineBlock *branch = m_engine.program().block(b->elseId))
+                rebuildInto(item->modelSecond(), branch->queue, b->elseId, removable);
+        }
+    }
+}
+
+void ProgramEditor::rebuild(const QVariantList &blocks, const QVariantList &events, bool removable)
+{
+    unselect();
+    m_strips.setBlocksModel(nullptr);
+    m_editor.clearRows();
+    const ProgramStore &program = m_engine.program();
+    for (const QVariant &entry : blocks) {
+        const int id = entry.toMap().value(u"id"_s, -1).toInt();
+        const EngineBlock *b = program.block(id);
+        if (!b || !isFunctionDefinition(*b) || m_editor.isFunctionWithName(b->subname))
+            continue;
+        QVariantList parameters = b->readFromContext.toVariantList();
+        if (!parameters.isEmpty() && parameters.first().toString() == u"character"_s)
+            parameters.removeFirst();
+        m_editor.appendFunction(id, parameters, b->subname);
+        rebuildInto(m_editor.functionLists()->list(m_editor.functions()->count() - 1), b->queue, id, removable);
+    }
+    for (const QVariant &entry : events) {
+        const QVariantMap loop = entry.toMap();
+        const QStringList parts = loop.value(u"type"_s).toString().split(u'_');
+        const QString prefix = parts.value(0);
+        const QString action = prefix == u"MESSAGE"_s     ? u"receive-message"_s
+                               : prefix == u"CLICK"_s     ? u"click-on-board"_s
+                               : prefix == u"COLLISION"_s ? u"collision"_s
+                                                          : u"play-btn"_s;
+        QString envelope, item, hero;
+        if (action == u"receive-message"_s)
+            envelope = parts.value(1) + u"_"_s + parts.value(2);
+        else if (action == u"collision"_s) {
+            item = parts.value(1);
+            hero = parts.value(2);
+        }
+        m_editor.appendEvent(loop.value(u"id"_s).toInt(), action, envelope, item, hero);
+        const int main = loop.value(u"events"_s).toList().value(0, -1).toInt();
+        if (const EngineBlock *b = program.block(main))
+            rebuildInto(m_editor.eventLists()->list(m_editor.events()->count() - 1), b->queue, main, removable);
+    }
+    if (m_editor.events()->count() > 0) {
+        m_blocks.setSelectedEventId(m_editor.events()->get(0).value(u"mId"_s).toInt());
+        m_strips.setBlocksModel(m_editor.eventLists()->list(0));
+    }
+    recalculate();
+}
+
+void ProgramEditor::eachCall(BlockList *list, const std::function<void(BlockItem &)> &visit) const
+{
+    if (!list)
+        return;
+    for (BlockItem *block : list->items()) {
+        if (block->family() == BlockFamily::Function)
+            visit(*block);
+        eachCall(block->model(), visit);
+        eachCall(block->modelSecond(), visit);
+    }
+}
+
+void ProgramEditor::followFunctionParameters(const QString &names, const QString &subname)
+{
+    const QStringList newNames = names.split(u' ', Qt::SkipEmptyParts);
+    const auto follow = [&](BlockItem &call) {
+        if (call.subname() != subname)
+            return;
+        QVariantList context{u"character"_s};
+        for (const QString &name : newNames) {
+            QVariant value = QString();
+            for (const QVariant &entry : call.paramValues()) {
+                if (entry.toMap().value(u"name"_s).toString() == name)
+                    value = entry.toMap().value(u"value"_s);
+            }
+            context << QVariantMap{{u"name"_s, name}, {u"value"_s, value}};
+        }
+        call.setParameters(newNames.join(u' '), context);
+        QVariantMap engineBlock = m_engine.getBlockById(call.blockId()).toMap();
+        if (!engineBlock.isEmpty()) {
+            engineBlock.insert(u"readFromContext"_s, context);
+            m_engine.updateBlockById(engineBlock, call.blockId());
+        }
+    };
+    for (BlockListSet *set : {m_editor.eventLists(), m_editor.functionLists()}) {
+        for (int row = 0; row < set->count(); ++row)
+            eachCall(set->list(row), follow);
+    }
+}
+
+} // namespace plunio

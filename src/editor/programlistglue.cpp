@@ -1,0 +1,223 @@
+#include "editor/programlistglue.h"
+
+#include "board/recordlistmodel.h"
+#include "board/toolsmodel.h"
+#include "editor/blocklistset.h"
+#include "editor/blockscontroller.h"
+#include "editor/editorcontroller.h"
+#include "editor/modebar.h"
+#include "editor/programeditor.h"
+#include "editor/programstrips.h"
+#include "engine/queueengine.h"
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+ProgramListGlue::ProgramListGlue(Parts parts, QObject *parent)
+    : QObject(parent)
+    , m_parts(std::move(parts))
+{
+}
+
+bool ProgramListGlue::parametersAllowed() const
+{
+    return m_parts.tools && m_parts.tools->isParamsInFunctionIsAvailable();
+}
+
+void ProgramListGlue::showEvent(int row)
+{
+    m_parts.program.unselect();
+    m_parts.strips.setBlocksModel(m_parts.editor.eventLists()->list(row));
+}
+
+void ProgramListGlue::openEvent(int row, bool fromPreview)
+{
+    const QVariantMap event = m_parts.editor.events()->get(row);
+    if (event.isEmpty())
+        return;
+    m_parts.blocks.setSelectedEventId(event.value(u"mId"_s).toInt());
+    m_parts.modeBar.switchStateTo(u"STATE_EVENT"_s);
+    showEvent(row);
+    if (!fromPreview)
+        m_parts.modeBar.setSelectedEventNumber(QString::number(row + 1));
+}
+
+void ProgramListGlue::openFunction(int row, bool fromPreview)
+{
+    const QVariantMap function = m_parts.editor.functions()->get(row);
+    if (function.isEmpty())
+        return;
+    if (!fromPreview)
+        m_parts.modeBar.setFunctionOpenedFromList(true);
+    m_parts.blocks.setSelectedFunctionId(function.value(u"mId"_s).toInt());
+    m_parts.modeBar.switchStateTo(u"STATE_FUNCTION"_s);
+    m_parts.program.unselect();
+    m_parts.strips.setBlocksModel(m_parts.editor.functionLists()->list(row));
+    m_parts.modeBar.setSelectedFunction(function.value(u"mSubname"_s).toString(), row);
+}
+
+void ProgramListGlue::processEditFunctionFromToolbar(int funcId, const QString &name, int index)
+{
+    m_parts.blocks.setSelectedFunctionId(funcId);
+    m_parts.modeBar.switchStateTo(u"STATE_FUNCTION"_s);
+    m_parts.program.unselect();
+    m_parts.strips.setBlocksModel(m_parts.editor.functionLists()->list(index));
+    m_parts.modeBar.setSelectedFunction(name, index);
+}
+
+void ProgramListGlue::backToSelectedEvent()
+{
+    const int row = m_parts.editor.eventRowOf(m_parts.blocks.selectedEventId());
+    // With no row of that id the first program is shown.
+    showEvent(row >= 0 ? row : 0);
+}
+
+void ProgramListGlue::addFunctionClicked(bool switchState)
+{
+    if (parametersAllowed()) {
+        emit popupRequested(u"popupFunctionsParametersLoader"_s,
+                            {{u"switchState"_s, switchState}, {u"edit"_s, false}, {u"index"_s, -1},
+                             {u"titleKey"_s, u"app.popups.functionCreatePopup.createTitleBarText"_s}});
+        return;
+    }
+    emit functionAdded({}, switchState);
+}
+
+void ProgramListGlue::editFunctionClicked(int index, int funcId)
+{
+    if (!parametersAllowed())
+        return;
+    const QVariantMap row = m_parts.editor.functions()->get(index);
+    emit popupRequested(u"popupFunctionsParametersLoader"_s,
+                        {{u"edit"_s, true}, {u"index"_s, index}, {u"id"_s, funcId},
+                         {u"parameters"_s, row.value(u"mParameters"_s)},
+                         {u"titleKey"_s, u"app.popups.functionCreatePopup.createTitleBarText"_s}});
+}
+
+void ProgramListGlue::removeFunctionClicked(int index, int funcId)
+{
+    if (m_parts.engine.isAnyCopyOfFunction(funcId)) {
+        emit popupRequested(u"popupDeleteFuncErrorLoader"_s, {});
+        return;
+    }
+    emit popupRequested(u"popupDeleteFuncLoader"_s, {{u"index"_s, index}, {u"id"_s, funcId}});
+}
+
+void ProgramListGlue::addEventClicked()
+{
+    emit popupRequested(u"popupEventLoader"_s,
+                        {{u"edit"_s, false}, {u"titleKey"_s, u"app.popups.eventCreatePopup.createTitleBarText"_s}});
+}
+
+void ProgramListGlue::editEventClicked(int index, int eventId)
+{
+    emit popupRequested(u"popupEventLoader"_s,
+                        {{u"edit"_s, true}, {u"index"_s, index}, {u"id"_s, eventId},
+                         {u"titleKey"_s, u"app.popups.eventCreatePopup.editTitleBarText"_s}});
+}
+
+void ProgramListGlue::removeEventClicked(int index, int eventId)
+{
+    emit popupRequested(u"popupDeleteEventLoader"_s, {{u"index"_s, index}, {u"id"_s, eventId}});
+}
+
+void ProgramListGlue::deleteCodeClicked()
+{
+    // Replacing the program under a running engine is refused.
+    if (m_parts.blocks.gameRunning())
+        return;
+    emit popupRequested(u"deleteCodePopupLoader"_s, {});
+}
+
+void ProgramListGlue::deleteCodeAccepted()
+{
+    if (m_parts.blocks.gameRunning())
+        return;
+    m_parts.program.unselect();
+    m_parts.program.destroyBlocks(m_parts.strips.blocksModel());
+    if (m_parts.restoreStartingProgram)
+        m_parts.restoreStartingProgram();
+    m_parts.modeBar.switchStateTo(u"STATE_EVENT"_s);
+}
+
+void ProgramListGlue::deleteFunctionAccepted(int index, int funcId)
+{
+    m_parts.editor.removeFunctionRow(index);
+    m_parts.engine.deleteFunction(funcId);
+    if (m_parts.modeBar.state() == u"STATE_FUNCTION"_s) {
+        m_parts.modeBar.switchStateTo(u"STATE_EVENT"_s);
+        backToSelectedEvent();
+    }
+}
+
+void ProgramListGlue::deleteEventAccepted(int index, int eventId)
+{
+    const bool shown = m_parts.strips.blocksModel() == m_parts.editor.eventLists()->list(index);
+    m_parts.editor.removeEventRow(index);
+    m_parts.engine.deleteEvent(eventId);
+    // The selection and the main strip move to a program that still exists.
+    if (eventId == m_parts.blocks.selectedEventId() || shown) {
+        const QVariantMap first = m_parts.editor.events()->get(0);
+        m_parts.blocks.setSelectedEventId(first.isEmpty() ? -1 : first.value(u"mId"_s).toInt());
+        m_parts.program.unselect();
+        m_parts.strips.setBlocksModel(m_parts.editor.eventLists()->list(0));
+    }
+}
+
+void ProgramListGlue::emptyBlockRejected()
+{
+    m_parts.strips.setBlocksModel(m_parts.editor.eventLists()->list(0));
+}
+
+void ProgramListGlue::eventChosen(const QString &action, int index)
+{
+    if (action == u"receive-message"_s || action == u"collision"_s) {
+        emit popupRequested(action == u"collision"_s ? u"popupCollisionLoader"_s : u"popupReceiveLoader"_s,
+                            {{u"edit"_s, index >= 0}, {u"index"_s, index}});
+        return;
+    }
+    if (index >= 0)
+        emit eventEdited({{u"name"_s, action}}, index);
+    else
+        emit eventAdded({{u"name"_s, action}});
+}
+
+void ProgramListGlue::envelopeChosen(const QString &envelope, int index)
+{
+    const QVariantMap action{{u"name"_s, u"receive-message"_s}, {u"envelope"_s, envelope}};
+    if (index >= 0)
+        emit eventEdited(action, index);
+    else
+        emit eventAdded(action);
+}
+
+void ProgramListGlue::collisionChosen(const QString &hero, const QString &item, int index)
+{
+    const QVariantMap action{{u"name"_s, u"collision"_s}, {u"item"_s, item}, {u"hero"_s, hero}};
+    if (index >= 0)
+        emit eventEdited(action, index);
+    else
+        emit eventAdded(action);
+}
+
+void ProgramListGlue::eventFollowUpRejected()
+{
+    addEventClicked();
+}
+
+void ProgramListGlue::variableChosen(const QString &variable)
+{
+    m_parts.editor.appendVariable(variable);
+    emit variableAdded(variable);
+}
+
+void ProgramListGlue::functionParametersChosen(const QVariantList &parameters, int editingIndex, bool switchState)
+{
+    if (editingIndex >= 0)
+        emit functionEdited(editingIndex, parameters);
+    else
+        emit functionAdded(parameters, switchState);
+}
+
+} // namespace plunio

@@ -1,0 +1,51 @@
+#include "editor/programstrips.h"
+
+#include "editor/blocklist.h"
+
+namespace plunio {
+
+ProgramStrips::ProgramStrips(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void ProgramStrips::setBlocksModel(BlockList *list)
+{
+    if (m_main == list)
+        return;
+    m_main = list;
+    emit blocksModelChanged();
+}
+
+void ProgramStrips::setBlocksModel1(BlockList *list)
+{
+    if (m_second == list)
+        return;
+    m_second = list;
+    emit blocksModel1Changed();
+}
+
+void ProgramStrips::setBlocksModel2(BlockList *list)
+{
+    if (m_third == list)
+        return;
+    m_third = list;
+    emit blocksModel2Changed();
+}
+
+BlockList *ProgramStrips::strip(int index) const
+{
+    return index == 0 ? m_main.data() : index == 1 ? m_second.data() : index == 2 ? m_third.data() : nullptr;
+}
+
+void ProgramStrips::setStrip(int index, BlockList *list)
+{
+    if (index == 0)
+        setBlocksModel(list);
+    else if (index == 1)
+        setBlocksModel1(list);
+    else if (index == 2)
+        setBlocksModel2(list);
+}
+
+} // namespace plunio

@@ -1,0 +1,332 @@
+import QtQuick
+import Plunio.UiKit
+
+// One block, drawn from its core object (a BlockItem): the same component draws every family
+// (value blocks, heroes, placeholders and slots, loops and ifs, if-elses, calls), in the
+// palette look (`expanded` false: compact, with its name under it) or in the strip look.
+// Presses go to the editor's core; the component decides nothing.
+Item {
+    id: view
+
+    // A text of the translation table; follows a change of language.
+    function tr(key) { return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : "" }
+
+    // The BlockItem drawn (a Loader sets it for the blocks inside a container).
+    property var block: null
+    // Strip look (true) or palette look (false).
+    property bool expanded: true
+    // The palette hides the blocks its toolbox switches off.
+    property bool shown: true
+
+    readonly property real vf: zr_layoutSystem.actualVerticalFactor
+    readonly property real bw: zr_style.block.width
+    readonly property real bh: zr_style.block.height
+    readonly property real be: zr_style.block.heightExpanded
+    readonly property real spacing: block && block.family === 4 ? 5 : 4
+    readonly property int family: block ? block.family : 0
+    readonly property bool isContainer: family === 3 || family === 4
+    readonly property bool running: zr_blocksController.gameRunning
+    readonly property bool selected: !!block && expanded
+                                     && (zr_blocksController.selectedBlock === block
+                                         || (family === 0 && (zr_blocksController.selectedBlock1 === block
+                                                              || zr_blocksController.selectedBlock2 === block)))
+    readonly property color blockColor: block ? block.backgroundColor : "#0E4472"
+    readonly property color faceColor: selected || (!expanded && hover.containsMouse && hover.enabled) ? "white" : blockColor
+    readonly property real headWidth: isContainer && valueText.paintedWidth > bw ? 2 * bw + spacing : bw
+    readonly property int level: block ? block.stackedLevel : 1
+    readonly property bool slotShown: isContainer && expanded && !running && zr_blocksController.isAnyBlockSelected
+                                      && block.model.count === 0 && slotRelated(block.emptyBlock, block.model)
+    readonly property bool slotElseShown: family === 4 && expanded && !running && zr_blocksController.isAnyBlockSelected
+                                          && block.modelSecond.count === 0 && slotRelated(block.emptyBlockElse, block.modelSecond)
+
+    function slotRelated(slot, list) {
+        const s = zr_blocksController.selectedBlock
+        if (!s)
+            return false
+        return s === slot || s === block || s.parentModel === list
+               || (family === 4 && (s === block.emptyBlock || s === block.emptyBlockElse
+                                    || s.parentModel === block.model || s.parentModel === block.modelSecond))
+    }
+    function press() {
+        if (!block)
+            return
+        if (expanded)
+            programEditor.select(block)
+        view.clicked()
+    }
+
+    signal clicked()
+
+    objectName: block ? block.objectName : ""
+    enabled: !running
+    visible: shown
+    width: !shown ? 0 : !expanded ? (isContainer && family === 3 ? 99 * vf : family === 5 && block.name === "function" ? 128 * vf : 88 * vf)
+           : isContainer ? contentRow.x + contentRow.width + spacing + bw / 4
+           : family === 5 && block.paramsCount > 0 ? bw * (block.paramsCount + 1) : bw
+    height: !shown ? 0 : expanded ? be : 64 * vf
+
+    // The block's face: the coloured rectangle (the head of a container).
+    Rectangle {
+        id: face
+        width: expanded ? (isContainer ? headWidth : family === 5 && block.paramsCount > 0 ? bw : bw) : (family === 5 && block.name === "function" ? 2 * bw : bw)
+        height: expanded ? (isContainer ? be + 6 * level : be) : bh
+        anchors.horizontalCenter: expanded ? undefined : parent.horizontalCenter
+        radius: zr_style.radius
+        color: family === 2 ? (block && block.isSlot ? zr_style.colors.color2 : "#2F3D5A")
+               : family === 1 ? Qt.lighter(blockColor, 2.1) : faceColor
+        border.width: family === 2 ? zr_style.block.borderWidth : 0
+        border.color: family === 2 ? (selected ? zr_style.colors.color3 : (block && block.isSlot ? blockColor : "#000000")) : "transparent"
+        opacity: !expanded && !view.enabled && family !== 1 ? zr_style.opacity_disabled : 1
+
+        MouseArea {
+            id: hover
+            anchors.fill: parent
+            hoverEnabled: true
+            enabled: view.enabled && !(block && block.isSlot && !expanded)
+            onClicked: view.press()
+        }
+
+        // A hero block: the light frame holds the hero's colour and picture.
+        Rectangle {
+            visible: family === 1
+            anchors.fill: parent
+            anchors.margins: zr_style.block.borderWidth
+            radius: zr_style.radius
+            color: view.faceColor
+        }
+        Image {
+            visible: family === 1
+            anchors.centerIn: parent
+            width: 24 * vf * 1.7
+            height: width
+            fillMode: Image.PreserveAspectFit
+            source: family === 1 && block ? block.sourceImage : ""
+            sourceSize.width: width
+        }
+        Text {
+            visible: family === 2 && !(block && block.isSlot)
+            anchors.centerIn: parent
+            text: "?"
+            font.family: zr_style.mediumFont
+            font.pixelSize: zr_style.font.size.size24
+            color: "#A0ACC3"
+        }
+
+        Column {
+            id: parts
+            visible: family === 0 || isContainer || family === 5
+            // A palette function block keeps its right half for the edit control.
+            width: !expanded && family === 5 && block.name === "function" ? bw : parent.width
+            height: parent.height
+            readonly property bool withValue: expanded && !!block && block.isValueAvailable && family !== 5
+            // The value box on top, the icon below; a block without a value centres its icon.
+            Item {
+                id: valueArea
+                width: parent.width
+                height: parts.withValue ? (isContainer ? (family === 4 ? bh : bw) : parent.height / 2) : 0
+                visible: parts.withValue
+                Rectangle {
+                    id: valueBox
+                    objectName: "valueBox"
+                    anchors.fill: parent
+                    anchors.margins: 1
+                    radius: zr_style.radius
+                    color: zr_style.colors.color2
+                    border.width: zr_style.block.borderWidth
+                    border.color: view.selected ? zr_style.colors.blockSelected : view.blockColor
+                    Header3 {
+                        id: valueText
+                        anchors.centerIn: parent
+                        text: block ? block.text : ""
+                        color: zr_style.colors.color3
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: zr_blocksController.selectedBlock === view.block && view.enabled
+                        onClicked: blockPopups.blockValueClicked(view.block)
+                    }
+                }
+            }
+            Item {
+                width: parent.width
+                height: parts.withValue && isContainer ? valueArea.height : parent.height - valueArea.height
+                Image {
+                    anchors.centerIn: parent
+                    width: 24 * vf
+                    height: width
+                    visible: !!block && block.sourceImage !== "" && family !== 1
+                    source: visible ? block.sourceImage : ""
+                    sourceSize.width: width
+                    fillMode: Image.PreserveAspectFit
+                }
+                Text {
+                    anchors.centerIn: parent
+                    visible: !!block && (block.name === "variable" || block.name === "add-variable" || family === 5)
+                    text: !block ? "" : family === 5 ? (block.name === "add-function" ? "+" : block.subname)
+                                   : block.name === "add-variable" ? "+" : block.variableName
+                    font.family: zr_style.mediumFont
+                    font.pixelSize: 20 * vf
+                    color: block && block.name === "add-function" ? "white" : "black"
+                }
+            }
+        }
+        // The chosen item, drawn over the top square of an expanded block.
+        Image {
+            visible: expanded && !!block && block.itemImageSource !== ""
+            x: isContainer ? 0.055 * bw : 0
+            y: isContainer ? 0.09 * bw : 0
+            width: isContainer ? 0.85 * bw : bw
+            height: width
+            source: visible ? block.itemImageSource : ""
+            sourceSize.width: width
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+
+    // A call's parameter columns: each parameter's value over its name.
+    Row {
+        visible: expanded && family === 5 && !!block && block.paramsCount > 0
+        x: bw
+        Repeater {
+            model: view.visible && family === 5 && block ? block.paramValues.slice(1) : []
+            delegate: Rectangle {
+                required property var modelData
+                width: bw
+                height: be
+                radius: zr_style.radius
+                color: view.selected ? "white" : view.blockColor
+                Rectangle {
+                    width: bw - 1
+                    height: bh - 1
+                    radius: zr_style.radius
+                    color: zr_style.colors.color2
+                    border.width: zr_style.block.borderWidth
+                    border.color: view.selected ? "white" : view.blockColor
+                    Header3 {
+                        anchors.centerIn: parent
+                        text: modelData.value === "" || modelData.value === undefined ? "-" : modelData.value
+                    }
+                }
+                Header3 {
+                    y: bh
+                    height: be - bh
+                    width: bw
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: modelData.name
+                    color: view.selected ? "#000" : "#fff"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: zr_blocksController.selectedBlock === view.block ? blockPopups.blockValueClicked(view.block) : view.press()
+                }
+            }
+        }
+    }
+
+    // A container's contents: the slot, then the child blocks; an if-else's else branch follows
+    // its separator.
+    Row {
+        id: contentRow
+        visible: expanded && isContainer
+        x: headWidth + spacing
+        spacing: view.spacing
+        BlockRow {
+            list: isContainer ? block.model : null
+            slotBlock: isContainer ? block.emptyBlock : null
+            slotVisible: view.slotShown
+        }
+        Rectangle {
+            visible: family === 4
+            width: bw / 2
+            height: face.height / 2
+            y: be + spacing - height
+            radius: zr_style.radius
+            color: view.faceColor
+            MouseArea { anchors.fill: parent; onClicked: view.press() }
+        }
+        BlockRow {
+            visible: family === 4
+            list: family === 4 ? block.modelSecond : null
+            slotBlock: family === 4 ? block.emptyBlockElse : null
+            slotVisible: view.slotElseShown
+        }
+    }
+    // The tail bar under the contents with its closing stub; nested bars lie 6 apart.
+    Rectangle {
+        visible: expanded && isContainer
+        x: 1
+        y: face.height + 2
+        width: tail.width - 2
+        height: tail.height
+        radius: zr_style.radius
+        color: "black"
+    }
+    Rectangle {
+        id: tail
+        visible: expanded && isContainer
+        y: face.height - radius
+        width: view.width - bw / 4
+        height: 6 * level + zr_style.radius / 2 + radius
+        radius: zr_style.radius
+        color: view.faceColor
+        Rectangle {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            width: bw / 4
+            height: bh / 2 + 6 * (level - 1)
+            radius: zr_style.radius
+            color: view.faceColor
+            MouseArea { anchors.fill: parent; onClicked: view.press() }
+        }
+    }
+
+    // The name under a palette block.
+    Header4 {
+        visible: !expanded
+        y: face.height
+        width: parent.width
+        height: 22 * vf
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        isActive: false
+        text: {
+            if (!block)
+                return ""
+            const caption = tr(block.name === "add-function" || block.name === "add-variable"
+                                        ? "app.toolbars.blocksToolbar." + block.displayKey
+                                        : "app.blocks." + block.displayKey)
+            return block.name === "function" ? caption + " " + block.subname : caption
+        }
+    }
+
+    // The remove button of the selected block (a lock on a locked block), and the direction badge.
+    IconButton {
+        id: btnRemoveBlock
+        objectName: "btnRemoveBlock"
+        visible: expanded && view.selected && view.enabled && family !== 2 && zr_blocksController.selectedBlock === block
+        width: 24 * vf * 1.4
+        height: width
+        x: bw / 2 - width / 2
+        y: -height + zr_style.spacing
+        z: 5
+        onlyIcon: true
+        backgroundVisible: false
+        sourceImageIcon: block && block.isRemoveBlockAvailable ? zr_style.icons.button.removeBlock : zr_style.icons.button.lockedBlock
+        iconSize: width
+        onClicked: if (block.isRemoveBlockAvailable) zr_blocksController.removeBlock(String(block.blockId), block.createdAtEmptyBlock)
+    }
+    Image {
+        objectName: "blockDirection"
+        visible: expanded && !!block && block.directionBlockVisible && (!view.selected || view.running)
+                 && source.toString() !== ""
+        width: 24 * vf * 1.4
+        height: width
+        x: bw / 2 - width / 2
+        y: -height + zr_style.spacing
+        z: 4
+        source: block && ["UP", "DOWN", "LEFT", "RIGHT", "UNDER"].indexOf(block.directionForImage) >= 0
+                ? zr_style.icons.directions[block.directionForImage.toLowerCase()] : ""
+        sourceSize.width: width
+    }
+}

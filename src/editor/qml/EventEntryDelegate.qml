@@ -1,0 +1,77 @@
+import QtQuick
+import Plunio.UiKit
+
+// A row of the program list: "Program <n>", how it starts, and on the current row its edit,
+// delete and coding buttons. Height 42 f.
+Item {
+    id: entry
+
+    // A text of the translation table; follows a change of language.
+    function tr(key) { return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : "" }
+
+    required property int index
+    required property var mId
+    required property string mAction
+    required property bool isCurrentIndex
+
+    readonly property real vf: zr_layoutSystem.actualVerticalFactor
+    readonly property var startKeys: ({ "play-btn": "startOption1", "receive-message": "startOption2",
+                                        "click-on-board": "startOption3", "collision": "startOption4" })
+    readonly property string eventStartAction: startKeys[mAction] !== undefined
+                                               ? tr("app.entriesList.eventEntryDelegate." + startKeys[mAction]) : "error"
+
+    signal entryClicked(int index)
+    signal btnCodeEventClicked()
+    signal btnRemoveClicked()
+    signal btnEditClicked()
+    function clicked() { entryClicked(index) }
+
+    objectName: "eventListObject" + index
+    width: ListView.view ? ListView.view.width : 1024
+    height: 42 * vf
+
+    MouseArea { anchors.fill: parent; onClicked: entry.entryClicked(entry.index) }
+    Row {
+        anchors.fill: parent
+        Item {
+            width: entry.height
+            height: entry.height
+            Image {
+                anchors.centerIn: parent
+                visible: entry.isCurrentIndex
+                width: 24 * vf
+                height: width
+                source: zr_style.icons.playWhite
+            }
+        }
+        Header2 {
+            width: 88 * vf
+            height: entry.height
+            verticalAlignment: Text.AlignVCenter
+            isActive: entry.isCurrentIndex
+            text: tr("app.entriesList.eventEntryDelegate.header") + " " + (entry.index + 1)
+        }
+        Header3 {
+            height: entry.height
+            verticalAlignment: Text.AlignVCenter
+            isActive: entry.isCurrentIndex
+            text: tr("app.entriesList.eventEntryDelegate.startOption") + ": " + entry.eventStartAction
+        }
+    }
+    Row {
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: zr_style.spacing
+        visible: entry.isCurrentIndex
+        ButtonEditor { objectName: "eventEditButton"; height: 36 * vf; width: height; onClicked: entry.btnEditClicked() }
+        ButtonBin { objectName: "eventRemoveButton"; height: 36 * vf; width: height; onClicked: entry.btnRemoveClicked() }
+        Button {
+            objectName: "eventCodeButton"
+            height: 36 * vf
+            backgroundColor: zr_style.colors.color5
+            text: tr("app.entriesList.eventEntryDelegate.btnCoding")
+            onClicked: entry.btnCodeEventClicked()
+        }
+    }
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; opacity: 0.3 }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import Plunio.UiKit
+
+// A row of the function list: "Function <name>", its parameters, and on the current row its
+// edit (while functions take parameters), delete and coding buttons. Height 42 f.
+Item {
+    id: entry
+
+    // A text of the translation table; follows a change of language.
+    function tr(key) { return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : "" }
+
+    required property int index
+    required property var mId
+    required property string mSubname
+    required property string mParameters
+    required property bool isCurrentIndex
+    required property bool parametersAllowed
+
+    readonly property real vf: zr_layoutSystem.actualVerticalFactor
+
+    signal entryClicked(int index)
+    signal btnCodeFunctionClicked()
+    signal btnRemoveClicked()
+    signal btnEditClicked()
+
+    objectName: "functionListObject" + index
+    width: ListView.view ? ListView.view.width : 1024
+    height: 42 * vf
+
+    MouseArea { anchors.fill: parent; onClicked: entry.entryClicked(entry.index) }
+    Row {
+        anchors.fill: parent
+        Item { width: entry.height; height: entry.height }
+        Header2 {
+            width: 120 * vf
+            height: entry.height
+            verticalAlignment: Text.AlignVCenter
+            isActive: entry.isCurrentIndex
+            text: tr("app.entriesList.functionEntryDelegate.header") + " " + entry.mSubname
+        }
+        Header3 {
+            height: entry.height
+            verticalAlignment: Text.AlignVCenter
+            isActive: entry.isCurrentIndex
+            text: tr("app.entriesList.functionEntryDelegate.params") + ": "
+                  + (entry.mParameters !== "" ? entry.mParameters : tr("app.entriesList.functionEntryDelegate.noParams"))
+        }
+    }
+    Row {
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: zr_style.spacing
+        visible: entry.isCurrentIndex
+        ButtonEditor { objectName: "functionEditButton"; visible: entry.parametersAllowed; height: 36 * vf; width: height; onClicked: entry.btnEditClicked() }
+        ButtonBin { objectName: "functionRemoveButton"; height: 36 * vf; width: height; onClicked: entry.btnRemoveClicked() }
+        Button {
+            objectName: "functionCodeButton"
+            height: 36 * vf
+            backgroundColor: zr_style.colors.color5
+            text: tr("app.entriesList.functionEntryDelegate.btnCoding")
+            onClicked: entry.btnCodeFunctionClicked()
+        }
+    }
+    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; opacity: 0.3 }
+}

@@ -1,0 +1,189 @@
+import QtQuick
+import Plunio.UiKit
+
+// The mode bar: what the code area shows (one program, the programs, their preview, the
+// functions, their preview, one function) and its buttons, drawn from the mode-bar core
+// (`modeBar`), plus the repair overlay shown after a failed run. Size: 1024 f wide, 42 f high.
+Item {
+    id: bar
+
+    // A text of the translation table; follows a change of language.
+    function tr(key) { return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : "" }
+    objectName: "navigationCenter"
+
+    // The mode-bar core.
+    required property var modeBar
+    property alias resetGameBtn: repairOverlay
+
+    readonly property real vf: zr_layoutSystem.actualVerticalFactor
+    readonly property real s: zr_style.spacing
+
+    width: 1024 * vf
+    height: 42 * vf
+
+    function switchStateTo(state) { modeBar.switchStateTo(state) }
+
+    Rectangle {
+        anchors.fill: parent
+        color: zr_style.colors[bar.modeBar.background]
+    }
+
+    Row {
+        id: leftGroup
+        x: s
+        height: parent.height
+        spacing: s / 2
+
+        ButtonBack {
+            id: backArrow
+            objectName: "navigationCenter_backArrow"
+            visible: bar.modeBar.backArrowVisible
+            anchors.verticalCenter: parent.verticalCenter
+            onClicked: bar.modeBar.backClicked()
+        }
+        Header3 {
+            id: title
+            height: bar.height
+            verticalAlignment: Text.AlignVCenter
+            isActive: false
+            text: tr("app.toolbars.navigationCenter." + bar.modeBar.titleKey)
+                  + (bar.modeBar.titleSuffix !== "" ? " " + bar.modeBar.titleSuffix : "")
+        }
+        ButtonAdd {
+            id: addButton
+            objectName: "navigationCenter_addProgram"
+            visible: bar.modeBar.addButtonVisible
+            anchors.verticalCenter: parent.verticalCenter
+            onClicked: bar.modeBar.addClicked()
+        }
+        ButtonPreview {
+            objectName: "navigationCenter_programPreview"
+            visible: bar.modeBar.previewButtonVisible
+            anchors.verticalCenter: parent.verticalCenter
+            onClicked: bar.modeBar.previewClicked()
+        }
+        ButtonBin {
+            objectName: "navigationCenter_removeFunction"
+            visible: bar.modeBar.functionControlsVisible
+            anchors.verticalCenter: parent.verticalCenter
+            onClicked: bar.modeBar.removeFunctionClicked()
+        }
+        Header3 {
+            visible: bar.modeBar.functionControlsVisible
+            height: bar.height
+            verticalAlignment: Text.AlignVCenter
+            isActive: false
+            text: tr("app.toolbars.navigationCenter.functionParameters") + ": "
+                  + (bar.modeBar.functionParameters !== "" ? bar.modeBar.functionParameters
+                                                           : tr("app.toolbars.navigationCenter.noFunctionParameters"))
+        }
+        ButtonEditor {
+            objectName: "navigationCenter_editParameters"
+            visible: bar.modeBar.functionControlsVisible && bar.modeBar.parametersAllowed
+            anchors.verticalCenter: parent.verticalCenter
+            onClicked: bar.modeBar.editParametersClicked()
+        }
+        // How the open program starts.
+        Row {
+            visible: bar.modeBar.startGroupVisible
+            height: bar.height
+            spacing: s / 2
+            Header3 {
+                height: bar.height
+                verticalAlignment: Text.AlignVCenter
+                isActive: false
+                text: tr("app.toolbars.navigationCenter.middleText")
+            }
+            Header3 {
+                height: bar.height
+                verticalAlignment: Text.AlignVCenter
+                text: bar.modeBar.startOptionKey !== "" ? tr("app.toolbars.navigationCenter." + bar.modeBar.startOptionKey) : ""
+            }
+        }
+        // Where the next block goes: after or before the selected block.
+        Row {
+            id: placement
+            objectName: "addBeforeAfterBlock"
+            visible: bar.modeBar.placementGroupVisible
+            height: bar.height
+            spacing: s
+            Header3 {
+                height: bar.height
+                verticalAlignment: Text.AlignVCenter
+                isActive: false
+                text: tr("app.toolbars.navigationCenter.blockBtnDescription")
+            }
+            Header3 {
+                visible: zr_blocksController.isAnyBlockSelected
+                width: Math.max(implicitWidth, 60 * vf)
+                height: bar.height
+                verticalAlignment: Text.AlignVCenter
+                text: tr(zr_blocksController.addBeforeBlock
+                                  ? "app.toolbars.navigationCenter.blockBtnDescriptionValue2"
+                                  : "app.toolbars.navigationCenter.blockBtnDescriptionValue1")
+            }
+            IconButton {
+                objectName: "addBeforeButton"
+                visible: !!zr_blocksController.selectedBlock && bar.enabled
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24 * vf * 1.4
+                height: width
+                checkable: true
+                checked: zr_blocksController.addBeforeBlock
+                sourceImageIcon: zr_style.icons.button.afterLoop
+                changeColorOnHover: true
+                onClicked: zr_blocksController.addBeforeBlock = true
+            }
+            IconButton {
+                objectName: "addAfterButton"
+                visible: !!zr_blocksController.selectedBlock && bar.enabled
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24 * vf * 1.4
+                height: width
+                checkable: true
+                checked: !zr_blocksController.addBeforeBlock
+                sourceImageIcon: zr_style.icons.button.inLoop
+                changeColorOnHover: true
+                onClicked: zr_blocksController.addBeforeBlock = false
+            }
+        }
+    }
+
+    Button {
+        objectName: "navigationCenter_buttonSwitch"
+        visible: bar.modeBar.switchButtonVisible
+        anchors.right: parent.right
+        anchors.rightMargin: s
+        anchors.verticalCenter: parent.verticalCenter
+        height: parent.height - 2 * s
+        isSecondary: true
+        text: tr("app.toolbars.navigationCenter." + bar.modeBar.switchTextKey)
+        onClicked: bar.modeBar.switchClicked()
+    }
+
+    // The repair overlay: after a failed run it covers everything above the bar's bottom edge
+    // until its one button is pressed.
+    Item {
+        id: repairOverlay
+        objectName: "repairOverlay"
+        visible: bar.modeBar.repairVisible
+        width: bar.width
+        height: bar.Window.window ? bar.Window.window.height : 768 * vf
+        anchors.bottom: bar.bottom
+        MouseArea { anchors.fill: parent }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 76 * vf * 2 / 3
+            color: zr_style.colors.color1
+            Button {
+                objectName: "repairCodeButton"
+                anchors.centerIn: parent
+                width: 250 * vf
+                height: parent.height * 0.8
+                text: tr("app.toolbars.blocksToolbar.repairCode")
+                onClicked: bar.modeBar.repairAccepted()
+            }
+        }
+    }
+}

@@ -1,0 +1,136 @@
+#include "editor/runningblockdisplay.h"
+
+#include "board/recordlistmodel.h"
+#include "editor/blocklist.h"
+#include "editor/blocklistset.h"
+#include "editor/blockscontroller.h"
+#include "editor/editorcontroller.h"
+#include "editor/modebar.h"
+#include "editor/programeditor.h"
+#include "editor/programstrips.h"
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+namespace {
+
+constexpr int kStrips = 3;
+
+} // namespace
+
+RunningBlockDisplay::RunningBlockDisplay(EditorController &editor, BlocksController &blocks, ProgramStrips &strips,
+                                         ModeBar &modeBar, QObject *parent)
+    : QObject(parent)
+    , m_editor(editor)
+    , m_blocks(blocks)
+    , m_strips(strips)
+    , m_modeBar(modeBar)
+{
+}
+
+QList<BlockList *> RunningBlockDisplay::prevModel() const
+{
+    QList<BlockList *> lists;
+    for (const QPointer<BlockList> &list : m_prevModel)
+        lists << list.data();
+    return lists;
+}
+
+void RunningBlockDisplay::startRun()
+{
+    m_prevModel.clear();
+    m_editor.eventLists()->setFinishedEvents({});
+    if (m_finishedEventCount != 0) {
+        m_finishedEventCount = 0;
+        emit finishedEventCountChanged();
+    }
+}
+
+void RunningBlockDisplay::handle(const QVariantMap &record)
+{
+    const QString type = record.value(u"type"_s).toString();
+    if (type == u"ACCID"_s)
+        accid(record.value(u"id"_s).toInt());
+    else if (type == u"START_FUNC"_s)
+        startFunction(record.value(u"name"_s).toString());
+    else if (type == u"END_FUNC"_s)
+        endFunction();
+    else if (type == u"START_EVENT"_s)
+        startEvent(record.value(u"id"_s).toInt());
+    else if (type == u"END_EVENT"_s)
+        endEvent(record.value(u"id"_s).toInt());
+}
+
+void RunningBlockDisplay::accid(int id)
+{
+    // The engine reports every level of the running path, outermost first, so the innermost
+    // block found is the one left marked.
+    for (int strip = 0; strip < kStrips; ++strip) {
+        if (BlockItem *found = ProgramEditor::findBlock(id, m_strips.strip(strip)))
+            m_blocks.setRunningBlock(strip, found);
+    }
+}
+
+void RunningBlockDisplay::startFunction(const QString &name)
+{
+    auto *list = qobject_cast<BlockList *>(m_editor.getModelOfFunctionWithName(name).value<QObject *>());
+    m_modeBar.switchStateTo(u"STATE_FUNCTION"_s);
+    if (m_prevModel.contains(list) && list)
+        return;
+    m_prevModel.append(m_strips.blocksModel());
+    m_strips.setBlocksModel(list);
+}
+
+void RunningBlockDisplay::endFunction()
+{
+    if (!m_prevModel.isEmpty())
+        m_prevModel.removeLast();
+    if (!m_prevModel.isEmpty()) {
+        m_strips.setBlocksModel(m_prevModel.last());
+        return;
+    }
+    m_strips.setBlocksModel(m_editor.eventLists()->list(0));
+    m_modeBar.switchStateTo(u"STATE_EVENT"_s);
+}
+
+BlockList *RunningBlockDisplay::eventList(int eventId) const
+{
+    return m_editor.eventLists()->list(m_editor.eventRowOf(eventId));
+}
+
+void RunningBlockDisplay::endEvent(int id)
+{
+    if (m_editor.events()->count() <= kStrips) {
+        ++m_finishedEventCount;
+        emit finishedEventCountChanged();
+        return;
+    }
+    QVariantList finished = m_editor.eventLists()->finishedEvents();
+    finished << id;
+    m_editor.eventLists()->setFinishedEvents(finished);
+}
+
+void RunningBlockDisplay::startEvent(int id)
+{
+    if (m_editor.events()->count() <= kStrips)
+        return;
+    QVariantList finished = m_editor.eventLists()->finishedEvents();
+    if (finished.isEmpty())
+        return;
+    const int ended = finished.takeFirst().toInt();
+    m_editor.eventLists()->setFinishedEvents(finished);
+    BlockList *endedList = eventList(ended);
+    BlockList *startedList = eventList(id);
+    // An id that no event row has changes no strip.
+    if (!endedList || !startedList)
+        return;
+    for (int strip = 0; strip < kStrips; ++strip) {
+        if (m_strips.strip(strip) == endedList) {
+            m_strips.setStrip(strip, startedList);
+            return;
+        }
+    }
+}
+
+} // namespace plunio

@@ -1,0 +1,208 @@
+#include "gameplay/gameplayscreen.h"
+
+#include "board/recordlistmodel.h"
+#include "board/settingsmodel.h"
+#include "game/steprunner.h"
+#include "network/websocketcontroller.h"
+#include "uikit/blocksizes.h"
+#include "uikit/layoutsystem.h"
+#include "uikit/style.h"
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+namespace {
+// Inventory panels are 42 vf wide, 5 pixels apart; a battery gauge is 28 vf wide and stands
+// one pixel off its panel.
+constexpr double kPanelWidth = 42;
+constexpr double kGaugeWidth = 28;
+constexpr double kPanelSpacing = 5;
+} // namespace
+
+GameplayScreen::GameplayScreen(Style &style, SettingsModel &settings, StepRunner &runner, WebSocketController &network,
+                               const RecordListModel *events, QObject *parent)
+    : QObject(parent)
+    , m_style(style)
+    , m_settings(settings)
+    , m_runner(runner)
+    , m_network(network)
+    , m_events(events)
+{
+    if (m_events)
+        connect(m_events, &RecordListModel::countChanged, this, &GameplayScreen::relayout);
+    connect(&m_style, &Style::layoutSystemChanged, this, &GameplayScreen::relayout);
+    if (LayoutSystem *layout = m_style.layoutSystem())
+        connect(layout, &LayoutSystem::actualVerticalFactorChanged, this, &GameplayScreen::relayout);
+    connect(&m_network, &WebSocketController::typeChanged, this, &GameplayScreen::relayout);
+    relayout();
+}
+
+QString GameplayScreen::state() const
+{
+    switch (m_state) {
+    case ScreenState::GameRun:
+        return u"STATE_GAME_RUN"_s;
+    case ScreenState::Editor:
+        return u"STATE_EDITOR"_s;
+    case ScreenState::Gameplay:
+        break;
+    }
+    return u"STATE_GAMEPLAY"_s;
+}
+
+double GameplayScreen::vf() const
+{
+    const LayoutSystem *layout = m_style.layoutSystem();
+    return layout ? layout->actualVerticalFactor() : 1.0;
+}
+
+int GameplayScreen::eventListCount() const
+{
+    return m_events ? m_events->count() : 1;
+}
+
+void GameplayScreen::setWindowSize(const QSizeF &size)
+{
+    if (m_window == size)
+        return;
+    m_window = size;
+    relayout();
+}
+
+void GameplayScreen::setModeBarState(const QString &state)
+{
+    if (m_modeBar == state)
+        return;
+    m_modeBar = state;
+    emit modeBarStateChanged();
+    relayout();
+}
+
+void GameplayScreen::setInventoryVisible(const QString &hero, bool visible)
+{
+    if (hero == u"main"_s)
+        setInventoryVisible(0, visible);
+    else if (hero == u"b1"_s)
+        setInventoryVisible(1, visible);
+    else if (hero == u"b2"_s)
+        setInventoryVisible(2, visible);
+}
+
+void GameplayScreen::setInventoryVisible(int index, bool on)
+{
+    if (m_inventories[index] == on)
+        return;
+    m_inventories[index] = on;
+    emit inventoriesChanged();
+    relayout();
+}
+
+void GameplayScreen::setBatteryMode(bool on)
+{
+    if (m_battery == on)
+        return;
+    m_battery = on;
+    relayout();
+}
+
+double GameplayScreen::inventorySpacing() const
+{
+    // With gauges on, the gauge right of b1's panel stands in the gap before b2's panel.
+    return m_battery ? kPanelSpacing + kGaugeWidth * vf() + 2 : kPanelSpacing;
+}
+
+double GameplayScreen::inventoryWidth() const
+{
+    // The editor state hides the whole inventory column.
+    if (m_state == ScreenState::Editor)
+        return 0;
+    int panels = 0;
+    for (bool shown : m_inventories)
+        panels += shown ? 1 : 0;
+    if (panels == 0)
+        return 0;
+    double width = panels * kPanelWidth * vf() + (panels - 1) * inventorySpacing();
+    if (m_battery) {
+        // main's gauge on the left of the row, b2's on its right (b1's sits in a gap, or on
+        // the right when b1 is the last panel shown).
+        width += 2 * (kGaugeWidth * vf() + 1);
+    }
+    return width + 2 * kPanelSpacing;
+}
+
+void GameplayScreen::relayout()
+{
+    CodeAreaInput input;
+    input.screen = m_state;
+    input.modeBar = m_modeBar;
+    input.eventLists = eventListCount();
+    input.networkHost = m_network.isServer();
+    m_code = codeAreaHeights(input);
+
+    BoardGeometryInput board;
+    board.window = m_window;
+    board.vf = vf();
+    board.codeAreaHeight = m_code.total() * vf();
+    board.inventoryWidth = inventoryWidth();
+    m_geometry = boardGeometry(board);
+    emit layoutChanged();
+}
+
+void GameplayScreen::setState(ScreenState state)
+{
+    if (m_state != state) {
+        m_state = state;
+        emit stateChanged();
+    }
+    relayout();
+}
+
+void GameplayScreen::writeBlockSizes(int width, int heightExpanded)
+{
+    BlockSizes *block = m_style.block();
+    if (!block)
+        return;
+    // The sizes are taken at the factor of this moment and kept until the next switch.
+    block->setWidth(int(width * vf()));
+    block->setHeightExpanded(int(heightExpanded * vf()));
+}
+
+void GameplayScreen::switchToGameplay(bool afterFail)
+{
+    m_network.clearServerDownloadCode();
+    setState(ScreenState::Gameplay);
+    writeBlockSizes(42, 84);
+    emit mainStripToGameplay(afterFail);
+
+    const bool host = m_network.isServer();
+    const bool bothIn = m_network.collectedCodeCount() == 2;
+    emit stripsCleared(host && !bothIn, !bothIn, true);
+
+    // With the step limit on and no step spent yet the child sees the event list first.
+    const bool limitUntouched = m_settings.getSettings(u"clockMode"_s)
+                                && m_runner.stepCounter() == m_settings.getClockCount();
+    if (limitUntouched)
+        emit modeBarSwitchRequested(u"STATE_EVENTS"_s);
+    else if (!afterFail)
+        emit modeBarSwitchRequested(u"STATE_EVENT"_s);
+}
+
+void GameplayScreen::switchToGameRun()
+{
+    setState(ScreenState::GameRun);
+    emit modeBarSwitchRequested(u"STATE_EVENT"_s);
+    if (eventListCount() > 1)
+        writeBlockSizes(36, 72);
+    emit mainStripToGameRun();
+}
+
+void GameplayScreen::switchToEditor()
+{
+    setState(ScreenState::Editor);
+    writeBlockSizes(42, 84);
+    emit mainStripToGameplay(false);
+    emit modeBarSwitchRequested(u"STATE_EVENT"_s);
+}
+
+} // namespace plunio

@@ -1,0 +1,115 @@
+import QtQuick
+import Plunio.Editor
+
+// The code editor's regions of the gameplay screen, stacked up from the screen's bottom edge
+// as the core's height chain places them: the palette, up to three program strips, the mode
+// bar and the lists container. The components are the code editor's.
+Item {
+    id: regions
+
+    readonly property real vf: zr_layoutSystem.actualVerticalFactor
+    readonly property var core: gameplayScreen
+    // The gameplay screen that hosts the regions.
+    required property Item screen
+    // Steps left of the level's step limit (the palette's action counter).
+    property int stepCounter: 0
+
+    readonly property alias toolbarCenter: modeBarView
+    readonly property alias toolbarBlocksObj: paletteView
+    readonly property alias containerBlocks: mainStrip
+    readonly property alias containerBlocks1: secondStrip
+    readonly property alias containerBlocks2: thirdStrip
+    readonly property alias containerLists: lists
+
+    function clearPalette(category) { blocksPalette.clear(category) }
+    // The screen's own share of Play (the strips' placeholder blocks matter on a network host
+    // only, which this edition never is).
+    function playPressed() {}
+
+    BlocksToolbar {
+        id: paletteView
+        palette: blocksPalette
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width
+        height: regions.core.paletteHeight
+        visible: regions.core.paletteShown
+        enabled: !zr_blocksController.gameRunning && !modeBarState.repairVisible
+        stepCounter: regions.stepCounter
+        clockMode: !!settingsModel.getSettings("clockMode")
+        clockCount: settingsModel.getClockCount()
+        blockCateogryBackgroundColor: zr_style.colors[modeBarState.paletteBackground]
+        onUserAddedBlock: (name, group, block) => {
+            modeBarState.codeSended = false
+            blockPopups.processAddBlockFromToolbar(block)
+        }
+        onUserAddedNewFunction: programLists.addFunctionClicked(true)
+        onUserEditFunction: (funcId, fName, index) => programLists.processEditFunctionFromToolbar(funcId, fName, index)
+    }
+    BlocksPath {
+        id: thirdStrip
+        objectName: "containerBlocks2"
+        model: blockStrips.blocksModel2
+        runningIndex: 2
+        width: parent.width
+        height: regions.core.thirdStripHeight
+        visible: regions.core.thirdStripShown
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        Component.onCompleted: switchToGameRun()
+    }
+    BlocksPath {
+        id: secondStrip
+        objectName: "containerBlocks1"
+        model: blockStrips.blocksModel1
+        runningIndex: 1
+        clientId: 1
+        width: parent.width
+        y: regions.height - regions.core.secondStripBottom - height
+        height: regions.core.secondStripHeight
+        visible: regions.core.secondStripShown
+        anchors.horizontalCenter: parent.horizontalCenter
+        Component.onCompleted: switchToGameRun()
+    }
+    BlocksPath {
+        id: mainStrip
+        objectName: "blockPath"
+        property point globalPos: Qt.point(0, 0)
+        model: blockStrips.blocksModel
+        clientId: 0
+        width: parent.width
+        y: regions.height - regions.core.mainStripBottom - height
+        height: regions.core.mainStripHeight
+        visible: regions.core.mainStripShown
+        onlyPath: !regions.core.secondStripShown
+        anchors.horizontalCenter: parent.horizontalCenter
+        backgroundColor: zr_style.colors[modeBarState.stripBackground !== "" ? modeBarState.stripBackground : "color2"]
+        btnDeleteCode.visible: (modeBarState.state === "STATE_EVENT" || modeBarState.state === "STATE_FUNCTION")
+                               && !webSocketController.isServer
+        btnDeleteCode.enabled: !!blockStrips.blocksModel && blockStrips.blocksModel.count > 0
+                               && !zr_blocksController.gameRunning
+        onDeleteCodeClicked: {
+            regions.screen.btnDeleteCodeClicked()
+            programLists.deleteCodeClicked()
+        }
+    }
+    EditorLists {
+        id: lists
+        objectName: "containerLists"
+        modeBar: modeBarState
+        width: parent.width
+        height: regions.core.listsHeight
+        visible: regions.core.listsShown
+        anchors.bottom: parent.bottom
+    }
+    NavigationCenter {
+        id: modeBarView
+        objectName: "navigationCenter"
+        modeBar: modeBarState
+        width: parent.width
+        y: regions.height - regions.core.modeBarBottom - height
+        height: regions.core.modeBarHeight
+        anchors.horizontalCenter: parent.horizontalCenter
+        enabled: !zr_blocksController.gameRunning
+    }
+}

@@ -1,0 +1,422 @@
+import QtQuick
+import Plunio.UiKit
+import Plunio.Characters
+import Plunio.Editor
+
+// The gameplay screen: the top bar, the middle band with the board area, the inventory panels
+// and the run controls, and the code editor's regions along the bottom. Its state and layout
+// are the core's `gameplayScreen`; this view draws them, forwards presses and carries out the
+// core's requests for the regions it hosts.
+View {
+    id: viewGameplay
+    objectName: "viewGameplay"
+
+    readonly property real vf: zr_layoutSystem.actualVerticalFactor
+    readonly property var core: gameplayScreen
+    // The platforms and enemies the board panel draws.
+    readonly property var boardMovingThings: movingThings
+
+    property int levelIndex: -1
+    property string categoryName: ""
+    // Steps left of the level's step limit; the game controller keeps it.
+    property int stepCounter: runner.stepCounter
+    property bool validCodeLoaded: false
+    // The composition root's item, the frame of the tutorial's points (none: they stay 0, 0).
+    property Item tutorialFrame: null
+
+    readonly property alias topToolbar: toolbarTopObj
+    readonly property alias centerToolbar: regions.toolbarCenter
+    readonly property var resetGameBtn: regions.toolbarCenter.resetGameBtn
+    readonly property alias blocksToolbar: regions.toolbarBlocksObj
+    readonly property alias blocksPath: regions.containerBlocks
+    readonly property alias blocksPath1: regions.containerBlocks1
+    readonly property alias blocksPath2: regions.containerBlocks2
+    // The block lists the three strips show (the editor's blockStrips holds them).
+    readonly property var blocksModel: blockStrips.blocksModel
+    readonly property var blocksModel1: blockStrips.blocksModel1
+    readonly property var blocksModel2: blockStrips.blocksModel2
+    readonly property var gridPanel: gridPanelLoader.item
+    readonly property var gridPanelEditor: editorGridLoader.item
+    readonly property bool mainInventoryVisible: core.mainInventoryVisible
+    readonly property bool b1InventoryVisible: core.b1InventoryVisible
+    readonly property bool b2InventoryVisible: core.b2InventoryVisible
+    readonly property alias boardItem: rectPlayground
+    readonly property alias btnPlay: playButton
+    readonly property alias speedSwitch: speedSwitchItem
+
+    signal btnPlayClicked()
+    signal btnPauseClicked()
+    signal helpClicked()
+    signal closeClicked()
+    signal editorClicked()
+    signal editorBtnPlayLevelClicked()
+    signal btnAddFunctionClicked(bool switchState)
+    signal btnAddEventClicked()
+    signal btnEditFunctionClicked(int index, int funcId)
+    signal btnRemoveFunctionClicked(int index, int funcId)
+    signal btnEditEventClicked(int index, int eventId)
+    signal btnRemoveEventClicked(int index, int eventId)
+    signal btnDeleteCodeClicked()
+
+    function switchToGameplay(afterFail) { core.switchToGameplay(afterFail === true) }
+    function switchToGameRun() { core.switchToGameRun() }
+    function switchToEditor() { core.switchToEditor() }
+    function loadBoardComponents() {
+        gridPanelLoader.active = true
+        editorGridLoader.active = true
+    }
+    function clear() {
+        regions.clearPalette("")
+        inventoryMain.clear()
+        inventoryB1.clear()
+        inventoryB2.clear()
+    }
+    function reset() { zr_gameController.resetBlocksToolbarVisibility() }
+
+    onBtnPlayClicked: regions.playPressed()
+
+    state: core.state
+    visible: false
+
+    // The core follows the window and the mode bar.
+    Binding { target: viewGameplay.core; property: "windowSize"; value: Qt.size(viewGameplay.width, viewGameplay.height) }
+    Binding { target: viewGameplay.core; property: "batteryMode"; value: game.batteryMode }
+    Connections {
+        target: viewGameplay.core
+        function onMainStripToGameplay(keepScroll) { regions.containerBlocks.switchToGameplay(keepScroll) }
+        function onMainStripToGameRun() { regions.containerBlocks.switchToGameRun() }
+    }
+
+    Background {
+        anchors.fill: parent
+    }
+
+    NavigationTop {
+        id: toolbarTopObj
+        objectName: "toolbarTopObj"
+        width: parent.width
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        tutorialFrame: viewGameplay.tutorialFrame
+        gameplayVisible: viewGameplay.visible
+        hoverEnabled: !viewRoot.isAnyPopupVisible
+        state: viewGameplay.state === "STATE_EDITOR" ? "STATE_EDITOR" : "STATE_GAMEPLAY"
+        strLeftText: tr("app.views.viewLevelList.header")
+        strCenterText: tr("app.toolbars.navigationTop.centerTopText") + " " + viewGameplay.levelIndex + " "
+                       + viewGameplay.categoryName
+        btnHelp.visible: viewGameplay.state === "STATE_GAMEPLAY"
+        btnRuller.visible: viewGameplay.state === "STATE_GAMEPLAY"
+        btnPlayLevel.visible: viewGameplay.state === "STATE_EDITOR"
+        btnEditor.visible: viewGameplay.state !== "STATE_EDITOR" && zr_gameController.isDeveloperMode
+        btnCompleteCode.visible: false
+        btnSendCode.visible: false
+        onBtnHelpClicked: viewGameplay.helpClicked()
+        onBtnCloseClicked: viewGameplay.closeClicked()
+        onBtnEditorClicked: viewGameplay.editorClicked()
+        onBtnPlayClicked: viewGameplay.editorBtnPlayLevelClicked()
+    }
+
+    // The middle band between the top bar and the mode bar.
+    Item {
+        id: containerPlayground
+        objectName: "containerPlayground"
+        x: viewGameplay.core.band.x
+        y: viewGameplay.core.band.y
+        width: viewGameplay.core.band.width
+        height: viewGameplay.core.band.height
+        readonly property real margin: 12 * viewGameplay.vf
+        // The board area in the band's coordinates.
+        readonly property rect boardRect: Qt.rect(viewGameplay.core.board.x - x, viewGameplay.core.board.y - y,
+                                                  viewGameplay.core.board.width, viewGameplay.core.board.height)
+
+        // Tints around the board area.
+        Rectangle {
+            x: 0
+            y: -containerPlayground.margin
+            width: containerPlayground.boardRect.x
+            height: containerPlayground.height + 2 * containerPlayground.margin
+            color: zr_style.colors.color0
+            opacity: 0.4
+        }
+        Rectangle {
+            x: containerPlayground.boardRect.x + containerPlayground.boardRect.width
+            y: -containerPlayground.margin
+            width: containerPlayground.width - x
+            height: containerPlayground.height + 2 * containerPlayground.margin
+            color: zr_style.colors.color0
+            opacity: 0.4
+        }
+        Rectangle {
+            x: containerPlayground.boardRect.x
+            y: -containerPlayground.margin
+            width: containerPlayground.boardRect.width
+            height: containerPlayground.margin
+            color: zr_style.colors.color0
+            opacity: 0.4
+        }
+        Rectangle {
+            x: containerPlayground.boardRect.x
+            y: containerPlayground.height
+            width: containerPlayground.boardRect.width
+            height: containerPlayground.margin
+            color: zr_style.colors.color0
+            opacity: 0.4
+        }
+
+        Image {
+            id: imgBackgroundLeftTop
+            x: 0
+            y: -containerPlayground.margin
+            source: zr_style.images.background.gameplay_pic_left_top
+            width: sourceSize.width * viewGameplay.vf
+            height: sourceSize.height * viewGameplay.vf
+        }
+        Image {
+            id: imgBackgroundLeftBottom
+            x: 0
+            y: containerPlayground.height + containerPlayground.margin - height
+            source: zr_style.images.background.gameplay_pic_left_bottom
+            width: sourceSize.width * viewGameplay.vf
+            height: sourceSize.height * viewGameplay.vf
+        }
+        Image {
+            id: imgBackgroundRight
+            x: containerPlayground.width - width
+            y: -containerPlayground.margin
+            source: zr_style.images.background.gameplay_pic_right_top
+            width: sourceSize.width * viewGameplay.vf
+            height: sourceSize.height * viewGameplay.vf
+        }
+
+        // The inventory panels, centred in the strip left of the board area.
+        Item {
+            id: inventoryContainer
+            objectName: "inventoryContainer"
+            width: containerPlayground.boardRect.x
+            height: containerPlayground.height
+            visible: viewGameplay.state !== "STATE_EDITOR"
+
+            Row {
+                id: inventoryRow
+                height: parent.height
+                spacing: viewGameplay.core.inventorySpacing
+                readonly property real panelsWidth: {
+                    let w = 0
+                    let n = 0
+                    for (const p of [inventoryMain, inventoryB1, inventoryB2]) {
+                        if (p.visible) {
+                            w += p.width
+                            n += 1
+                        }
+                    }
+                    return n > 0 ? w + (n - 1) * spacing : 0
+                }
+                Item {
+                    id: leftMarginItem
+                    objectName: "leftMarginItem"
+                    width: Math.max(0, (inventoryContainer.width - inventoryRow.panelsWidth) / 2 - inventoryRow.spacing)
+                    height: 1
+                }
+                PlayerInvertory {
+                    id: inventoryMain
+                    objectName: "eqObject"
+                    property point globalPos: Qt.point(0, 0)
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: Math.min(implicitHeight, inventoryRow.height)
+                    heroName: "main"
+                    heroIcon: zr_style.images.characters.hero1
+                    model: zr_playerControllerMain.invertory
+                    visible: viewGameplay.mainInventoryVisible
+                    Component.onCompleted: {
+                        if (viewGameplay.tutorialFrame)
+                            globalPos = mapToItem(viewGameplay.tutorialFrame,
+                                                  leftMarginItem.width - width / 2 + zr_style.spacing / 4,
+                                                  (inventoryRow.height - height) / 2)
+                    }
+                }
+                PlayerInvertory {
+                    id: inventoryB1
+                    objectName: "invertoryB1"
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: Math.min(implicitHeight, inventoryRow.height)
+                    heroName: "b1"
+                    heroIcon: zr_style.images.characters.hero2
+                    model: zr_playerControllerB1.invertory
+                    visible: viewGameplay.b1InventoryVisible
+                }
+                PlayerInvertory {
+                    id: inventoryB2
+                    objectName: "invertoryB2"
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: Math.min(implicitHeight, inventoryRow.height)
+                    heroName: "b2"
+                    heroIcon: zr_style.images.characters.hero3
+                    model: zr_playerControllerB2.invertory
+                    visible: viewGameplay.b2InventoryVisible
+                }
+            }
+        }
+
+        // Each panel shows the board panel's hero of its id once there is one.
+        Connections {
+            target: viewGameplay.gridPanel ? viewGameplay.gridPanel.panel : null
+            function onRobotsChanged() { viewGameplay.followHeroes() }
+        }
+
+        Rectangle {
+            id: rectPlayground
+            objectName: "playground"
+            property point globalPos: Qt.point(0, 0)
+            x: containerPlayground.boardRect.x
+            y: containerPlayground.boardRect.y
+            width: containerPlayground.boardRect.width
+            height: containerPlayground.boardRect.height
+            color: zr_style.colors.color19
+            readonly property real cell: viewGameplay.gridPanel ? viewGameplay.gridPanel.cellSize : 0
+            onCellChanged: viewGameplay.publishBoardPoints()
+
+            Repeater {
+                id: anchorsRepeater
+                model: [
+                    { name: "playground_loops", x: 0, y: 3 },
+                    { name: "playground_while", x: 2.75, y: 2 },
+                    { name: "playground_tp", x: 4, y: 2.5 },
+                    { name: "playground_if_else", x: 3.75, y: 2 },
+                    { name: "playground_wait_1", x: 9.75, y: 5 },
+                    { name: "playground_wait_2", x: 1.25, y: 5 },
+                    { name: "playground_wait_3", x: 1.25, y: 2 },
+                    { name: "playground_sendmsg_1", x: 10.75, y: 5 }
+                ]
+                delegate: Item {
+                    required property var modelData
+                    objectName: modelData.name
+                    property point globalPos: Qt.point(0, 0)
+                    width: 0
+                    height: 0
+                }
+            }
+
+            Loader {
+                id: editorGridLoader
+                objectName: "editorGridLoader"
+                anchors.fill: parent
+                active: false
+                asynchronous: true
+                visible: viewGameplay.state === "STATE_EDITOR"
+                // The level editor's board comes with the level editor.
+                sourceComponent: Item {}
+                onLoaded: viewRoot.viewWelcomeProgress ? viewRoot.viewWelcomeProgress.value += 1 : undefined
+            }
+
+            RobotSpeedSwitch {
+                id: speedSwitchItem
+                objectName: "robotSpeedSwitch"
+                property point globalPos: Qt.point(0, 0)
+                rules: viewGameplay.core.speedSwitch
+                x: viewGameplay.core.speedSwitchArea.x - viewGameplay.core.board.x
+                y: viewGameplay.core.speedSwitchArea.y - viewGameplay.core.board.y
+                width: viewGameplay.core.speedSwitchArea.width
+                height: viewGameplay.core.speedSwitchArea.height
+                visible: !webSocketController.isClient
+                opacity: playButton.opacity
+                hoverEnabled: !runner.running && !viewRoot.isAnyPopupVisible
+                Component.onCompleted: if (viewGameplay.tutorialFrame) globalPos = mapToItem(viewGameplay.tutorialFrame, 0, 0)
+            }
+
+            // The Play button's background: square top corners, rounded bottom ones.
+            Item {
+                x: playButton.x
+                y: playButton.y
+                width: playButton.width
+                height: playButton.height
+                visible: playButton.visible
+                Rectangle {
+                    anchors.fill: parent
+                    radius: zr_style.radius
+                    color: zr_style.colors.color1
+                }
+                Rectangle {
+                    width: parent.width
+                    height: parent.height / 2
+                    color: zr_style.colors.color1
+                }
+            }
+            ButtonPlayPause {
+                id: playButton
+                objectName: "run_button"
+                property point globalPos: Qt.point(0, 0)
+                rules: viewGameplay.core.playButton
+                x: viewGameplay.core.playButtonArea.x - viewGameplay.core.board.x
+                y: viewGameplay.core.playButtonArea.y - viewGameplay.core.board.y
+                width: viewGameplay.core.playButtonArea.width
+                height: viewGameplay.core.playButtonArea.height
+                visible: !webSocketController.isClient && viewGameplay.state !== "STATE_EDITOR"
+                isRepairCodeVisible: modeBarState.repairVisible
+                hoverEnabled: !viewRoot.isAnyPopupVisible
+                onPlayClicked: viewGameplay.btnPlayClicked()
+                onPauseClicked: viewGameplay.btnPauseClicked()
+                Component.onCompleted: if (viewGameplay.tutorialFrame) globalPos = mapToItem(viewGameplay.tutorialFrame, 0, 0)
+            }
+
+            Loader {
+                id: gridPanelLoader
+                objectName: "gridPanelLoader"
+                width: parent.width
+                height: parent.height
+                active: false
+                asynchronous: true
+                visible: viewGameplay.state !== "STATE_EDITOR"
+                sourceComponent: GridPanel {
+                    panel: viewRoot.gridPanel
+                    scene: boardScene
+                    movingThings: viewGameplay.boardMovingThings
+                    onBoardClicked: viewRoot.boardClicked()
+                }
+                onLoaded: {
+                    if (viewRoot.viewWelcomeProgress)
+                        viewRoot.viewWelcomeProgress.value += 1
+                    viewGameplay.followHeroes()
+                    viewGameplay.publishBoardPoints()
+                }
+            }
+        }
+    }
+
+    // The code editor's regions along the bottom.
+    EditorRegions {
+        id: regions
+        anchors.fill: parent
+        screen: viewGameplay
+        stepCounter: viewGameplay.stepCounter
+    }
+
+    function tr(key) {
+        return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : key
+    }
+
+    // Each inventory panel takes the board panel's hero of its id (and keeps its last one
+    // while the board has none).
+    function followHeroes() {
+        const panel = gridPanel ? gridPanel.panel : null
+        if (!panel)
+            return
+        const panels = { "main": inventoryMain, "b1": inventoryB1, "b2": inventoryB2 }
+        for (const hero of panel.heroes) {
+            if (panels[hero.objectName])
+                panels[hero.objectName].robot = hero
+        }
+    }
+
+    // The tutorial's points on the board follow the cell size.
+    function publishBoardPoints() {
+        if (!tutorialFrame)
+            return
+        const cell = rectPlayground.cell
+        const at = (x, y) => cell > 0 ? rectPlayground.mapToItem(tutorialFrame, x * cell, y * cell) : Qt.point(0, 0)
+        rectPlayground.globalPos = at(1.75, 2)
+        for (let i = 0; i < anchorsRepeater.count; ++i) {
+            const anchor = anchorsRepeater.itemAt(i)
+            anchor.globalPos = at(anchor.modelData.x, anchor.modelData.y)
+        }
+    }
+}

@@ -1,0 +1,252 @@
+// What the popups' answers do: new blocks from the palette through their popups, edits of a
+// strip block on screen and in the engine together, condition strings, and the confirmations.
+#include "editorfixture.h"
+
+#include "editor/palette.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QtTest>
+
+using namespace Qt::StringLiterals;
+using fixture::Editor;
+using fixture::action;
+using fixture::move;
+using fixture::shape;
+using plunio::BlockItem;
+using plunio::BlockPopupGlue;
+
+namespace {
+
+QVariantMap engineBlock(Editor &e, const BlockItem *b)
+{
+    return e.engine.getBlockById(b->blockId()).toMap();
+}
+
+QVariantMap taskData(Editor &e, const BlockItem *b)
+{
+    return engineBlock(e, b).value(u"action"_s).toMap().value(u"data"_s).toMap().value(u"data"_s).toMap();
+}
+
+} // namespace
+
+class TestPopupGlue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void conditionStrings_data();
+    void conditionStrings();
+    void paletteBlocksOpenTheirPopups();
+    void editingACountRetypesTheLoop();
+    void editingASayBlockUpdatesMessageAndBadge();
+    void inventoryConditionsUseTheStripsHero();
+    void refusedOperatorChangesNothing();
+    void deletingTheSelectedProgramShowsOneThatExists();
+    void deleteCodeWaitsForTheRunToEnd();
+};
+
+void TestPopupGlue::conditionStrings_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<bool>("fromInventory");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("if: a coin under the hero") << u"p.png"_s << u"PLANT"_s << u"UNDER"_s << QString() << u"=="_s << false << u"PLANT == FIELD_CURRENT"_s;
+    QTest::newRow("if-else: a rock on the right") << u"p.png"_s << u"BIGROCK"_s << u"RIGHT"_s << QString() << u"=="_s << false << u"BIGROCK == FIELD_RIGHT"_s;
+    QTest::newRow("while: water above") << u"p.png"_s << u"WATER"_s << u"UP"_s << QString() << u"!="_s << false << u"WATER != FIELD_TOP"_s;
+    QTest::newRow("if: a knife in the inventory") << u"p.png"_s << u"KNIFE"_s << QString() << QString() << u"=="_s << true << u"KNIFE_main > 0"_s;
+    QTest::newRow("while: until a knife is held") << u"p.png"_s << u"KNIFE"_s << QString() << QString() << u"!="_s << true << u"KNIFE_main <= 0"_s;
+    QTest::newRow("typed a = 3 reads as ==") << QString() << QString() << QString() << u"a = 3"_s << u"=="_s << false << u"a == 3"_s;
+    QTest::newRow("typed a < 3") << QString() << QString() << QString() << u"a < 3"_s << u"!="_s << false << u"a < 3"_s;
+    QTest::newRow("typed b >= d") << QString() << QString() << QString() << u"b >= d"_s << u"=="_s << false << u"b >= d"_s;
+    QTest::newRow("an operator of its own is refused") << QString() << QString() << QString() << u"a <> 3"_s << u"=="_s << false << QString();
+    QTest::newRow("a triple sign is refused") << QString() << QString() << QString() << u"a === 3"_s << u"=="_s << false << QString();
+    QTest::newRow("a board object without a direction: the hero's field") << u"p.png"_s << u"PLANT"_s << QString() << QString() << u"=="_s << false << u"PLANT == FIELD_CURRENT"_s;
+}
+
+void TestPopupGlue::conditionStrings()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, item);
+    QFETCH(QString, direction);
+    QFETCH(QString, typed);
+    QFETCH(QString, sign);
+    QFETCH(bool, fromInventory);
+    QFETCH(QString, expected);
+    QCOMPARE(BlockPopupGlue::conditionString(picture, item, direction, typed, sign, fromInventory, u"main"_s),
+             expected);
+}
+
+void TestPopupGlue::paletteBlocksOpenTheirPopups()
+{
+    Editor e;
+    e.loadEmpty();
+    plunio::Palette &palette = e.code->palette();
+    BlockPopupGlue &glue = e.code->popups();
+    QSignalSpy opened(&glue, &BlockPopupGlue::popupRequested);
+
+    // A move goes in at once; a wait asks for its count first.
+    glue.processAddBlockFromToolbar(palette.block(u"move-up"_s));
+    QCOMPARE(opened.count(), 0);
+    glue.processAddBlockFromToolbar(palette.block(u"wait"_s));
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(opened.at(0).at(0).toString(), u"popupNumberLoader"_s);
+    QCOMPARE(opened.at(0).at(2).toString(), u"app.popups.waitPopup.headerText"_s);
+    glue.numberAccepted(u"3"_s);
+    QCOMPARE(shape(e.event()), u"move-up[1] wait[3]"_s);
+    QCOMPARE(glue.processedBlock(), nullptr);
+
+    // A push asks for its direction and stores the orientation number.
+    glue.processAddBlockFromToolbar(palette.block(u"push"_s));
+    QCOMPARE(opened.last().at(0).toString(), u"popupPushLoader"_s);
+    glue.pushAccepted(u"LEFT"_s);
+    BlockItem *push = e.event()->at(2);
+    QCOMPARE(push->directionForImage(), u"LEFT"_s);
+    QCOMPARE(taskData(e, push).value(u"direction"_s).toInt(), 2);
+
+    // Editing the move's count from its value box: the number popup, then 7 in both places.
+    BlockItem *up = e.event()->at(0);
+    e.program().select(up);
+    glue.blockValueClicked(up);
+    QVERIFY(e.blocks.isEditingBlock());
+    QCOMPARE(opened.last().at(2).toString(), u"app.popups.numberPopup.headerText"_s);
+    glue.numberAccepted(u"7"_s);
+    QCOMPARE(up->text(), u"7"_s);
+    QCOMPARE(engineBlock(e, up).value(u"repeats"_s).toInt(), 7);
+    QVERIFY(!e.blocks.isEditingBlock());
+
+    // Cancel ends the editing and changes nothing.
+    glue.blockValueClicked(up);
+    glue.rejected();
+    QCOMPARE(up->text(), u"7"_s);
+    QVERIFY(!e.blocks.isEditingBlock());
+}
+
+void TestPopupGlue::editingACountRetypesTheLoop()
+{
+    Editor e;
+    e.loadEmpty();
+    BlockPopupGlue &glue = e.code->popups();
+    glue.processAddBlockFromToolbar(e.code->palette().block(u"repeat"_s));
+    glue.numberAccepted(u"a"_s);
+    BlockItem *repeat = e.event()->at(0);
+    QCOMPARE(engineBlock(e, repeat).value(u"type"_s).toString(), u"RepeatLoopFromContextBlock"_s);
+    e.program().select(repeat);
+    glue.blockValueClicked(repeat);
+    glue.numberAccepted(u"3"_s);
+    QCOMPARE(engineBlock(e, repeat).value(u"type"_s).toString(), u"RepeatLoopBlock"_s);
+    QCOMPARE(engineBlock(e, repeat).value(u"repeats"_s).toInt(), 3);
+    glue.blockValueClicked(repeat);
+    glue.numberAccepted(u"b"_s);
+    QCOMPARE(engineBlock(e, repeat).value(u"type"_s).toString(), u"RepeatLoopFromContextBlock"_s);
+    QCOMPARE(repeat->text(), u"b"_s);
+}
+
+void TestPopupGlue::editingASayBlockUpdatesMessageAndBadge()
+{
+    Editor e;
+    e.loadEmpty();
+    BlockPopupGlue &glue = e.code->popups();
+    glue.processAddBlockFromToolbar(e.code->palette().block(u"say"_s));
+    glue.noteAccepted(u"NOTE_1"_s, u"UP"_s, u"note1.png"_s, u"message1"_s);
+    BlockItem *say = e.event()->at(0);
+    QCOMPARE(taskData(e, say).value(u"message"_s).toString(), u"message1"_s);
+    e.program().select(say);
+    glue.blockValueClicked(say);
+    glue.noteAccepted(u"NOTE_2"_s, u"LEFT"_s, u"note2.png"_s, u"message2"_s);
+    QCOMPARE(taskData(e, say).value(u"item"_s).toString(), u"NOTE_2"_s);
+    QCOMPARE(taskData(e, say).value(u"message"_s).toString(), u"message2"_s);
+    QCOMPARE(say->directionForImage(), u"LEFT"_s);
+    QCOMPARE(say->itemImageSource(), u"note2.png"_s);
+}
+
+void TestPopupGlue::inventoryConditionsUseTheStripsHero()
+{
+    Editor e;
+    e.loadEmpty();
+    const int second = e.engine.createEventLoop(u"CLICK_main"_s);
+    e.engine.addBlockToEventsLoop(second, e.engine.createFunc({}));
+    e.load(e.saved());
+    BlockPopupGlue &glue = e.code->popups();
+    plunio::Palette &palette = e.code->palette();
+    const auto addInventoryIf = [&] {
+        glue.processAddBlockFromToolbar(palette.block(u"condition"_s));
+        QVERIFY(glue.conditionAccepted(u"KNIFE"_s, u"knife.png"_s, QString(), true, QString()));
+    };
+    // After a b1 hero block the blocks of this program act for b1.
+    glue.processAddBlockFromToolbar(palette.block(u"b1"_s));
+    addInventoryIf();
+    QCOMPARE(engineBlock(e, e.event(0)->at(1)).value(u"condition"_s).toString(), u"KNIFE_b1 > 0"_s);
+    // Before the hero block they still act for Plunio.
+    e.program().select(e.event(0)->at(0));
+    e.blocks.setAddBeforeBlock(true);
+    addInventoryIf();
+    QCOMPARE(engineBlock(e, e.event(0)->at(0)).value(u"condition"_s).toString(), u"KNIFE_main > 0"_s);
+    // Another program has no hero block: Plunio, whatever hero was added last elsewhere.
+    e.code->lists().openEvent(1);
+    e.blocks.setAddBeforeBlock(false);
+    addInventoryIf();
+    QCOMPARE(engineBlock(e, e.event(1)->at(0)).value(u"condition"_s).toString(), u"KNIFE_main > 0"_s);
+}
+
+void TestPopupGlue::refusedOperatorChangesNothing()
+{
+    Editor e;
+    e.loadEmpty();
+    BlockPopupGlue &glue = e.code->popups();
+    glue.processAddBlockFromToolbar(e.code->palette().block(u"condition"_s));
+    const QString before = e.saved();
+    QVERIFY(!glue.conditionAccepted(QString(), QString(), QString(), false, u"a => 3"_s));
+    QCOMPARE(e.saved(), before);
+    QCOMPARE(e.event()->count(), 0);
+    QVERIFY(glue.processedBlock());
+    QVERIFY(glue.conditionAccepted(QString(), QString(), QString(), false, u"a >= 3"_s));
+    QCOMPARE(engineBlock(e, e.event()->at(0)).value(u"condition"_s).toString(), u"a >= 3"_s);
+}
+
+void TestPopupGlue::deletingTheSelectedProgramShowsOneThatExists()
+{
+    Editor e;
+    e.loadEmpty();
+    const int second = e.engine.createEventLoop(u"CLICK_main"_s);
+    const int main = e.engine.createFunc({});
+    e.engine.addBlockToEventsLoop(second, main);
+    e.load(e.saved());
+    plunio::ProgramListGlue &lists = e.code->lists();
+    lists.openEvent(1);
+    QCOMPARE(e.blocks.selectedEventId(), second);
+    lists.deleteEventAccepted(1, second);
+    QCOMPARE(e.editor.events()->count(), 1);
+    QCOMPARE(e.blocks.selectedEventId(), e.editor.events()->get(0).value(u"mId"_s).toInt());
+    QCOMPARE(e.code->strips().blocksModel(), e.event(0));
+    // New blocks go into the program that is shown.
+    QVERIFY(e.add(move(u"move-up"_s)) >= 0);
+    QCOMPARE(shape(e.event(0)), u"move-up[1]"_s);
+}
+
+void TestPopupGlue::deleteCodeWaitsForTheRunToEnd()
+{
+    Editor e;
+    e.startingProgram = QString::fromUtf8(QJsonDocument(e.engine.getEmptyCode()).toJson(QJsonDocument::Compact));
+    e.load(e.startingProgram);
+    e.add(action(u"collect"_s));
+    plunio::ProgramListGlue &lists = e.code->lists();
+    QSignalSpy opened(&lists, &plunio::ProgramListGlue::popupRequested);
+    e.blocks.setGameRunning(true);
+    lists.deleteCodeClicked();
+    lists.deleteCodeAccepted();
+    QCOMPARE(opened.count(), 0);
+    QCOMPARE(shape(e.event()), u"collect"_s);
+    e.blocks.setGameRunning(false);
+    lists.deleteCodeClicked();
+    QCOMPARE(opened.count(), 1);
+    lists.deleteCodeAccepted();
+    QCOMPARE(shape(e.event()), QString());
+}
+
+QTEST_GUILESS_MAIN(TestPopupGlue)
+#include "test_popupglue.moc"

@@ -1,0 +1,102 @@
+// Measures how smoothly a level runs on the gameplay screen: plays a level's reference
+// solution at normal speed on the game's own objects with real timers, records the time of
+// every swapped frame (QQuickWindow::frameSwapped) and prints one JSON line with the number of
+// frames that a 60 Hz display would have missed. Run it under a display (Xvfb):
+//   tests/support/xvfb-test.sh 1920x1080x24 build/tests/gameplay/frame_drops basic-11.json
+#include "plunio_qml_plugins.h"
+
+#include "board/globallevellist.h"
+#include "engine/scheduler.h"
+#include "game/game.h"
+#include "gameplay/gameplayscreen.h"
+#include "shell/compositionroot.h"
+#include "shell/sound/soundoutput.h"
+#include "shell/translations.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickView>
+
+#include <cmath>
+#include <cstdio>
+
+using namespace plunio;
+using namespace Qt::StringLiterals;
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"basic-11.json"_s;
+    const QString levels = u"qrc:/plunioapp/data/local-app-desc/5e0c7a91b3d24f68a0e1c9b7d3f25a46/"_s;
+
+    TimerScheduler scheduler;
+    SilentSoundOutputFactory sounds;
+    QQuickView view;
+    view.engine()->addImportPath(u"qrc:/plunioapp/qml"_s);
+    // Owned by the engine, so the screen goes before the objects it shows.
+    auto &root = *new CompositionRoot(*view.engine(), scheduler, &sounds, view.engine());
+    root.translations().initTranslations(u"qrc:/plunioapp/"_s, QString(), u"pl"_s);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1920, 1080);
+    view.setSource(QUrl::fromLocalFile(QStringLiteral(PLUNIO_TEST_DIR "/pages/GameplayPage.qml")));
+    if (view.status() != QQuickView::Ready)
+        return 2;
+    view.show();
+
+    auto *game = qobject_cast<Game *>(root.object(u"game"_s));
+    auto *screen = qobject_cast<GameplayScreen *>(root.object(u"gameplayScreen"_s));
+    auto *list = qobject_cast<GlobalLevelList *>(root.object(u"globalLevelList"_s));
+    list->initFromURLs({levels + file});
+
+    QList<qint64> swaps;
+    QElapsedTimer clock;
+    bool measuring = false;
+    // Every swap asks for the next frame, so the window renders all the time, as it does while
+    // something moves, and a long gap between two swaps is a frame the display went without.
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
+        if (measuring)
+            swaps << clock.nsecsElapsed();
+        view.update();
+    });
+    QString outcome;
+    QObject::connect(game, &Game::outcomeDecided, &view, [&](const QString &result) {
+        outcome = result;
+        // Keep measuring through the end-of-run animation, then report.
+        QTimer::singleShot(1500, &app, &QCoreApplication::quit);
+    });
+    // Once the board panel has loaded: open the level, load its solution and press Play.
+    QTimer::singleShot(1500, &view, [&] {
+        game->levelSelected(0, false, false, false);
+        screen->switchToGameplay();
+        game->codeLoad();
+        QTimer::singleShot(500, &view, [&] {
+            clock.start();
+            measuring = true;
+            game->runClicked();
+            screen->switchToGameRun();
+        });
+    });
+    QTimer::singleShot(120000, &app, &QCoreApplication::quit);
+    app.exec();
+
+    // A frame is dropped for every 16.7 ms a swap came late beyond the first.
+    const double period = 1e9 / 60.0;
+    int dropped = 0;
+    qint64 worst = 0;
+    for (int i = 1; i < swaps.size(); ++i) {
+        const qint64 gap = swaps.at(i) - swaps.at(i - 1);
+        worst = std::max(worst, gap);
+        dropped += std::max(0, int(std::lround(double(gap) / period)) - 1);
+    }
+    const double seconds = swaps.size() > 1 ? (swaps.last() - swaps.first()) / 1e9 : 0;
+    const QJsonObject report{{u"level"_s, file}, {u"outcome"_s, outcome}, {u"frames"_s, int(swaps.size())},
+                             {u"seconds"_s, seconds}, {u"droppedFrames"_s, dropped},
+                             {u"worstFrameMs"_s, worst / 1e6}};
+    std::printf("%s\n", QJsonDocument(report).toJson(QJsonDocument::Compact).constData());
+    return outcome.isEmpty() ? 1 : 0;
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Plunio.Gameplay
+
+// The gameplay screen alone, as the screen switcher shows it: filling the window, its board
+// components loaded, visible.
+Item {
+    id: page
+    ViewGameplay {
+        id: screen
+        anchors.fill: parent
+        visible: true
+        tutorialFrame: page
+        levelIndex: viewRoot.levelIndex
+        Component.onCompleted: loadBoardComponents()
+    }
+}
