@@ -93,12 +93,12 @@ void GameDialogs::build()
     connect(descripted, &RunDialog::rejected, this, [this] {
         // Wait: the client stops waiting for the host's program and offers its own.
         if (m_parts.network)
-            m_parts.network->setProperty("serverDownloadCode", false);
+            m_parts.network->setServerDownloadCode(false);
         sendOwnProgramToHost();
     });
     connect(descripted, &RunDialog::accepted, this, [this] {
         if (m_parts.network)
-            m_parts.network->setProperty("serverDownloadCode", false);
+            m_parts.network->setServerDownloadCode(false);
         emit codeSendedResetRequested();
     });
     // The notice's one button leads to the menu, whichever answer the view gives it.
@@ -141,7 +141,7 @@ void GameDialogs::sendOwnProgramToHost()
         program = m_parts.program();
     else if (m_parts.engine)
         program = m_parts.engine->serialize().toVariantMap();
-    const int clientId = m_parts.network->property("clientId").toInt();
+    const int clientId = m_parts.network->clientId();
     const QString hero = m_parts.webCharacters ? m_parts.webCharacters->getDataOfClient(clientId)
                                                : runDialog(u"descriptedErrorPopup"_s)->arguments().value(1).toString();
     m_parts.network->sendMessageToServer(messages::code(program, hero, clientId));

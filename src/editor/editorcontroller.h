@@ -106,6 +106,7 @@ public:
     int animationFieldDuration() const { return 200; }
     int energyCellSize() const { return 10; }
     void setBasicCodeAtLevel(bool on);
+    bool isServerEditMode() const { return m_isServerEditMode; }
     void setItems(const QStringList &usable, const QStringList &condition);
 
     RecordListModel *events() const { return m_events; }

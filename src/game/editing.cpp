@@ -62,7 +62,7 @@ void Game::initBlocks(bool secondList)
         engine->deserialize(QVariant(engine->serialize().toVariantMap()));
     }
     WebSocketController *network = m_parts.network;
-    const bool received = isClient() && network->property("codeFromServerReceived").toBool();
+    const bool received = isClient() && network->codeFromServerReceived();
     if (received && !m_codeFromServer.isEmpty()) {
         const QString error = engine->deserialize(QVariant(m_codeFromServer));
         if (!error.isEmpty())
@@ -88,7 +88,7 @@ void Game::initBlocks(bool secondList)
         m_parts.blocks.clearSelection();
     }
     if (received)
-        network->setProperty("codeFromServerReceived", false);
+        network->setCodeFromServerReceived(false);
     emit m_parts.blocks.recalculate();
     if (m_playerCode) {
         m_playerCode = false;

@@ -181,8 +181,8 @@ bool Game::loadLevel(const QString &url, int levelIndex, bool restartLvl, bool l
     // the host edits it or holds both players' programs.
     QString kept = current;
     if ((restartLvl || backToEditor) && multiMode()) {
-        const bool serverEdit = editor->property("isServerEditMode").toBool();
-        const bool bothHeld = m_parts.network && m_parts.network->property("codes").toList().size() == 2;
+        const bool serverEdit = editor->isServerEditMode();
+        const bool bothHeld = m_parts.network && m_parts.network->codes().size() == 2;
         if (!serverEdit && !bothHeld)
             kept = compact(engine->getEmptyCode());
     }
@@ -318,7 +318,7 @@ void Game::readyLevel(bool restartLvl)
     for (Hero *h : m_parts.field.panel->getRobots())
         h->setBatteryMode(m_batteryMode);
     // A host rebuilds only from the players' merged programs (or under the test switch).
-    const bool testMode = m_parts.network && m_parts.network->property("testMode").toBool();
+    const bool testMode = m_parts.network && m_parts.network->testMode();
     if (testMode || (!restartLvl && !isServer()))
         initBlocks();
 }

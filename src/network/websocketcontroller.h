@@ -34,6 +34,25 @@ class WebSocketController : public QObject
     // The host's received programs, records {character, code, clientId}; empty at start.
     Q_PROPERTY(QVariantList codes MEMBER m_codes NOTIFY codesChanged)
 public:
+    // Typed access to the flags above, for the core; writes announce their change.
+    bool testMode() const { return m_testMode; }
+    int clientId() const { return m_clientId; }
+    QVariantList codes() const { return m_codes; }
+    bool codeFromServerReceived() const { return m_codeFromServerReceived; }
+    void setCodeFromServerReceived(bool received)
+    {
+        if (received != m_codeFromServerReceived) {
+            m_codeFromServerReceived = received;
+            emit codeFromServerReceivedChanged();
+        }
+    }
+    void setServerDownloadCode(bool waiting)
+    {
+        if (waiting != m_serverDownloadCode) {
+            m_serverDownloadCode = waiting;
+            emit serverDownloadCodeChanged();
+        }
+    }
     enum Type { Unknown = 0, Server = 1, Client = 2 };
     Q_ENUM(Type)
 

@@ -383,7 +383,7 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     connect(m_webSocketController, &WebSocketController::serverError, m_webCharactersModel,
             &WebCharactersModel::reset);
     connect(m_editorController, &EditorController::isServerEditModeChanged, m_webSocketController, [this] {
-        m_webSocketController->setServerEditMode(m_editorController->property("isServerEditMode").toBool());
+        m_webSocketController->setServerEditMode(m_editorController->isServerEditMode());
     });
 }
 
