@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Plunio.Dialogs
 
 // The composition root's item: it fills the window, hosts the game's frame, the too-small-screen
 // notice and the tutorial loader, and holds the hidden keyboard shortcuts. Every element the
@@ -124,6 +125,12 @@ Item {
         Rectangle {
             anchors.fill: parent
             color: zr_style.colors.color1
+        }
+
+        // The end-of-run dialogs draw over every screen of the frame.
+        GameDialogsView {
+            z: 50
+            dialogSet: gameDialogs
         }
     }
 
