@@ -10,8 +10,9 @@
 #include "characters/boardpanel.h"
 #include "dialogs/gamedialogs.h"
 #include "engine/queueengine.h"
-#include "game/blockscontroller.h"
-#include "game/editorcontroller.h"
+#include "editor/blockscontroller.h"
+#include "editor/editorcontroller.h"
+#include "editor/modebar.h"
 #include "game/game.h"
 #include "game/gameparts.h"
 #include "game/playfield.h"
@@ -40,6 +41,7 @@ GameWorld::GameWorld(Scheduler &scheduler_, const ExtraParts &extraParts, QObjec
         engine.get(), [this] { return editor ? editor->shownBlocks() : QVariantList(); });
     editor = std::make_unique<EditorController>(
         EditorControllerParts{engine.get(), tools.get(), nullptr, nullptr, blocks.get()});
+    modeBar = std::make_unique<ModeBar>(*blocks);
     runner = std::make_unique<StepRunner>(scheduler);
     dialogs = std::make_unique<GameDialogs>(scheduler);
     navigation = std::make_unique<HeadlessNavigation>(scheduler);
@@ -51,18 +53,18 @@ GameWorld::GameWorld(Scheduler &scheduler_, const ExtraParts &extraParts, QObjec
     serializator->registerOwner(u"ghosts"_s, panel);
     serializator->registerOwner(u"settings"_s, settings.get());
 
-    GameParts parts;
-    parts.scheduler = &scheduler;
-    parts.engine = engine.get();
-    parts.serializator = serializator.get();
-    parts.board = board.get();
-    parts.settings = settings.get();
-    parts.editor = editor.get();
-    parts.blocks = blocks.get();
-    parts.runner = runner.get();
-    parts.dialogs = dialogs.get();
-    parts.navigation = navigation.get();
-    field->fill(parts);
+    GameParts parts{.scheduler = scheduler,
+                    .engine = *engine,
+                    .serializator = *serializator,
+                    .board = *board,
+                    .settings = *settings,
+                    .field = *field,
+                    .editor = *editor,
+                    .blocks = *blocks,
+                    .modeBar = *modeBar,
+                    .runner = *runner,
+                    .dialogs = *dialogs,
+                    .navigation = *navigation};
     parts.tools = tools.get();
     parts.levelUrl = [this](int) { return m_url; };
     if (extraParts)

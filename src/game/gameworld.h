@@ -17,6 +17,7 @@ class Game;
 class GameDialogs;
 struct GameParts;
 class HeadlessNavigation;
+class ModeBar;
 struct PlayField;
 class ProgramsModel;
 class QueueEngine;
@@ -57,6 +58,7 @@ public:
     BoardPanel *panel = nullptr;
     std::unique_ptr<EditorController> editor;
     std::unique_ptr<BlocksController> blocks;
+    std::unique_ptr<ModeBar> modeBar;
     std::unique_ptr<StepRunner> runner;
     std::unique_ptr<GameDialogs> dialogs;
     std::unique_ptr<HeadlessNavigation> navigation;

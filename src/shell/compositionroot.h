@@ -39,6 +39,7 @@ class EditorController;
 class Game;
 class GameDialogs;
 class HiddenKeySequence;
+class ModeBar;
 class PlayerController;
 class Scheduler;
 class StepRunner;
@@ -80,6 +81,7 @@ public:
     ViewRootNavigation &navigation() const { return *m_navigation; }
     GameDialogs &gameDialogs() const { return *m_gameDialogs; }
     EditorController &editorController() const { return *m_editorController; }
+    ModeBar &modeBar() const { return *m_modeBar; }
     WebSocketController &webSocketController() const { return *m_webSocketController; }
     WebCharactersModel &webCharactersModel() const { return *m_webCharactersModel; }
 
@@ -121,6 +123,7 @@ private:
     ViewRoot *m_viewRoot = nullptr;
     EditorController *m_editorController = nullptr;
     BlocksController *m_blocksController = nullptr;
+    ModeBar *m_modeBar = nullptr;
     PlayerController *m_playerMain = nullptr;
     PlayerController *m_playerB1 = nullptr;
     PlayerController *m_playerB2 = nullptr;

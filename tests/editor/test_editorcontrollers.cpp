@@ -5,8 +5,9 @@
 #include "board/toolsmodel.h"
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
-#include "game/blockscontroller.h"
-#include "game/editorcontroller.h"
+#include "editor/blockscontroller.h"
+#include "editor/editorcontroller.h"
+#include "editor/modebar.h"
 #include "uikit/style.h"
 
 #include <QtTest/QSignalSpy>
@@ -84,6 +85,7 @@ private slots:
     void selectionChangesAreLoggedOnlyInDebugMode();
     void parentIsStacked_data();
     void parentIsStacked();
+    void modeBarSwitchDropsTheSelection();
 };
 
 void TestEditorControllers::vocabularies()
@@ -467,6 +469,35 @@ void TestEditorControllers::parentIsStacked()
     alone.setSelectedBlock(selections.value(selection));
     const bool inALoop = selection == u"in loop"_s || selection == u"in inner loop"_s;
     QCOMPARE(alone.isSelectedBlockParentIsStacked(), inALoop);
+}
+
+void TestEditorControllers::modeBarSwitchDropsTheSelection()
+{
+    BlocksController blocks;
+    plunio::ModeBar bar(blocks);
+    QCOMPARE(bar.state(), u"STATE_EVENT"_s);
+    QVERIFY(bar.lastState().isEmpty());
+    const QVariantMap selected = block(5, 1, u"action"_s);
+    blocks.setSelectedBlock(selected);
+    blocks.setProperty("isAnyBlockSelected", true);
+
+    bar.switchStateTo(u"STATE_FUNCTIONS"_s);
+    QCOMPARE(bar.lastState(), u"STATE_EVENT"_s);
+    QCOMPARE(blocks.codeState(), u"STATE_FUNCTIONS"_s);
+    QVERIFY(blocks.selectedBlock().isEmpty());
+    // The strip's own flag stays as it was.
+    QVERIFY(blocks.property("isAnyBlockSelected").toBool());
+
+    // A switch to the shown state changes nothing but the previous state.
+    blocks.setSelectedBlock(selected);
+    bar.switchStateTo(u"STATE_FUNCTIONS"_s);
+    QCOMPARE(bar.lastState(), u"STATE_FUNCTIONS"_s);
+    QCOMPARE(blocks.selectedBlock(), selected);
+
+    // A direct write clears the selection too, and leaves the previous state.
+    bar.setProperty("state", u"STATE_EVENT"_s);
+    QCOMPARE(bar.lastState(), u"STATE_FUNCTIONS"_s);
+    QVERIFY(blocks.selectedBlock().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestEditorControllers)

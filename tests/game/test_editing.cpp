@@ -4,9 +4,9 @@
 
 #include "board/recordlistmodel.h"
 #include "engine/queueengine.h"
-#include "game/blockscontroller.h"
-#include "game/blocktranslator.h"
-#include "game/editorcontroller.h"
+#include "editor/blockscontroller.h"
+#include "editor/blocktranslator.h"
+#include "editor/editorcontroller.h"
 
 #include <QtTest/QtTest>
 

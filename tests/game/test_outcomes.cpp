@@ -7,7 +7,7 @@
 #include "dialogs/gamedialogs.h"
 #include "dialogs/rundialog.h"
 #include "engine/queueengine.h"
-#include "game/editorcontroller.h"
+#include "editor/editorcontroller.h"
 #include "game/game.h"
 #include "screens/headlessnavigation.h"
 

@@ -1,4 +1,4 @@
-#include "game/playercontroller.h"
+#include "editor/playercontroller.h"
 
 #include "characters/equipmentmodel.h"
 

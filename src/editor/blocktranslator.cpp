@@ -1,4 +1,4 @@
-#include "game/blocktranslator.h"
+#include "editor/blocktranslator.h"
 
 #include "engine/queueengine.h"
 

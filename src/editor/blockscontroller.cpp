@@ -1,4 +1,4 @@
-#include "game/blockscontroller.h"
+#include "editor/blockscontroller.h"
 
 #include "engine/queueengine.h"
 

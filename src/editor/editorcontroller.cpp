@@ -1,10 +1,10 @@
-#include "game/editorcontroller.h"
+#include "editor/editorcontroller.h"
 
 #include "board/recordlistmodel.h"
 #include "board/textlookup.h"
 #include "board/toolsmodel.h"
 #include "engine/queueengine.h"
-#include "game/blockscontroller.h"
+#include "editor/blockscontroller.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QHash>
