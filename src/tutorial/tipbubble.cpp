@@ -1,6 +1,7 @@
 #include "tutorial/tipbubble.h"
 
 #include "engine/scheduler.h"
+#include "tutorial/tipplacement.h"
 
 #include <QtCore/QPointer>
 
@@ -27,6 +28,18 @@ QString TipBubble::nextLabelKey() const
 bool TipBubble::skipShown() const
 {
     return m_counter.section(u'/', 0, 0) == u"1" && m_counter.section(u'/', 1, 1) != u"1";
+}
+
+QRectF TipBubble::bubbleRect(const QSizeF &size, double f) const
+{
+    TipSide side;
+    return tipSideFromName(m_placement, &side) ? placeTip(side, m_hole, size, f).bubble : QRectF();
+}
+
+QRectF TipBubble::arrowRect(const QSizeF &size, double f) const
+{
+    TipSide side;
+    return tipSideFromName(m_placement, &side) ? placeTip(side, m_hole, size, f).arrow : QRectF();
 }
 
 void TipBubble::init(const QRectF &hole, const QString &header, const QString &counter, const QString &text,

@@ -46,6 +46,11 @@ public:
     bool shown() const { return m_shown; }
     bool arrowVisible() const { return m_arrowVisible; }
 
+    // Where a bubble of `size` sits at scale factor f (placeTip), and its arrow in the bubble's
+    // coordinates; empty rectangles before the first tip's placement.
+    Q_INVOKABLE QRectF bubbleRect(const QSizeF &size, double f) const;
+    Q_INVOKABLE QRectF arrowRect(const QSizeF &size, double f) const;
+
     // A new tip: the hole and the texts change at once, without a fade.
     void init(const QRectF &hole, const QString &header, const QString &counter, const QString &text,
               const QString &placement, double bodyWidth);
