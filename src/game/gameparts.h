@@ -12,12 +12,12 @@ namespace plunio {
 class BlocksController;
 class BoardModel;
 class EditorController;
-class GameDialogs;
 class HostServices;
 class InstructionModel;
 class ModeBar;
 class Navigation;
 class QueueEngine;
+class RunDialogs;
 class Scheduler;
 class Serializator;
 class SettingsModel;
@@ -43,7 +43,7 @@ struct GameParts
     BlocksController &blocks;
     ModeBar &modeBar;
     StepRunner &runner;
-    GameDialogs &dialogs;
+    RunDialogs &dialogs;
     Navigation &navigation;
 
     // Optional.
