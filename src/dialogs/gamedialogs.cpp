@@ -66,6 +66,7 @@ void GameDialogs::build()
     const QStringList names = instanceNames();
     for (int i = 0; i < names.size(); ++i) {
         auto *dialog = new RunDialog(*m_scheduler, names.at(i), states.at(i), this);
+        dialog->setEnvironment(m_parts.environment);
         connect(dialog, &RunDialog::visibleChanged, this, &GameDialogs::openDialogChanged);
     }
     for (const QString &name : {u"winPopup"_s, u"winPopupGhost"_s, u"drawPopup"_s}) {
@@ -269,10 +270,18 @@ void GameDialogs::showWinGhostForClients(const QVariant &percent)
     show(u"winPopupGhostForClient"_s, {QString(), percent});
 }
 
-void GameDialogs::showDrawForClients() { show(u"drawForClient"_s); }
-void GameDialogs::showLoseForClients() { show(u"loseForClient"_s); }
-void GameDialogs::showLoseCollectForClients() { show(u"loseCollectForClient"_s); }
-void GameDialogs::showLoseGhostForClients() { show(u"loseGhostForClient"_s); }
+// The client's outcome dialogs lie beneath the failure-cause notice: it goes first, so that the
+// outcome is seen.
+void GameDialogs::showDrawForClients() { showForClient(u"drawForClient"_s); }
+void GameDialogs::showLoseForClients() { showForClient(u"loseForClient"_s); }
+void GameDialogs::showLoseCollectForClients() { showForClient(u"loseCollectForClient"_s); }
+void GameDialogs::showLoseGhostForClients() { showForClient(u"loseGhostForClient"_s); }
+
+void GameDialogs::showForClient(const QString &name)
+{
+    hide(u"viewFailCode"_s);
+    show(name);
+}
 
 void GameDialogs::hideWinForClients()
 {

@@ -19,6 +19,7 @@ namespace plunio {
 
 class BoardModel;
 class CharactersModel;
+class DialogEnvironment;
 class QueueEngine;
 class RunDialog;
 class Scheduler;
@@ -37,6 +38,8 @@ struct GameDialogsParts {
     // The creator and selector dialogs offer the board's fields and items and the heroes.
     const BoardModel *board = nullptr;
     const CharactersModel *characters = nullptr;
+    // Texts, pictures, sounds and the situation of the end-of-run dialogs (not owned).
+    DialogEnvironment *environment = nullptr;
 };
 
 // The dialog set: one instance of each end-of-run dialog for the whole run of the application,
@@ -148,6 +151,7 @@ private:
     Promise open(const QString &name, const QVariantList &arguments);
     void show(const QString &name, const QVariantList &arguments = {});
     void hide(const QString &name);
+    void showForClient(const QString &name);
     bool isHost() const;
     // Sends to every client in the host role.
     void announce(const QString &message);

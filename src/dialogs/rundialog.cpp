@@ -1,5 +1,9 @@
 #include "dialogs/rundialog.h"
 
+#include "dialogs/dialogenvironment.h"
+#include "dialogs/dialogrules.h"
+#include "dialogs/failurerules.h"
+
 using namespace Qt::StringLiterals;
 
 namespace plunio {
@@ -7,25 +11,62 @@ namespace plunio {
 RunDialog::RunDialog(Scheduler &scheduler, const QString &objectName, const QString &state, QObject *parent)
     : QObject(parent)
     , m_scheduler(scheduler)
+    , m_kind(dialogKindOf(objectName))
+    , m_look(initialLook(m_kind))
     , m_state(state)
 {
     setObjectName(objectName);
 }
 
-QStringList RunDialog::buttons() const
+void RunDialog::setEnvironment(DialogEnvironment *environment)
 {
-    if (!m_state.isEmpty())
-        return {u"next"_s, u"close"_s, u"list"_s, u"menu"_s};
-    // A client told that the level is unfinished may also wait for the other player.
-    if (objectName() == u"descriptedErrorPopup"_s && m_arguments.value(0).toString() == u"UNFINISHED"_s)
-        return {u"ok"_s, u"wait"_s};
-    return {u"ok"_s};
+    if (m_environment)
+        disconnect(m_environment, nullptr, this, nullptr);
+    m_environment = environment;
+    if (m_environment)
+        connect(m_environment, &DialogEnvironment::changed, this, &RunDialog::lookChanged);
+    emit lookChanged();
+}
+
+QString RunDialog::resolve(const DialogText &text) const
+{
+    QString shown;
+    for (const TextPiece &piece : text) {
+        if (piece.key.isEmpty()) {
+            shown += piece.literal;
+            continue;
+        }
+        QString value = m_environment ? m_environment->text(piece.key) : piece.key;
+        if (!piece.arg.isNull())
+            value.replace(u"%1"_s, piece.arg);
+        shown += value;
+    }
+    return shown;
+}
+
+QVariantList RunDialog::buttonRow() const
+{
+    QVariantList rows;
+    for (const DialogButton &button : plunio::buttonRow(m_kind, m_look)) {
+        rows << QVariantMap{{u"name"_s, button.name}, {u"objectName"_s, button.objectName},
+                            {u"text"_s, resolve(button.text)}, {u"secondary"_s, button.secondary}};
+    }
+    return rows;
+}
+
+QUrl RunDialog::picture() const
+{
+    return m_environment ? m_environment->picture(m_look.picture) : QUrl();
 }
 
 void RunDialog::press(const QString &button)
 {
-    if (button == u"next"_s || button == u"ok"_s)
+    if (!m_look.buttons.contains(button))
+        return;
+    if (button == u"next"_s || button == u"return"_s)
         accept(true);
+    else if (button == u"back"_s || button == u"edit"_s)
+        accept(QVariant());
     else if (button == u"close"_s)
         close();
     else if (button == u"list"_s)
@@ -34,6 +75,8 @@ void RunDialog::press(const QString &button)
         goToMenu();
     else if (button == u"wait"_s)
         reject();
+    else if (button == u"nextApp"_s)
+        emit nextAppRequested();
 }
 
 Promise RunDialog::show(const QVariantList &arguments)
@@ -42,11 +85,15 @@ Promise RunDialog::show(const QVariantList &arguments)
     m_open = Promise(m_scheduler);
     m_arguments = arguments;
     ++m_shown;
+    m_look = lookFor(m_kind, m_state, arguments, m_environment ? m_environment->situation() : DialogSituation(), m_look);
     emit argumentsChanged();
+    emit lookChanged();
     if (!m_visible) {
         m_visible = true;
         emit visibleChanged();
     }
+    if (m_environment && m_look.sound != DialogSound::None)
+        m_environment->play(m_look.sound);
     return *m_open;
 }
 
@@ -95,8 +142,10 @@ void RunDialog::reject()
 
 void RunDialog::chooseLevelList()
 {
-    if (take())
+    if (auto open = take()) {
         emit levelListChosen();
+        open->resolve(false);
+    }
 }
 
 void RunDialog::hide()

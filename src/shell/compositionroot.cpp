@@ -10,6 +10,7 @@
 #include "board/textlookup.h"
 #include "board/toolsmodel.h"
 #include "characters/charactersmodel.h"
+#include "dialogs/gamedialogenvironment.h"
 #include "dialogs/gamedialogs.h"
 #include "engine/queueengine.h"
 #include "game/gameparts.h"
@@ -178,6 +179,16 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
         dialogParts.engine = m_queueEngine;
         dialogParts.board = m_boardModel;
         dialogParts.characters = m_charactersModel;
+        GameDialogEnvironmentParts look;
+        look.translations = m_translations;
+        look.style = m_style;
+        look.sounds = m_audioPlayer;
+        look.network = m_webSocketController;
+        look.levels = m_globalLevelList;
+        look.settings = m_settingsModel;
+        look.levelIndex = [this] { return m_viewRoot ? m_viewRoot->levelIndex() : 0; };
+        look.ownHero = [this] { return m_navigation ? m_navigation->currentCharacter() : u"main"_s; };
+        dialogParts.environment = new GameDialogEnvironment(look, this);
         m_gameDialogs = new GameDialogs(m_scheduler, dialogParts, this);
     }
     // The board's rule book and the heroes on it.

@@ -86,6 +86,7 @@ public:
     HiddenKeySequence &keySequence() const { return *m_keySequence; }
     Game &game() const { return *m_game; }
     ViewRoot &viewRoot() const { return *m_viewRoot; }
+    ViewRootNavigation &navigation() const { return *m_navigation; }
     GameDialogs &gameDialogs() const { return *m_gameDialogs; }
     EditorController &editorController() const { return *m_editorController; }
     CodeEditor &codeEditor() const { return *m_codeEditor; }

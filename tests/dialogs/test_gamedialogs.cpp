@@ -1,6 +1,7 @@
 // The dialog set in the two-player roles: what a host announces before each dialog opens and
 // after its answers, what a client shows for the host's announcements, and that a single-player
 // game sends nothing.
+#include "dialogs/dialogenvironment.h"
 #include "dialogs/gamedialogs.h"
 #include "dialogs/rundialog.h"
 #include "engine/scheduler.h"
@@ -85,10 +86,10 @@ private slots:
     void descriptedErrorAnswers();
     void serverError();
     void resetViewsHidesEveryInstance();
-    void buttonsOffered_data();
-    void buttonsOffered();
     void buttonsAnswer_data();
     void buttonsAnswer();
+    void staleAnswerIsDropped();
+    void soundsTextsAndPictures();
 };
 
 void TestGameDialogs::hostAnnouncesBeforeOpening_data()
@@ -250,13 +251,13 @@ void TestGameDialogs::clientOperations_data()
         << Operation([](GameDialogs &g) { g.showWinGhostForClients(55); }) << u"winPopupGhostForClient"_s
         << QVariantList{QString(), 55} << true;
     QTest::newRow("host says draw") << Operation([](GameDialogs &g) { g.showDrawForClients(); })
-                                    << u"drawForClient"_s << QVariantList{} << false;
+                                    << u"drawForClient"_s << QVariantList{} << true;
     QTest::newRow("host says lose") << Operation([](GameDialogs &g) { g.showLoseForClients(); })
-                                    << u"loseForClient"_s << QVariantList{} << false;
+                                    << u"loseForClient"_s << QVariantList{} << true;
     QTest::newRow("host says lose on coins") << Operation([](GameDialogs &g) { g.showLoseCollectForClients(); })
-                                             << u"loseCollectForClient"_s << QVariantList{} << false;
+                                             << u"loseCollectForClient"_s << QVariantList{} << true;
     QTest::newRow("host says the ghost won") << Operation([](GameDialogs &g) { g.showLoseGhostForClients(); })
-                                             << u"loseGhostForClient"_s << QVariantList{} << false;
+                                             << u"loseGhostForClient"_s << QVariantList{} << true;
     QTest::newRow("failure cause") << Operation([](GameDialogs &g) { g.showFailCode(u"TRAP"_s, u"b1"_s); })
                                    << u"viewFailCode"_s << QVariantList{u"TRAP"_s, u"b1"_s} << false;
 }
@@ -367,60 +368,130 @@ void TestGameDialogs::resetViewsHidesEveryInstance()
     QVERIFY(table.sent().isEmpty());
 }
 
-void TestGameDialogs::buttonsOffered_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QVariantList>("arguments");
-    QTest::addColumn<QStringList>("buttons");
-    const QStringList endOfLevel{u"next"_s, u"close"_s, u"list"_s, u"menu"_s};
-    QTest::newRow("a won level") << u"winPopup"_s << QVariantList{u"main"_s} << endOfLevel;
-    QTest::newRow("a lost level") << u"losePopup"_s << QVariantList() << endOfLevel;
-    QTest::newRow("a crash") << u"errorPopup"_s << QVariantList{u"TRAP"_s, u"main"_s} << QStringList{u"ok"_s};
-    QTest::newRow("the other player has not finished") << u"descriptedErrorPopup"_s
-                                                         << QVariantList{u"UNFINISHED"_s, u"main"_s}
-                                                         << QStringList{u"ok"_s, u"wait"_s};
-    QTest::newRow("the own program is wrong") << u"descriptedErrorPopup"_s
-                                                << QVariantList{u"MY_CODE_WRONG"_s, u"main"_s}
-                                                << QStringList{u"ok"_s};
-}
-
-void TestGameDialogs::buttonsOffered()
-{
-    QFETCH(QString, name);
-    QFETCH(QVariantList, arguments);
-    QFETCH(QStringList, buttons);
-    Table table(WebSocketController::Unknown);
-    table.dialog(name)->show(arguments);
-    QCOMPARE(table.dialog(name)->buttons(), buttons);
-}
-
 void TestGameDialogs::buttonsAnswer_data()
 {
+    QTest::addColumn<Operation>("open");
+    QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("next level") << u"next"_s << u"fulfilled"_s;
-    QTest::newRow("ok") << u"ok"_s << u"fulfilled"_s;
-    QTest::newRow("close") << u"close"_s << u"fulfilled"_s;
-    QTest::newRow("main menu") << u"menu"_s << u"rejected"_s;
-    QTest::newRow("wait") << u"wait"_s << u"rejected"_s;
-    QTest::newRow("level list") << u"list"_s << u"pending"_s;
+    QTest::addColumn<QString>("announced");
+    const Operation win = [](GameDialogs &g) { g.showWin(); };
+    const Operation lose = [](GameDialogs &g) { g.showLose(); };
+    const Operation editorWin = [](GameDialogs &g) { g.showWinOnlyReturn(); };
+    const Operation crash = [](GameDialogs &g) { g.showError(u"WATER"_s, u"main"_s); };
+    const Operation waiting = [](GameDialogs &g) { g.showDescriptedError(u"UNFINISHED"_s, u"main"_s); };
+    QTest::newRow("Next Level after a win") << win << u"winPopup"_s << u"next"_s << u"true"_s << QString();
+    QTest::newRow("the close button after a win") << win << u"winPopup"_s << u"close"_s << u"false"_s << u"win closed"_s;
+    QTest::newRow("Select Level after a win") << win << u"winPopup"_s << u"list"_s << u"false"_s << u"level list"_s;
+    QTest::newRow("Main Menu after a win") << win << u"winPopup"_s << u"menu"_s << u"rejected"_s << QString();
+    QTest::newRow("Return after a loss") << lose << u"losePopup"_s << u"return"_s << u"true"_s << QString();
+    QTest::newRow("Return after a win played from the editor") << editorWin << u"winOnlyReturnPopup"_s << u"return"_s
+                                                               << u"true"_s << QString();
+    QTest::newRow("Select Level is not offered after a loss") << lose << u"losePopup"_s << u"list"_s << u"pending"_s
+                                                              << QString();
+    QTest::newRow("Back to game after a crash") << crash << u"errorPopup"_s << u"back"_s << u"undefined"_s << QString();
+    QTest::newRow("a name that is no button") << win << u"winPopup"_s << u"jump"_s << u"pending"_s << QString();
+    QTest::newRow("waiting for the teammate") << waiting << u"descriptedErrorPopup"_s << u"wait"_s << u"rejected"_s
+                                              << QString();
+    QTest::newRow("editing the program") << waiting << u"descriptedErrorPopup"_s << u"edit"_s << u"undefined"_s
+                                         << QString();
 }
 
 void TestGameDialogs::buttonsAnswer()
 {
+    QFETCH(Operation, open);
+    QFETCH(QString, dialog);
     QFETCH(QString, button);
     QFETCH(QString, outcome);
+    QFETCH(QString, announced);
     Table table(WebSocketController::Unknown);
-    Promise answer = table.dialogs->showWin(u"main"_s);
-    table.dialog(u"winPopup"_s)->press(button);
+    QObject::connect(table.dialogs.get(), &GameDialogs::winLevelListChosen, [&table] { table.log << u"level list"_s; });
+    open(*table.dialogs);
+    QString settled = u"pending"_s;
+    const Promise answer = table.dialog(dialog)->show(table.dialog(dialog)->arguments());
+    Promise(answer).then(
+        [&settled](const QVariant &v) { settled = v.isValid() ? (v.toBool() ? u"true"_s : u"false"_s) : u"undefined"_s; return QVariant(); },
+        [&settled](const QVariant &) { settled = u"rejected"_s; return QVariant(); });
+    table.log.clear();
+    table.dialog(dialog)->press(button);
     table.scheduler.runDeferred();
-    QVERIFY(!table.dialog(u"winPopup"_s)->visible());
-    QCOMPARE(answer.isFulfilled() ? u"fulfilled"_s : answer.isRejected() ? u"rejected"_s : u"pending"_s, outcome);
+    QCOMPARE(settled, outcome);
+    QCOMPARE(table.dialog(dialog)->visible(), outcome == u"pending");
+    if (!announced.isEmpty())
+        QVERIFY2(table.log.contains(announced), qPrintable(table.log.join(u" | ")));
+}
 
-    // A name that is no button leaves the dialog open.
-    table.dialogs->showWin(u"main"_s);
-    table.dialog(u"winPopup"_s)->press(u"jump"_s);
-    QVERIFY(table.dialog(u"winPopup"_s)->visible());
+void TestGameDialogs::staleAnswerIsDropped()
+{
+    // Shown, hidden from outside, shown again and answered: only the newer outcome goes on.
+    Table table(WebSocketController::Unknown);
+    int first = 0;
+    int second = 0;
+    table.dialogs->showWin().then([&first](const QVariant &) { ++first; return QVariant(); },
+                                  [&first](const QVariant &) { ++first; return QVariant(); });
+    table.dialogs->resetViews();
+    table.dialogs->showWin().then([&second](const QVariant &) { ++second; return QVariant(); });
+    table.dialog(u"winPopup"_s)->press(u"next"_s);
+    table.scheduler.runDeferred();
+    QCOMPARE(first, 0);
+    QCOMPARE(second, 1);
+    // The same for a failure dialog shown twice without a hide in between.
+    table.dialogs->showErrorTooLongCode().then([&first](const QVariant &) { ++first; return QVariant(); });
+    table.dialogs->showErrorTooLongCode().then([&second](const QVariant &) { ++second; return QVariant(); });
+    table.dialog(u"tooLongCodePopup"_s)->press(u"back"_s);
+    table.scheduler.runDeferred();
+    QCOMPARE(first, 0);
+    QCOMPARE(second, 2);
+}
+
+void TestGameDialogs::soundsTextsAndPictures()
+{
+    // The environment: texts are "T:" and the key, pictures live under pic:/, sounds are logged.
+    struct Environment : DialogEnvironment {
+        DialogSituation s;
+        QStringList heard;
+        DialogSituation situation() const override { return s; }
+        QString text(const QString &key) const override { return u"T:"_s + key.section(u'.', -1); }
+        QUrl picture(const PictureRef &p) const override { return QUrl(u"pic:/"_s + p.group + u'/' + p.key); }
+        void play(DialogSound sound) override { heard << (sound == DialogSound::Win ? u"win"_s : u"wrong"_s); }
+    } environment;
+    environment.s.levelIndex = 4;
+    environment.s.levelCount = 10;
+    ManualScheduler scheduler;
+    GameDialogsParts parts;
+    parts.environment = &environment;
+    GameDialogs dialogs(scheduler, parts);
+
+    dialogs.showWin();
+    RunDialog *win = dialogs.runDialog(u"winPopup"_s);
+    QCOMPARE(win->title(), u"T:title"_s);
+    QCOMPARE(win->description(), u"T:winSingleModeDesc 4."_s);
+    QCOMPARE(win->picture(), QUrl(u"pic:/popups/finish_level_main"_s));
+    QCOMPARE(win->nextLevelText(), u"T:btnNextLevel"_s);
+    QVERIFY(win->closeButton());
+    QCOMPARE(win->buttonRow().size(), 3);
+    QCOMPARE(win->buttonRow().last().toMap().value(u"text"_s), QVariant(u"T:btnNextLevel"_s));
+    QCOMPARE(environment.heard, QStringList{u"win"_s});
+
+    // Only the single-player win is heard among the end dialogs; each failure once as it opens.
+    dialogs.showWinGhost(50);
+    dialogs.showDraw();
+    dialogs.showLose();
+    QCOMPARE(environment.heard, QStringList{u"win"_s});
+    environment.heard.clear();
+    dialogs.showGameOver(u"DARKENSS"_s);
+    QCOMPARE(dialogs.runDialog(u"gameOverPopup"_s)->description(), u"T:descriptionDarkness"_s);
+    dialogs.showError(u"WATER"_s, u"main"_s);
+    dialogs.showErrorTooLongCode();
+    dialogs.showDescriptedError(u"UNFINISHED"_s, u"b1"_s);
+    dialogs.showFailCode(u"TRAP"_s, u"b1"_s);
+    QCOMPARE(environment.heard, (QStringList{u"wrong"_s, u"wrong"_s, u"wrong"_s}));
+    QCOMPARE(dialogs.runDialog(u"viewFailCode"_s)->picture(), QUrl(u"pic:/popups/trap_b1"_s));
+
+    // Another language: the open dialogs announce that they look again.
+    QSignalSpy looks(win, &RunDialog::lookChanged);
+    emit environment.changed();
+    QCOMPARE(looks.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestGameDialogs)

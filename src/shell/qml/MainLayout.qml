@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Plunio.Screens
+import Plunio.Dialogs
 
 // The composition root's item: it fills the window, hosts the game's frame, the too-small-screen
 // notice and the tutorial loader, and holds the hidden keyboard shortcuts. Every element the
@@ -126,6 +127,12 @@ Item {
             anchors.fill: parent
             tutorialLoader: tutorialLoader
             setLanguage: function(code) { _mainLayout.languageRequested(code) }
+        }
+
+        // The end-of-run dialogs draw over every screen of the frame.
+        GameDialogsView {
+            z: 50
+            dialogSet: gameDialogs
         }
     }
 

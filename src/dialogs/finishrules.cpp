@@ -1,0 +1,157 @@
+#include "dialogs/finishrules.h"
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+namespace {
+
+TextPiece finishText(const char *name)
+{
+    return TextPiece::tr(u"app.views.viewLevelFinish."_s + QString::fromLatin1(name));
+}
+
+PictureRef popup(const char *name)
+{
+    return {u"popups"_s, QString::fromLatin1(name)};
+}
+
+// The hero's finish picture: Plunio's, the second hero's, or both heroes for anyone else.
+PictureRef finishPictureOf(const QString &hero)
+{
+    if (hero == u"main")
+        return popup("finish_level_main");
+    if (hero == u"b1")
+        return popup("finish_level_b1");
+    return popup("draw_popup");
+}
+
+DialogText withLevelNumber(const char *name, int levelIndex)
+{
+    return {finishText(name), TextPiece::plain(u" "_s + QString::number(levelIndex))};
+}
+
+struct StateLook {
+    const char *state;
+    const char *title;       // null: the base title
+    const char *description; // null: the base description
+    const char *picture;     // null: the base picture
+};
+
+const StateLook kStates[] = {
+    {"STATE_MENU_NEXT", nullptr, nullptr, nullptr},
+    {"STATE_MENU_NEXT_GHOST", "title", "descriptionWinGhostCoop", nullptr},
+    {"STATE_ONLY_RETURN", nullptr, nullptr, nullptr},
+    {"STATE_CLIENT", nullptr, nullptr, nullptr},
+    {"STATE_CLIENT_GHOST", "title", "descriptionWinGhostCoop", nullptr},
+    {"STATE_DRAW", "titleDraw", "descriptionDraw", "draw_popup"},
+    {"STATE_DRAW_CLIENT", "titleDraw", "descriptionDraw", nullptr},
+    {"STATE_LOSE", "titleLost", "descriptionLost", nullptr},
+    {"STATE_LOSE_GHOST", "titleLost", "descriptionLostGhostMode", nullptr},
+    {"STATE_LOSE_COLLECT", "titleLost", "descriptionLostCollectMode", nullptr},
+    {"STATE_LOSE_GHOST_CLIENT", "titleLost", "descriptionLostGhostMode", nullptr},
+    {"STATE_LOSE_COLLECT_CLIENT", "titleLost", "descriptionLostCollectMode", nullptr},
+    {"STATE_LOSE_CLIENT", "titleLost", "descriptionLostClient", nullptr},
+};
+
+const StateLook *stateLook(const QString &state)
+{
+    for (const StateLook &look : kStates) {
+        if (state == QLatin1StringView(look.state))
+            return &look;
+    }
+    return nullptr;
+}
+
+// The buttons by state, in their row order, the close button first. Select Level shows only
+// where it leads to the level list (after a win or a draw), Next Level only while a next level
+// exists, and Next chapter only when a host offers a next package.
+QStringList buttonsOf(const QString &state, bool last, bool nextChapter)
+{
+    QStringList buttons;
+    const bool won = state == u"STATE_MENU_NEXT" || state == u"STATE_MENU_NEXT_GHOST" || state == u"STATE_DRAW";
+    if (won) {
+        buttons << u"close"_s << u"menu"_s << u"list"_s;
+        if (!last)
+            buttons << u"next"_s;
+        if (nextChapter)
+            buttons << u"nextApp"_s;
+    } else if (state == u"STATE_ONLY_RETURN") {
+        buttons << u"return"_s;
+    } else if (state == u"STATE_LOSE" || state == u"STATE_LOSE_GHOST" || state == u"STATE_LOSE_COLLECT") {
+        buttons << u"menu"_s << u"return"_s;
+    }
+    return buttons;
+}
+
+} // namespace
+
+DialogLook finishLook(const QString &state, const QString &winnerArgument, const DialogSituation &s)
+{
+    const QString winner = s.role == DialogRole::Single ? QString() : winnerArgument;
+    const bool last = s.isLastLevel();
+    const bool nextChapter = state == u"STATE_MENU_NEXT" && last && !s.endsCourse() && s.nextChapterOffered;
+    const bool courseDone = last && s.endsCourse();
+
+    DialogLook look;
+    switch (s.role) {
+    case DialogRole::Client: {
+        const bool won = winner == u"all" || winner == s.ownHero;
+        look.title = {finishText(won ? "titleWinMultiMode" : "titleLoseMultiMode")};
+        if (winner == s.ownHero)
+            look.description = withLevelNumber("descriptionWinClient", s.levelIndex);
+        else if (winner == u"all")
+            look.description = withLevelNumber("descriptionWinCoop", s.levelIndex);
+        else
+            look.description = withLevelNumber("descriptionLostComp", s.levelIndex);
+        look.picture = finishPictureOf(s.ownHero);
+        break;
+    }
+    case DialogRole::Host:
+        look.title = {finishText("title")};
+        if (winner == u"all") {
+            look.description = {finishText("titleCoopWinServer")};
+        } else {
+            look.description = {finishText("descriptionWinServer"), TextPiece::plain(u" "_s)};
+            if (winner == u"main")
+                look.description << TextPiece::tr(u"app.views.viewChooseCharacter.hero1Name"_s);
+            else if (winner == u"b1")
+                look.description << TextPiece::tr(u"app.views.viewChooseCharacter.hero2Name"_s);
+        }
+        look.picture = finishPictureOf(winner);
+        break;
+    case DialogRole::Single:
+        look.title = {finishText("title")};
+        if (nextChapter)
+            look.description = {finishText("endChapterDescription")};
+        else if (courseDone)
+            look.description = {finishText("endCourseDescription")};
+        else
+            look.description = withLevelNumber("winSingleModeDesc", s.levelIndex) << TextPiece::plain(u"."_s);
+        look.picture = nextChapter ? popup("finish_app") : courseDone ? popup("finish_course") : popup("finish_level_main");
+        break;
+    }
+
+    if (const StateLook *own = stateLook(state)) {
+        if (own->title)
+            look.title = {finishText(own->title)};
+        if (own->description)
+            look.description = {finishText(own->description)};
+        if (own->picture)
+            look.picture = popup(own->picture);
+    }
+
+    look.buttons = buttonsOf(state, last, nextChapter);
+    look.nextLevelText = {finishText("btnNextLevel")};
+    if (s.role != DialogRole::Single && !last && s.nextCategory != s.category) {
+        look.nextLevelText = {finishText("btnNextMode")};
+        look.nextModeRow = true;
+        look.nextModeLine1 = {TextPiece::tr(u"app.views.viewLevelFinish.endModeDescription"_s, s.category)};
+        look.nextModeLine2 = {TextPiece::plain(s.nextCategory)};
+    }
+    look.largeDescription = s.role == DialogRole::Host;
+    look.sound = state == u"STATE_MENU_NEXT" ? DialogSound::Win : DialogSound::None;
+    return look;
+}
+
+} // namespace plunio

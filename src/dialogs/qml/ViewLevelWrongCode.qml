@@ -1,0 +1,5 @@
+import QtQuick
+
+// A failed run: one text for every other cause.
+RunDialogFrame {
+}

@@ -1,0 +1,72 @@
+import QtQuick
+
+// The highlight mask over the composition root while a tutorial runs: it takes every press but
+// those on the two ends of the top bar (the level-list and close buttons), shades around the
+// hole of the current tip and carries the bubble beside it.
+Item {
+    id: _mask
+
+    // The TipBubble whose hole and tip are drawn.
+    required property var bubble
+    property real maskOpacity: 0.8
+    property color maskColor: "transparent"
+    readonly property real vf: zr_layoutSystem.actualVerticalFactor
+
+    anchors.fill: parent
+
+    MouseArea {
+        objectName: "maskBlockerBelowTopBar"
+        y: 42 * _mask.vf
+        width: parent.width
+        height: parent.height - y
+    }
+    MouseArea {
+        objectName: "maskBlockerInTopBar"
+        x: 250 * _mask.vf
+        width: parent.width - x - 42 * _mask.vf
+        height: 42 * _mask.vf
+    }
+
+    Rectangle {
+        width: hole.x
+        height: parent.height
+        color: _mask.maskColor
+        opacity: _mask.maskOpacity
+    }
+    Rectangle {
+        x: hole.x + hole.width
+        width: parent.width - x
+        height: parent.height
+        color: _mask.maskColor
+        opacity: _mask.maskOpacity
+    }
+    Rectangle {
+        x: hole.x
+        width: hole.width
+        height: hole.y
+        color: _mask.maskColor
+        opacity: _mask.maskOpacity
+    }
+    Rectangle {
+        x: hole.x
+        y: hole.y + hole.height
+        width: hole.width
+        height: parent.height - y
+        color: _mask.maskColor
+        opacity: _mask.maskOpacity
+    }
+
+    Item {
+        id: hole
+        objectName: "hole"
+        x: _mask.bubble.hole.x
+        y: _mask.bubble.hole.y
+        width: _mask.bubble.hole.width
+        height: _mask.bubble.hole.height
+
+        Tooltip {
+            objectName: "tooltip"
+            bubble: _mask.bubble
+        }
+    }
+}

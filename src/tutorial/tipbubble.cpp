@@ -1,0 +1,111 @@
+#include "tutorial/tipbubble.h"
+
+#include "engine/scheduler.h"
+#include "tutorial/tipplacement.h"
+
+#include <QtCore/QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+namespace {
+constexpr int kFadeMs = 500;
+}
+
+TipBubble::TipBubble(Scheduler &scheduler, QObject *parent)
+    : QObject(parent)
+    , m_scheduler(scheduler)
+{
+}
+
+QString TipBubble::nextLabelKey() const
+{
+    return m_counter.section(u'/', 0, 0) == m_counter.section(u'/', 1, 1) ? u"app.tutorials.endButton"_s
+                                                                          : u"app.tutorials.nextButton"_s;
+}
+
+bool TipBubble::skipShown() const
+{
+    return m_counter.section(u'/', 0, 0) == u"1" && m_counter.section(u'/', 1, 1) != u"1";
+}
+
+QRectF TipBubble::bubbleRect(const QSizeF &size, double f) const
+{
+    TipSide side;
+    return tipSideFromName(m_placement, &side) ? placeTip(side, m_hole, size, f).bubble : QRectF();
+}
+
+QRectF TipBubble::arrowRect(const QSizeF &size, double f) const
+{
+    TipSide side;
+    return tipSideFromName(m_placement, &side) ? placeTip(side, m_hole, size, f).arrow : QRectF();
+}
+
+void TipBubble::init(const QRectF &hole, const QString &header, const QString &counter, const QString &text,
+                     const QString &placement, double bodyWidth)
+{
+    m_hole = hole;
+    m_header = header;
+    m_counter = counter;
+    m_text = text;
+    m_placement = placement;
+    m_bodyWidth = bodyWidth;
+    emit tipChanged();
+}
+
+void TipBubble::show()
+{
+    if (m_shown && m_arrowVisible)
+        return;
+    m_shown = true;
+    m_arrowVisible = true;
+    emit shownChanged();
+}
+
+void TipBubble::disapear()
+{
+    m_shown = false;
+    m_arrowVisible = false;
+    emit shownChanged();
+    const quint64 generation = m_generation;
+    m_scheduler.after(kFadeMs, [this, self = QPointer<TipBubble>(this), generation] {
+        if (!self || generation != m_generation)
+            return;
+        m_arrowVisible = true;
+        emit shownChanged();
+        emit disapeared();
+    });
+}
+
+void TipBubble::clickButton(int delayMs)
+{
+    const quint64 generation = m_generation;
+    m_scheduler.after(delayMs, [this, self = QPointer<TipBubble>(this), generation] {
+        if (self && generation == m_generation)
+            emit accepted();
+    });
+}
+
+void TipBubble::reset()
+{
+    ++m_generation;
+    if (m_shown || !m_arrowVisible) {
+        m_shown = false;
+        m_arrowVisible = true;
+        emit shownChanged();
+    }
+}
+
+void TipBubble::pressNext()
+{
+    emit accepted();
+}
+
+void TipBubble::pressSkip()
+{
+    if (skipShown())
+        emit skipped();
+}
+
+} // namespace plunio

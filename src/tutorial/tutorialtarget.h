@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QtCore/QRectF>
+#include <QtCore/QString>
+
+#include <memory>
+
+namespace plunio {
+
+// What the tutorial does to a target on the script's behalf.
+enum class TargetAction {
+    Click,           // clicked(): what a press by the child does
+    SelectBookmarks, // selectBookmarks(index): a popup's tab
+    AcceptPopup,     // acceptPopup(): the popup answers with its fixed choice
+    ClosePopup,      // closePopup(): the popup closes as if rejected
+    OpenEvent,       // btnCodeEventClicked(): an event entry opens for coding
+    OpenFunction,    // btnCodeFunctionClicked(): a function entry opens for coding
+    OpenValue,       // valueClick(): a program block opens its value popup
+};
+
+// One element of the screen that a step points at or acts on.
+class TutorialTarget
+{
+public:
+    virtual ~TutorialTarget() = default;
+    // The rectangle to highlight, in the composition root's coordinates: the element's published
+    // point (globalPos) and the larger of its size and natural size.
+    virtual QRectF highlight() const = 0;
+    virtual void perform(TargetAction action, int index) = 0;
+};
+
+// Finds the elements by object name; when several carry the name, the last one in the scene's
+// depth-first order wins. Null when none does.
+class TutorialTargetFinder
+{
+public:
+    virtual ~TutorialTargetFinder() = default;
+    virtual std::unique_ptr<TutorialTarget> find(const QString &objectName) = 0;
+};
+
+} // namespace plunio
