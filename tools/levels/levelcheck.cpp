@@ -20,11 +20,14 @@ QJsonObject verifyLevel(const QString &file, bool validProgram, bool fast)
     {
         GameWorld world(scheduler);
         world.editor->setRobotSpeed(fast ? 200 : 400);
-        if (!world.loadLevel(file)) {
-            outcome = u"load-error: "_s + world.loadError();
+        // A reference solution the engine refuses is an error of the level, not a run of the
+        // starting program.
+        const QString programError = !world.loadLevel(file) ? world.loadError()
+                                     : validProgram         ? world.game->codeLoad()
+                                                            : QString();
+        if (!programError.isEmpty()) {
+            outcome = u"load-error: "_s + programError;
         } else {
-            if (validProgram)
-                world.game->codeLoad();
             QObject::connect(world.game.get(), &Game::outcomeDecided, world.game.get(),
                              [&outcome](const QString &decided) { outcome = decided; });
             if (!world.game->play()) {
