@@ -14,7 +14,7 @@
 #include "characters/ghost.h"
 #include "characters/hero.h"
 #include "characters/heroenvironment.h"
-#include "dialogs/gamedialogs.h"
+#include "dialogs/rundialogs.h"
 #include "engine/engineblock.h"
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
@@ -114,7 +114,11 @@ Game::Game(const GameParts &parts, QObject *parent)
     wire();
 }
 
-Game::~Game() = default;
+Game::~Game()
+{
+    // The dialog set may outlive the game; its answers must not reach a destroyed one.
+    m_parts.dialogs.setAnswers({});
+}
 
 void Game::wire()
 {
@@ -182,18 +186,20 @@ void Game::wire()
         connect(m_parts.network, &WebSocketController::typeChanged, this, followRole);
     }
 
-    connect(&m_parts.dialogs, &GameDialogs::winLevelListChosen, this, [this] {
+    RunDialogs::Answers answers;
+    answers.levelListChosen = [this] {
         markLevelFinished();
         m_parts.navigation.showLevelList();
-    });
+    };
     // A host's unfinished dialog, once confirmed, starts the level again by itself.
-    connect(&m_parts.dialogs, &GameDialogs::hostLevelReloadRequested, this, [this] { resetBoardAndRetry(); });
-    connect(&m_parts.dialogs, &GameDialogs::winClosed, this, [this] {
+    answers.hostLevelReload = [this] { resetBoardAndRetry(); };
+    answers.winClosed = [this] {
         markLevelFinished();
         putProgram(m_backupCode);
         m_parts.field.panel->setDontRefresh(true);
         resetBoardAndRetry();
-    });
+    };
+    m_parts.dialogs.setAnswers(std::move(answers));
 }
 
 void Game::setScaleClient(qreal scale)
@@ -1153,20 +1159,31 @@ void Game::tooLongCode()
     afterFailure(m_parts.dialogs.showErrorTooLongCode(), false, false);
 }
 
+QString Game::finishingHero() const
+{
+    // The end condition names the hero whose finish the program's end judges: b1 when only
+    // the second hero must finish, else Plunio.
+    const QVariantMap end = m_parts.settings.getEndCondition();
+    const bool secondOnly = end.value(u"state"_s).toString() == u"specific"_s && !end.value(u"hero1"_s).toBool()
+                            && end.value(u"hero2"_s).toBool();
+    return secondOnly ? u"b1"_s : u"main"_s;
+}
+
 void Game::codeEnd()
 {
-    Hero *main = hero(u"main"_s);
-    const bool onEnd = main && m_parts.field.panel->grid()->isEndFieldByIndex(main->currentPosition());
-    if (onEnd && main->isAtEndField()) {
+    const QString finishing = finishingHero();
+    Hero *finisher = hero(finishing);
+    const bool onEnd = onFinish(finisher);
+    if (onEnd && finisher->isAtEndField()) {
         if (!takeOutcome(u"win"_s))
             return;
         addCoins();
         resetInv();
-        main->setIsAtEndField(false);
+        finisher->setIsAtEndField(false);
         if (!multiMode() && modeNumber() == 0) {
             setGameRunning(true);
             const quint64 run = m_runId;
-            m_parts.field.animations->metaFieldAnimation(main->currentPosition()).then([this, run](const QVariant &) {
+            m_parts.field.animations->metaFieldAnimation(finisher->currentPosition()).then([this, run](const QVariant &) {
                 if (run != m_runId)
                     return QVariant();
                 setGameRunning(false);
@@ -1176,22 +1193,22 @@ void Game::codeEnd()
         } else {
             win(QString());
         }
-    } else if (onEnd && main->notCollectAll()) {
+    } else if (onEnd && finisher->notCollectAll()) {
         if (takeOutcome(u"unfinished:NOT COLLECT COIN"_s))
-            unfinished(u"NOT COLLECT COIN"_s, true);
+            unfinished(u"NOT COLLECT COIN"_s, finishing);
     } else if (takeOutcome(u"unfinished:CODE END"_s)) {
-        unfinished(u"CODE END"_s, false);
+        unfinished(u"CODE END"_s, QString());
     }
 }
 
-void Game::unfinished(const QString &reason, bool clearNotCollectAll)
+void Game::unfinished(const QString &reason, const QString &clearNotCollectAll)
 {
     m_parts.field.panel->setDontRefresh(true);
     std::function<void()> clear;
-    if (clearNotCollectAll) {
-        clear = [this] {
-            if (Hero *main = hero(u"main"_s))
-                main->setNotCollectAll(false);
+    if (!clearNotCollectAll.isEmpty()) {
+        clear = [this, clearNotCollectAll] {
+            if (Hero *h = hero(clearNotCollectAll))
+                h->setNotCollectAll(false);
             resetInv();
         };
     }

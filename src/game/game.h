@@ -221,8 +221,12 @@ private:
     void descriptedError(const QString &description, const QString &hero = QStringLiteral("main"));
     void darkness();
     void tooLongCode();
+    // The hero whose finish the program's end judges under the level's end condition.
+    QString finishingHero() const;
     void codeEnd();
-    void unfinished(const QString &reason, bool clearNotCollectAll);
+    // The unfinished dialog; once the level is retried, the hero named in clearNotCollectAll
+    // (if any) forgets what it left behind and the inventories are cleared.
+    void unfinished(const QString &reason, const QString &clearNotCollectAll);
     // The follow-up of a failed run's dialog: the gameplay screen back, the repair button when
     // asked for, then `beforeRetry` and the level again with the program kept.
     void afterFailure(Promise dialog, bool afterFail, bool repairButton, std::function<void()> beforeRetry = {});

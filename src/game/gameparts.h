@@ -13,12 +13,12 @@ class BlocksController;
 class BoardModel;
 class CodeEditor;
 class EditorController;
-class GameDialogs;
 class HostServices;
 class InstructionModel;
 class ModeBar;
 class Navigation;
 class QueueEngine;
+class RunDialogs;
 class Scheduler;
 class Serializator;
 class SettingsModel;
@@ -44,7 +44,7 @@ struct GameParts
     BlocksController &blocks;
     ModeBar &modeBar;
     StepRunner &runner;
-    GameDialogs &dialogs;
+    RunDialogs &dialogs;
     Navigation &navigation;
 
     // Optional.
