@@ -63,9 +63,9 @@ void TestOutcomes::outcomeTable_data()
                                         << u"wrong-code:UNVALID_MOVE"_s << u"errorPopup"_s << u"UNVALID_MOVE"_s << u"repair"_s;
     QTest::newRow("collect where nothing lies") << QStringList{u"M."_s} << QStringList{u"collect"_s} << false
                                                 << u"wrong-code:WRONG_ACTION"_s << u"errorPopup"_s << u"WRONG_ACTION"_s << u"repair"_s;
-    QTest::newRow("battery runs empty") << QStringList{u"M-.."_s} << QStringList{u"move-right"_s, u"move-right"_s}
+    QTest::newRow("battery runs empty") << QStringList{u"M=.."_s} << QStringList{u"move-right"_s, u"move-right"_s}
                                         << true << u"wrong-code:NO_ENERGY"_s << u"errorPopup"_s << u"NO_ENERGY"_s << u"repair"_s;
-    QTest::newRow("health runs out") << QStringList{u"MH.."_s} << QStringList{u"move-right"_s, u"move-right"_s}
+    QTest::newRow("health runs out") << QStringList{u"MHH."_s} << QStringList{u"move-right"_s, u"move-right"_s}
                                      << false << u"wrong-code:NO_HP"_s << u"errorPopup"_s << u"BRAK PUNKTÓW ZDROWIA"_s << u"repair"_s;
     QTest::newRow("one step too many after the finish") << QStringList{u"ME."_s} << QStringList{u"move-right"_s, u"move-right"_s}
                                                         << false << u"too-long-code"_s << u"tooLongCodePopup"_s << QString() << u"retry"_s;
