@@ -367,7 +367,7 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     add(u"viewRoot"_s, m_viewRoot);
     add(u"zr_gameController"_s, m_editorController);
     add(u"zr_blocksController"_s, m_blocksController);
-    add(u"modeBarState"_s, m_modeBar);
+    add(u"modeBar"_s, m_modeBar);
     m_codeEditor->publish([this](const QString &id, QObject *object) { add(id, object); });
     add(u"zr_playerControllerMain"_s, m_playerMain);
     add(u"zr_playerControllerB1"_s, m_playerB1);

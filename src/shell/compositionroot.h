@@ -41,7 +41,6 @@ class AppState;
 class AppsModel;
 class BlocksController;
 class CodeEditor;
-class ModeBar;
 class EditorController;
 class Game;
 class GameDialogs;

@@ -479,27 +479,26 @@ void TestEditorControllers::modeBarSwitchDropsTheSelection()
     plunio::ModeBar bar(blocks);
     QCOMPARE(bar.state(), u"STATE_EVENT"_s);
     QVERIFY(bar.lastState().isEmpty());
-    const QVariantMap selected = block(5, 1, u"action"_s);
-    blocks.setSelectedBlock(selected);
-    blocks.setProperty("isAnyBlockSelected", true);
+    std::unique_ptr<plunio::BlockItem> selected(plunio::BlockFactory().create({{u"name"_s, u"collect"_s}}));
+    blocks.select(selected.get());
 
     bar.switchStateTo(u"STATE_FUNCTIONS"_s);
     QCOMPARE(bar.lastState(), u"STATE_EVENT"_s);
     QCOMPARE(blocks.codeState(), u"STATE_FUNCTIONS"_s);
-    QVERIFY(blocks.selectedBlock().isEmpty());
-    // The strip's own flag stays as it was.
-    QVERIFY(blocks.property("isAnyBlockSelected").toBool());
+    // The whole selection goes: the block and the flag together.
+    QCOMPARE(blocks.selectedItem(), nullptr);
+    QVERIFY(!blocks.isAnyBlockSelected());
 
     // A switch to the shown state changes nothing but the previous state.
-    blocks.setSelectedBlock(selected);
+    blocks.select(selected.get());
     bar.switchStateTo(u"STATE_FUNCTIONS"_s);
     QCOMPARE(bar.lastState(), u"STATE_FUNCTIONS"_s);
-    QCOMPARE(blocks.selectedBlock(), selected);
+    QCOMPARE(blocks.selectedItem(), selected.get());
 
     // A direct write clears the selection too, and leaves the previous state.
     bar.setProperty("state", u"STATE_EVENT"_s);
     QCOMPARE(bar.lastState(), u"STATE_FUNCTIONS"_s);
-    QVERIFY(blocks.selectedBlock().isEmpty());
+    QCOMPARE(blocks.selectedItem(), nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestEditorControllers)

@@ -34,13 +34,13 @@ Item {
         width: parent.width
         height: regions.core.paletteHeight
         visible: regions.core.paletteShown
-        enabled: !zr_blocksController.gameRunning && !modeBarState.repairVisible
+        enabled: !zr_blocksController.gameRunning && !modeBar.repairVisible
         stepCounter: regions.stepCounter
         clockMode: !!settingsModel.getSettings("clockMode")
         clockCount: settingsModel.getClockCount()
-        blockCateogryBackgroundColor: zr_style.colors[modeBarState.paletteBackground]
+        blockCateogryBackgroundColor: zr_style.colors[modeBar.paletteBackground]
         onUserAddedBlock: (name, group, block) => {
-            modeBarState.codeSended = false
+            modeBar.codeSended = false
             blockPopups.processAddBlockFromToolbar(block)
         }
         onUserAddedNewFunction: programLists.addFunctionClicked(true)
@@ -83,8 +83,8 @@ Item {
         visible: regions.core.mainStripShown
         onlyPath: !regions.core.secondStripShown
         anchors.horizontalCenter: parent.horizontalCenter
-        backgroundColor: zr_style.colors[modeBarState.stripBackground !== "" ? modeBarState.stripBackground : "color2"]
-        btnDeleteCode.visible: (modeBarState.state === "STATE_EVENT" || modeBarState.state === "STATE_FUNCTION")
+        backgroundColor: zr_style.colors[modeBar.stripBackground !== "" ? modeBar.stripBackground : "color2"]
+        btnDeleteCode.visible: (modeBar.state === "STATE_EVENT" || modeBar.state === "STATE_FUNCTION")
                                && !webSocketController.isServer
         btnDeleteCode.enabled: !!blockStrips.blocksModel && blockStrips.blocksModel.count > 0
                                && !zr_blocksController.gameRunning
@@ -96,7 +96,7 @@ Item {
     EditorLists {
         id: lists
         objectName: "containerLists"
-        modeBar: modeBarState
+        modeBar: modeBar
         width: parent.width
         height: regions.core.listsHeight
         visible: regions.core.listsShown
@@ -105,7 +105,7 @@ Item {
     NavigationCenter {
         id: modeBarView
         objectName: "navigationCenter"
-        modeBar: modeBarState
+        modeBar: modeBar
         width: parent.width
         y: regions.height - regions.core.modeBarBottom - height
         height: regions.core.modeBarHeight

@@ -351,7 +351,7 @@ View {
                 width: viewGameplay.core.playButtonArea.width
                 height: viewGameplay.core.playButtonArea.height
                 visible: !webSocketController.isClient && viewGameplay.state !== "STATE_EDITOR"
-                isRepairCodeVisible: modeBarState.repairVisible
+                isRepairCodeVisible: modeBar.repairVisible
                 hoverEnabled: !viewRoot.isAnyPopupVisible
                 onPlayClicked: viewGameplay.btnPlayClicked()
                 onPauseClicked: viewGameplay.btnPauseClicked()
