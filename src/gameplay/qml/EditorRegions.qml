@@ -9,6 +9,8 @@ Item {
 
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     readonly property var core: gameplayScreen
+    // The mode-bar core (its views take it as their `modeBar`).
+    readonly property var bar: modeBar
     // The gameplay screen that hosts the regions.
     required property Item screen
     // Steps left of the level's step limit (the palette's action counter).
@@ -96,7 +98,7 @@ Item {
     EditorLists {
         id: lists
         objectName: "containerLists"
-        modeBar: modeBar
+        modeBar: regions.bar
         width: parent.width
         height: regions.core.listsHeight
         visible: regions.core.listsShown
@@ -105,7 +107,7 @@ Item {
     NavigationCenter {
         id: modeBarView
         objectName: "navigationCenter"
-        modeBar: modeBar
+        modeBar: regions.bar
         width: parent.width
         y: regions.height - regions.core.modeBarBottom - height
         height: regions.core.modeBarHeight
