@@ -122,7 +122,6 @@ public:
     // Takes a row out, with its block list and every block in it.
     void removeEventRow(int row);
     void removeFunctionRow(int row);
-    bool isServerEditMode() const { return m_isServerEditMode; }
 
     QStringList availableVariables() const { return m_variables; }
     QStringList availableVariablesToAdd() const;

@@ -29,7 +29,6 @@
 #include "editor/playercontroller.h"
 #include "game/enginecodeowner.h"
 #include "game/gamerecords.h"
-#include "game/editorrebuild.h"
 #include "game/programmerge.h"
 #include "game/hostservices.h"
 #include "game/playfield.h"
@@ -155,8 +154,6 @@ void Game::rebuildRows(const QVariantList &blocks, const QVariantList &events, b
 {
     if (m_parts.code)
         m_parts.code->program().rebuild(blocks, events, removable);
-    else
-        editorrebuild::rebuildRows(m_parts.engine, m_parts.editor, blocks, events);
 }
 
 QVariantMap Game::mergeCodes(const QStringList &texts)

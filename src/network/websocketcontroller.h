@@ -67,22 +67,9 @@ public:
     // Programs the host has collected from its clients (both are in at two).
     int collectedCodeCount() const { return int(m_codes.size()); }
     // The gameplay screen back in its edit view: the host's request for the program is spent.
-    void clearServerDownloadCode()
-    {
-        if (!m_serverDownloadCode)
-            return;
-        m_serverDownloadCode = false;
-        emit serverDownloadCodeChanged();
-    }
+    void clearServerDownloadCode() { setServerDownloadCode(false); }
 
-    // The host's request for this client's program, and the host's received programs.
-    void setServerDownloadCode(bool on)
-    {
-        if (on == m_serverDownloadCode)
-            return;
-        m_serverDownloadCode = on;
-        emit serverDownloadCodeChanged();
-    }
+    // The host's received programs.
     void clearCodes()
     {
         if (m_codes.isEmpty())

@@ -7,6 +7,7 @@
 #include "dialogs/rundialog.h"
 #include "engine/scheduler.h"
 #include "game/game.h"
+#include "screens/screenset.h"
 #include "screens/viewroot.h"
 #include "screens/viewrootnavigation.h"
 #include "shell/compositionroot.h"
@@ -254,13 +255,14 @@ void TestDialogScreens::winDialogButtonsLeadOn()
 {
     QFETCH(QString, button);
     ViewRoot &view = m_root->viewRoot();
+    // Whatever the previous row left running (a loading screen) ends first, on the menu.
+    m_clock->runUntilIdle(600 * 1000);
+    view.resetToMainMenu();
+    m_clock->runUntilIdle(600 * 1000);
     view.setLevelDoneIndex({});
     playLevel(1);
     QTRY_VERIFY(item(u"winPopup"_s)->isVisible());
 
-    ViewRootNavigation &navigation = m_root->navigation();
-    QSignalSpy loading(&navigation, &ViewRootNavigation::loadingRequested);
-    QSignalSpy levelList(&navigation, &ViewRootNavigation::levelListRequested);
     QSignalSpy reload(&view, &ViewRoot::levelSelected);
 
     press(u"winPopup"_s, button);
@@ -268,11 +270,10 @@ void TestDialogScreens::winDialogButtonsLeadOn()
     const bool marked = view.levelDoneIndex().contains(1);
     if (button == u"btnNextLevel") {
         QCOMPARE(view.levelIndex(), 2);
-        QCOMPARE(loading.count(), 1);
-        QCOMPARE(loading.first(), (QVariantList{2, true}));
+        QVERIFY(view.screens()->loading());
         QVERIFY(marked);
     } else if (button == u"btnChooseLevel") {
-        QCOMPARE(levelList.count(), 1);
+        QVERIFY(view.screens()->levelList());
         QCOMPARE(view.levelIndex(), 1);
         QVERIFY(marked);
     } else if (button == u"btnMainMenu") {
@@ -280,13 +281,13 @@ void TestDialogScreens::winDialogButtonsLeadOn()
         QVERIFY(view.mainMenuVisible());
         QCOMPARE(view.levelIndex(), 0);
         QVERIFY(!marked);
-        QCOMPARE(loading.count(), 0);
+        QVERIFY(!view.screens()->loading());
     } else {
         QCOMPARE(reload.count(), 1);
         QCOMPARE(reload.first().value(0).toInt(), 1);
         QCOMPARE(reload.first().value(1).toBool(), true);
         QVERIFY(marked);
-        QCOMPARE(loading.count(), 0);
+        QVERIFY(!view.screens()->loading());
     }
     m_root->gameDialogs().resetViews();
 }

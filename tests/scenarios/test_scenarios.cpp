@@ -7,7 +7,7 @@
 #include "engine/heros.h"
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
-#include "game/editorcontroller.h"
+#include "editor/editorcontroller.h"
 #include "game/game.h"
 #include "game/gameworld.h"
 
