@@ -33,6 +33,9 @@
 #include "game/steprunner.h"
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
+#include "popups/popupmodels.h"
+#include "popups/popupsources.h"
+#include "board/recordlistmodel.h"
 #include "screens/viewroot.h"
 #include "shell/appsmodel.h"
 #include "shell/appstate.h"
@@ -61,6 +64,34 @@ public:
 
 private:
     const Translations &m_translations;
+};
+
+// The popups read the editor controller's lists and item table.
+class EditorPopupSources : public PopupSources
+{
+public:
+    EditorPopupSources(const EditorController &editor, QObject *parent)
+        : PopupSources(parent)
+        , m_editor(editor)
+    {
+        connect(&editor, &EditorController::variablesChanged, this, &PopupSources::variablesChanged);
+    }
+    QStringList variables() const override { return m_editor.availableVariables(); }
+    QVariantList itemData(const QString &name) const override { return m_editor.getItemData(name).toList(); }
+    QStringList itemDirections(const QString &item) const override
+    {
+        return m_editor.getAvailableGameDirections(item).toStringList();
+    }
+    QVariantMap eventRow(int index) const override { return m_editor.events()->get(index); }
+    QStringList gameDirections() const override { return EditorController::availableGameDirections(); }
+    QStringList pushDirections() const override { return EditorController::pushActionDirections(); }
+    QStringList envelopes() const override { return EditorController::availableEnvelope(); }
+    QStringList notes() const override { return EditorController::availableNoteItems(); }
+    QStringList heroes() const override { return EditorController::availableHero(); }
+    QStringList collisionItems() const override { return EditorController::availableInvertoryItems(); }
+
+private:
+    const EditorController &m_editor;
 };
 
 // The level-name tables the level list joins: every course edition's (types 1 to 37), this
@@ -159,6 +190,9 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
         code.restoreStartingProgram = [this] { m_game->codeUnload(); };
         m_codeEditor = std::make_unique<CodeEditor>(code);
     }
+
+    // The entry rules of the block-parameter popups, over the editor's lists.
+    m_popupModels = new PopupModels(new EditorPopupSources(*m_editorController, this), this);
 
     m_playerMain = m_playField->players[0].get();
     m_playerB1 = m_playField->players[1].get();
@@ -271,6 +305,7 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     add(u"zr_playerControllerB2"_s, m_playerB2);
     add(u"runner"_s, m_runner);
     add(u"game"_s, m_game);
+    add(u"popupModels"_s, m_popupModels);
 
     // Owners of a level file's keys; the serializer hands them over in its fixed order.
     m_serializator->registerOwner(u"instruction"_s, m_instructionModel);

@@ -42,6 +42,7 @@ class Game;
 class GameDialogs;
 class HiddenKeySequence;
 class PlayerController;
+class PopupModels;
 class Scheduler;
 class StepRunner;
 class Translations;
@@ -131,6 +132,7 @@ private:
     PlayerController *m_playerB2 = nullptr;
     StepRunner *m_runner = nullptr;
     Game *m_game = nullptr;
+    PopupModels *m_popupModels = nullptr;
 };
 
 } // namespace plunio

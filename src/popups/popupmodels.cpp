@@ -1,0 +1,46 @@
+#include "popups/popupmodels.h"
+
+#include "popups/callvalues.h"
+#include "popups/collisionchoice.h"
+#include "popups/eventstartchoice.h"
+#include "popups/expressionentry.h"
+#include "popups/itemchoice.h"
+#include "popups/numberentry.h"
+#include "popups/parameternames.h"
+#include "popups/variablechoice.h"
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+PopupModels::PopupModels(const PopupSources *sources, QObject *parent)
+    : QObject(parent)
+    , m_number(new NumberEntry(this))
+    , m_condition(new ExpressionEntry(ExpressionEntry::Kind::Comparison, sources, this))
+    , m_variableValue(new ExpressionEntry(ExpressionEntry::Kind::Arithmetic, sources, this))
+    , m_variable(new VariableChoice(sources, this))
+    , m_use(new ItemChoice(ItemChoice::Kind::Item, sources, this))
+    , m_sendStuff(new ItemChoice(ItemChoice::Kind::Item, sources, this))
+    , m_energy(new ItemChoice(ItemChoice::Kind::Item, sources, this))
+    , m_push(new ItemChoice(ItemChoice::Kind::Push, sources, this))
+    , m_send(new ItemChoice(ItemChoice::Kind::Envelope, sources, this))
+    , m_note(new ItemChoice(ItemChoice::Kind::Note, sources, this))
+    , m_functionCall(new CallValues(sources, this))
+    , m_functionParameters(new ParameterNames(sources, this))
+    , m_event(new EventStartChoice(EventStartChoice::Kind::Event, sources, this))
+    , m_receive(new EventStartChoice(EventStartChoice::Kind::Receive, sources, this))
+    , m_collision(new CollisionChoice(sources, this))
+{
+    // Back from the envelope of an edited program returns to its start still editing it.
+    connect(m_receive, &EventStartChoice::backWhileEditing, m_event, [this](int index) {
+        m_event->editEvent(index);
+        m_event->chooseAction(u"receive-message"_s);
+    });
+}
+
+QString PopupModels::appendToken(const QString &value, const QString &token, const QStringList &signs)
+{
+    return ExpressionEntry::appendToken(value, token, signs);
+}
+
+} // namespace plunio

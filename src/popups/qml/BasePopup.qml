@@ -1,0 +1,308 @@
+import QtQuick
+import Plunio.UiKit
+
+// The frame of every block-parameter popup: a window centred over a shaded screen with a title
+// bar in the block's colour, a header showing the value being built, optional tabs, the content
+// area a popup fills, and Cancel and Submit. A click beside the controls makes the window
+// see-through so the child can look at the board; touching any control restores it.
+Item {
+    id: popup
+
+    readonly property real vf: zr_layoutSystem.actualVerticalFactor
+
+    property color titlebarColor: zr_style.colors.color2
+    property string titlebarText: ""
+    property alias titlebarIcon: titleIcon
+    property alias titlebarTextObj: titleText
+    property alias titlebarTextIcon: titleIconText
+    property alias subcategoriesContainer: containerSubcategories
+    property alias subcategoriesObj: subcategories
+    property bool headerContainerVisible: true
+    property string headerText: ""
+    property string headerValue: ""
+    property string headerIconSource: ""
+    property alias btnReject: buttonReject
+    property alias btnAccept: buttonAccept
+    property alias btnClear: buttonClear
+    property alias btnClose: buttonClose
+    // What the content area shows; another component replaces the shown one at once.
+    property Component content: null
+    readonly property Item contentItem: contentLoader.item
+    // The block widget being configured, set by the opener before init.
+    property var processedBlock: null
+    readonly property real popupWindowTopMargin: (height - containerPopupWindow.height) / 2
+    // While the tutorial's overlay is up, clicks beside the window reach what lies below.
+    property bool tutorialShown: false
+    // The window is see-through (opacity 0.3).
+    property bool seeThrough: false
+    // The title and the close cross are drawn light on a dark title bar (events), so they stay
+    // readable.
+    readonly property color titlebarForeground: titlebarColor.hslLightness < 0.35 ? zr_style.colors.color3
+                                                                                : zr_style.colors.color2
+
+    signal init()
+    signal reset()
+    signal anyItemAtPopupClicked()
+
+    // A text of the loaded translation table, looked up again when the table changes.
+    function tr(key) {
+        shellTranslations.revision
+        return shellTranslations.appTr(key)
+    }
+
+    visible: false
+    implicitWidth: 1024
+    implicitHeight: 768
+
+    onAnyItemAtPopupClicked: seeThrough = false
+
+    MouseArea {
+        id: mouseArea
+        objectName: "popupClickCatcher"
+        anchors.fill: parent
+        enabled: !popup.tutorialShown
+        onClicked: popup.seeThrough = true
+    }
+
+    Rectangle {
+        id: rectBackground
+        anchors.fill: parent
+        color: zr_style.colors.color0
+        opacity: 0.7
+    }
+
+    Item {
+        id: containerPopup
+        anchors.fill: parent
+        opacity: popup.seeThrough ? 0.3 : 1
+
+        Rectangle {
+            id: containerPopupWindow
+            objectName: "popupWindow"
+            readonly property real borderWidth: 2 * popup.vf
+            width: 456 * popup.vf
+            height: 532 * popup.vf
+            anchors.centerIn: parent
+            radius: zr_style.radius
+            color: zr_style.colors.color2
+            border.width: borderWidth
+            border.color: zr_style.colors.color1
+
+            // Takes the clicks no control takes: see-through and back.
+            MouseArea {
+                anchors.fill: parent
+                onClicked: popup.seeThrough = !popup.seeThrough
+            }
+
+            Rectangle {
+                id: containerTitlebar
+                width: parent.width
+                height: 0.0789 * parent.height
+                radius: zr_style.radius
+                color: popup.titlebarColor
+
+                Rectangle { width: zr_style.radius; height: zr_style.radius; anchors.left: parent.left; anchors.bottom: parent.bottom; color: popup.titlebarColor }
+                Rectangle { width: zr_style.radius; height: zr_style.radius; anchors.right: parent.right; anchors.bottom: parent.bottom; color: popup.titlebarColor }
+
+                Item {
+                    id: titleIconBox
+                    width: height
+                    height: parent.height
+                    Image {
+                        id: titleIcon
+                        anchors.centerIn: parent
+                        width: parent.width / 2
+                        height: width
+                        sourceSize.width: width
+                        sourceSize.height: height
+                        fillMode: Image.PreserveAspectFit
+                    }
+                    Text {
+                        id: titleIconText
+                        anchors.centerIn: parent
+                        visible: text !== ""
+                        font.family: zr_style.mediumFont
+                        font.pixelSize: 20 * popup.vf
+                        color: zr_style.colors.color0
+                    }
+                }
+                Header2 {
+                    id: titleText
+                    objectName: "popupTitle"
+                    anchors.left: titleIconBox.right
+                    anchors.right: buttonClose.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    text: popup.titlebarText
+                    color: popup.titlebarForeground
+                    elide: Text.ElideRight
+                }
+                ButtonClose {
+                    id: buttonClose
+                    objectName: "btnClose"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    iconColor: popup.titlebarForeground.hslLightness > 0.5 ? zr_style.colors.color3 : zr_style.colors.color0
+                    onClicked: {
+                        popup.anyItemAtPopupClicked()
+                        buttonReject.clicked()
+                    }
+                }
+            }
+
+            Rectangle {
+                id: containerHeader
+                anchors.top: containerTitlebar.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - 2 * parent.borderWidth
+                height: popup.headerContainerVisible && popup.visible ? 0.1353 * parent.height : 0
+                visible: height > 0
+                color: zr_style.colors.color0
+
+                Header3 {
+                    objectName: "popupHeaderText"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 4 * zr_style.spacing * popup.vf
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: popup.headerText
+                    isActive: false
+                }
+                Item {
+                    width: height
+                    height: parent.height
+                    anchors.centerIn: parent
+                    Image {
+                        anchors.centerIn: parent
+                        width: parent.width / 2
+                        height: width
+                        source: popup.headerIconSource
+                        sourceSize.width: zr_style.images.items.width
+                        sourceSize.height: zr_style.images.items.width
+                        fillMode: Image.PreserveAspectFit
+                    }
+                    Header1 {
+                        objectName: "popupHeaderValue"
+                        anchors.centerIn: parent
+                        visible: popup.headerValue !== ""
+                        text: popup.headerValue
+                    }
+                }
+                ButtonBin {
+                    id: buttonClear
+                    objectName: "btnClear"
+                    anchors.right: parent.right
+                    anchors.rightMargin: zr_style.radius * popup.vf
+                    anchors.verticalCenter: parent.verticalCenter
+                    onClicked: popup.anyItemAtPopupClicked()
+                }
+            }
+
+            Rectangle {
+                id: containerSubcategories
+                anchors.top: containerHeader.bottom
+                width: parent.width
+                visible: false
+                height: !visible || !popup.visible ? 0 : (subcategories.visible ? 76 * popup.vf : 10 * popup.vf)
+                color: zr_style.colors.color1
+
+                SectionSubcategories {
+                    id: subcategories
+                    anchors.centerIn: parent
+                    onSelectedOperations: popup.anyItemAtPopupClicked()
+                    onSelectedVariables: popup.anyItemAtPopupClicked()
+                    onSelectedInvertory: popup.anyItemAtPopupClicked()
+                    onSelectedBoard: popup.anyItemAtPopupClicked()
+                }
+            }
+
+            Item {
+                id: containerContent
+                anchors.top: containerSubcategories.bottom
+                anchors.topMargin: zr_style.spacing
+                anchors.bottom: containerButtons.top
+                anchors.bottomMargin: zr_style.spacing
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - 2 * parent.borderWidth
+
+                Loader {
+                    id: contentLoader
+                    anchors.fill: parent
+                    sourceComponent: popup.content
+                }
+            }
+
+            Item {
+                id: containerButtons
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 0.1541 * parent.height
+
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: parent.top
+                    spacing: 4 * zr_style.spacing * popup.vf
+                    Button {
+                        id: buttonReject
+                        objectName: "btnReject"
+                        isSecondary: true
+                        backgroundHoveredColor: "transparent"
+                        textHoveredColor: zr_style.colors.color3
+                        text: popup.tr("app.popups.basePopup.btnReject")
+                        onClicked: popup.anyItemAtPopupClicked()
+                    }
+                    Button {
+                        id: buttonAccept
+                        objectName: "btnAccept"
+                        text: popup.tr("app.popups.basePopup.btnAccept")
+                        onClicked: popup.anyItemAtPopupClicked()
+                    }
+                }
+            }
+
+            // Targets of the tutorial's tips, placed as the hidden popup lays out at creation.
+            Item {
+                id: popupConditionBoardHelper
+                objectName: "popupConditionBoardHelper"
+                property point globalPos: Qt.point(0, 0)
+                x: 0
+                y: containerTitlebar.height
+                width: parent.width
+                height: 76 * popup.vf
+            }
+            Item {
+                id: popupLoopHelper
+                objectName: "popupLoopHelper"
+                property point globalPos: Qt.point(0, 0)
+                x: parent.borderWidth
+                y: containerTitlebar.height + zr_style.spacing
+                width: 0.7 * containerContent.width
+                height: 0
+            }
+            Item {
+                id: popupVariableHelper
+                objectName: "popupVariableHelper"
+                property point globalPos: Qt.point(0, 0)
+                x: parent.borderWidth
+                y: containerTitlebar.height + zr_style.spacing
+                width: containerContent.width
+                height: 250 * popup.vf
+            }
+            Item {
+                id: popupVariableValueHelper
+                objectName: "popupVariableValueHelper"
+                property point globalPos: Qt.point(0, 0)
+                width: 0.45 * containerContent.width
+                height: 160 * popup.vf
+                x: containerContent.x + (containerContent.width - width) / 2
+                y: containerContent.y + (containerContent.height - height) / 2
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        popupConditionBoardHelper.globalPos = popupConditionBoardHelper.mapToItem(null, width / 2, 76 * vf)
+        popupLoopHelper.globalPos = popupLoopHelper.mapToItem(null, 0, 0)
+        popupVariableHelper.globalPos = popupVariableHelper.mapToItem(null, 0, 0)
+        popupVariableValueHelper.globalPos = popupVariableValueHelper.mapToItem(null, 0, 0)
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+
+// Asks before a program (an event and its blocks) is removed; shows the program's number.
+ConfirmationView {
+    id: view
+
+    property int eventIndex: 0
+    property int eventId: 0
+
+    signal open(int eventIndex, int eventId)
+    signal accepted(int index, int eventId)
+    signal rejected()
+
+    objectName: "deleteEventPopup"
+    title: tr("app.popups.deleteEventPopup.title")
+    description: tr("app.popups.deleteEventPopup.description") + " " + (eventIndex + 1)
+    rejectText: tr("app.popups.deleteEventPopup.btnReject")
+    acceptText: tr("app.popups.deleteEventPopup.btnAccept")
+
+    onOpen: (index, id) => {
+        eventIndex = index
+        eventId = id
+        visible = true
+    }
+    onAccepted: visible = false
+    onRejected: visible = false
+    onAcceptPressed: accepted(eventIndex, eventId)
+    onRejectPressed: rejected()
+}

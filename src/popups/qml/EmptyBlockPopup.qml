@@ -1,0 +1,20 @@
+import QtQuick
+
+// Tells the child to fill the empty blocks before Play; one button, back to the code.
+ConfirmationView {
+    id: view
+
+    signal open()
+    signal rejected()
+
+    objectName: "emptyBlockPopup"
+    hasAccept: false
+    title: tr("app.popups.emptyBlockPopup.title")
+    description: tr("app.popups.emptyBlockPopup.description")
+    picture: zr_style.images.popups.empty_blocks
+    rejectText: tr("app.popups.emptyBlockPopup.btnReject")
+
+    onOpen: visible = true
+    onRejected: visible = false
+    onRejectPressed: rejected()
+}

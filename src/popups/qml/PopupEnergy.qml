@@ -1,0 +1,11 @@
+import QtQuick
+
+// The hero a charge block charges, among the heroes on the board, and the field it stands on.
+ItemDirectionPopup {
+    objectName: "energyPopup"
+    items: {
+        boardModel.count
+        return boardModel.getCharacters()
+    }
+    directionLeadIn: tr("app.popups.energyTransferBlockPopup.directionDescriptions")
+}

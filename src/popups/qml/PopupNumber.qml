@@ -1,0 +1,78 @@
+import QtQuick
+
+// The count of a repeat, wait or edited move block: one or two digits, or a variable.
+BasePopup {
+    id: popup
+
+    // The NumberEntry that holds the count.
+    required property QtObject rules
+    readonly property int maximumDigitsCount: rules.maximumDigitsCount
+    readonly property bool firstEdit: rules.firstEdit
+
+    signal userAccepted(string number)
+    signal userRejected()
+
+    // The tutorial's scripted answer.
+    function clicked() {
+        rules.reset()
+        rules.pressDigit("3")
+        userAccepted(rules.headerValue)
+    }
+
+    objectName: "loopPopup"
+    headerValue: rules.headerValue
+    subcategoriesContainer.visible: true
+    subcategoriesObj.visible: subcategoriesObj.variablesOffered
+    subcategoriesObj.btnInvertoryObj.visible: false
+    subcategoriesObj.btnBoardObj.visible: false
+    content: rules.page === 1 ? componentVariables : componentNumbers
+    btnAccept.enabled: rules.canSubmit
+
+    onInit: rules.init(processedBlock ? String(processedBlock.text) : "",
+                       !!processedBlock && zr_blocksController.isEditingBlock)
+    onReset: {
+        rules.reset()
+        subcategoriesObj.reset()
+    }
+
+    Connections {
+        target: popup.btnAccept
+        function onClicked() { popup.userAccepted(popup.rules.headerValue) }
+    }
+    Connections {
+        target: popup.btnReject
+        function onClicked() { popup.userRejected() }
+    }
+    Connections {
+        target: popup.btnClear
+        function onClicked() { popup.reset() }
+    }
+    Connections {
+        target: popup.subcategoriesObj
+        function onSelectedOperations() { popup.rules.showNumbers() }
+        function onSelectedVariables() { popup.rules.showVariables() }
+    }
+
+    Component {
+        id: componentNumbers
+        SectionVariablesAndNumbers {
+            spacing: zr_style.spacing / 2
+            onButtonClicked: (token) => {
+                popup.anyItemAtPopupClicked()
+                popup.rules.pressDigit(token)
+            }
+        }
+    }
+    Component {
+        id: componentVariables
+        SectionVariablesAndNumbers {
+            spacing: zr_style.spacing / 2
+            itemsInRow: 8
+            model: zr_gameController.availableVariables
+            onButtonClicked: (token) => {
+                popup.anyItemAtPopupClicked()
+                popup.rules.chooseVariable(token)
+            }
+        }
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+
+// The envelope whose message starts the program. Back returns to the event popup, which stays
+// editing the same program when this was an edit.
+BasePopup {
+    id: popup
+
+    // The EventStartChoice of the envelope.
+    required property QtObject rules
+    readonly property string selectedItemType: rules.envelope.selectedItemType
+    readonly property bool isEdit: rules.isEdit
+    readonly property int editIndex: rules.editIndex
+
+    signal userAccepted(var envelope)
+    signal userEditEvent(var envelope, int index)
+    signal userRejected()
+
+    function editEvent(index) {
+        rules.editEvent(index)
+        visible = true
+    }
+
+    objectName: "receivePopup"
+    headerIconSource: rules.envelope.headerIconSource
+    btnReject.text: tr("app.popups.basePopup.btnBack")
+    btnAccept.enabled: rules.canSubmit
+    onReset: rules.reset()
+
+    Connections {
+        target: popup.btnAccept
+        function onClicked() {
+            if (popup.rules.isEdit)
+                popup.userEditEvent(popup.rules.envelope.selectedItemType, popup.rules.editIndex)
+            else
+                popup.userAccepted(popup.rules.envelope.selectedItemType)
+        }
+    }
+    Connections {
+        target: popup.btnReject
+        function onClicked() {
+            popup.rules.back()
+            popup.userRejected()
+        }
+    }
+    Connections {
+        target: popup.btnClear
+        function onClicked() { popup.rules.clear() }
+    }
+
+    content: Component {
+        PopupColumn {
+            SectionItems {
+                model: zr_gameController.availableEnvelope
+                current: popup.rules.envelope.selectedItemType
+                onClickedItem: (itemType) => {
+                    popup.anyItemAtPopupClicked()
+                    popup.rules.envelope.chooseItem(itemType)
+                }
+            }
+        }
+    }
+}

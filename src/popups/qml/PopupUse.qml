@@ -1,0 +1,8 @@
+import QtQuick
+
+// The item a use block uses and the field it is used on.
+ItemDirectionPopup {
+    objectName: "usePopup"
+    items: viewRoot.isEditMode ? zr_gameController.usableInvertoryItemsEditMode : zr_gameController.usableInvertoryItems
+    directionLeadIn: tr("app.popups.useBlockPopup.directionDescriptions")
+}
