@@ -1,6 +1,6 @@
 #include "testsupport.h"
 
-#include "game/editorcontroller.h"
+#include "editor/editorcontroller.h"
 #include "shell/compositionroot.h"
 #include "shell/translations.h"
 #include "uikit/layoutsystem.h"
