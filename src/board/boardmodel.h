@@ -166,10 +166,6 @@ signals:
     void boardChanged();
 
 private:
-    void setLamps(const QVariantList &indexes, const QVariantMap &modificator,
-                  const QStringList &members, const QString &stem);
-    void setSwitchPictures(int index, const QVariantMap &field, const QStringList &members,
-                           const QString &stem, const QString &extension);
     void resetRecords(QList<FieldRecord> records);
 
     QList<FieldRecord> m_records;

@@ -10,6 +10,7 @@ class BoardModel;
 class BoardRuler;
 class BoardSprites;
 class FieldTooltips;
+class ItemMoves;
 class Scheduler;
 
 // What the board view shows besides the cells, kept in C++: the box and figure sprites, the
@@ -32,6 +33,10 @@ public:
     BoardRuler *ruler() const { return m_ruler; }
     FieldTooltips *tooltips() const { return m_tooltips; }
     CellAnimations *animations() const { return m_animations; }
+    // Moves of boxes and figures whose sprites slide on this scene.
+    ItemMoves *moves() const { return m_moves; }
+    // Moves the box or figure standing on cell `from` to cell `to` (see ItemMoves::move).
+    Q_INVOKABLE void moveItemAt(int from, int to);
 
     QObject *modelObject() const;
     QObject *spritesObject() const;
@@ -44,6 +49,7 @@ private:
     BoardRuler *m_ruler;
     FieldTooltips *m_tooltips;
     CellAnimations *m_animations;
+    ItemMoves *m_moves;
 };
 
 } // namespace plunio

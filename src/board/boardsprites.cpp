@@ -10,8 +10,8 @@ namespace plunio {
 
 namespace T = FieldTypes;
 
-BoardSprites::BoardSprites(BoardModel *board, Scheduler *scheduler, QObject *parent)
-    : QObject(parent), m_board(board), m_scheduler(scheduler),
+BoardSprites::BoardSprites(BoardModel *board, QObject *parent)
+    : QObject(parent), m_board(board),
       m_sprites(new RecordListModel({u"spriteId"_s, u"positionIndex"_s, u"type"_s, u"note"_s, u"moving"_s}, this))
 {
     connect(board, &BoardModel::boardChanged, this, &BoardSprites::rebuild);
@@ -36,6 +36,7 @@ void BoardSprites::setBlocked(bool blocked)
 void BoardSprites::clear()
 {
     m_sprites->clear();
+    m_slides.clear();
 }
 
 void BoardSprites::rebuild()
@@ -58,7 +59,8 @@ int BoardSprites::spriteAt(int index, bool includeMoving) const
 
 void BoardSprites::addSprite(int index, const QString &type, const QString &note)
 {
-    if (m_blocked || spriteAt(index, false) >= 0)
+    // A sprite sliding into the cell is already its sprite.
+    if (m_blocked || spriteAt(index, true) >= 0)
         return;
     m_sprites->append({{u"spriteId"_s, m_nextId++}, {u"positionIndex"_s, index}, {u"type"_s, type},
                        {u"note"_s, note}, {u"moving"_s, false}});
@@ -87,39 +89,49 @@ void BoardSprites::cellChanged(int index)
         m_sprites->setRecords(rows);
 }
 
-QVariantMap BoardSprites::leftCell()
+int BoardSprites::rowOf(int spriteId) const
 {
-    return {{FieldKeys::type, T::EMPTY}, {FieldKeys::item, QString()}, {FieldKeys::foreground, QString()}};
+    const auto &rows = m_sprites->records();
+    for (int k = 0; k < rows.size(); ++k) {
+        if (rows.at(k).value(u"spriteId"_s).toInt() == spriteId)
+            return k;
+    }
+    return -1;
 }
 
-QVariantMap BoardSprites::landedCell(bool box, const QString &picture)
+BoardSprites::Slide BoardSprites::startSlide(int from, int to)
 {
-    if (box)
-        return {{FieldKeys::type, T::PUSH}, {FieldKeys::item, u"PUSHABLE_ITEM"_s}, {FieldKeys::foreground, QString()}};
-    return {{FieldKeys::type, T::NPC}, {FieldKeys::item, QString()}, {FieldKeys::foreground, picture}};
-}
-
-Promise BoardSprites::moveItem(int from, int to)
-{
-    const int k = spriteAt(from, false);
-    if (!m_board->contains(from) || !m_board->contains(to) || k < 0)
-        return Promise::resolved(*m_scheduler, false);
-    const QVariantMap sprite = m_sprites->get(k);
-    const int id = sprite.value(u"spriteId"_s).toInt();
-    const bool box = sprite.value(u"type"_s).toString() == u"push"_s;
-    const QString note = sprite.value(u"note"_s).toString();
+    // A sprite still sliding into `from` sets off again from where it is.
+    int k = spriteAt(from, false);
+    if (k < 0)
+        k = spriteAt(from, true);
+    if (k < 0)
+        return {};
+    const Slide slide{m_sprites->get(k).value(u"spriteId"_s).toInt(), m_nextSlide++};
+    m_slides.insert(slide.spriteId, slide.serial);
     m_sprites->update(k, {{u"positionIndex"_s, to}, {u"moving"_s, true}});
-    m_board->merge(from, leftCell());
+    return slide;
+}
 
-    Promise done(*m_scheduler);
-    m_scheduler->after(AnimationDuration, [this, id, to, box, note, done] {
-        QList<QVariantMap> rows = m_sprites->records();
-        rows.removeIf([id](const QVariantMap &s) { return s.value(u"spriteId"_s).toInt() == id; });
-        m_sprites->setRecords(rows);
-        m_board->merge(to, landedCell(box, note));
-        done.resolve(true);
-    });
-    return done;
+void BoardSprites::endSlide(const Slide &slide)
+{
+    if (slide.spriteId < 0 || m_slides.value(slide.spriteId) != slide.serial)
+        return;
+    m_slides.remove(slide.spriteId);
+    const int k = rowOf(slide.spriteId);
+    if (k < 0)
+        return;
+    const QVariantMap sprite = m_sprites->get(k);
+    const QString type = m_board->at(sprite.value(u"positionIndex"_s).toInt()).type();
+    const bool kept = sprite.value(u"type"_s).toString() == u"push"_s ? type == T::PUSH
+                                                                       : type == T::NPC_1 || type == T::NPC_2;
+    if (kept) {
+        m_sprites->update(k, {{u"moving"_s, false}});
+        return;
+    }
+    QList<QVariantMap> rows = m_sprites->records();
+    rows.removeAt(k);
+    m_sprites->setRecords(rows);
 }
 
 } // namespace plunio

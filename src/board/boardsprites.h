@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/promise.h"
-
+#include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QVariantMap>
 
@@ -9,13 +8,12 @@ namespace plunio {
 
 class BoardModel;
 class RecordListModel;
-class Scheduler;
 
 // The boxes and figures the board view draws as sprites above the cells, so they can slide.
 // The list follows the board: a PUSH cell gets a "push" sprite, an NPC_1 or NPC_2 cell an "npc"
 // sprite with the cell's overlay as its picture, and any other type loses the sprites at its
-// index (except one a move is carrying away). moveItem() announces a slide; the view animates
-// it and the record of the destination changes when the slide has ended.
+// index (except one a slide is carrying there). The records of a move are ItemMoves' business;
+// the sprites only slide while it takes place.
 class BoardSprites : public QObject
 {
     Q_OBJECT
@@ -27,24 +25,25 @@ class BoardSprites : public QObject
 public:
     // How long a box or figure slides, in milliseconds.
     static constexpr int AnimationDuration = 700;
+    // One slide of one sprite; a later slide of the same sprite replaces it.
+    struct Slide {
+        int spriteId = -1;
+        int serial = 0;
+    };
 
-    BoardSprites(BoardModel *board, Scheduler *scheduler, QObject *parent = nullptr);
+    explicit BoardSprites(BoardModel *board, QObject *parent = nullptr);
 
     QObject *spritesObject() const;
     RecordListModel *sprites() const { return m_sprites; }
     bool blocked() const { return m_blocked; }
     void setBlocked(bool blocked);
 
-    // Slides the box or figure standing on cell `from` to cell `to`. The old cell becomes
-    // EMPTY at once; after the slide the new one becomes PUSH (item "PUSHABLE_ITEM") for a box
-    // or NPC with the figure's picture. Resolves true then; false at once when either cell is
-    // missing or nothing stands on `from`.
-    Promise moveItem(int from, int to);
-    // The records a move writes: the cell left behind, and the cell a box or a figure (with its
-    // picture) lands on. The field rules write the same ones when no view slides the sprite.
-    static QVariantMap leftCell();
-    static QVariantMap landedCell(bool box, const QString &picture);
-    Q_INVOKABLE void moveItemAt(int from, int to) { moveItem(from, to); }
+    // The sprite standing on (or sliding into) cell `from` sets off for cell `to`; call it
+    // before the records change. No sprite there: an empty slide.
+    Slide startSlide(int from, int to);
+    // The slide is over: the sprite stays as its cell's own sprite when the cell still makes
+    // one, else it goes. A slide replaced by a later one changes nothing.
+    void endSlide(const Slide &slide);
     // Removes every sprite (before a level load).
     Q_INVOKABLE void clear();
     // Makes the sprites of the whole board again.
@@ -57,12 +56,15 @@ private:
     void cellChanged(int index);
     void addSprite(int index, const QString &type, const QString &note);
     int spriteAt(int index, bool includeMoving) const;
+    int rowOf(int spriteId) const;
 
     BoardModel *m_board;
-    Scheduler *m_scheduler;
     RecordListModel *m_sprites;
     bool m_blocked = false;
     int m_nextId = 1;
+    int m_nextSlide = 1;
+    // The latest slide of each sprite under way.
+    QHash<int, int> m_slides;
 };
 
 } // namespace plunio

@@ -1,14 +1,11 @@
 #include "board/grid.h"
 
 #include "board/boardmodel.h"
-#include "board/boardscene.h"
-#include "board/boardsprites.h"
-#include "board/cellanimations.h"
 #include "board/directions.h"
 #include "board/fieldtypes.h"
 #include "board/helpers.h"
 #include "board/movingthings.h"
-#include "board/opponents.h"
+#include "engine/heros.h"
 #include "engine/scheduler.h"
 
 #include <QtCore/QtMath>
@@ -23,14 +20,13 @@ namespace K = FieldKeys;
 namespace T = FieldTypes;
 
 Grid::Grid(BoardModel *model, Scheduler &scheduler, QObject *parent)
-    : QObject(parent), m_model(model), m_scheduler(scheduler)
+    : QObject(parent), m_model(model), m_scheduler(scheduler), m_changes(*model, scheduler)
 {
     Q_ASSERT(model);
     connect(model, &BoardModel::columnsChanged, this, &Grid::sizeChanged);
     connect(model, &BoardModel::rowsChanged, this, &Grid::sizeChanged);
-    // A new board ends every animation still writing into the old one.
-    connect(model, &BoardModel::boardChanged, this, [this] { ++m_generation; });
-    connect(model, &QAbstractItemModel::modelReset, this, [this] { ++m_generation; });
+    m_changes.setFrameDuration(m_frameMs);
+    m_changes.setSlideDuration(m_slideMs);
 }
 
 void Grid::setCellSize(qreal size)
@@ -58,16 +54,14 @@ void Grid::setAnimationFieldDuration(int ms)
     if (ms == m_frameMs || ms < 0)
         return;
     m_frameMs = ms;
-    if (m_scene)
-        m_scene->animations()->setFrameDuration(ms);
+    m_changes.setFrameDuration(ms);
     emit animationFieldDurationChanged();
 }
 
 void Grid::setScene(BoardScene *scene)
 {
     m_scene = scene;
-    if (scene)
-        scene->animations()->setFrameDuration(m_frameMs);
+    m_changes.setScene(scene);
 }
 
 void Grid::setItemSlideDuration(int ms)
@@ -75,6 +69,7 @@ void Grid::setItemSlideDuration(int ms)
     if (ms == m_slideMs || ms < 0)
         return;
     m_slideMs = ms;
+    m_changes.setSlideDuration(ms);
     emit itemSlideDurationChanged();
 }
 
@@ -367,7 +362,7 @@ QString Grid::isCharacterAtField(QPointF position, const QString &accChar) const
     const int index = indexAt(position);
     if (index < 0)
         return {};
-    const QString self = accChar.isEmpty() ? u"main"_s : accChar;
+    const QString self = accChar.isEmpty() ? Heros::PLUNIO : accChar;
     for (const QString &other : m_model->getOtherCharacters(self)) {
         const int at = m_heroPosition ? m_heroPosition(other) : -1;
         // A hero's START counts for it only while it has not been placed on the board: an
@@ -381,356 +376,62 @@ QString Grid::isCharacterAtField(QPointF position, const QString &accChar) const
 bool Grid::checkWin(const QString &item) const { return m_model->isResolved(item); }
 
 // --- changes --------------------------------------------------------------------------------
+// Each change is FieldChanges' own, applied to the cell the point hits.
 
-void Grid::setField(QPointF position, const QVariantMap &field)
-{
-    const int index = indexAt(position);
-    if (index >= 0)
-        m_model->merge(index, field);
-}
-
-void Grid::setFieldAtIndex(int index, const QVariantMap &field)
-{
-    if (m_model->contains(index))
-        m_model->merge(index, field);
-}
-
-void Grid::updateItemCount(QPointF position, int count)
-{
-    setField(position, {{K::data_item_count, count}});
-}
-
-static QVariantMap clearedCell()
-{
-    return {{K::type, T::EMPTY}, {K::foreground, QString()}, {K::item, QVariant::fromValue(nullptr)}};
-}
-
-void Grid::removeItem(QPointF position)
-{
-    setField(position, clearedCell());
-}
-
-bool Grid::dropItem(QPointF position)
-{
-    const int index = indexAt(position);
-    if (index < 0)
-        return false;
-    const QString type = recordAt(index).type();
-    if (type != T::EMPTY && !type.contains(T::END))
-        return false;
-    m_model->merge(index, {{K::type, T::BOMB}, {K::foreground, u"bomb.png"_s}});
-    return true;
-}
-
-Promise Grid::playFrames(int index, const QStringList &foregrounds, int tailFrames, const QVariantMap &commit)
-{
-    Promise done(m_scheduler);
-    const quint64 generation = m_generation;
-    const int steps = int(foregrounds.size());
-    for (int k = 0; k < steps; ++k) {
-        const QString frame = foregrounds.at(k);
-        auto show = [this, index, frame, generation] {
-            if (generation == m_generation)
-                m_model->merge(index, {{K::foreground, frame}});
-        };
-        if (k == 0)
-            show();
-        else
-            m_scheduler.after(k * m_frameMs, show);
-    }
-    const int total = (steps - 1 + tailFrames) * m_frameMs;
-    auto finish = [this, index, commit, generation, done] {
-        if (generation == m_generation)
-            m_model->merge(index, commit);
-        done.resolve();
-    };
-    if (total <= 0)
-        m_scheduler.defer(finish);
-    else
-        m_scheduler.after(total, finish);
-    return done;
-}
+void Grid::setField(QPointF position, const QVariantMap &field) { m_changes.merge(indexAt(position), field); }
+void Grid::setFieldAtIndex(int index, const QVariantMap &field) { m_changes.merge(index, field); }
+void Grid::updateItemCount(QPointF position, int count) { m_changes.updateItemCount(indexAt(position), count); }
+void Grid::removeItem(QPointF position) { m_changes.removeItem(indexAt(position)); }
+bool Grid::dropItem(QPointF position) { return m_changes.dropItem(indexAt(position)); }
 
 Promise Grid::removeObstacle(QPointF position, const QStringList &frames, const QString &hero)
 {
     Q_UNUSED(hero);
-    const int index = indexAt(position);
-    const QVariantMap commit = {{K::type, T::EMPTY}, {K::foreground, QString()},
-                                {K::item, QVariant::fromValue(nullptr)},
-                                {K::data_key, QVariant::fromValue(nullptr)}};
-    if (index < 0)
-        return Promise::resolved(m_scheduler);
-    if (frames.isEmpty()) {
-        m_model->merge(index, commit);
-        return Promise::resolved(m_scheduler);
-    }
-    if (m_scene)
-        return afterAnimation(m_scene->animations()->removeObstacleAnimation(index, frames), index, commit);
-    QStringList shown;
-    for (const QString &f : frames)
-        shown << u"traps/"_s + f;
-    // Each frame stays for one duration, then the overlay goes and the cell is cleared.
-    return playFrames(index, shown, 1, commit);
+    return m_changes.removeObstacle(indexAt(position), frames);
 }
 
 Promise Grid::removeContainer(QPointF position, const QStringList &frames)
 {
-    const int index = indexAt(position);
-    const QVariantMap commit = {{K::type, T::EMPTY}, {K::foreground, QString()},
-                                {K::item, QVariant::fromValue(nullptr)},
-                                {K::data_key, QVariant::fromValue(nullptr)},
-                                {K::data_item_icon, QVariant::fromValue(nullptr)},
-                                {K::data_item_count, 0}};
-    if (index < 0)
-        return Promise::resolved(m_scheduler);
-    if (frames.isEmpty()) {
-        m_model->merge(index, commit);
-        return Promise::resolved(m_scheduler);
-    }
-    if (m_scene)
-        return afterAnimation(m_scene->animations()->openContainerAnimation(index, frames), index, commit);
-    return playFrames(index, frames, 1, commit);
+    return m_changes.removeContainer(indexAt(position), frames);
 }
 
-void Grid::removeFish(QPointF position)
-{
-    setField(position, {{K::type, T::DEATH}, {K::foreground, QString()},
-                        {K::item, QVariant::fromValue(nullptr)}, {K::data_key, u"WOOD"_s},
-                        {K::data_death_type, u"WATER"_s}});
-}
+void Grid::removeFish(QPointF position) { m_changes.removeFish(indexAt(position)); }
 
 Promise Grid::buildBridge(QPointF position, const QString &direction, const QString &hero)
 {
     Q_UNUSED(hero);
-    const int index = indexAt(position);
-    if (index < 0)
-        return Promise::resolved(m_scheduler);
-    const int orientation = Directions::orientationOf(direction);
-    if (m_scene) {
-        const QString water = recordAt(index).image();
-        Promise done(m_scheduler);
-        const quint64 generation = m_generation;
-        m_scene->animations()->buildBridgeAnimation(index, orientation).then([this, index, water, generation, done](const QVariant &) {
-            if (generation == m_generation)
-                m_model->merge(index, {{K::type, T::EMPTY}, {K::image, water},
-                                       {K::item, QVariant::fromValue(nullptr)},
-                                       {K::foreground, recordAt(index).foreground()},
-                                       {K::data_key, QVariant::fromValue(nullptr)}});
-            done.resolve();
-            return QVariant();
-        });
-        return done;
-    }
-    m_model->merge(index, {{K::orientation, orientation}});
-    const QString last = u"bridge/action-use-object-5c.png"_s;
-    const QVariantMap commit = {{K::type, T::EMPTY}, {K::image, recordAt(index).image()},
-                                {K::item, QVariant::fromValue(nullptr)}, {K::foreground, last},
-                                {K::data_key, QVariant::fromValue(nullptr)}};
-    return playFrames(index,
-                      {u"bridge/action-use-object-5a.png"_s, u"bridge/action-use-object-5b.png"_s, last},
-                      0, commit);
+    return m_changes.buildBridge(indexAt(position), direction);
 }
 
-void Grid::replaceWire(QPointF position)
-{
-    const int index = indexAt(position);
-    if (index < 0)
-        return;
-    const FieldRecord wire = recordAt(index);
-    const bool inputOn = m_model->contains(wire.dataInIndex())
-                         && recordAt(wire.dataInIndex()).dataToggleState();
-    if (inputOn) {
-        for (int out : wire.dataOutIndexes())
-            toggleFieldAtIndex(out);
-    }
-    m_model->merge(index, {{K::type, T::REPAIRED_WIRE},
-                           {K::foreground, inputOn ? wire.dataCloseImage() : wire.dataOpenImage()},
-                           {K::item, QVariant::fromValue(nullptr)}});
-}
-
-void Grid::setFire(QPointF position)
-{
-    const int index = indexAt(position);
-    if (index < 0)
-        return;
-    const FieldRecord fuse = recordAt(index);
-    const QList<int> outs = fuse.dataOutIndexes();
-    for (int out : outs)
-        toggleFieldAtIndex(out);
-    for (int out : outs) {
-        if (m_model->contains(out) && recordAt(out).type() == T::TORCH) {
-            const int below = Helpers::neighbourIndex(out, Helpers::Side::Bottom, columns(), count());
-            if (below >= 0 && !recordAt(below).prevType().isEmpty())
-                m_model->merge(below, {{K::type, recordAt(below).prevType()}});
-        }
-    }
-    m_model->merge(index, {{K::type, T::FUSE}, {K::foreground, fuse.dataOpenImage()},
-                           {K::item, QVariant::fromValue(nullptr)}});
-}
-
-void Grid::toggleField(QPointF position)
-{
-    const int index = indexAt(position);
-    if (index >= 0)
-        m_model->switchField(index);
-}
-
-void Grid::toggleFieldAtIndex(int index)
-{
-    if (m_model->contains(index))
-        m_model->switchField(index);
-}
-
-void Grid::toggleDoorAtIndex(int index)
-{
-    if (!m_model->contains(index))
-        return;
-    m_model->switchField(index);
-    m_model->merge(index, {{K::type, T::SWITCH_DOOR_OPEN}});
-}
-
-void Grid::toggleLight(int index)
-{
-    if (!m_model->contains(index))
-        return;
-    m_model->switchField(index);
-    if (recordAt(index).type() != T::BULB)
-        return;
-    // Lighting is for good: switching the lamp off again leaves the cell below lit.
-    const int below = Helpers::neighbourIndex(index, Helpers::Side::Bottom, columns(), count());
-    if (below >= 0 && !recordAt(below).prevType().isEmpty())
-        m_model->merge(below, {{K::type, recordAt(below).prevType()}});
-}
-
-void Grid::updateOneStepField(QPointF position)
-{
-    setField(position, {{K::type, T::ONE_STEP}, {K::image, u"field-crack-b.png"_s},
-                        {K::foreground, QString()}, {K::item, QVariant::fromValue(nullptr)}});
-}
-
-void Grid::updateField(QPointF position, bool itemTaken)
-{
-    const int index = indexAt(position);
-    if (index < 0)
-        return;
-    const FieldRecord r = recordAt(index);
-    if (r.type() == T::GATHER && itemTaken) {
-        m_model->merge(index, {{K::data_item_count, r.dataItemCount() - 1}});
-    } else if (r.type() == T::ONE_STEP) {
-        m_model->merge(index, {{K::type, T::DEATH}, {K::image, u"water11111111.png"_s},
-                               {K::data_death_type, u"WATER"_s}, {K::data_key, u"WOOD"_s},
-                               {K::foreground, QString()}, {K::item, QVariant::fromValue(nullptr)}});
-    }
-}
-
-int Grid::getEnergy(QPointF position)
-{
-    const int index = indexAt(position);
-    if (index < 0)
-        return 0;
-    const FieldRecord r = recordAt(index);
-    if (r.type() != T::ENERGY_ADD && r.type() != T::ENERGY_SUB)
-        return 0;
-    m_model->merge(index, {{K::type, T::EMPTY}, {K::foreground, QString()}});
-    return r.type() == T::ENERGY_ADD ? r.dataEnergy() : -r.dataEnergy();
-}
-
-void Grid::removeOpponent(QPointF position)
-{
-    const int index = indexAt(position);
-    if (index < 0)
-        return;
-    const FieldRecord r = recordAt(index);
-    if (r.type() != T::OPPONENT && r.type() != T::OPPONENT_SLOT)
-        return;
-    QList<int> cells;
-    for (const QList<int> &section : r.dataSections())
-        cells << section;
-    if (cells.isEmpty())
-        cells << index;
-    for (int cell : cells) {
-        if (m_model->contains(cell))
-            m_model->merge(cell, {{K::type, T::EMPTY}});
-    }
-    if (m_moving) {
-        QVariantList positions;
-        for (int cell : cells)
-            positions << cell;
-        m_moving->enemies()->removeFromPositions(positions);
-    }
-}
-
-Promise Grid::afterAnimation(const Promise &animation, int index, const QVariantMap &commit)
-{
-    Promise done(m_scheduler);
-    const quint64 generation = m_generation;
-    animation.then([this, index, commit, generation, done](const QVariant &) {
-        if (generation == m_generation)
-            m_model->merge(index, commit);
-        done.resolve();
-        return QVariant();
-    });
-    return done;
-}
-
-Promise Grid::moveItem(int from, int to, bool figure)
-{
-    if (from < 0 || to < 0)
-        return Promise::resolved(m_scheduler);
-    const QString kind = figure ? u"npc"_s : u"push"_s;
-    const QString picture = figure ? recordAt(from).foreground() : u"action-push-object-1.png"_s;
-    if (m_scene) {
-        emit itemMoveStarted(from, to, kind, picture, BoardSprites::AnimationDuration);
-        return m_scene->boardSprites()->moveItem(from, to);
-    }
-    m_model->merge(from, BoardSprites::leftCell());
-    emit itemMoveStarted(from, to, kind, picture, m_slideMs);
-    const QVariantMap landed = BoardSprites::landedCell(!figure, picture);
-    Promise done(m_scheduler);
-    const quint64 generation = m_generation;
-    m_scheduler.after(m_slideMs, [this, to, landed, generation, done] {
-        if (generation == m_generation)
-            m_model->merge(to, landed);
-        done.resolve();
-    });
-    return done;
-}
+void Grid::replaceWire(QPointF position) { m_changes.replaceWire(indexAt(position)); }
+void Grid::setFire(QPointF position) { m_changes.setFire(indexAt(position)); }
+void Grid::toggleField(QPointF position) { m_changes.toggle(indexAt(position)); }
+void Grid::toggleFieldAtIndex(int index) { m_changes.toggle(index); }
+void Grid::toggleDoorAtIndex(int index) { m_changes.toggleDoor(index); }
+void Grid::toggleLight(int index) { m_changes.toggleLight(index); }
+void Grid::updateOneStepField(QPointF position) { m_changes.crackFloor(indexAt(position)); }
+void Grid::updateField(QPointF position, bool itemTaken) { m_changes.updateField(indexAt(position), itemTaken); }
+int Grid::getEnergy(QPointF position) { return m_changes.takeEnergy(indexAt(position)); }
+void Grid::removeOpponent(QPointF position) { m_changes.removeOpponent(indexAt(position)); }
 
 Promise Grid::push(QPointF position, int dx, int dy)
 {
     const QPointF step(dx * m_cellSize, dy * m_cellSize);
-    return moveItem(indexAt(position + step), indexAt(position + 2 * step), false);
+    const int from = indexAt(position + step);
+    const int to = indexAt(position + 2 * step);
+    return from < 0 || to < 0 ? Promise::resolved(m_scheduler, false) : m_changes.moveItem(from, to);
 }
 
 Promise Grid::pushNpc(QPointF position, int dx, int dy)
 {
     const QPointF step(dx * m_cellSize, dy * m_cellSize);
-    return moveItem(indexAt(position), indexAt(position + step), true);
+    const int from = indexAt(position);
+    const int to = indexAt(position + step);
+    return from < 0 || to < 0 ? Promise::resolved(m_scheduler, false) : m_changes.moveItem(from, to);
 }
 
-void Grid::changeFieldForGhost(QPointF position)
-{
-    const int index = indexAt(position);
-    if (index < 0)
-        return;
-    const FieldRecord r = recordAt(index);
-    // A cell marked twice keeps its own type underneath, so unmarking restores it.
-    const QString before = r.type() == T::GHOST && !r.typeBeforeGhost().isEmpty()
-                               ? r.typeBeforeGhost() : r.type();
-    m_model->merge(index, {{K::type, T::GHOST}, {K::typeBeforeGhost, before}});
-}
-
-void Grid::unChangeFieldFromGhost(QPointF position)
-{
-    const int index = indexAt(position);
-    if (index < 0)
-        return;
-    const FieldRecord r = recordAt(index);
-    if (r.typeBeforeGhost().isEmpty())
-        return;
-    m_model->merge(index, {{K::type, r.typeBeforeGhost()},
-                           {K::typeBeforeGhost, QVariant::fromValue(nullptr)}});
-}
+void Grid::changeFieldForGhost(QPointF position) { m_changes.markForGhost(indexAt(position)); }
+void Grid::unChangeFieldFromGhost(QPointF position) { m_changes.unmarkFromGhost(indexAt(position)); }
 
 // --- ticks ----------------------------------------------------------------------------------
 
@@ -738,6 +439,7 @@ void Grid::setMovingThings(MovingThings *moving)
 {
     disconnect(m_movingConnection);
     m_moving = moving;
+    m_changes.setMovingThings(moving);
     if (!moving)
         return;
     m_movingConnection = connect(moving, &MovingThings::updatedPositions, this, [this](const QVariantList &positions) {

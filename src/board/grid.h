@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/boardmodel.h"
+#include "board/fieldchanges.h"
 #include "board/fieldrecord.h"
 #include "engine/promise.h"
 
@@ -19,15 +20,16 @@ class BoardScene;
 class MovingThings;
 class Scheduler;
 
-// The rule book of the board: every question a hero's action asks about a field and every
-// change an action makes to one. Positions are points in board pixels from the grid's
-// top-left corner; a point hits the cell whose square contains it, and a point outside the
-// grid hits no cell (questions answer false or empty, changes do nothing). Heroes ask with
-// their reference point, 0.45 cell right of and 0.9 cell below their cell's corner.
+// The rule book of the board: every question a hero's action asks about a field, and the
+// changes an action makes to one (FieldChanges' own, applied to the cell a point hits).
+// Positions are points in board pixels from the grid's top-left corner; a point hits the cell
+// whose square contains it, and a point outside the grid hits no cell (questions answer false
+// or empty, changes do nothing). Heroes ask with their reference point, 0.45 cell right of and
+// 0.9 cell below their cell's corner.
 //
 // The animated changes (obstacle, chest, bridge) write their frames into the cell's
 // `foreground` one per `animationFieldDuration` and commit the final record after the last
-// one; a pushed box or figure leaves its cell at once and arrives `itemSlideDuration` later.
+// one; a pushed box or figure stands on its new cell at once while its picture slides there.
 // All timing goes through the scheduler, so the same program gives the same board in a test
 // and in the game. The returned promises resolve once the change is committed.
 class Grid : public QObject
@@ -44,7 +46,7 @@ class Grid : public QObject
     Q_PROPERTY(bool ghostMode READ ghostMode WRITE setGhostMode NOTIFY ghostModeChanged)
     // Milliseconds each frame of a cell animation is shown (200).
     Q_PROPERTY(int animationFieldDuration READ animationFieldDuration WRITE setAnimationFieldDuration NOTIFY animationFieldDurationChanged)
-    // Milliseconds a pushed box or figure slides before it lands (700).
+    // Milliseconds the picture of a pushed box or figure slides when no board view draws it (700).
     Q_PROPERTY(int itemSlideDuration READ itemSlideDuration WRITE setItemSlideDuration NOTIFY itemSlideDurationChanged)
 
 public:
@@ -159,9 +161,9 @@ public:
     // Uses up an energy cell: its amount (negative for ENERGY_SUB), 0 elsewhere.
     Q_INVOKABLE int getEnergy(QPointF position);
     Q_INVOKABLE void removeOpponent(QPointF position);
-    // The box one step away slides to the cell two steps away; resolves when it has landed.
+    // The box one step away moves to the cell two steps away; resolves when its slide is over.
     Promise push(QPointF position, int dx, int dy);
-    // The figure at the point steps one cell on; resolves when it has landed.
+    // The figure at the point steps one cell on; resolves when its slide is over.
     Promise pushNpc(QPointF position, int dx, int dy);
     Q_INVOKABLE void changeFieldForGhost(QPointF position);
     Q_INVOKABLE void unChangeFieldFromGhost(QPointF position);
@@ -180,17 +182,11 @@ signals:
     void loaded();
     void updatedPositions(const QList<int> &positions);
     void boardClicked();
-    // A box ("push") or figure ("npc") starts sliding from one cell to another; it lands
-    // after `durationMs`, when the destination record changes.
-    void itemMoveStarted(int fromIndex, int toIndex, const QString &kind, const QString &picture, int durationMs);
 
 private:
     FieldRecord recordAt(int index) const;
     QString typeAt(QPointF position) const;
     bool typeIn(QPointF position, const QStringList &types) const;
-    Promise playFrames(int index, const QStringList &foregrounds, int tailFrames, const QVariantMap &commit);
-    Promise moveItem(int from, int to, bool figure);
-    Promise afterAnimation(const Promise &animation, int index, const QVariantMap &commit);
 
     BoardModel *m_model;
     Scheduler &m_scheduler;
@@ -202,7 +198,7 @@ private:
     bool m_ghostMode = false;
     int m_frameMs = 200;
     int m_slideMs = 700;
-    quint64 m_generation = 0;
+    FieldChanges m_changes;
 };
 
 } // namespace plunio

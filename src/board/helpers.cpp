@@ -77,4 +77,16 @@ int neighbourIndex(int index, Side side, int columns, int count)
     return -1;
 }
 
+QList<int> indexList(const QVariantList &indexes)
+{
+    QList<int> out;
+    for (const QVariant &v : indexes) {
+        bool ok = false;
+        const int i = v.toInt(&ok);
+        if (ok)
+            out.append(i);
+    }
+    return out;
+}
+
 } // namespace plunio::Helpers

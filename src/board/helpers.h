@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QtCore/QList>
 #include <QtCore/QPointF>
+#include <QtCore/QVariantList>
 
 namespace plunio {
 
@@ -28,6 +30,9 @@ enum class Side { Top, Right, Bottom, Left };
 // The neighbour's index by index arithmetic, or -1 past the board's edge (no wrapping across
 // rows: the right neighbour of a row's last cell is none).
 int neighbourIndex(int index, Side side, int columns, int count);
+
+// The entries of a list from QML that read as whole numbers (cell indexes); the others are left out.
+QList<int> indexList(const QVariantList &indexes);
 
 } // namespace Helpers
 } // namespace plunio

@@ -5,6 +5,7 @@
 #include "characters/ghost.h"
 #include "characters/hero.h"
 #include "characters/heroenvironment.h"
+#include "engine/heros.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QPointer>
@@ -167,7 +168,7 @@ Promise BoardPanel::dispatchTask(const QVariantMap &action, const QVariantMap &c
 {
     QString name = context.value(u"character"_s).toString();
     if (name.isEmpty())
-        name = u"main"_s;
+        name = Heros::PLUNIO;
     Hero *hero = getCharacter(name);
     if (!hero)
         return Promise::resolved(m_scheduler, QVariantMap{{u"type"_s, u"SKIPPED"_s}});

@@ -1,5 +1,7 @@
 #include "characters/charactersmodel.h"
 
+#include "engine/heros.h"
+
 using namespace Qt::StringLiterals;
 
 namespace plunio {
@@ -33,8 +35,8 @@ static QVariantMap row(const QString &id, const QString &stem, bool full)
 
 CharactersModel::CharactersModel(QObject *parent) : QAbstractListModel(parent)
 {
-    m_rows = {row(u"main"_s, u"hero-primary"_s, true), row(u"b1"_s, u"hero-secondary"_s, true),
-              row(u"b2"_s, u"hero-third"_s, false)};
+    m_rows = {row(Heros::PLUNIO, u"hero-primary"_s, true), row(Heros::VOVODIVU, u"hero-secondary"_s, true),
+              row(Heros::RAROREDUD, u"hero-third"_s, false)};
 }
 
 int CharactersModel::rowCount(const QModelIndex &parent) const

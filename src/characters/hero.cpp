@@ -5,11 +5,12 @@
 #include "board/grid.h"
 #include "board/helpers.h"
 #include "characters/actionsounds.h"
+#include "characters/boardpanel.h"
 #include "characters/effects.h"
 #include "characters/globalvariables.h"
-#include "characters/boardpanel.h"
 #include "characters/heroenvironment.h"
 #include "characters/heropipeline.h"
+#include "engine/heros.h"
 #include "engine/scheduler.h"
 
 using namespace Qt::StringLiterals;
@@ -313,7 +314,7 @@ void Hero::publishFields(bool currentOnly)
     if (!grid || !globals)
         return;
     const BoardModel &model = *grid->model();
-    const QString name = id().isEmpty() ? u"main"_s : id();
+    const QString name = id().isEmpty() ? Heros::PLUNIO : id();
     const int i = m_currentPosition;
     // A cell off the board (a neighbour past the edge, a hero not placed) reads INVISIBLE.
     auto publish = [&](const QString &side, int index) {

@@ -2,11 +2,12 @@
 
 #include "board/fieldtypes.h"
 #include "board/grid.h"
+#include "characters/boardpanel.h"
 #include "characters/ghost.h"
 #include "characters/globalvariables.h"
-#include "characters/boardpanel.h"
 #include "characters/hero.h"
 #include "characters/heroenvironment.h"
+#include "engine/heros.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,8 +52,8 @@ std::optional<QVariantMap> WinRules::apply(Hero *actor, BoardPanel *panel, const
     HeroEnvironment *env = panel->environment();
     const EndCondition ec = env ? env->endCondition() : EndCondition().normalized();
     const int mode = env ? env->modeNumber() : 0;
-    Hero *m = panel->getCharacter(u"main"_s);
-    Hero *b = panel->getCharacter(u"b1"_s);
+    Hero *m = panel->getCharacter(Heros::PLUNIO);
+    Hero *b = panel->getCharacter(Heros::VOVODIVU);
     const QString h = actor->id();
 
     // An absent hero is at no finish and not dead.
@@ -64,8 +65,8 @@ std::optional<QVariantMap> WinRules::apply(Hero *actor, BoardPanel *panel, const
     };
     auto dead = [](const Hero *x) { return x && x->death(); };
     const bool allGathered = grid->checkWin();
-    const bool actorMustFinish = (h == u"main"_s && ec.hero1 && atOwnFinish(m))
-                                 || (h == u"b1"_s && ec.hero2 && atOwnFinish(b));
+    const bool actorMustFinish = (h == Heros::PLUNIO && ec.hero1 && atOwnFinish(m))
+                                 || (h == Heros::VOVODIVU && ec.hero2 && atOwnFinish(b));
 
     // A. Ghost mode.
     if (mode == 6) {
@@ -89,9 +90,9 @@ std::optional<QVariantMap> WinRules::apply(Hero *actor, BoardPanel *panel, const
             const double sm = score(m);
             const double sb = score(b);
             if (sm > sb)
-                return win(u"main"_s);
+                return win(Heros::PLUNIO);
             if (sb > sm)
-                return win(u"b1"_s);
+                return win(Heros::VOVODIVU);
             return draw();
         }
     }
@@ -104,7 +105,7 @@ std::optional<QVariantMap> WinRules::apply(Hero *actor, BoardPanel *panel, const
 
     // D. Single player: flags only.
     if (mode == 0 && ec.state == u"specific"_s && ec.hero1 != ec.hero2) {
-        const QString playing = ec.hero1 ? u"main"_s : u"b1"_s;
+        const QString playing = ec.hero1 ? Heros::PLUNIO : Heros::VOVODIVU;
         if (grid->getType(actor->position()) == FieldTypes::END && allGathered && h == playing)
             actor->setIsAtEndField(true);
         if (!allGathered)
@@ -115,21 +116,21 @@ std::optional<QVariantMap> WinRules::apply(Hero *actor, BoardPanel *panel, const
         if (mode == 3 || mode == 4) {
             if (mode == 3) {
                 if (atCommonFinish(m) && dead(b))
-                    return win(u"main"_s);
+                    return win(Heros::PLUNIO);
                 if (atCommonFinish(b) && dead(m))
-                    return win(u"b1"_s);
+                    return win(Heros::VOVODIVU);
                 if (dead(m) && dead(b))
                     return draw();
             }
             if (atCommonFinish(m) && atCommonFinish(b) && m->energy() > 0 && b->energy() > 0) {
                 const QString item = mode == 3 ? u"PLANT_"_s : u"FISH_"_s;
                 GlobalVariables *g = panel->globals();
-                const int cm = g ? g->count(item + u"main"_s) : 0;
-                const int cb = g ? g->count(item + u"b1"_s) : 0;
+                const int cm = g ? g->count(item + Heros::PLUNIO) : 0;
+                const int cb = g ? g->count(item + Heros::VOVODIVU) : 0;
                 if (cm > cb)
-                    return win(u"main"_s);
+                    return win(Heros::PLUNIO);
                 if (cb > cm)
-                    return win(u"b1"_s);
+                    return win(Heros::VOVODIVU);
                 return draw();
             }
         }

@@ -13,26 +13,24 @@ using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-GameDialogs::GameDialogs(QObject *parent)
-    : QObject(parent)
-    , m_ownScheduler(std::make_unique<TimerScheduler>())
-    , m_scheduler(m_ownScheduler.get())
-{
-    build();
-}
-
-GameDialogs::GameDialogs(Scheduler &scheduler, QObject *parent)
-    : QObject(parent)
-    , m_scheduler(&scheduler)
-{
-    build();
-}
-
 GameDialogs::GameDialogs(Scheduler &scheduler, const GameDialogsParts &parts, QObject *parent)
     : QObject(parent)
     , m_scheduler(&scheduler)
     , m_parts(parts)
 {
+    // The answers follow the announcements, in the order the signals are raised.
+    connect(this, &GameDialogs::winClosed, this, [this] {
+        if (m_answers.winClosed)
+            m_answers.winClosed();
+    });
+    connect(this, &GameDialogs::winLevelListChosen, this, [this] {
+        if (m_answers.levelListChosen)
+            m_answers.levelListChosen();
+    });
+    connect(this, &GameDialogs::hostLevelReloadRequested, this, [this] {
+        if (m_answers.hostLevelReload)
+            m_answers.hostLevelReload();
+    });
     build();
 }
 

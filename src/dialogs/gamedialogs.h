@@ -4,6 +4,7 @@
 #include "dialogs/itemselectormodel.h"
 #include "dialogs/messagecreatormodel.h"
 #include "dialogs/programcreatormodel.h"
+#include "dialogs/rundialogs.h"
 #include "dialogs/saycreatormodel.h"
 #include "engine/promise.h"
 
@@ -21,7 +22,6 @@ class CharactersModel;
 class QueueEngine;
 class RunDialog;
 class Scheduler;
-class TimerScheduler;
 class WebCharactersModel;
 class WebSocketController;
 
@@ -49,7 +49,7 @@ struct GameDialogsParts {
 // (leaving the level, the strips' sent-program marks) is asked for through signals.
 //
 // It also holds five plain creator and selector dialogs that no game flow opens.
-class GameDialogs : public QObject
+class GameDialogs : public QObject, public RunDialogs
 {
     Q_OBJECT
     Q_PROPERTY(plunio::ProgramCreatorModel *programCreator READ programCreator CONSTANT)
@@ -62,10 +62,8 @@ class GameDialogs : public QObject
     // Object name of the dialog shown last (empty when none is open).
     Q_PROPERTY(QString openDialog READ openDialog NOTIFY openDialogChanged)
 public:
-    // Start state only: promises run on an own timer scheduler.
-    explicit GameDialogs(QObject *parent = nullptr);
-    explicit GameDialogs(Scheduler &scheduler, QObject *parent = nullptr);
-    GameDialogs(Scheduler &scheduler, const GameDialogsParts &parts, QObject *parent = nullptr);
+    // The dialogs' promises run on the shared scheduler.
+    explicit GameDialogs(Scheduler &scheduler, const GameDialogsParts &parts = {}, QObject *parent = nullptr);
     ~GameDialogs() override;
 
     // Object names the scenario runner looks for: "winPopup", "winPopupGhost", "drawPopup",
@@ -81,16 +79,17 @@ public:
 
     // Outcome operations. On a host each first announces the outcome to every client;
     // showError and showGameOver also ask to forget the clients' programs.
-    Promise showError(const QString &message, const QString &hero = QStringLiteral("main"));
-    Promise showErrorTooLongCode();
-    Promise showGameOver(const QString &message, const QString &hero = QString());
-    Promise showWin(const QString &winner = QString());
-    Promise showWinGhost(int percent);
-    Promise showWinOnlyReturn();
-    Promise showDraw();
-    Promise showLose();
-    Promise showLoseCollectMode();
-    Promise showLoseGhost(int percent);
+    void setAnswers(Answers answers) override { m_answers = std::move(answers); }
+    Promise showError(const QString &message, const QString &hero = QStringLiteral("main")) override;
+    Promise showErrorTooLongCode() override;
+    Promise showGameOver(const QString &message, const QString &hero = QString()) override;
+    Promise showWin(const QString &winner = QString()) override;
+    Promise showWinGhost(int percent) override;
+    Promise showWinOnlyReturn() override;
+    Promise showDraw() override;
+    Promise showLose() override;
+    Promise showLoseCollectMode() override;
+    Promise showLoseGhost(int percent) override;
     // Client side: the described error of the host (the notice goes first).
     Promise showDescriptedError(const QString &description, const QString &hero);
     Q_INVOKABLE void showFailCode(const QString &message, const QString &hero);
@@ -154,9 +153,9 @@ private:
     void announce(const QString &message);
     void sendOwnProgramToHost();
 
-    std::unique_ptr<TimerScheduler> m_ownScheduler;
     Scheduler *m_scheduler;
     GameDialogsParts m_parts;
+    Answers m_answers;
     int m_resetCount = 0;
     ProgramCreatorModel *m_programCreator = nullptr;
     MessageCreatorModel *m_messageCreator = nullptr;

@@ -65,7 +65,10 @@ void ModeBar::switchStateTo(const QString &state)
 {
     if (!modeBarState(state))
         return;
-    m_lastState = m_state;
+    if (m_lastState != m_state) {
+        m_lastState = m_state;
+        emit lastStateChanged();
+    }
     setState(state);
 }
 

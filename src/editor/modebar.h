@@ -22,7 +22,7 @@ class ModeBar : public QObject
     // The shown view ("STATE_EVENT" at start). Every change clears the whole selection.
     Q_PROPERTY(QString state READ state WRITE setState NOTIFY stateChanged)
     // The state before the last switchStateTo (empty at start).
-    Q_PROPERTY(QString lastState READ lastState NOTIFY stateChanged)
+    Q_PROPERTY(QString lastState READ lastState NOTIFY lastStateChanged)
     // Two-player client: the program has been sent to the host.
     Q_PROPERTY(bool codeSended READ codeSended WRITE setCodeSended NOTIFY codeSendedChanged)
     // The number shown after "Program" (set when a program is opened from the list).
@@ -115,6 +115,7 @@ public:
 
 signals:
     void stateChanged();
+    void lastStateChanged();
     void viewChanged();
     void codeSendedChanged();
     void selectionChanged();

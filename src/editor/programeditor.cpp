@@ -276,23 +276,21 @@ BlockItem *ProgramEditor::findBlock(int id, const BlockList *list)
     return nullptr;
 }
 
-BlockItem *ProgramEditor::findAnywhere(int id) const
+QList<BlockList *> ProgramEditor::allLists() const
 {
+    QList<BlockList *> lists;
     for (BlockListSet *set : {m_editor.eventLists(), m_editor.functionLists()}) {
-        for (int row = 0; row < set->count(); ++row) {
-            if (BlockItem *found = findBlock(id, set->list(row)))
-                return found;
-        }
+        for (int row = 0; row < set->count(); ++row)
+            lists << set->list(row);
     }
-    return nullptr;
+    return lists;
 }
 
-BlockList *ProgramEditor::listOfContainer(int containerId) const
+BlockItem *ProgramEditor::findAnywhere(int id) const
 {
-    if (BlockItem *owner = findAnywhere(containerId)) {
-        if (owner->family() == BlockFamily::StackedDouble)
-            return owner->sblockId() == containerId ? owner->modelSecond() : owner->model();
-        return owner->model();
+    for (BlockList *list : allLists()) {
+        if (BlockItem *found = findBlock(id, list))
+            return found;
     }
     return nullptr;
 }
@@ -309,11 +307,9 @@ void ProgramEditor::unselect()
 
 void ProgramEditor::recalculate()
 {
-    for (BlockListSet *set : {m_editor.eventLists(), m_editor.functionLists()}) {
-        for (int row = 0; row < set->count(); ++row) {
-            for (BlockItem *block : set->list(row)->items())
-                block->recalculateLevel();
-        }
+    for (BlockList *list : allLists()) {
+        for (BlockItem *block : list->items())
+            block->recalculateLevel();
     }
     emit m_blocks.recalculate();
 }
@@ -421,10 +417,8 @@ void ProgramEditor::followFunctionParameters(const QString &names, const QString
             m_engine.updateBlockById(engineBlock, call.blockId());
         }
     };
-    for (BlockListSet *set : {m_editor.eventLists(), m_editor.functionLists()}) {
-        for (int row = 0; row < set->count(); ++row)
-            eachCall(set->list(row), follow);
-    }
+    for (BlockList *list : allLists())
+        eachCall(list, follow);
 }
 
 } // namespace plunio

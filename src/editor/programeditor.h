@@ -81,7 +81,8 @@ signals:
 private:
     BlockItem *makeItem(const QVariantMap &descriptor, bool removable, int index);
     void rebuildInto(BlockList *list, const QList<int> &queue, int containerId, bool removable);
-    BlockList *listOfContainer(int containerId) const;
+    // Every event's and every function's top-level list.
+    QList<BlockList *> allLists() const;
     void eachCall(BlockList *list, const std::function<void(BlockItem &)> &visit) const;
     void deleteChildrenInEngine(int blockId);
 

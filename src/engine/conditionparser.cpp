@@ -1,5 +1,6 @@
 #include "engine/conditionparser.h"
 
+#include "engine/heros.h"
 #include "engine/jsrules.h"
 
 using namespace Qt::StringLiterals;
@@ -50,7 +51,7 @@ QVariant ConditionParser::lookup(const QString &name, const ValueScope &values)
     const QVariant v = values.value(name);
     if (JsRules::isUndefined(v)) {
         if (name == u"character")
-            return u"main"_s;
+            return Heros::PLUNIO;
         if (isItemCountName(name))
             return -1;
         return name;
@@ -77,15 +78,15 @@ std::optional<ConditionParser::Comparison> ConditionParser::compile(const QStrin
 
 bool ConditionParser::evaluate(const Comparison &c, const ValueScope &values)
 {
-    if (c.op == u"!=") {
-        // No item count and no conversion: a text "3" differs from the number 3.
-        return !JsRules::strictEquals(lookup(c.left, values), lookup(c.right, values));
-    }
+    // "!=" is the negation of "==" for every pair of operands (a text "3" and the number 3
+    // are equal, so "while x != 3" ends once x has been set to "3").
+    const bool negated = c.op == u"!=";
     const QString hero = JsRules::toString(lookup(u"character"_s, values));
     QVariant a = JsRules::isLiteralToken(c.left) ? QVariant(c.left) : lookup(c.left, values);
     QVariant b = JsRules::isLiteralToken(c.right) ? QVariant(c.right) : lookup(c.right, values);
-    // For "==" an item compared with a field name is the item itself, not the hero's count.
-    const bool countItems = c.op != u"==" || (!isFieldName(c.left) && !isFieldName(c.right));
+    // For "==" and "!=" an item compared with a field name is the item itself, not the hero's count.
+    const bool equality = c.op == u"==" || negated;
+    const bool countItems = !equality || (!isFieldName(c.left) && !isFieldName(c.right));
     if (countItems) {
         if (JsRules::typeOf(a) == JsRules::Type::String && isItemName(a.toString()))
             a = lookup(a.toString() + u'_' + hero, values);
@@ -96,8 +97,8 @@ bool ConditionParser::evaluate(const Comparison &c, const ValueScope &values)
         a = JsRules::number(JsRules::parseInt(a));
     if (JsRules::readsAsNumber(b))
         b = JsRules::number(JsRules::parseInt(b));
-    if (c.op == u"==")
-        return JsRules::strictEquals(a, b);
+    if (equality)
+        return JsRules::strictEquals(a, b) != negated;
     if (c.op == u">")
         return JsRules::greaterThan(a, b);
     if (c.op == u">=")

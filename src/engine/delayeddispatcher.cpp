@@ -1,5 +1,7 @@
 #include "engine/delayeddispatcher.h"
 
+#include "engine/heros.h"
+
 using namespace Qt::StringLiterals;
 
 namespace plunio {
@@ -35,7 +37,7 @@ TaskDispatcher DelayedDispatcher::dispatcher()
             call.action = action;
             call.name = actionName(action);
             const QVariant hero = context.value(u"character"_s);
-            call.hero = hero.isValid() && !hero.isNull() ? hero.toString() : u"main"_s;
+            call.hero = hero.isValid() && !hero.isNull() ? hero.toString() : Heros::PLUNIO;
             call.context = context;
             call.at = m_scheduler.now();
             m_calls.append(call);

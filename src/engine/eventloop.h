@@ -17,7 +17,6 @@ struct EventLoop
     int index = 0;            // position in eventsBuffor of the event whose turn it is
     int eventsCount = 0;      // events at preparation (kept for the editor's information)
     bool stepping = false;    // a step of this loop is started and has not ended
-    int idleSteps = 0;        // steps in a row that performed no hero action
 };
 
 } // namespace plunio

@@ -2,6 +2,7 @@
 
 #include "engine/conditionparser.h"
 #include "engine/expressionparser.h"
+#include "engine/heros.h"
 #include "engine/jsrules.h"
 #include "engine/promise.h"
 
@@ -506,9 +507,8 @@ int Interpreter::deepCopy(int sourceId, int depth)
         copy.queue.clear();
     }
     if (copy.kind == Kind::ConditionIfElse) {
-        removeFirst(copy.condition, u"_main");
-        removeFirst(copy.condition, u"_b1");
-        removeFirst(copy.condition, u"_b2");
+        for (const QString &hero : Heros::all())
+            removeFirst(copy.condition, u'_' + hero);
     }
     const int ifSource = copy.ifId;
     const int elseSource = copy.elseId;

@@ -328,8 +328,8 @@ void QueueEngine::prepareEventLoops()
         loop.index = 0;
         loop.eventsBuffor = loop.events;
         loop.eventsCount = int(loop.events.size());
-        loop.idleSteps = 0;
     }
+    m_idleTicks = 0;
 }
 
 void QueueEngine::runEventType(const QString &type)
@@ -390,7 +390,6 @@ void QueueEngine::restartLoop(EventLoop &loop)
     for (int program : loop.events)
         m_interpreter.restartFrom(u"main_"_s + QString::number(program));
     loop.eventsBuffor = loop.events;
-    loop.idleSteps = 0;
     m_interpreter.emitRecord(QVariantMap{{u"type"_s, u"START_EVENT"_s}, {u"id"_s, loop.id}});
     loop.index = 0;
 }
@@ -428,6 +427,7 @@ Promise QueueEngine::runEventsLoops(const QStringList &types)
     struct TickState {
         int left = 0;
         bool failed = false;
+        bool acted = false;
         QList<int> snapshot;
     };
     auto state = std::make_shared<TickState>();
@@ -441,8 +441,16 @@ Promise QueueEngine::runEventsLoops(const QStringList &types)
                                         {u"message"_s, end.message},
                                         {u"loop"_s, id}});
             }
+            state->acted = state->acted || end.acted;
             if (--state->left > 0 || state->failed)
                 return;
+            if (const auto failure = idleTickFailure(state->acted, state->snapshot)) {
+                state->failed = true;
+                tick.reject(QVariantMap{{u"type"_s, u"ENGINE_ERROR"_s},
+                                        {u"message"_s, *failure},
+                                        {u"loop"_s, id}});
+                return;
+            }
             bool more = false;
             for (int other : state->snapshot) {
                 const EventLoop *loop = m_store.eventLoop(other);
@@ -478,22 +486,15 @@ void QueueEngine::stepLoop(int loopId, std::function<void(const StepEnd &)> done
         QString failure;
         switch (r.flow) {
         case Interpreter::Flow::Step:
-            loop->idleSteps = r.performedTask ? 0 : loop->idleSteps + 1;
-            if (loop->idleSteps > kMaxIdleSteps) {
-                failure = u"event %1 took %2 steps in a row without any action"_s
-                              .arg(loop->type).arg(kMaxIdleSteps);
-                break;
-            }
             loop->index = (loop->index + 1) % int(loop->eventsBuffor.size());
-            done({});
+            done({false, {}, r.performedTask});
             return;
         case Interpreter::Flow::Finished: {
-            loop->idleSteps = 0;
             loop->eventsBuffor.removeAt(loop->index);
             const int left = int(loop->eventsBuffor.size());
             loop->index = left ? loop->index % left : 0;
             m_interpreter.emitRecord(QVariantMap{{u"type"_s, u"END_EVENT"_s}, {u"id"_s, loopId}});
-            done({});
+            done({false, {}, r.performedTask});
             return;
         }
         default:
@@ -509,6 +510,26 @@ void QueueEngine::stepLoop(int loopId, std::function<void(const StepEnd &)> done
         emit stepFailed(failure);
         done({true, failure});
     });
+}
+
+std::optional<QString> QueueEngine::idleTickFailure(bool acted, const QList<int> &loops)
+{
+    if (acted) {
+        m_idleTicks = 0;
+        return std::nullopt;
+    }
+    if (++m_idleTicks <= kMaxIdleTicks)
+        return std::nullopt;
+    m_idleTicks = 0;
+    const QString failure = u"the program took %1 steps in a row without any action"_s.arg(kMaxIdleTicks);
+    for (int id : loops) {
+        if (EventLoop *loop = m_store.eventLoop(id))
+            loop->eventsBuffor.clear();
+    }
+    qWarning().noquote() << u"engine:"_s << failure;
+    setLastError(failure);
+    emit stepFailed(failure);
+    return failure;
 }
 
 } // namespace plunio

@@ -12,6 +12,8 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
 
+#include <optional>
+
 namespace plunio {
 
 // The block-program engine: holds the child's program (numbered blocks, event loops, the
@@ -35,8 +37,12 @@ class QueueEngine : public QObject
     Q_PROPERTY(QString lastError READ lastError NOTIFY lastErrorChanged)
 
 public:
-    // Bound of steps in a row that perform no hero action before a loop is judged runaway.
-    static constexpr int kMaxIdleSteps = 1000;
+    // Ticks in a row in which no event loop performs a hero action before the program is
+    // judged runaway. A false condition, a loop pass or an empty while costs a tick without
+    // acting; a program a child writes waits that way at most for a moving obstacle or an
+    // enemy to pass (a dozen ticks or so), while 40 ticks end a program that never acts in
+    // 16 seconds at the normal speed (8 at the fast one).
+    static constexpr int kMaxIdleTicks = 40;
 
     explicit QueueEngine(Scheduler &scheduler, QObject *parent = nullptr);
 
@@ -143,7 +149,10 @@ private:
     struct StepEnd {
         bool failed = false;
         QString message;
+        bool acted = false; // the step performed a hero action
     };
+    // Stops every loop after a tick without an action, once such ticks have come too often.
+    std::optional<QString> idleTickFailure(bool acted, const QList<int> &loops);
     bool typeRuns(const QString &type) const;
     bool runnable(const EventLoop &loop) const;
     void restartLoop(EventLoop &loop);
@@ -162,6 +171,7 @@ private:
     QJsonArray m_deserializedBlocks;
     QJsonArray m_deserializedEvents;
     QString m_lastError;
+    int m_idleTicks = 0;
 };
 
 } // namespace plunio

@@ -14,7 +14,7 @@
 #include "characters/ghost.h"
 #include "characters/hero.h"
 #include "characters/heroenvironment.h"
-#include "dialogs/gamedialogs.h"
+#include "dialogs/rundialogs.h"
 #include "engine/engineblock.h"
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
@@ -28,14 +28,14 @@
 #include "editor/runningblockdisplay.h"
 #include "editor/blocktranslator.h"
 #include "editor/editorcontroller.h"
+#include "editor/modebar.h"
+#include "editor/playercontroller.h"
 #include "game/enginecodeowner.h"
 #include "game/hostservices.h"
-#include "game/metacall.h"
-#include "editor/playercontroller.h"
+#include "game/playfield.h"
 #include "game/steprunner.h"
 #include "network/websocketcontroller.h"
 #include "screens/navigation.h"
-#include "screens/viewroot.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -105,41 +105,29 @@ private:
     Game &m_game;
 };
 
-Game::Game(QObject *engine, ViewRoot *view, EditorController *gameController, StepRunner *runner,
-           QObject *parent)
-    : QObject(parent)
-    , m_engineObject(engine)
-    , m_view(view)
-    , m_gameController(gameController)
-    , m_runner(runner)
-    , m_validCodeOwner(std::make_unique<ValidCodeOwner>(*this))
-{
-}
-
 Game::Game(const GameParts &parts, QObject *parent)
     : QObject(parent)
     , m_parts(parts)
-    , m_engineObject(parts.engine)
-    , m_gameController(parts.editor)
-    , m_runner(parts.runner)
     , m_validCodeOwner(std::make_unique<ValidCodeOwner>(*this))
-    , m_engineCodeOwner(std::make_unique<EngineCodeOwner>(*parts.engine))
+    , m_engineCodeOwner(std::make_unique<EngineCodeOwner>(parts.engine))
 {
     wire();
 }
 
-Game::~Game() = default;
+Game::~Game()
+{
+    // The dialog set may outlive the game; its answers must not reach a destroyed one.
+    m_parts.dialogs.setAnswers({});
+}
 
 void Game::wire()
 {
-    QueueEngine *engine = m_parts.engine;
-    if (m_parts.serializator) {
-        m_parts.serializator->registerOwner(u"engineCode"_s, m_engineCodeOwner.get());
-        m_parts.serializator->registerOwner(u"validCode"_s, m_validCodeOwner.get());
-        m_parts.serializator->registerOwner(u"variables"_s, m_parts.editor);
-    }
+    QueueEngine *engine = &m_parts.engine;
+    m_parts.serializator.registerOwner(u"engineCode"_s, m_engineCodeOwner.get());
+    m_parts.serializator.registerOwner(u"validCode"_s, m_validCodeOwner.get());
+    m_parts.serializator.registerOwner(u"variables"_s, &m_parts.editor);
 
-    const TaskDispatcher heroes = m_parts.panel->dispatcher();
+    const TaskDispatcher heroes = m_parts.field.panel->dispatcher();
     engine->setDispatcher([this, heroes](const QVariant &action) -> TaskRunner {
         const TaskRunner perform = heroes(action);
         return [this, perform](SettleFunction resolve, SettleFunction reject, const QVariantMap &context,
@@ -163,61 +151,55 @@ void Game::wire()
     engine->setTaskMiddlewares({[this](const QVariant &record) { normalGameMiddleware(record); }});
 
     connect(engine, &QueueEngine::codeEnded, this, [this] {
-        if (!m_runner->running())
+        if (!m_parts.runner.running())
             return;
         setRunning(false);
-        m_parts.engine->clearRunningEvents();
-        m_runner->setEvents({});
+        m_parts.engine.clearRunningEvents();
+        m_parts.runner.setEvents({});
     });
 
-    m_runner->setMakeStep([this] { return makeStep(); });
-    m_runner->setInterval(m_parts.editor->robotSpeed());
-    connect(m_parts.editor, &EditorController::robotSpeedChanged, this, [this] {
-        m_runner->setInterval(m_parts.editor->robotSpeed());
-        if (m_parts.environment)
-            m_parts.environment->setRobotSpeed(m_parts.editor->robotSpeed());
+    m_parts.runner.setMakeStep([this] { return makeStep(); });
+    m_parts.runner.setInterval(m_parts.editor.robotSpeed());
+    connect(&m_parts.editor, &EditorController::robotSpeedChanged, this, [this] {
+        m_parts.runner.setInterval(m_parts.editor.robotSpeed());
+        m_parts.field.environment->setRobotSpeed(m_parts.editor.robotSpeed());
     });
-    connect(m_runner, &StepRunner::runningChanged, this,
-            [this] { setGameRunning(m_runner->running()); });
-    connect(m_runner, &StepRunner::stepCounterChanged, this, [this] {
-        if (m_parts.navigation)
-            m_parts.navigation->setStepCounter(m_runner->stepCounter());
+    connect(&m_parts.runner, &StepRunner::runningChanged, this,
+            [this] { setGameRunning(m_parts.runner.running()); });
+    connect(&m_parts.runner, &StepRunner::stepCounterChanged, this, [this] {
+        m_parts.navigation.setStepCounter(m_parts.runner.stepCounter());
     });
-    connect(m_runner, &StepRunner::clockCounterEnd, this,
+    connect(&m_parts.runner, &StepRunner::clockCounterEnd, this,
             [this] { normalMovingMiddleware({{u"type"_s, u"CODE_ENDED"_s}}); });
-    connect(m_runner, &StepRunner::tickRejected, this, &Game::stepFailed);
+    connect(&m_parts.runner, &StepRunner::tickRejected, this, &Game::stepFailed);
 
-    if (m_parts.environment) {
-        m_parts.environment->setRobotSpeed(m_parts.editor->robotSpeed());
-        m_parts.environment->setMessageHook(
-            [this](const QString &type, const QString &note) { sendMessageEvent(type, note); });
-        m_parts.environment->setCollisionHook(
-            [this](const QString &hero, const QVariantMap &field, QPointF) { sendCollisionMessage(hero, field); });
-    }
+    m_parts.field.environment->setRobotSpeed(m_parts.editor.robotSpeed());
+    m_parts.field.environment->setMessageHook(
+        [this](const QString &type, const QString &note) { sendMessageEvent(type, note); });
+    m_parts.field.environment->setCollisionHook(
+        [this](const QString &hero, const QVariantMap &field, QPointF) { sendCollisionMessage(hero, field); });
 
-    if (m_parts.network && m_parts.environment) {
+    if (m_parts.network) {
         // The heroes report failed actions the host's way while the role is set.
-        const auto followRole = [this] { m_parts.environment->setIsServer(m_parts.network->isServer()); };
+        const auto followRole = [this] { m_parts.field.environment->setIsServer(m_parts.network->isServer()); };
         followRole();
         connect(m_parts.network, &WebSocketController::typeChanged, this, followRole);
     }
 
-    if (m_parts.dialogs) {
-        connect(m_parts.dialogs, &GameDialogs::winLevelListChosen, this, [this] {
-            markLevelFinished();
-            m_parts.navigation->showLevelList();
-        });
-        // A host's unfinished dialog, once confirmed, starts the level again by itself.
-        connect(m_parts.dialogs, &GameDialogs::hostLevelReloadRequested, this, [this] {
-            resetBoardAndRetry();
-        });
-        connect(m_parts.dialogs, &GameDialogs::winClosed, this, [this] {
-            markLevelFinished();
-            putProgram(m_backupCode);
-            m_parts.panel->setDontRefresh(true);
-            resetBoardAndRetry();
-        });
-    }
+    RunDialogs::Answers answers;
+    answers.levelListChosen = [this] {
+        markLevelFinished();
+        m_parts.navigation.showLevelList();
+    };
+    // A host's unfinished dialog, once confirmed, starts the level again by itself.
+    answers.hostLevelReload = [this] { resetBoardAndRetry(); };
+    answers.winClosed = [this] {
+        markLevelFinished();
+        putProgram(m_backupCode);
+        m_parts.field.panel->setDontRefresh(true);
+        resetBoardAndRetry();
+    };
+    m_parts.dialogs.setAnswers(std::move(answers));
 }
 
 void Game::setScaleClient(qreal scale)
@@ -240,13 +222,13 @@ void Game::setWindowHeight(int height)
     emit scaleClientChanged();
 }
 
-QObject *Game::view() const { return m_view; }
-QObject *Game::gameController() const { return m_gameController; }
-QObject *Game::runner() const { return m_runner; }
+QObject *Game::view() const { return m_parts.view; }
+QObject *Game::gameController() const { return &m_parts.editor; }
+QObject *Game::runner() const { return &m_parts.runner; }
 
 int Game::levelIndex() const
 {
-    return m_parts.navigation ? m_parts.navigation->levelIndex() : m_levelIndex;
+    return m_parts.navigation.levelIndex();
 }
 
 QVariant Game::serialize() const
@@ -265,39 +247,36 @@ void Game::deserialize(const QVariant &validCode)
     emit validCodeChanged();
 }
 
-bool Game::loadProgramText(const QString &text)
+QString Game::loadProgramText(const QString &text)
 {
     if (text.isEmpty())
-        return false;
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        // A broken program must not wipe the child's work in the engine.
-        qWarning().noquote() << u"Program not loaded:"_s << error.errorString();
-        return false;
-    }
-    if (m_parts.engine) {
-        if (!m_parts.engine->deserialize(doc.object()).isEmpty())
-            return false;
-    } else if (!invokeWithArgument(m_engineObject, "deserialize", doc.toVariant())) {
-        return false;
+        return u"no program"_s;
+    QJsonParseError parse;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &parse);
+    // A broken or refused program must not wipe the child's work in the engine.
+    QString error = parse.error != QJsonParseError::NoError ? parse.errorString()
+                    : !doc.isObject()                      ? u"not a program document"_s
+                                                           : m_parts.engine.deserialize(doc.object());
+    if (!error.isEmpty()) {
+        qWarning().noquote() << u"Program not loaded:"_s << error;
+        return error;
     }
     initBlocks();
-    return true;
+    return {};
 }
 
-void Game::codeLoad()
+QString Game::codeLoad()
 {
-    loadProgramText(m_validCode);
-    if (m_view)
-        m_view->switchModeBarTo(u"STATE_EVENT"_s);
+    const QString error = loadProgramText(m_validCode);
+    m_parts.modeBar.switchStateTo(u"STATE_EVENT"_s);
+    return error;
 }
 
-void Game::codeUnload()
+QString Game::codeUnload()
 {
-    loadProgramText(m_engineCode);
-    if (m_view)
-        m_view->switchModeBarTo(u"STATE_EVENT"_s);
+    const QString error = loadProgramText(m_engineCode);
+    m_parts.modeBar.switchStateTo(u"STATE_EVENT"_s);
+    return error;
 }
 
 void Game::loadCodeFromDB(const QVariant &code)
@@ -306,10 +285,7 @@ void Game::loadCodeFromDB(const QVariant &code)
         m_playerCode = true;
         emit playerCodeChanged();
     }
-    if (m_parts.engine)
-        m_parts.engine->deserialize(code);
-    else
-        invokeWithArgument(m_engineObject, "deserialize", code);
+    m_parts.engine.deserialize(code);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -323,14 +299,9 @@ void Game::rebuildRows(const QVariantList &blocks, const QVariantList &events, b
 
 void Game::initBlocks(bool secondList)
 {
-    QueueEngine *engine = m_parts.engine;
-    EditorController *editor = m_parts.editor;
-    if (!engine || !editor) {
-        emit blocksRebuildRequested(secondList);
-        return;
-    }
-    if (m_parts.blocks)
-        m_parts.blocks->clearSelection();
+    QueueEngine *engine = &m_parts.engine;
+    EditorController *editor = &m_parts.editor;
+    m_parts.blocks.clearSelection();
     if (secondList) {
         // After a merge the loaded lists must describe the merged program.
         engine->deserialize(QVariant(engine->serialize().toVariantMap()));
@@ -344,31 +315,26 @@ void Game::initBlocks(bool secondList)
     }
     // Blocks of a level's starting program are locked; the child's own or the host's are not.
     rebuildRows(engine->deserializedBlocks(), engine->deserializedEvents(), m_playerCode || received);
-    if (m_parts.blocks && editor->events()->count() > 0)
-        m_parts.blocks->setSelectedEventId(editor->events()->get(0).value(u"mId"_s).toInt());
-    if (m_parts.navigation) {
-        // A host shows the players' programs only once it has merged them.
-        if (isServer() && !secondList)
-            m_parts.navigation->showEventStrips({-1});
-        else if (secondList)
-            m_parts.navigation->showEventStrips({0, 1});
-        else
-            m_parts.navigation->showEventStrips({0});
-        if (isClient() && !received) {
-            // A client's program starts with its own hero.
-            if (m_parts.blocks)
-                m_parts.blocks->clearSelection();
-            m_parts.navigation->requestCreateBlock({{u"name"_s, m_parts.navigation->currentCharacter()},
-                                                    {u"group"_s, u"character"_s},
-                                                    {u"parentBlockId"_s, QString()}});
-            if (m_parts.blocks)
-                m_parts.blocks->clearSelection();
-        }
+    if (editor->events()->count() > 0)
+        m_parts.blocks.setSelectedEventId(editor->events()->get(0).value(u"mId"_s).toInt());
+    // A host shows the players' programs only once it has merged them.
+    if (isServer() && !secondList)
+        m_parts.navigation.showEventStrips({-1});
+    else if (secondList)
+        m_parts.navigation.showEventStrips({0, 1});
+    else
+        m_parts.navigation.showEventStrips({0});
+    if (isClient() && !received) {
+        // A client's program starts with its own hero.
+        m_parts.blocks.clearSelection();
+        m_parts.navigation.requestCreateBlock({{u"name"_s, m_parts.navigation.currentCharacter()},
+                                               {u"group"_s, u"character"_s},
+                                               {u"parentBlockId"_s, QString()}});
+        m_parts.blocks.clearSelection();
     }
     if (received)
         network->setProperty("codeFromServerReceived", false);
-    if (m_parts.blocks)
-        emit m_parts.blocks->recalculate();
+    emit m_parts.blocks.recalculate();
     if (m_playerCode) {
         m_playerCode = false;
         emit playerCodeChanged();
@@ -383,11 +349,9 @@ int Game::blockAdded(const QVariantMap &descriptor)
 
 void Game::eventAdded(const QVariantMap &action)
 {
-    if (!m_parts.engine)
-        return;
-    const QString name = action.value(u"name"_s).toString();
-    const QVariantMap ids = BlockTranslator::addEvent(*m_parts.engine, BlockTranslator::eventType(action));
-    m_parts.editor->appendEvent(ids.value(u"eventLoopId"_s).toInt(), name,
+        const QString name = action.value(u"name"_s).toString();
+    const QVariantMap ids = BlockTranslator::addEvent(m_parts.engine, BlockTranslator::eventType(action));
+    m_parts.editor.appendEvent(ids.value(u"eventLoopId"_s).toInt(), name,
                                 name == u"receive-message"_s ? action.value(u"envelope"_s).toString() : QString(),
                                 name == u"collision"_s ? action.value(u"item"_s).toString() : QString(),
                                 name == u"collision"_s ? action.value(u"hero"_s).toString() : QString());
@@ -395,14 +359,12 @@ void Game::eventAdded(const QVariantMap &action)
 
 void Game::eventEdited(const QVariantMap &action, int index)
 {
-    if (!m_parts.engine)
-        return;
-    const QVariantMap row = m_parts.editor->events()->get(index);
+        const QVariantMap row = m_parts.editor.events()->get(index);
     if (row.isEmpty())
         return;
     const QString name = action.value(u"name"_s).toString();
-    m_parts.engine->editEvent(BlockTranslator::eventType(action), row.value(u"mId"_s).toInt());
-    m_parts.editor->events()->update(index, {
+    m_parts.engine.editEvent(BlockTranslator::eventType(action), row.value(u"mId"_s).toInt());
+    m_parts.editor.events()->update(index, {
         {u"mAction"_s, name},
         {u"mEnvelope"_s, name == u"receive-message"_s ? action.value(u"envelope"_s).toString() : QString()},
         {u"mItem"_s, name == u"collision"_s ? action.value(u"item"_s).toString() : QString()},
@@ -411,21 +373,19 @@ void Game::eventEdited(const QVariantMap &action, int index)
 
 QString Game::functionAdded(const QVariantList &parameters, bool switchState)
 {
-    if (!m_parts.engine)
-        return {};
-    const int id = BlockTranslator::addFunction(*m_parts.engine, parameters);
-    const QString name = m_parts.editor->appendFunction(id, parameters);
-    QVariantMap block = m_parts.engine->getBlockById(id).toMap();
+    const int id = BlockTranslator::addFunction(m_parts.engine, parameters);
+    const QString name = m_parts.editor.appendFunction(id, parameters);
+    QVariantMap block = m_parts.engine.getBlockById(id).toMap();
     block.insert(u"subname"_s, name);
-    m_parts.engine->updateBlockById(block, id);
+    m_parts.engine.updateBlockById(block, id);
     if (switchState && m_parts.code)
-        m_parts.code->lists().processEditFunctionFromToolbar(id, name, m_parts.editor->functions()->count() - 1);
+        m_parts.code->lists().processEditFunctionFromToolbar(id, name, m_parts.editor.functions()->count() - 1);
     return name;
 }
 
 bool Game::functionEdited(int index, const QVariantList &parameters)
 {
-    return m_parts.editor && m_parts.editor->editFunction(index, parameters);
+    return m_parts.editor.editFunction(index, parameters);
 }
 
 void Game::removeBlock(const QString &blockId, bool replaceWithEmpty)
@@ -500,26 +460,26 @@ QVariantMap Game::mergeCodes(const QStringList &texts)
 
 QString Game::engineProgramText() const
 {
-    return compact(m_parts.engine->serialize());
+    return compact(m_parts.engine.serialize());
 }
 
 void Game::putProgram(const QString &text)
 {
     if (text.isEmpty())
         return;
-    const QString error = m_parts.engine->deserialize(QVariant(text));
+    const QString error = m_parts.engine.deserialize(QVariant(text));
     if (!error.isEmpty())
         qWarning().noquote() << u"Program not restored:"_s << error;
 }
 
 Hero *Game::hero(const QString &id) const
 {
-    return m_parts.panel ? m_parts.panel->getCharacter(id) : nullptr;
+    return m_parts.field.panel ? m_parts.field.panel->getCharacter(id) : nullptr;
 }
 
 EquipmentModel *Game::inventory(int heroIndex) const
 {
-    const PlayerController *player = heroIndex >= 0 && heroIndex < 3 ? m_parts.players[heroIndex] : nullptr;
+    const PlayerController *player = heroIndex >= 0 && heroIndex < 3 ? m_parts.field.players[heroIndex].get() : nullptr;
     return player ? player->inventory() : nullptr;
 }
 
@@ -536,18 +496,16 @@ bool Game::initLevelAndBoard(int levelIndex, bool restartLvl, bool backToEditor,
 
 void Game::levelSelected(int levelIndex, bool restartLvl, bool levelHelp, bool loadScreen)
 {
-    if (m_parts.navigation) {
-        m_parts.navigation->setRunFromEditor(false);
-        if (isServer() && !restartLvl)
-            m_parts.navigation->cleanCodesFromClients();
-    }
+    m_parts.navigation.setRunFromEditor(false);
+    if (isServer() && !restartLvl)
+        m_parts.navigation.cleanCodesFromClients();
     initLevelAndBoard(levelIndex, restartLvl, false, levelHelp, loadScreen);
 }
 
 void Game::runFromEditorClicked()
 {
-    Navigation *nav = m_parts.navigation;
-    if (!nav || !nav->isEditMode() || !m_parts.engine)
+    Navigation *nav = &m_parts.navigation;
+    if (!nav->isEditMode())
         return;
     nav->setRunFromEditor(true);
     const QString program = engineProgramText();
@@ -562,34 +520,29 @@ void Game::runFromEditorClicked()
 void Game::editLevel(int levelIndex, bool restartLvl)
 {
     Q_UNUSED(restartLvl);
-    if (m_parts.navigation && levelIndex != m_editedLevelIndex)
-        m_parts.navigation->clearEditorGrid();
+    if (levelIndex != m_editedLevelIndex)
+        m_parts.navigation.clearEditorGrid();
     if (levelIndex != m_editedLevelIndex) {
         m_editedLevelIndex = levelIndex;
         emit editedLevelIndexChanged();
     }
     initLevelAndBoard(levelIndex, false, false, false, false);
-    if (m_parts.navigation)
-        m_parts.navigation->showLevelEditor();
+    m_parts.navigation.showLevelEditor();
 }
 
 void Game::editorClicked()
 {
-    Navigation *nav = m_parts.navigation;
-    const bool back = nav && nav->runFromEditor();
+    Navigation *nav = &m_parts.navigation;
+    const bool back = nav->runFromEditor();
     initLevelAndBoard(m_editedLevelIndex, false, back);
-    if (nav) {
-        nav->showLevelEditor();
-        nav->setRunFromEditor(false);
-    }
+    nav->showLevelEditor();
+    nav->setRunFromEditor(false);
 }
 
 bool Game::loadLevel(const QString &url, int levelIndex, bool restartLvl, bool levelHelp, bool backToEditor)
 {
-    if (!m_parts.engine)
-        return false;
-    QueueEngine *engine = m_parts.engine;
-    EditorController *editor = m_parts.editor;
+    QueueEngine *engine = &m_parts.engine;
+    EditorController *editor = &m_parts.editor;
 
     // What a failed read puts back.
     const QString current = engineProgramText();
@@ -604,24 +557,23 @@ bool Game::loadLevel(const QString &url, int levelIndex, bool restartLvl, bool l
             kept = compact(engine->getEmptyCode());
     }
 
-    m_parts.settings->reset();
+    m_parts.settings.reset();
     engine->stop();
     if (!restartLvl && !backToEditor)
         editor->clearProgram();
-    if (m_parts.blocks)
-        m_parts.blocks->clearSelection();
+    m_parts.blocks.clearSelection();
     m_runActive = false;
     ++m_runId;
-    if (m_runner->running()) {
+    if (m_parts.runner.running()) {
         setRunning(false);
         engine->clearRunningEvents();
     }
-    m_runner->setEvents({});
+    m_parts.runner.setEvents({});
     if (!restartLvl)
         deserialize(QVariant());
 
-    if (!m_parts.serializator->loadBoard(url)) {
-        m_loadError = m_parts.serializator->errorString();
+    if (!m_parts.serializator.loadBoard(url)) {
+        m_loadError = m_parts.serializator.errorString();
         putProgram(current);
         if (restartLvl)
             editor->setVariables(keptVariables);
@@ -631,15 +583,14 @@ bool Game::loadLevel(const QString &url, int levelIndex, bool restartLvl, bool l
     m_loadError.clear();
     m_levelUrl = url;
     m_lastOutcome.clear();
-    if (m_parts.navigation)
-        m_parts.navigation->setLevelIndex(levelIndex);
+    m_parts.navigation.setLevelIndex(levelIndex);
     if (m_levelIndex != levelIndex) {
         m_levelIndex = levelIndex;
         emit levelIndexChanged();
     }
 
-    if (levelHelp && m_parts.navigation)
-        m_parts.navigation->prepareImage();
+    if (levelHelp)
+        m_parts.navigation.prepareImage();
     const bool single = !multiMode();
     const QString start = engineProgramText();
     if (single && start != m_engineCode) {
@@ -671,11 +622,11 @@ bool Game::loadLevel(const QString &url, int levelIndex, bool restartLvl, bool l
     }
     loadSettings();
     if (m_parts.instructions && !single) {
-        const bool coop = m_parts.settings->isCoop();
+        const bool coop = m_parts.settings.isCoop();
         const QString key = coop ? u"app.multiModeInstructionForCoopMode"_s
                                  : u"app.multiModeInstructionForCompetitionMode"_s;
         const QVariantList texts = m_parts.texts ? m_parts.texts->lookup(key).toList() : QVariantList();
-        m_parts.instructions->fillMultiModeInstruction(m_parts.settings->getModeNumber() - 1, coop, texts);
+        m_parts.instructions->fillMultiModeInstruction(m_parts.settings.getModeNumber() - 1, coop, texts);
     } else if (m_parts.instructions) {
         m_parts.instructions->updateInstruction();
         static const QRegularExpression number(u"basic-(\\d+)\\."_s);
@@ -684,19 +635,15 @@ bool Game::loadLevel(const QString &url, int levelIndex, bool restartLvl, bool l
             m_parts.instructions->fillFirstPageOfInstruction(match.captured(1).toInt());
     }
     readyLevel(restartLvl);
-    if (!restartLvl && m_view)
-        m_view->switchModeBarTo(u"STATE_EVENT"_s);
-    if (!restartLvl && m_parts.code)
-        m_parts.code->modeBar().switchStateTo(u"STATE_EVENT"_s);
-    else if (!restartLvl && m_parts.blocks)
-        m_parts.blocks->setCodeState(u"STATE_EVENT"_s);
+    if (!restartLvl)
+        m_parts.modeBar.switchStateTo(u"STATE_EVENT"_s);
     emit levelLoaded(levelIndex, restartLvl);
     return true;
 }
 
 void Game::loadSettings()
 {
-    SettingsModel *settings = m_parts.settings;
+    SettingsModel *settings = &m_parts.settings;
     const bool battery = settings->getSettings(u"battery"_s);
     const bool ghost = settings->getSettings(u"ghost"_s);
     if (battery != m_batteryMode) {
@@ -708,32 +655,29 @@ void Game::loadSettings()
         emit ghostModeChanged();
     }
     const bool clock = settings->getSettings(u"clockMode"_s);
-    m_runner->setClockMode(clock);
+    m_parts.runner.setClockMode(clock);
     if (clock)
-        m_runner->setStepCounter(settings->getClockCount());
-    if (m_parts.environment) {
-        m_parts.environment->setEndConditionMap(settings->getEndCondition());
-        m_parts.environment->setModeNumber(settings->getModeNumber());
-        m_parts.environment->setGhostMode(ghost);
-    }
+        m_parts.runner.setStepCounter(settings->getClockCount());
+    m_parts.field.environment->setEndConditionMap(settings->getEndCondition());
+    m_parts.field.environment->setModeNumber(settings->getModeNumber());
+    m_parts.field.environment->setGhostMode(ghost);
 }
 
 void Game::readyLevel(bool restartLvl)
 {
     for (const QString &id : kHeroIds)
-        m_parts.engine->setGlobalVariable(u"hp_"_s + id, 20);
+        m_parts.engine.setGlobalVariable(u"hp_"_s + id, 20);
     QStringList usable, condition;
-    for (const QVariant &entry : m_parts.board->usefulTools())
+    for (const QVariant &entry : m_parts.board.usefulTools())
         usable << entry.toMap().value(u"item"_s).toString();
-    for (const QVariant &entry : m_parts.board->conditionItems())
+    for (const QVariant &entry : m_parts.board.conditionItems())
         condition << entry.toMap().value(u"item"_s).toString();
-    m_parts.editor->setItems(usable, condition);
-    m_parts.panel->refresh();
-    const QStringList onBoard = m_parts.board->getCharacters();
+    m_parts.editor.setItems(usable, condition);
+    m_parts.field.panel->refresh();
+    const QStringList onBoard = m_parts.board.getCharacters();
     for (int i = 0; i < 3; ++i) {
         const bool present = onBoard.contains(kHeroIds.at(i));
-        if (m_parts.navigation)
-            m_parts.navigation->setInventoryVisible(kHeroIds.at(i), present);
+        m_parts.navigation.setInventoryVisible(kHeroIds.at(i), present);
         if (EquipmentModel *carried = inventory(i)) {
             if (present)
                 carried->init();
@@ -741,7 +685,7 @@ void Game::readyLevel(bool restartLvl)
                 carried->clear();
         }
     }
-    for (Hero *h : m_parts.panel->getRobots())
+    for (Hero *h : m_parts.field.panel->getRobots())
         h->setBatteryMode(m_batteryMode);
     // A host rebuilds only from the players' merged programs (or under the test switch).
     const bool testMode = m_parts.network && m_parts.network->property("testMode").toBool();
@@ -752,23 +696,22 @@ void Game::readyLevel(bool restartLvl)
 // ---------------------------------------------------------------------------------------------
 // Run control
 
-bool Game::isRunning() const { return m_runner->running(); }
+bool Game::isRunning() const { return m_parts.runner.running(); }
 
 void Game::setRunning(bool on)
 {
-    m_runner->setRunning(on);
+    m_parts.runner.setRunning(on);
 }
 
 void Game::setGameRunning(bool on)
 {
-    if (m_parts.blocks)
-        m_parts.blocks->setGameRunning(on);
+    m_parts.blocks.setGameRunning(on);
 }
 
 bool Game::play()
 {
-    QueueEngine *engine = m_parts.engine;
-    if (!engine || m_runner->running())
+    QueueEngine *engine = &m_parts.engine;
+    if (m_parts.runner.running())
         return false;
     if (engine->isAnyEmptyBlock())
         return false;
@@ -787,29 +730,27 @@ void Game::runClicked()
 {
     if (isServer())
         sendToClients(m_parts.network->getSwitchToGameplayScreenMessage());
-    if (m_parts.navigation) {
-        QList<int> strips;
-        for (int row = 0; row < std::min(3, m_parts.editor->events()->count()); ++row)
-            strips << row;
-        m_parts.navigation->showEventStrips(strips);
-    }
+    QList<int> strips;
+    for (int row = 0; row < std::min(3, m_parts.editor.events()->count()); ++row)
+        strips << row;
+    m_parts.navigation.showEventStrips(strips);
     if (m_parts.code) {
         // The strips show the first three programs; no call is followed and no strip is handed on.
         m_parts.code->running().startRun();
         for (int row = 0; row < 3; ++row)
-            m_parts.code->strips().setStrip(row, m_parts.editor->eventLists()->list(row));
+            m_parts.code->strips().setStrip(row, m_parts.editor.eventLists()->list(row));
     }
     run();
     if (m_ghostMode && !isClient()) {
-        for (Ghost *ghost : m_parts.panel->getGhosts())
+        for (Ghost *ghost : m_parts.field.panel->getGhosts())
             ghost->initProperty(ghost->id());
     }
 }
 
 void Game::boardClicked()
 {
-    if (m_ghostMode && !isClient() && !m_runner->running()) {
-        for (Ghost *ghost : m_parts.panel->getGhosts())
+    if (m_ghostMode && !isClient() && !m_parts.runner.running()) {
+        for (Ghost *ghost : m_parts.field.panel->getGhosts())
             ghost->start(ghost->id());
     }
     startEventsOnBoardClick();
@@ -817,12 +758,12 @@ void Game::boardClicked()
 
 void Game::run()
 {
-    QueueEngine *engine = m_parts.engine;
-    m_parts.board->prepareRandomFields();
+    QueueEngine *engine = &m_parts.engine;
+    m_parts.board.prepareRandomFields();
     QStringList events;
     for (const QString &id : kHeroIds)
         events << u"RUN_"_s + id;
-    m_runner->setEvents(events);
+    m_parts.runner.setEvents(events);
     engine->prepareEventLoops();
     for (const QString &type : events)
         engine->runEventType(type);
@@ -834,15 +775,15 @@ void Game::run()
 
 Promise Game::makeStep()
 {
-    BoardPanel *panel = m_parts.panel;
+    BoardPanel *panel = m_parts.field.panel.get();
     panel->updateOpponents();
-    Promise tick = m_parts.engine->runEventsLoops(m_runner->events()).thenAsync([panel](const QVariant &) {
+    Promise tick = m_parts.engine.runEventsLoops(m_parts.runner.events()).thenAsync([panel](const QVariant &) {
         return panel->updateFields();
     });
     // A step that never settles would leave the child before a frozen board: after a generous
     // bound the run ends with the wrong-code dialog.
     const quint64 run = m_runId;
-    Scheduler *scheduler = m_parts.scheduler;
+    Scheduler *scheduler = &m_parts.scheduler;
     const auto watchdog = scheduler->after(kStepTimeoutMs, [this, tick, run] {
         if (tick.isPending() && run == m_runId && takeOutcome(u"wrong-code:STEP_TIMEOUT"_s))
             descriptedError(u"STEP_TIMEOUT"_s, u"main"_s);
@@ -863,16 +804,16 @@ void Game::stepFailed(const QVariant &reason)
 
 void Game::startEventType(const QString &type)
 {
-    m_parts.engine->runEventType(type);
-    m_parts.engine->restartType(type);
-    m_runner->appendEvent(type);
+    m_parts.engine.runEventType(type);
+    m_parts.engine.restartType(type);
+    m_parts.runner.appendEvent(type);
 }
 
 void Game::sendMessageEvent(const QString &messageType, const QString &note)
 {
     for (int i = 0; i < 3; ++i) {
         const QString type = u"MESSAGE_"_s + messageType + u"_"_s + kHeroIds.at(i);
-        if (!m_parts.engine->hasEventType(type))
+        if (!m_parts.engine.hasEventType(type))
             continue;
         if (EquipmentModel *carried = inventory(i); carried && !note.isEmpty())
             carried->equipmentMiddleware({{u"type"_s, u"ITEM_TAKEN"_s}, {u"data"_s, note}});
@@ -884,7 +825,7 @@ void Game::startEventsOnBoardClick()
 {
     for (const QString &id : kHeroIds) {
         const QString type = u"CLICK_"_s + id;
-        if (m_parts.engine->hasEventType(type))
+        if (m_parts.engine.hasEventType(type))
             startEventType(type);
     }
 }
@@ -892,7 +833,7 @@ void Game::startEventsOnBoardClick()
 void Game::sendCollisionMessage(const QString &character, const QVariantMap &field)
 {
     const QString type = u"COLLISION_"_s + field.value(u"item"_s).toString() + u"_"_s + character;
-    if (m_parts.engine->hasEventType(type))
+    if (m_parts.engine.hasEventType(type))
         startEventType(type);
 }
 
@@ -905,7 +846,7 @@ void Game::normalGameMiddleware(const QVariant &value)
     communicatsMiddleware(record);
     normalGameComunicationsMiddleware(record);
     normalMovingMiddleware(record);
-    if (m_parts.blocks && m_parts.blocks->gameRunning() && m_parts.blockPath)
+    if (m_parts.blocks.gameRunning() && m_parts.blockPath)
         m_parts.blockPath(record);
     inventoriesMiddleware(record);
 }
@@ -921,11 +862,11 @@ void Game::sendToClients(const QString &message)
     m_parts.network->sendMessageToAllClients(message);
 }
 
-int Game::modeNumber() const { return m_parts.settings ? m_parts.settings->getModeNumber() : 0; }
+int Game::modeNumber() const { return m_parts.settings.getModeNumber(); }
 
 bool Game::onFinish(const Hero *h) const
 {
-    return h && m_parts.panel->grid()->isEndFieldByIndex(h->currentPosition());
+    return h && m_parts.field.panel->grid()->isEndFieldByIndex(h->currentPosition());
 }
 
 bool Game::takeOutcome(const QString &outcome)
@@ -941,14 +882,14 @@ bool Game::takeOutcome(const QString &outcome)
 
 bool Game::isAnyChanceToFinishGame(const QString &robot, const QString &action)
 {
-    const QList<Hero *> heroes = m_parts.panel->getRobots();
+    const QList<Hero *> heroes = m_parts.field.panel->getRobots();
     if (heroes.size() <= 1)
         return false;
-    const QVariantMap end = m_parts.settings->getEndCondition();
+    const QVariantMap end = m_parts.settings.getEndCondition();
     const QString state = end.value(u"state"_s).toString();
     const bool hero1 = end.value(u"hero1"_s).toBool();
     const bool hero2 = end.value(u"hero2"_s).toBool();
-    const int mode = m_parts.settings->getModeNumber();
+    const int mode = m_parts.settings.getModeNumber();
     const bool teamMode = mode == 3 || mode == 4 || mode == 6;
     const bool all = state == u"all"_s || state == u"all-same-time"_s;
     const bool specific = state == u"specific"_s;
@@ -961,7 +902,7 @@ bool Game::isAnyChanceToFinishGame(const QString &robot, const QString &action)
         return true;
     if (action == u"collect"_s || action == u"use"_s || action == u"click"_s)
         return true;
-    m_parts.panel->killRobot(robot, action);
+    m_parts.field.panel->killRobot(robot, action);
     for (Hero *h : heroes) {
         if (!h->death())
             return true;
@@ -996,18 +937,18 @@ void Game::communicatsMiddleware(const QVariantMap &record)
             winGhost(percentOf(record));
     } else if (type == u"DRAW"_s) {
         // Only while the run is on; a second draw finds the outcome taken.
-        if (m_runner->running() && takeOutcome(u"draw"_s))
+        if (m_parts.runner.running() && takeOutcome(u"draw"_s))
             draw();
     } else if (type == u"LOSE_NO_SYNCHRO"_s || type == u"LOSE_COLLECT"_s) {
         if (takeOutcome(u"lose"_s))
-            lose(m_parts.dialogs->showLose());
+            lose(m_parts.dialogs.showLose());
     } else if (type == u"LOSE_NO_MONEY"_s) {
         if (takeOutcome(u"lose-collect"_s))
-            lose(m_parts.dialogs->showLoseCollectMode());
+            lose(m_parts.dialogs.showLoseCollectMode());
     } else if (type == u"LOSE_GHOST"_s) {
         const int percent = percentOf(record);
         if (takeOutcome(u"lose-ghost"_s))
-            lose(m_parts.dialogs->showLoseGhost(percent));
+            lose(m_parts.dialogs.showLoseGhost(percent));
     }
 }
 
@@ -1022,10 +963,10 @@ void Game::accident(const QString &robot, const QString &cause, const QString &d
     if (!takeOutcome(u"wrong-code:"_s + description))
         return;
     Hero *h = hero(robot);
-    if (water && h && m_parts.animations) {
+    if (water && h) {
         setGameRunning(true);
         const quint64 run = m_runId;
-        m_parts.animations->waterFieldAnimation(h->currentPosition(), robot).then([this, run, description, robot](const QVariant &) {
+        m_parts.field.animations->waterFieldAnimation(h->currentPosition(), robot).then([this, run, description, robot](const QVariant &) {
             if (run != m_runId)
                 return QVariant();
             setGameRunning(false);
@@ -1062,9 +1003,9 @@ void Game::announceAccident(const QString &robot, const QString &cause, const QS
     } else {
         const QString message = network->getTrapMessage(robot);
         Hero *h = hero(robot);
-        if (water && h && m_parts.animations) {
+        if (water && h) {
             const quint64 run = m_runId;
-            m_parts.animations->waterFieldAnimation(h->currentPosition(), robot).then([this, run, message](const QVariant &) {
+            m_parts.field.animations->waterFieldAnimation(h->currentPosition(), robot).then([this, run, message](const QVariant &) {
                 if (run == m_runId)
                     sendToClients(message);
                 return QVariant();
@@ -1166,15 +1107,14 @@ void Game::inventoriesMiddleware(const QVariantMap &record)
 
 void Game::retry()
 {
-    if (m_parts.navigation)
-        m_parts.navigation->reloadLevel();
+    m_parts.navigation.reloadLevel();
 }
 
 void Game::resetBoardAndRetry()
 {
     // The heroes back on their start fields, then the level again with the program kept.
-    m_parts.panel->refresh();
-    m_parts.panel->reset();
+    m_parts.field.panel->refresh();
+    m_parts.field.panel->reset();
     retry();
 }
 
@@ -1192,9 +1132,9 @@ void Game::afterFailure(Promise dialog, bool afterFail, bool repairButton, std::
     dialog.then([this, run, afterFail, repairButton, retryThisRun](const QVariant &answer) {
         if (run != m_runId)
             return QVariant();
-        m_parts.navigation->switchGameplayState(0, afterFail);
+        m_parts.navigation.switchGameplayState(0, afterFail);
         if (repairButton)
-            m_parts.navigation->showRepairCodeButton().then(retryThisRun);
+            m_parts.navigation.showRepairCodeButton().then(retryThisRun);
         else
             retryThisRun(answer);
         return QVariant();
@@ -1203,36 +1143,47 @@ void Game::afterFailure(Promise dialog, bool afterFail, bool repairButton, std::
 
 void Game::descriptedError(const QString &description, const QString &heroId)
 {
-    m_parts.panel->setDontRefresh(true);
-    afterFailure(m_parts.dialogs->showError(description, heroId), true, true);
+    m_parts.field.panel->setDontRefresh(true);
+    afterFailure(m_parts.dialogs.showError(description, heroId), true, true);
 }
 
 void Game::darkness()
 {
-    m_parts.panel->setDontRefresh(true);
-    afterFailure(m_parts.dialogs->showGameOver(u"DARKENSS"_s), true, false);
+    m_parts.field.panel->setDontRefresh(true);
+    afterFailure(m_parts.dialogs.showGameOver(u"DARKENSS"_s), true, false);
 }
 
 void Game::tooLongCode()
 {
-    m_parts.panel->setDontRefresh(true);
-    afterFailure(m_parts.dialogs->showErrorTooLongCode(), false, false);
+    m_parts.field.panel->setDontRefresh(true);
+    afterFailure(m_parts.dialogs.showErrorTooLongCode(), false, false);
+}
+
+QString Game::finishingHero() const
+{
+    // The end condition names the hero whose finish the program's end judges: b1 when only
+    // the second hero must finish, else Plunio.
+    const QVariantMap end = m_parts.settings.getEndCondition();
+    const bool secondOnly = end.value(u"state"_s).toString() == u"specific"_s && !end.value(u"hero1"_s).toBool()
+                            && end.value(u"hero2"_s).toBool();
+    return secondOnly ? u"b1"_s : u"main"_s;
 }
 
 void Game::codeEnd()
 {
-    Hero *main = hero(u"main"_s);
-    const bool onEnd = main && m_parts.panel->grid()->isEndFieldByIndex(main->currentPosition());
-    if (onEnd && main->isAtEndField()) {
+    const QString finishing = finishingHero();
+    Hero *finisher = hero(finishing);
+    const bool onEnd = onFinish(finisher);
+    if (onEnd && finisher->isAtEndField()) {
         if (!takeOutcome(u"win"_s))
             return;
         addCoins();
         resetInv();
-        main->setIsAtEndField(false);
-        if (m_parts.animations && !multiMode() && modeNumber() == 0) {
+        finisher->setIsAtEndField(false);
+        if (!multiMode() && modeNumber() == 0) {
             setGameRunning(true);
             const quint64 run = m_runId;
-            m_parts.animations->metaFieldAnimation(main->currentPosition()).then([this, run](const QVariant &) {
+            m_parts.field.animations->metaFieldAnimation(finisher->currentPosition()).then([this, run](const QVariant &) {
                 if (run != m_runId)
                     return QVariant();
                 setGameRunning(false);
@@ -1242,36 +1193,35 @@ void Game::codeEnd()
         } else {
             win(QString());
         }
-    } else if (onEnd && main->notCollectAll()) {
+    } else if (onEnd && finisher->notCollectAll()) {
         if (takeOutcome(u"unfinished:NOT COLLECT COIN"_s))
-            unfinished(u"NOT COLLECT COIN"_s, true);
+            unfinished(u"NOT COLLECT COIN"_s, finishing);
     } else if (takeOutcome(u"unfinished:CODE END"_s)) {
-        unfinished(u"CODE END"_s, false);
+        unfinished(u"CODE END"_s, QString());
     }
 }
 
-void Game::unfinished(const QString &reason, bool clearNotCollectAll)
+void Game::unfinished(const QString &reason, const QString &clearNotCollectAll)
 {
-    m_parts.panel->setDontRefresh(true);
+    m_parts.field.panel->setDontRefresh(true);
     std::function<void()> clear;
-    if (clearNotCollectAll) {
-        clear = [this] {
-            if (Hero *main = hero(u"main"_s))
-                main->setNotCollectAll(false);
+    if (!clearNotCollectAll.isEmpty()) {
+        clear = [this, clearNotCollectAll] {
+            if (Hero *h = hero(clearNotCollectAll))
+                h->setNotCollectAll(false);
             resetInv();
         };
     }
-    afterFailure(m_parts.dialogs->showGameOver(reason), true, true, std::move(clear));
+    afterFailure(m_parts.dialogs.showGameOver(reason), true, true, std::move(clear));
 }
 
 void Game::win(const QString &winner)
 {
-    if (m_parts.blocks)
-        m_parts.blocks->clearSelection();
-    Navigation *nav = m_parts.navigation;
+    m_parts.blocks.clearSelection();
+    Navigation *nav = &m_parts.navigation;
     const quint64 run = m_runId;
     if (nav->runFromEditor()) {
-        m_parts.dialogs->showWinOnlyReturn().then([this, nav, run](const QVariant &) {
+        m_parts.dialogs.showWinOnlyReturn().then([this, nav, run](const QVariant &) {
             if (run != m_runId)
                 return QVariant();
             resetBoardAndRetry();
@@ -1284,30 +1234,28 @@ void Game::win(const QString &winner)
     if (!multiMode())
         saveProgram(program);
     keepWinningProgram(program);
-    openWinDialog(m_parts.dialogs->showWin(winner));
+    openWinDialog(m_parts.dialogs.showWin(winner));
 }
 
 void Game::winGhost(int percent)
 {
-    if (m_parts.blocks)
-        m_parts.blocks->clearSelection();
+    m_parts.blocks.clearSelection();
     keepWinningProgram(engineProgramText());
-    openWinDialog(m_parts.dialogs->showWinGhost(percent));
+    openWinDialog(m_parts.dialogs.showWinGhost(percent));
 }
 
 void Game::draw()
 {
-    if (m_parts.blocks)
-        m_parts.blocks->clearSelection();
+    m_parts.blocks.clearSelection();
     keepWinningProgram(engineProgramText());
-    openWinDialog(m_parts.dialogs->showDraw());
+    openWinDialog(m_parts.dialogs.showDraw());
 }
 
 void Game::keepWinningProgram(const QString &program)
 {
     m_backupCode = program;
     emit backupCodeChanged();
-    m_parts.engine->stop();
+    m_parts.engine.stop();
 }
 
 void Game::openWinDialog(Promise dialog)
@@ -1322,30 +1270,29 @@ void Game::openWinDialog(Promise dialog)
         [this, run](const QVariant &) {
             if (run != m_runId)
                 return QVariant();
-            m_parts.engine->stop();
-            m_parts.navigation->showMainMenu();
+            m_parts.engine.stop();
+            m_parts.navigation.showMainMenu();
             return QVariant();
         });
 }
 
 void Game::nextLevel()
 {
-    Navigation *nav = m_parts.navigation;
+    Navigation *nav = &m_parts.navigation;
     markLevelFinished();
     m_backupCode.clear();
     emit backupCodeChanged();
     const int following = nav->levelIndex() + 1;
     nav->setLevelIndex(following);
     nav->showLoading(following, true);
-    m_parts.panel->refresh();
+    m_parts.field.panel->refresh();
     nav->switchGameplayState(0, false);
 }
 
 void Game::lose(Promise dialog)
 {
-    if (m_parts.blocks)
-        m_parts.blocks->clearSelection();
-    m_parts.engine->stop();
+    m_parts.blocks.clearSelection();
+    m_parts.engine.stop();
     const quint64 run = m_runId;
     dialog.then(
         [this, run](const QVariant &) {
@@ -1356,7 +1303,7 @@ void Game::lose(Promise dialog)
         },
         [this, run](const QVariant &) {
             if (run == m_runId)
-                m_parts.navigation->showMainMenu();
+                m_parts.navigation.showMainMenu();
             return QVariant();
         });
 }
@@ -1379,7 +1326,7 @@ void Game::addCoins()
 {
     const int level = levelIndex();
     // A level's coins count once: not after it is finished, nor twice before.
-    if (m_parts.navigation->levelDoneIndex().contains(level) || m_coinsCounted.contains(level))
+    if (m_parts.navigation.levelDoneIndex().contains(level) || m_coinsCounted.contains(level))
         return;
     int coins = 0;
     for (int i = 0; i < 3; ++i) {
@@ -1402,8 +1349,7 @@ void Game::addCoins()
 void Game::resetInv()
 {
     for (int i = 0; i < 3; ++i) {
-        if (m_parts.navigation)
-            m_parts.navigation->setInventoryVisible(kHeroIds.at(i), false);
+        m_parts.navigation.setInventoryVisible(kHeroIds.at(i), false);
         if (EquipmentModel *carried = inventory(i))
             carried->clear();
     }
@@ -1412,11 +1358,11 @@ void Game::resetInv()
 void Game::markLevelFinished()
 {
     const int level = levelIndex();
-    QVariantList done = m_parts.navigation->levelDoneIndex();
+    QVariantList done = m_parts.navigation.levelDoneIndex();
     if (done.contains(level))
         return;
     done.append(level);
-    m_parts.navigation->setLevelDoneIndex(done);
+    m_parts.navigation.setLevelDoneIndex(done);
     m_doneLevelsArray = done;
     emit doneLevelsArrayChanged();
 }

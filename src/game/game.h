@@ -19,7 +19,6 @@ class EngineCodeOwner;
 class EquipmentModel;
 class Hero;
 class StepRunner;
-class ViewRoot;
 
 // The game controller (`game`): loads a level into every model, starts and stops a run of the
 // child's program, drives it tick by tick through the step timer, dispatches every task to its
@@ -73,11 +72,6 @@ class Game : public QObject
 public:
     // Longest a tick may take to settle before the run is ended as failed (ms).
     static constexpr int kStepTimeoutMs = 30000;
-    // Start state only (no level can be loaded): the engine is reached through its invokable
-    // operations.
-    Game(QObject *engine, ViewRoot *view, EditorController *gameController, StepRunner *runner,
-         QObject *parent = nullptr);
-    // The playing game controller.
     explicit Game(const GameParts &parts, QObject *parent = nullptr);
     ~Game() override;
 
@@ -103,8 +97,11 @@ public:
     ValidCodeOwner *validCodeOwner() const { return m_validCodeOwner.get(); }
     EngineCodeOwner *engineCodeOwner() const { return m_engineCodeOwner.get(); }
 
-    Q_INVOKABLE void codeLoad();
-    Q_INVOKABLE void codeUnload();
+    // Put the reference solution / the starting program into the engine and the mode bar on the
+    // event view. Answer why the program was not loaded ("" when it was); the engine then keeps
+    // what it held.
+    Q_INVOKABLE QString codeLoad();
+    Q_INVOKABLE QString codeUnload();
     Q_INVOKABLE void loadCodeFromDB(const QVariant &code);
     // Rebuilds the editor's rows and block lists from the engine's program.
     Q_INVOKABLE void initBlocks(bool secondList = false);
@@ -186,7 +183,7 @@ signals:
     void editedLevelIndexChanged();
 
 private:
-    bool loadProgramText(const QString &text);
+    QString loadProgramText(const QString &text);
     // Refills the editor's rows and block lists from these block and event-loop records.
     void rebuildRows(const QVariantList &blocks, const QVariantList &events, bool removable);
     void wire();
@@ -224,8 +221,12 @@ private:
     void descriptedError(const QString &description, const QString &hero = QStringLiteral("main"));
     void darkness();
     void tooLongCode();
+    // The hero whose finish the program's end judges under the level's end condition.
+    QString finishingHero() const;
     void codeEnd();
-    void unfinished(const QString &reason, bool clearNotCollectAll);
+    // The unfinished dialog; once the level is retried, the hero named in clearNotCollectAll
+    // (if any) forgets what it left behind and the inventories are cleared.
+    void unfinished(const QString &reason, const QString &clearNotCollectAll);
     // The follow-up of a failed run's dialog: the gameplay screen back, the repair button when
     // asked for, then `beforeRetry` and the level again with the program kept.
     void afterFailure(Promise dialog, bool afterFail, bool repairButton, std::function<void()> beforeRetry = {});
@@ -246,10 +247,6 @@ private:
     void stepFailed(const QVariant &reason);
 
     GameParts m_parts;
-    QPointer<QObject> m_engineObject;
-    ViewRoot *m_view = nullptr;
-    EditorController *m_gameController = nullptr;
-    StepRunner *m_runner = nullptr;
     std::unique_ptr<ValidCodeOwner> m_validCodeOwner;
     std::unique_ptr<EngineCodeOwner> m_engineCodeOwner;
 

@@ -5,21 +5,20 @@
 
 #include <functional>
 
+class QObject;
+
 namespace plunio {
 
 class BlocksController;
 class BoardModel;
-class BoardPanel;
-class CellAnimations;
 class CodeEditor;
 class EditorController;
-class GameDialogs;
-class HeroEnvironment;
 class HostServices;
 class InstructionModel;
+class ModeBar;
 class Navigation;
-class PlayerController;
 class QueueEngine;
+class RunDialogs;
 class Scheduler;
 class Serializator;
 class SettingsModel;
@@ -27,34 +26,38 @@ class StepRunner;
 class TextLookup;
 class ToolsModel;
 class WebSocketController;
+struct PlayField;
 
-// The collaborators of the game controller; none is owned. Optional ones may be null.
+// The collaborators of the game controller; none is owned. The required ones are references,
+// so a game without one of them does not compile; the optional ones may stay null.
 struct GameParts
 {
-    Scheduler *scheduler = nullptr;
-    QueueEngine *engine = nullptr;
-    Serializator *serializator = nullptr;
-    BoardModel *board = nullptr;
-    SettingsModel *settings = nullptr;
-    BoardPanel *panel = nullptr;
-    EditorController *editor = nullptr;
-    BlocksController *blocks = nullptr;
-    StepRunner *runner = nullptr;
-    GameDialogs *dialogs = nullptr;
-    Navigation *navigation = nullptr;
-    // The heroes' inventories main, b1, b2.
-    PlayerController *players[3] = {nullptr, nullptr, nullptr};
+    Scheduler &scheduler;
+    QueueEngine &engine;
+    Serializator &serializator;
+    BoardModel &board;
+    SettingsModel &settings;
+    // The board panel with the heroes, the inventories, the cell animations and the heroes'
+    // environment.
+    PlayField &field;
+    EditorController &editor;
+    BlocksController &blocks;
+    ModeBar &modeBar;
+    StepRunner &runner;
+    RunDialogs &dialogs;
+    Navigation &navigation;
+
     // Optional.
     ToolsModel *tools = nullptr;
     InstructionModel *instructions = nullptr;
-    CellAnimations *animations = nullptr;
-    HeroEnvironment *environment = nullptr;
     // The two-player network controller; without it (or without a role) the game is single-player.
     WebSocketController *network = nullptr;
     // The hosting player's state functions; without them nothing is saved or asked for.
     HostServices *host = nullptr;
     // The loaded translation table (the two-player help texts).
     const TextLookup *texts = nullptr;
+    // The screen switcher, published as the game's `view`.
+    QObject *view = nullptr;
     // The level file of a level-list row ("" when there is none).
     std::function<QString(int levelIndex)> levelUrl;
     // The code editor's program model, strips and running-block display; without it the

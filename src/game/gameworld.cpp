@@ -57,19 +57,19 @@ GameWorld::GameWorld(Scheduler &scheduler_, const ExtraParts &extraParts, QObjec
     serializator->registerOwner(u"ghosts"_s, panel);
     serializator->registerOwner(u"settings"_s, settings.get());
 
-    GameParts parts;
-    parts.scheduler = &scheduler;
-    parts.engine = engine.get();
-    parts.serializator = serializator.get();
-    parts.board = board.get();
-    parts.settings = settings.get();
-    parts.editor = editor.get();
-    parts.blocks = blocks.get();
-    parts.runner = runner.get();
-    parts.dialogs = dialogs.get();
-    parts.navigation = navigation.get();
+    GameParts parts{.scheduler = scheduler,
+                    .engine = *engine,
+                    .serializator = *serializator,
+                    .board = *board,
+                    .settings = *settings,
+                    .field = *field,
+                    .editor = *editor,
+                    .blocks = *blocks,
+                    .modeBar = *modeBar,
+                    .runner = *runner,
+                    .dialogs = *dialogs,
+                    .navigation = *navigation};
     parts.code = code.get();
-    field->fill(parts);
     parts.tools = tools.get();
     parts.levelUrl = [this](int) { return m_url; };
     if (extraParts)

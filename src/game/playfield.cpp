@@ -6,7 +6,6 @@
 #include "characters/engineglobals.h"
 #include "characters/equipmentmodel.h"
 #include "characters/heroenvironment.h"
-#include "game/gameparts.h"
 #include "editor/playercontroller.h"
 
 using namespace Qt::StringLiterals;
@@ -32,14 +31,5 @@ PlayField::PlayField(BoardModel *board, ToolsModel *tools, QueueEngine &engine, 
 }
 
 PlayField::~PlayField() = default;
-
-void PlayField::fill(GameParts &parts) const
-{
-    parts.panel = panel.get();
-    for (int i = 0; i < 3; ++i)
-        parts.players[i] = players[i].get();
-    parts.animations = animations.get();
-    parts.environment = environment.get();
-}
 
 } // namespace plunio

@@ -17,7 +17,6 @@ class PlayerController;
 class QueueEngine;
 class Scheduler;
 class ToolsModel;
-struct GameParts;
 
 // The board's rule book with the heroes, the moving things and the three inventories, wired
 // together the same way for the game and for the headless world of the checker and the tests.
@@ -28,10 +27,6 @@ struct PlayField
     PlayField(BoardModel *board, ToolsModel *tools, QueueEngine &engine, Scheduler &scheduler,
               CellAnimations::Hook startJingle = {}, CellAnimations::Hook stopJingle = {});
     ~PlayField();
-
-    // Hands the game controller its share: the board panel, the inventories, the animations
-    // and the heroes' environment.
-    void fill(GameParts &parts) const;
 
     std::unique_ptr<Grid> grid;
     std::unique_ptr<CellAnimations> animations;

@@ -2,21 +2,29 @@
 
 #include "characters/boardpanel.h"
 #include "dialogs/gamedialogs.h"
+#include "editor/modebar.h"
 #include "network/websocketcontroller.h"
 #include "shell/translations.h"
 
-#include <QtCore/QMetaObject>
 
 using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-ViewRoot::ViewRoot(Translations &translations, GameDialogs &dialogs, BoardPanel *boardPanel, QObject *parent)
+ViewRoot::ViewRoot(Translations &translations, GameDialogs &dialogs, ModeBar &modeBar, BoardPanel *boardPanel,
+                   QObject *parent)
     : QObject(parent)
     , m_translations(translations)
     , m_dialogs(dialogs)
+    , m_modeBar(modeBar)
     , m_gridPanel(boardPanel)
 {
+    connect(&m_modeBar, &ModeBar::stateChanged, this, &ViewRoot::modeBarStateChanged);
+}
+
+QString ViewRoot::modeBarState() const
+{
+    return m_modeBar.state();
 }
 
 void ViewRoot::setLevelIndex(int index)
@@ -97,12 +105,7 @@ void ViewRoot::requestExitLevel()
 
 void ViewRoot::switchModeBarTo(const QString &state)
 {
-    if (m_centerToolbar)
-        QMetaObject::invokeMethod(m_centerToolbar, "switchStateTo", Q_ARG(QVariant, state));
-    if (state != m_modeBarState) {
-        m_modeBarState = state;
-        emit modeBarStateChanged();
-    }
+    m_modeBar.switchStateTo(state);
 }
 
 void ViewRoot::setEventStrips(const QList<int> &rows)

@@ -11,6 +11,7 @@ namespace plunio {
 
 class BoardPanel;
 class GameDialogs;
+class ModeBar;
 class Translations;
 
 // Navigation state of the screen switcher in its start state: no level open, the welcome
@@ -38,7 +39,7 @@ class ViewRoot : public QObject
     Q_PROPERTY(QObject *gridPanel READ gridPanelObject CONSTANT)
     // The gameplay screen's mode bar, once that screen exists (null at start).
     Q_PROPERTY(QObject *centerToolbar READ centerToolbar WRITE setCenterToolbar NOTIFY centerToolbarChanged)
-    // The state the mode bar was last switched to ("STATE_EVENT" at start).
+    // The mode bar's state ("STATE_EVENT" at start).
     Q_PROPERTY(QString modeBarState READ modeBarState NOTIFY modeBarStateChanged)
     // The level help's learning pages {mTitle, mInstruction, mImgPath}, filled by initHelpModel().
     Q_PROPERTY(QVariantList helpPages READ helpPages NOTIFY helpPagesChanged)
@@ -50,7 +51,8 @@ class ViewRoot : public QObject
     Q_PROPERTY(QVariantList eventStrips READ eventStrips NOTIFY eventStripsChanged)
 public:
     // boardPanel is not owned and may be null (no board).
-    ViewRoot(Translations &translations, GameDialogs &dialogs, BoardPanel *boardPanel, QObject *parent = nullptr);
+    ViewRoot(Translations &translations, GameDialogs &dialogs, ModeBar &modeBar, BoardPanel *boardPanel,
+             QObject *parent = nullptr);
 
     int levelIndex() const { return m_levelIndex; }
     void setLevelIndex(int index);
@@ -59,7 +61,7 @@ public:
     QObject *gridPanelObject() const;
     QObject *centerToolbar() const { return m_centerToolbar; }
     void setCenterToolbar(QObject *toolbar);
-    QString modeBarState() const { return m_modeBarState; }
+    QString modeBarState() const;
     QVariantList helpPages() const { return m_helpPages; }
     bool viewsInitialized() const { return m_viewsInitialized; }
     bool mainMenuVisible() const { return m_mainMenuVisible; }
@@ -80,7 +82,7 @@ public:
     // Leaves the open level: announces it (storing the program and the edit view belong to the
     // gameplay screen).
     Q_INVOKABLE void requestExitLevel();
-    // Switches the mode bar (through its switchStateTo when the bar exists).
+    // Switches the mode bar (its switchStateTo).
     Q_INVOKABLE void switchModeBarTo(const QString &state);
     // Hides the level list and shows the gameplay screen in its level-editor state.
     Q_INVOKABLE void showLevelEditor();
@@ -141,6 +143,7 @@ signals:
 private:
     Translations &m_translations;
     GameDialogs &m_dialogs;
+    ModeBar &m_modeBar;
     QPointer<BoardPanel> m_gridPanel;
     QPointer<QObject> m_centerToolbar;
     int m_levelIndex = -1;
@@ -151,7 +154,6 @@ private:
     bool m_rullerEnabled = false;
     bool m_isAnyPopupVisible = false;
     int m_stepCounter = 0;
-    QString m_modeBarState = QStringLiteral("STATE_EVENT");
     QVariantList m_helpPages;
     bool m_viewsInitialized = false;
     bool m_mainMenuVisible = true;

@@ -173,13 +173,13 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     m_playField = std::make_unique<PlayField>(
         m_boardModel, m_toolsModel, *m_queueEngine, m_scheduler, [this] { m_audioPlayer->metaSoundPlay(); },
         [this] { m_audioPlayer->stopMetaSound(); });
-    m_viewRoot = new ViewRoot(*m_translations, *m_gameDialogs, m_playField->panel.get(), this);
-    m_navigation = new ViewRootNavigation(*m_viewRoot, m_scheduler, this);
     m_blocksController = new BlocksController(this);
+    m_modeBar = new ModeBar(*m_blocksController, this);
+    m_viewRoot = new ViewRoot(*m_translations, *m_gameDialogs, *m_modeBar, m_playField->panel.get(), this);
+    m_navigation = new ViewRootNavigation(*m_viewRoot, m_scheduler, this);
     m_editorController = new EditorController(
         EditorControllerParts{m_queueEngine, m_toolsModel, m_textLookup.get(), m_style, m_blocksController}, this);
-    // The code editor: the mode bar, the program model, the strips, the palette and the glue.
-    m_modeBar = new ModeBar(*m_blocksController, this);
+    // The code editor: the program model, the strips, the palette and the glue.
     m_modeBar->setSources(m_toolsModel, m_editorController, m_webSocketController);
     {
         CodeEditorParts code{*m_queueEngine, *m_editorController, *m_blocksController, *m_modeBar};
@@ -199,23 +199,24 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     m_playerB2 = m_playField->players[2].get();
     m_runner = new StepRunner(m_scheduler, this);
 
-    GameParts parts;
-    parts.scheduler = &m_scheduler;
-    parts.engine = m_queueEngine;
-    parts.serializator = m_serializator;
-    parts.board = m_boardModel;
-    parts.settings = m_settingsModel;
-    parts.editor = m_editorController;
-    parts.blocks = m_blocksController;
-    parts.runner = m_runner;
-    parts.dialogs = m_gameDialogs;
-    parts.navigation = m_navigation;
-    m_playField->fill(parts);
+    GameParts parts{.scheduler = m_scheduler,
+                    .engine = *m_queueEngine,
+                    .serializator = *m_serializator,
+                    .board = *m_boardModel,
+                    .settings = *m_settingsModel,
+                    .field = *m_playField,
+                    .editor = *m_editorController,
+                    .blocks = *m_blocksController,
+                    .modeBar = *m_modeBar,
+                    .runner = *m_runner,
+                    .dialogs = *m_gameDialogs,
+                    .navigation = *m_navigation};
     parts.tools = m_toolsModel;
     parts.instructions = m_instructionModel;
     parts.network = m_webSocketController;
     parts.texts = m_textLookup.get();
     parts.code = m_codeEditor.get();
+    parts.view = m_viewRoot;
     parts.blockPath = [this](const QVariantMap &record) { m_viewRoot->blockPathMiddleware(record); };
     parts.levelUrl = [this](int levelIndex) {
         return m_globalLevelList->get(levelIndex).value(u"levelURL"_s).toString();
@@ -274,9 +275,8 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
         m_viewRoot->showMainMenu();
         m_viewRoot->resetMainPanelView();
     });
-    connect(m_gameDialogs, &GameDialogs::codeSendedResetRequested, m_viewRoot, [this] {
-        m_modeBar->setCodeSended(false);
-    });
+    connect(m_gameDialogs, &GameDialogs::codeSendedResetRequested, m_modeBar,
+            [this] { m_modeBar->setCodeSended(false); });
 
     add(u"programsModel"_s, m_programsModel);
     add(u"functionsModel"_s, m_functionsModel);
@@ -298,7 +298,7 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     add(u"viewRoot"_s, m_viewRoot);
     add(u"zr_gameController"_s, m_editorController);
     add(u"zr_blocksController"_s, m_blocksController);
-    add(u"modeBarState"_s, m_modeBar);
+    add(u"modeBar"_s, m_modeBar);
     m_codeEditor->publish([this](const QString &id, QObject *object) { add(id, object); });
     add(u"zr_playerControllerMain"_s, m_playerMain);
     add(u"zr_playerControllerB1"_s, m_playerB1);

@@ -6,6 +6,7 @@
 #include "board/boardscene.h"
 #include "board/boardsprites.h"
 #include "board/fieldtooltips.h"
+#include "board/itemmoves.h"
 #include "board/recordlistmodel.h"
 #include "engine/scheduler.h"
 
@@ -23,6 +24,7 @@ class TestBoardScene : public QObject
 
 private slots:
     void pushingABoxSlidesThenLands();
+    void aBoxPushedAgainWhileItSlidesKeepsOneSprite();
     void aFigureStepsAside();
     void spritesFollowTheBoard();
     void ruler_data();
@@ -42,10 +44,12 @@ void TestBoardScene::pushingABoxSlidesThenLands()
     RecordListModel *sprites = scene.boardSprites()->sprites();
     QCOMPARE(sprites->count(), 1);
 
-    const Promise moved = scene.boardSprites()->moveItem(1, 2);
-    // While it slides the old cell is already floor and the new one not yet a box.
+    const Promise moved = scene.moves()->move(1, 2);
+    // The records change at once; only the sprite takes its time.
     QCOMPARE(board.at(1).type(), u"EMPTY"_s);
-    QCOMPARE(board.at(2).type(), u"EMPTY"_s);
+    QCOMPARE(board.at(2).type(), u"PUSH"_s);
+    QCOMPARE(board.at(2).item(), u"PUSHABLE_ITEM"_s);
+    QCOMPARE(sprites->count(), 1);
     QCOMPARE(sprites->get(0).value(u"positionIndex"_s).toInt(), 2);
     QVERIFY(sprites->get(0).value(u"moving"_s).toBool());
     clock.advance(BoardSprites::AnimationDuration - 1);
@@ -53,17 +57,36 @@ void TestBoardScene::pushingABoxSlidesThenLands()
     clock.advance(1);
     clock.runDeferred();
     QVERIFY(moved.isFulfilled());
-    QCOMPARE(board.at(2).type(), u"PUSH"_s);
-    QCOMPARE(board.at(2).item(), u"PUSHABLE_ITEM"_s);
     // The landed box is the new cell's own sprite.
     QCOMPARE(sprites->count(), 1);
     QCOMPARE(sprites->get(0).value(u"positionIndex"_s).toInt(), 2);
     QVERIFY(!sprites->get(0).value(u"moving"_s).toBool());
 
     // Nothing to move, or a cell off the board: nothing happens.
-    QCOMPARE(scene.boardSprites()->moveItem(0, 3).value(), QVariant(false));
-    QCOMPARE(scene.boardSprites()->moveItem(2, 9).value(), QVariant(false));
+    QCOMPARE(scene.moves()->move(0, 3).value(), QVariant(false));
+    QCOMPARE(scene.moves()->move(2, 9).value(), QVariant(false));
     QCOMPARE(board.at(2).type(), u"PUSH"_s);
+}
+
+void TestBoardScene::aBoxPushedAgainWhileItSlidesKeepsOneSprite()
+{
+    ManualScheduler clock;
+    BoardModel board;
+    fill(board, 4, 1, {{0, rec(u"PUSH"_s)}});
+    BoardScene scene(&board, &clock);
+    RecordListModel *sprites = scene.boardSprites()->sprites();
+    scene.moves()->move(0, 1);
+    clock.advance(200);
+    scene.moves()->move(1, 2);
+    QCOMPARE(board.at(2).type(), u"PUSH"_s);
+    QCOMPARE(sprites->count(), 1);
+    QCOMPARE(sprites->get(0).value(u"positionIndex"_s).toInt(), 2);
+    // The first slide's end leaves the second one under way.
+    clock.advance(BoardSprites::AnimationDuration - 200);
+    QVERIFY(sprites->get(0).value(u"moving"_s).toBool());
+    clock.runUntilIdle();
+    QCOMPARE(sprites->count(), 1);
+    QVERIFY(!sprites->get(0).value(u"moving"_s).toBool());
 }
 
 void TestBoardScene::aFigureStepsAside()
@@ -71,13 +94,16 @@ void TestBoardScene::aFigureStepsAside()
     ManualScheduler clock;
     BoardModel board;
     fill(board, 3, 1, {{0, rec(u"NPC_1"_s, {{u"foreground"_s, u"action-use-object-10-right.png"_s}})}});
-    BoardSprites sprites(&board, &clock);
-    QCOMPARE(sprites.sprites()->get(0).value(u"note"_s).toString(), u"action-use-object-10-right.png"_s);
-    sprites.moveItem(0, 1);
-    clock.runUntilIdle();
+    BoardScene scene(&board, &clock);
+    RecordListModel *sprites = scene.boardSprites()->sprites();
+    QCOMPARE(sprites->get(0).value(u"note"_s).toString(), u"action-use-object-10-right.png"_s);
+    scene.moveItemAt(0, 1);
     QCOMPARE(board.at(1).type(), u"NPC"_s);
+    QCOMPARE(sprites->count(), 1); // the sprite slides; the cell does not draw the figure yet
+    QVERIFY(board.at(1).foreground().isEmpty());
+    clock.runUntilIdle();
     QCOMPARE(board.at(1).foreground(), u"action-use-object-10-right.png"_s);
-    QCOMPARE(sprites.sprites()->count(), 0); // an NPC draws itself as the cell's overlay
+    QCOMPARE(sprites->count(), 0); // an NPC draws itself as the cell's overlay
 }
 
 void TestBoardScene::spritesFollowTheBoard()
@@ -85,7 +111,7 @@ void TestBoardScene::spritesFollowTheBoard()
     ManualScheduler clock;
     BoardModel board;
     fill(board, 3, 1, {{0, rec(u"PUSH"_s)}, {2, rec(u"NPC_2"_s)}});
-    BoardSprites sprites(&board, &clock);
+    BoardSprites sprites(&board);
     QCOMPARE(sprites.sprites()->count(), 2);
     board.set(0, {{u"type"_s, u"EMPTY"_s}});
     QCOMPARE(sprites.sprites()->count(), 1);

@@ -1,5 +1,6 @@
 // The levels we ship: every file loads from the compiled-in folder, carries the ten keys and
-// its texts in both languages, and names only pictures that are compiled in.
+// its texts in both languages, and names only pictures that are compiled in. Whether each one
+// can be won is the level checker's test (levels_shipped).
 #include "levelowners.h"
 #include "board/boardmodel.h"
 #include "board/fieldrecord.h"
@@ -24,6 +25,24 @@ QJsonObject readJson(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+// The shipped level files, basic-0.json up to the highest number.
+int shippedCount()
+{
+    return int(QDir(Folder).entryList({u"basic-*.json"_s}, QDir::Files).size());
+}
+
+QJsonObject levelTexts()
+{
+    QJsonObject merged;
+    const QDir dir(QStringLiteral(PLUNIO_SOURCE_DIR "/resources/data/level-texts"));
+    for (const QString &name : dir.entryList({u"chapter-*.json"_s}, QDir::Files, QDir::Name)) {
+        const QJsonObject chapter = readJson(dir.filePath(name));
+        for (auto it = chapter.begin(); it != chapter.end(); ++it)
+            merged.insert(it.key(), it.value());
+    }
+    return merged;
 }
 
 bool pictureExists(const QString &folder, const QString &name)
@@ -54,25 +73,26 @@ class TestShippedLevels : public QObject
     Q_OBJECT
 
 private slots:
-    void theFirstChapterIsShipped();
+    void theLevelsAreNumberedWithoutGaps();
     void everyLevelLoads_data();
     void everyLevelLoads();
     void everyPictureIsShipped();
     void textsInBothLanguages();
+    void translationTablesCarryTheLevelTexts();
 };
 
-void TestShippedLevels::theFirstChapterIsShipped()
+void TestShippedLevels::theLevelsAreNumberedWithoutGaps()
 {
-    const QStringList files = QDir(Folder).entryList({u"*.json"_s}, QDir::Files);
-    QCOMPARE(files.size(), 12);
-    for (int n = 0; n < 12; ++n)
-        QVERIFY2(files.contains(u"basic-%1.json"_s.arg(n)), qPrintable(u"basic-%1.json"_s.arg(n)));
+    const int count = shippedCount();
+    QVERIFY(count >= 12);
+    for (int n = 0; n < count; ++n)
+        QVERIFY2(QFile::exists(Folder + u"/basic-%1.json"_s.arg(n)), qPrintable(u"basic-%1.json"_s.arg(n)));
 }
 
 void TestShippedLevels::everyLevelLoads_data()
 {
     QTest::addColumn<int>("level");
-    for (int n = 0; n < 12; ++n)
+    for (int n = 0; n < shippedCount(); ++n)
         QTest::newRow(qPrintable(u"level %1"_s.arg(n))) << n;
 }
 
@@ -104,13 +124,14 @@ void TestShippedLevels::everyLevelLoads()
         QVERIFY(doc.value(u"eventsLoop"_s).isArray());
         QVERIFY(doc.value(u"parallel"_s).toObject().value(u"eventsLoops"_s).isArray());
     }
-    QCOMPARE(board.getCharacters(), QStringList({u"main"_s}));
-    // A level with coins starts unresolved, one without is resolved from the start.
-    QCOMPARE(board.isResolved(), board.recordsOfType(u"GATHER"_s).isEmpty());
-    QCOMPARE(board.recordsOfType(u"END"_s).size(), 1);
-    QVERIFY(!settings.getSettings(u"clockMode"_s));
+    QVERIFY(board.getCharacters().contains(u"main"_s));
+    // One finish, on the board or among the fields dealt at Play.
+    const int finishes = int(board.recordsOfType(u"END"_s).size());
+    QVERIFY2(finishes == 1 || (finishes == 0 && !board.recordsOfType(u"RANDOM"_s).isEmpty()),
+             qPrintable(u"%1 finishes"_s.arg(finishes)));
+    // Boards fit the screen's board area, twice as wide as high, and stay readable.
+    QVERIFY(board.columns() == 2 * board.rows() && board.columns() <= 16);
     QVERIFY(tools.getActive(u"move"_s));
-    QVERIFY(!tools.getActive(u"loop"_s)); // this chapter has only moves and collect
 }
 
 void TestShippedLevels::everyPictureIsShipped()
@@ -118,7 +139,7 @@ void TestShippedLevels::everyPictureIsShipped()
     if (!QDir(Media + u"fields"_s).exists())
         QSKIP("the castle pictures are not compiled into this build");
     QStringList missing;
-    for (int n = 0; n < 12; ++n) {
+    for (int n = 0; n < shippedCount(); ++n) {
         const QJsonArray fields = readJson(Folder + u"/basic-%1.json"_s.arg(n)).value(u"board"_s).toObject().value(u"fields"_s).toArray();
         for (const QJsonValue &v : fields) {
             for (const QString &picture : picturesOf(FieldRecord::fromJson(v.toObject()))) {
@@ -134,13 +155,22 @@ void TestShippedLevels::everyPictureIsShipped()
 
 void TestShippedLevels::textsInBothLanguages()
 {
-    const QJsonObject texts = readJson(QStringLiteral(PLUNIO_SOURCE_DIR "/resources/data/level-texts/chapter-01.json"));
-    QCOMPARE(texts.size(), 12);
-    for (int n = 0; n < 12; ++n) {
-        for (const QString &lang : {u"pl"_s, u"en"_s}) {
+    const QJsonObject texts = levelTexts();
+    const int count = shippedCount();
+    QCOMPARE(texts.size(), count);
+    QHash<QString, int> names[2];
+    for (int n = 0; n < count; ++n) {
+        for (int l = 0; l < 2; ++l) {
+            const QString lang = l == 0 ? u"pl"_s : u"en"_s;
             const QJsonObject entry = texts.value(QString::number(n)).toObject().value(lang).toObject();
-            for (const QString &key : {u"mName"_s, u"mCategory"_s, u"instructionText"_s})
-                QVERIFY2(!entry.value(key).toString().isEmpty(), qPrintable(u"level %1 %2 %3"_s.arg(n).arg(lang, key)));
+            for (const QString &key : {u"mName"_s, u"mCategory"_s, u"instructionText"_s}) {
+                const QString text = entry.value(key).toString();
+                QVERIFY2(!text.isEmpty() && !text.startsWith(u'['), qPrintable(u"level %1 %2 %3"_s.arg(n).arg(lang, key)));
+            }
+            const QString name = entry.value(u"mName"_s).toString();
+            QVERIFY2(!names[l].contains(name), qPrintable(u"levels %1 and %2 are both called %3"_s
+                                                               .arg(names[l].value(name)).arg(n).arg(name)));
+            names[l].insert(name, n);
         }
     }
     const QJsonObject first = texts.value(u"0"_s).toObject();
@@ -148,6 +178,39 @@ void TestShippedLevels::textsInBothLanguages()
     QCOMPARE(first.value(u"pl"_s).toObject().value(u"mCategory"_s).toString(), u"Nawigowanie"_s);
     QCOMPARE(texts.value(u"1"_s).toObject().value(u"pl"_s).toObject().value(u"instructionText"_s).toString(),
              u"Idź w prawo i w górę odpowiednią ilość kroków."_s);
+}
+
+// The generated tables hold every level's name, category and task as written, none of them a
+// placeholder; only the name tables of the other editions keep their marked placeholders.
+void TestShippedLevels::translationTablesCarryTheLevelTexts()
+{
+    const QJsonObject texts = levelTexts();
+    for (const QString &lang : {u"pl"_s, u"en"_s}) {
+        const QJsonObject app = readJson(QStringLiteral(PLUNIO_SOURCE_DIR "/resources/langs/") + lang + u".json"_s)
+                                    .value(u"app"_s).toObject();
+        const QJsonArray tasks = app.value(u"levelsInstructionData"_s).toArray();
+        QCOMPARE(tasks.size(), texts.size());
+        QStringList expected;
+        for (int n = 0; n < texts.size(); ++n) {
+            const QJsonObject own = texts.value(QString::number(n)).toObject().value(lang).toObject();
+            QCOMPARE(tasks.at(n).toObject().value(u"instructionText"_s).toString(), own.value(u"instructionText"_s).toString());
+            expected.append(own.value(u"mName"_s).toString() + u" / "_s + own.value(u"mCategory"_s).toString());
+        }
+        QStringList shipped;
+        const QJsonObject tables = app.value(u"data"_s).toObject().value(u"levels"_s).toObject();
+        for (const QJsonValue &table : tables) {
+            for (const QJsonValue &row : table.toArray()) {
+                const QString name = row.toObject().value(u"mName"_s).toString();
+                if (name.startsWith(u"[edition"_s) || name.startsWith(u"[edycja"_s))
+                    continue;
+                QVERIFY2(!name.startsWith(u'['), qPrintable(lang + u": "_s + name));
+                shipped.append(name + u" / "_s + row.toObject().value(u"mCategory"_s).toString());
+            }
+        }
+        shipped.sort();
+        expected.sort();
+        QCOMPARE(shipped, expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestShippedLevels)

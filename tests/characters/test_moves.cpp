@@ -258,23 +258,23 @@ void TestMoves::singlePlayerFinishFlags()
 
 void TestMoves::twoHeroesInOneTick()
 {
-    // main pushes a box towards the cell b1 walks into in the same tick: b1's way is checked
-    // at once (the cell is still floor), the box lands 700 ms later on b1's cell.
+    // main pushes a box towards the cell b1 walks into in the same tick: the box stands on
+    // that cell from the push on, so b1 cannot walk into it and no box lands on a hero.
     Game g({u"MP.."_s, u"..B."_s});
     Promise push = g.act(u"main"_s, u"push"_s, {{u"direction"_s, 0}});
+    QCOMPARE(g.type(2), u"PUSH"_s);
     Promise step = g.act(u"b1"_s, u"move-up"_s);
     g.scheduler.advance(200);
     g.scheduler.runDeferred();
-    QCOMPARE(typeOf(step.value().toMap()), u"MOVED"_s);
-    QCOMPARE(g.hero(u"b1"_s)->currentPosition(), 2);
+    QCOMPARE(typeOf(step.value().toMap()), u"WRONG_ACTION"_s);
+    QCOMPARE(g.hero(u"b1"_s)->position(), g.grid.referencePoint(6));
     // A push slides the hero at its full speed (no move has halved it yet).
     QVERIFY(push.isPending());
     g.scheduler.advance(200);
     g.scheduler.runDeferred();
     QCOMPARE(typeOf(push.value().toMap()), u"MOVED"_s);
     QCOMPARE(g.hero()->currentPosition(), 1);
-    QCOMPARE(g.type(2), u"EMPTY"_s);
-    g.scheduler.advance(300);
+    g.scheduler.runUntilIdle();
     QCOMPARE(g.type(2), u"PUSH"_s);
 
     // Any hero may finish: b1 steps onto the finish while main takes the last coin in the

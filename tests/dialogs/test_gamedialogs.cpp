@@ -49,6 +49,8 @@ struct Table {
         QObject::connect(g, &GameDialogs::codeSendedResetRequested, [this] { log << u"code not sent"_s; });
         QObject::connect(g, &GameDialogs::serverErrorExitRequested, [this] { log << u"leave level"_s; });
         QObject::connect(g, &GameDialogs::winClosed, [this] { log << u"win closed"_s; });
+        g->setAnswers({[this] { log << u"answer: win closed"_s; }, [this] { log << u"answer: level list"_s; },
+                       [this] { log << u"answer: reload"_s; }});
     }
     RunDialog *dialog(const QString &name) const { return dialogs->runDialog(name); }
     QStringList sent() const { return log.filter(u"all:"_s) + log.filter(u"server:"_s); }
@@ -76,6 +78,7 @@ private slots:
     void hostTellsClientsAboutAnswers_data();
     void hostTellsClientsAboutAnswers();
     void hostReloadsAfterUnfinished();
+    void answersReachTheGameOnTheSharedClock();
     void clientOperations_data();
     void clientOperations();
     void hideWinForClientsOrder();
@@ -205,6 +208,33 @@ void TestGameDialogs::hostReloadsAfterUnfinished()
     single.dialogs->showGameOver(u"CODE END"_s);
     single.dialog(u"gameOverPopup"_s)->accept();
     QCOMPARE(single.log.count(u"reload level"_s), 0);
+}
+
+void TestGameDialogs::answersReachTheGameOnTheSharedClock()
+{
+    Table host(WebSocketController::Server);
+    bool settled = false;
+    host.dialogs->showWin().then([&settled](const QVariant &) {
+        settled = true;
+        return QVariant();
+    });
+    host.log.clear();
+    host.dialog(u"winPopup"_s)->close();
+    // The promise settles on the scheduler every object shares, not on a clock of its own.
+    QVERIFY(!settled);
+    host.scheduler.runUntilIdle();
+    QVERIFY(settled);
+    // The game hears of the close before the clients are told to close theirs.
+    QVERIFY2(host.log.indexOf(u"answer: win closed"_s) >= 0
+                 && host.log.indexOf(u"answer: win closed"_s) < host.log.indexOf(all(messages::closeEndPopup())),
+             qPrintable(host.log.join(u" | ")));
+
+    host.dialogs->showDraw();
+    host.dialog(u"drawPopup"_s)->chooseLevelList();
+    host.dialogs->showGameOver(u"CODE END"_s);
+    host.dialog(u"gameOverPopup"_s)->accept();
+    QCOMPARE(host.log.filter(u"answer: "_s),
+             (QStringList{u"answer: win closed"_s, u"answer: level list"_s, u"answer: reload"_s}));
 }
 
 void TestGameDialogs::clientOperations_data()

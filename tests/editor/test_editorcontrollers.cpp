@@ -11,6 +11,7 @@
 #include "editor/blocklistset.h"
 #include "editor/blockscontroller.h"
 #include "editor/editorcontroller.h"
+#include "editor/modebar.h"
 #include "uikit/style.h"
 
 #include <QtTest/QSignalSpy>
@@ -80,6 +81,7 @@ private slots:
     void selectionChangesAreLoggedOnlyInDebugMode();
     void parentIsStacked_data();
     void parentIsStacked();
+    void modeBarSwitchDropsTheSelection();
 };
 
 void TestEditorControllers::vocabularies()
@@ -469,6 +471,34 @@ void TestEditorControllers::parentIsStacked()
     BlocksController blocks;
     blocks.select(selections.value(selection));
     QCOMPARE(blocks.isSelectedBlockParentIsStacked(), stacked);
+}
+
+void TestEditorControllers::modeBarSwitchDropsTheSelection()
+{
+    BlocksController blocks;
+    plunio::ModeBar bar(blocks);
+    QCOMPARE(bar.state(), u"STATE_EVENT"_s);
+    QVERIFY(bar.lastState().isEmpty());
+    std::unique_ptr<plunio::BlockItem> selected(plunio::BlockFactory().create({{u"name"_s, u"collect"_s}}));
+    blocks.select(selected.get());
+
+    bar.switchStateTo(u"STATE_FUNCTIONS"_s);
+    QCOMPARE(bar.lastState(), u"STATE_EVENT"_s);
+    QCOMPARE(blocks.codeState(), u"STATE_FUNCTIONS"_s);
+    // The whole selection goes: the block and the flag together.
+    QCOMPARE(blocks.selectedItem(), nullptr);
+    QVERIFY(!blocks.isAnyBlockSelected());
+
+    // A switch to the shown state changes nothing but the previous state.
+    blocks.select(selected.get());
+    bar.switchStateTo(u"STATE_FUNCTIONS"_s);
+    QCOMPARE(bar.lastState(), u"STATE_FUNCTIONS"_s);
+    QCOMPARE(blocks.selectedItem(), selected.get());
+
+    // A direct write clears the selection too, and leaves the previous state.
+    bar.setProperty("state", u"STATE_EVENT"_s);
+    QCOMPARE(bar.lastState(), u"STATE_FUNCTIONS"_s);
+    QCOMPARE(blocks.selectedItem(), nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestEditorControllers)

@@ -22,6 +22,7 @@ private slots:
     void restartOfATypeWithoutLoopChangesNothing();
     void restartingAProgramLeavesOthersAlone();
     void aFailedLoopRejectsItsTick();
+    void aWaitingHeroIsCutOffOnlyOnceNoHeroActs();
 };
 
 void TestEventLoops::nothingToRunEndsTheCode()
@@ -166,6 +167,22 @@ void TestEventLoops::aFailedLoopRejectsItsTick()
     QCOMPARE(run.tick(), u"failed: a hero action failed (no hero b1 on the board)"_s);
     // The other loop goes on; the failed one is over.
     QCOMPARE(run.tick(), u"main:a"_s);
+    QCOMPARE(run.tick(), u"ended"_s);
+}
+
+void TestEventLoops::aWaitingHeroIsCutOffOnlyOnceNoHeroActs()
+{
+    EngineRun run;
+    run.heroes.setHeroes({u"main"_s, u"b1"_s});
+    const int acting = 3 * QueueEngine::kMaxIdleTicks;
+    // b1 waits in a loop that never acts while main walks for longer than the idle bound.
+    run.build(u"event RUN_main { repeat %1 { a } } event RUN_b1 { hero b1 while '1 == 1' { if '1 == 2' { b } } }"_s
+                  .arg(acting));
+    const QStringList ticks = run.play();
+    QCOMPARE(ticks.size(), acting + QueueEngine::kMaxIdleTicks + 1);
+    QVERIFY(std::all_of(ticks.cbegin(), ticks.cbegin() + acting, [](const QString &t) { return t == u"main:a"; }));
+    QCOMPARE(ticks.last(), u"failed: the program took %1 steps in a row without any action"_s
+                               .arg(QueueEngine::kMaxIdleTicks));
     QCOMPARE(run.tick(), u"ended"_s);
 }
 

@@ -14,7 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// "name=value;..." with numbers as numbers, {} as a record, "@name" for a context entry.
+// "name=value;..." with numbers as numbers, true/false as booleans, {} as a record, "quoted"
+// as a text and "@name" for a context entry.
 void parseValues(const QString &text, QVariantMap &context, QVariantMap &globals)
 {
     for (const QString &pair : text.split(u';', Qt::SkipEmptyParts)) {
@@ -26,6 +27,8 @@ void parseValues(const QString &text, QVariantMap &context, QVariantMap &globals
         const int n = raw.toInt(&isNumber);
         if (raw == u"{}")
             value = QVariantMap{{u"type"_s, u"OUT_OF_BOARD"_s}};
+        else if (raw == u"true" || raw == u"false")
+            value = raw == u"true";
         else if (raw.startsWith(u'"'))
             value = raw.mid(1, raw.size() - 2);
         else
@@ -53,6 +56,8 @@ class TestLanguages : public QObject
 private slots:
     void conditions_data();
     void conditions();
+    void notEqualIsTheNegationOfEqual_data();
+    void notEqualIsTheNegationOfEqual();
     void values_data();
     void values();
     void scriptConversions();
@@ -77,7 +82,7 @@ void TestLanguages::conditions_data()
     QTest::newRow("b1 holds a red key") << u"KEY_RED_b1 > 0"_s << u"KEY_RED_b1=1"_s << u"true"_s;
     QTest::newRow("inventory empty (while)") << u"NOTE_1_main <= 0"_s << u"NOTE_1_main=0"_s << u"true"_s;
     QTest::newRow("text 3 equals 3") << u"x == 3"_s << u"@x=\"3\""_s << u"true"_s;
-    QTest::newRow("text 3 differs from 3") << u"x != 3"_s << u"@x=\"3\""_s << u"true"_s;
+    QTest::newRow("text 3 does not differ from 3") << u"x != 3"_s << u"@x=\"3\""_s << u"false"_s;
     QTest::newRow("number 3 does not differ from 3") << u"x != 3"_s << u"@x=3"_s << u"false"_s;
     QTest::newRow("3.7 reads as 3") << u"x == 3"_s << u"@x=\"3.7\""_s << u"true"_s;
     QTest::newRow("context wins over a global") << u"x == 1"_s << u"@x=1;x=2"_s << u"true"_s;
@@ -105,6 +110,50 @@ void TestLanguages::conditions()
         QCOMPARE(*result ? u"true"_s : u"false"_s, expected);
     else
         QVERIFY2(error.contains(expected), qPrintable(error));
+}
+
+void TestLanguages::notEqualIsTheNegationOfEqual_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<bool>("equal");
+
+    QTest::newRow("two equal numbers") << u"3"_s << u"3"_s << QString() << true;
+    QTest::newRow("two different numbers") << u"3"_s << u"4"_s << QString() << false;
+    QTest::newRow("a number variable and its number") << u"x"_s << u"3"_s << u"@x=3"_s << true;
+    QTest::newRow("a numeric text and its number") << u"x"_s << u"3"_s << u"@x=\"3\""_s << true;
+    QTest::newRow("a numeric text and another number") << u"x"_s << u"2"_s << u"@x=\"3\""_s << false;
+    QTest::newRow("a text with a fraction and its whole part") << u"x"_s << u"3"_s << u"@x=\"3.7\""_s << true;
+    QTest::newRow("two numeric texts") << u"x"_s << u"y"_s << u"@x=\"3\";@y=\"03\""_s << true;
+    QTest::newRow("a word and a number") << u"x"_s << u"3"_s << u"@x=abc"_s << false;
+    QTest::newRow("two equal words") << u"x"_s << u"y"_s << u"@x=abc;@y=abc"_s << true;
+    QTest::newRow("two different words") << u"x"_s << u"y"_s << u"@x=abc;@y=abd"_s << false;
+    // A boolean's integer parse is not a number, so it equals nothing.
+    QTest::newRow("a boolean and 1") << u"x"_s << u"1"_s << u"@x=true"_s << false;
+    QTest::newRow("two booleans") << u"x"_s << u"y"_s << u"@x=false;@y=false"_s << false;
+    QTest::newRow("a missing variable and a number") << u"z"_s << u"2"_s << QString() << false;
+    QTest::newRow("a missing variable and itself") << u"z"_s << u"z"_s << QString() << true;
+    QTest::newRow("a missing variable and its name as a text") << u"z"_s << u"y"_s << u"@y=z"_s << true;
+    QTest::newRow("an item count and a number") << u"PLANT"_s << u"2"_s << u"PLANT_main=2"_s << true;
+    QTest::newRow("an item never held and a number") << u"PLANT"_s << u"2"_s << QString() << false;
+    QTest::newRow("an item on the field to the left") << u"PLANT"_s << u"FIELD_LEFT"_s << u"FIELD_LEFT_main=PLANT"_s << true;
+    QTest::newRow("another item on the field to the left") << u"PLANT"_s << u"FIELD_LEFT"_s << u"FIELD_LEFT_main=STONE"_s << false;
+    QTest::newRow("the edge of the board on the left") << u"PLANT"_s << u"FIELD_LEFT"_s << u"FIELD_LEFT_main={}"_s << false;
+}
+
+void TestLanguages::notEqualIsTheNegationOfEqual()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(QString, values);
+    QFETCH(bool, equal);
+    const Values given(values);
+    const auto same = ConditionParser::test(left + u" == "_s + right, given.scope());
+    const auto differ = ConditionParser::test(left + u" != "_s + right, given.scope());
+    QVERIFY(same && differ);
+    QCOMPARE(*same, equal);
+    QCOMPARE(*differ, !equal);
 }
 
 void TestLanguages::values_data()

@@ -1,9 +1,10 @@
 #pragma once
 
-// Tiny level files for the game controller's tests. Boards are drawn as rows of one-letter
-// cells:  . floor   M/B start of main/b1   E finish   c coin   W water   T live trap
-//         X bomb   b unlit lamp   H health -30   - energy -100
+// Tiny level files for the game controller's tests. Boards are drawn in the shared legend of
+// tests/support/boardsketch.h.
 // Programs are lists of task names run by main, or "b1:<task>" for b1 (through a hero block).
+#include "../support/boardsketch.h"
+
 #include "engine/scheduler.h"
 #include "game/game.h"
 #include "game/gameworld.h"
@@ -22,47 +23,7 @@ using namespace Qt::StringLiterals;
 
 inline QJsonObject cell(QChar c)
 {
-    QJsonObject r{{u"type"_s, u"EMPTY"_s}, {u"image"_s, u"image-1a.png"_s}, {u"foreground"_s, QString()},
-                  {u"item"_s, QString()}, {u"objectName"_s, QString()}, {u"orientation"_s, 0}};
-    switch (c.unicode()) {
-    case 'M': case 'B':
-        r[u"type"_s] = u"START"_s;
-        r[u"data_character"_s] = c == u'M' ? u"main"_s : u"b1"_s;
-        break;
-    case 'E': r[u"type"_s] = u"END"_s; break;
-    case 'c':
-        r[u"type"_s] = u"GATHER"_s;
-        r[u"item"_s] = u"PLANT"_s;
-        r[u"item_type"_s] = u"MUST_BE_COLLECTED"_s;
-        r[u"data_item_count"_s] = 1;
-        r[u"foreground"_s] = u"collect/action-collect-object-primary.png"_s;
-        break;
-    case 'W':
-        r[u"type"_s] = u"DEATH"_s;
-        r[u"data_death_type"_s] = u"WATER"_s;
-        r[u"data_key"_s] = u"WOOD"_s;
-        r[u"image"_s] = u"water11111111.png"_s;
-        break;
-    case 'T':
-        r[u"type"_s] = u"TRAP"_s;
-        r[u"data_toggle_state"_s] = true;
-        r[u"foreground"_s] = u"traps/trap-on-horizontal-red.png"_s;
-        r[u"data_open_image"_s] = u"traps/trap-on-horizontal-red.png"_s;
-        r[u"data_close_image"_s] = u"traps/trap-off-horizontal-red.png"_s;
-        break;
-    case 'X': r[u"type"_s] = u"BOMB"_s; r[u"foreground"_s] = u"bomb.png"_s; break;
-    case 'b':
-        r[u"type"_s] = u"BULB"_s;
-        r[u"data_toggle_state"_s] = false;
-        r[u"foreground"_s] = u"image-2a.png"_s;
-        r[u"data_close_image"_s] = u"image-2a.png"_s;
-        r[u"data_open_image"_s] = u"image-2b.png"_s;
-        break;
-    case 'H': r[u"type"_s] = u"HP_SUB"_s; r[u"data_hp"_s] = 30; break;
-    case '-': r[u"type"_s] = u"ENERGY_SUB"_s; r[u"data_energy"_s] = 100; break;
-    default: break;
-    }
-    return r;
+    return QJsonObject::fromVariantMap(sketch::cell(c));
 }
 
 inline QJsonObject task(const QString &name, int id, int parent)

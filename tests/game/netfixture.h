@@ -16,6 +16,7 @@
 #include "engine/queueengine.h"
 #include "editor/blockscontroller.h"
 #include "editor/editorcontroller.h"
+#include "editor/modebar.h"
 #include "game/game.h"
 #include "game/gameparts.h"
 #include "game/hostservices.h"
@@ -100,8 +101,7 @@ struct NetPlay
         file = writeLevel(dir, level(rows, solution, start, options));
         if (!world.loadLevel(file, levelIndex))
             return false;
-        game->codeLoad();
-        return true;
+        return game->codeLoad().isEmpty();
     }
     bool run()
     {

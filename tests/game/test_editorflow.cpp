@@ -215,7 +215,7 @@ void TestEditorFlow::runningBlockDisplayWhileRunning()
 
     // The screen switcher hands each record on to the program strip.
     plunio::Translations translations;
-    plunio::ViewRoot view(translations, play.dialogs, nullptr);
+    plunio::ViewRoot view(translations, play.dialogs, *play.world.modeBar, nullptr);
     QSignalSpy strip(&view, &plunio::ViewRoot::blockPathRecord);
     view.blockPathMiddleware({{u"type"_s, u"MOVED"_s}});
     QCOMPARE(strip.count(), 1);

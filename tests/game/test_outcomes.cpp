@@ -27,6 +27,8 @@ private slots:
     void outcomeTable();
     void secondHeroMayDie_data();
     void secondHeroMayDie();
+    void codeEndFollowsTheEndCondition_data();
+    void codeEndFollowsTheEndCondition();
     void oneOutcomePerRun();
     void winAnswers_data();
     void winAnswers();
@@ -61,9 +63,9 @@ void TestOutcomes::outcomeTable_data()
                                         << u"wrong-code:UNVALID_MOVE"_s << u"errorPopup"_s << u"UNVALID_MOVE"_s << u"repair"_s;
     QTest::newRow("collect where nothing lies") << QStringList{u"M."_s} << QStringList{u"collect"_s} << false
                                                 << u"wrong-code:WRONG_ACTION"_s << u"errorPopup"_s << u"WRONG_ACTION"_s << u"repair"_s;
-    QTest::newRow("battery runs empty") << QStringList{u"M-.."_s} << QStringList{u"move-right"_s, u"move-right"_s}
+    QTest::newRow("battery runs empty") << QStringList{u"M=.."_s} << QStringList{u"move-right"_s, u"move-right"_s}
                                         << true << u"wrong-code:NO_ENERGY"_s << u"errorPopup"_s << u"NO_ENERGY"_s << u"repair"_s;
-    QTest::newRow("health runs out") << QStringList{u"MH.."_s} << QStringList{u"move-right"_s, u"move-right"_s}
+    QTest::newRow("health runs out") << QStringList{u"MHH."_s} << QStringList{u"move-right"_s, u"move-right"_s}
                                      << false << u"wrong-code:NO_HP"_s << u"errorPopup"_s << u"BRAK PUNKTÓW ZDROWIA"_s << u"repair"_s;
     QTest::newRow("one step too many after the finish") << QStringList{u"ME."_s} << QStringList{u"move-right"_s, u"move-right"_s}
                                                         << false << u"too-long-code"_s << u"tooLongCodePopup"_s << QString() << u"retry"_s;
@@ -155,6 +157,44 @@ void TestOutcomes::secondHeroMayDie()
     QVERIFY(play.run());
     QCOMPARE(play.world.game->lastOutcome(), outcome);
     QCOMPARE(play.world.panel->getCharacter(u"b1"_s)->death(), b1Dead);
+}
+
+void TestOutcomes::codeEndFollowsTheEndCondition_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("program");
+    QTest::addColumn<bool>("hero1");
+    QTest::addColumn<bool>("hero2");
+    QTest::addColumn<QString>("outcome");
+
+    const QStringList plunioMoves{u"move-right"_s};
+    const QStringList b1Moves{u"b1:move-right"_s};
+    QTest::newRow("Plunio must finish and does") << QStringList{u"ME"_s, u"B."_s} << plunioMoves << true << false
+                                                 << u"win"_s;
+    QTest::newRow("Plunio must finish, only b1 does") << QStringList{u"M."_s, u"BE"_s} << b1Moves << true << false
+                                                      << u"unfinished:CODE END"_s;
+    QTest::newRow("b1 must finish and does") << QStringList{u"M."_s, u"BE"_s} << b1Moves << false << true
+                                             << u"win"_s;
+    QTest::newRow("b1 must finish, only Plunio does") << QStringList{u"ME"_s, u"B."_s} << plunioMoves << false << true
+                                                      << u"unfinished:CODE END"_s;
+    QTest::newRow("b1 must finish and leaves a coin behind") << QStringList{u"M.."_s, u"cBE"_s} << b1Moves << false
+                                                             << true << u"unfinished:NOT COLLECT COIN"_s;
+}
+
+void TestOutcomes::codeEndFollowsTheEndCondition()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, program);
+    QFETCH(bool, hero1);
+    QFETCH(bool, hero2);
+    QFETCH(QString, outcome);
+
+    LevelOptions options;
+    options.hero1 = hero1;
+    options.hero2 = hero2;
+    Play play(rows, program, options);
+    QVERIFY(play.run());
+    QCOMPARE(play.world.game->lastOutcome(), outcome);
 }
 
 void TestOutcomes::oneOutcomePerRun()

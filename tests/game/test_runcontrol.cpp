@@ -7,6 +7,7 @@
 #include "editor/blockitem.h"
 #include "editor/blocklistset.h"
 #include "editor/editorcontroller.h"
+#include "editor/modebar.h"
 #include "game/game.h"
 #include "game/steprunner.h"
 #include "board/recordlistmodel.h"
@@ -35,6 +36,9 @@ private slots:
     void stopByLoadingMidStep();
     void editorRowsFollowTheProgram();
     void mergeRenumbersTheSecondProgram();
+    void developerLoadsSwapThePrograms();
+    void refusedSolutionIsReported();
+    void clientScaleFollowsWindowUntilSet();
 };
 
 void TestRunControl::stepLimitTakesExactlyNSteps()
@@ -232,6 +236,73 @@ void TestRunControl::mergeRenumbersTheSecondProgram()
     QCOMPARE(loops.at(2).toMap().value(u"id"_s).toInt(), 2);
     QCOMPARE(loops.at(2).toMap().value(u"events"_s).toList(), (QVariantList{8}));
     QCOMPARE(merged.value(u"parallel"_s).toMap().value(u"eventsLoops"_s).toList(), (QVariantList{0, 1, 2}));
+}
+
+void TestRunControl::developerLoadsSwapThePrograms()
+{
+    // Ctrl+L and Ctrl+U: the reference solution and the starting program, each time back on
+    // the event view.
+    Play play({u"M.E"_s}, {u"move-right"_s, u"move-right"_s});
+    plunio::GameWorld &w = play.world;
+    const QJsonObject solution = w.engine->serialize();
+    QSignalSpy rebuilt(w.game.get(), &plunio::Game::blocksRebuildRequested);
+
+    w.modeBar->switchStateTo(u"STATE_FUNCTION"_s);
+    w.game->codeUnload();
+    const QJsonObject start = w.engine->serialize();
+    QVERIFY(start != solution);
+    QCOMPARE(w.modeBar->state(), u"STATE_EVENT"_s);
+
+    w.modeBar->switchStateTo(u"STATE_FUNCTIONS"_s);
+    w.game->codeLoad();
+    QCOMPARE(w.engine->serialize(), solution);
+    QCOMPARE(w.modeBar->state(), u"STATE_EVENT"_s);
+    QCOMPARE(rebuilt.count(), 2);
+
+    // A broken reference solution leaves the program in the engine alone.
+    w.game->setProperty("validCode", u"{broken"_s);
+    QVERIFY(!w.game->codeLoad().isEmpty());
+    QCOMPARE(w.engine->serialize(), solution);
+    QCOMPARE(rebuilt.count(), 2);
+
+    w.game->loadCodeFromDB(start.toVariantMap());
+    QVERIFY(w.game->property("playerCode").toBool());
+    QCOMPARE(w.engine->serialize(), start);
+}
+
+void TestRunControl::refusedSolutionIsReported()
+{
+    QJsonObject file = fixture::level({u"M.E"_s}, {u"move-right"_s, u"move-right"_s}, {u"move-right"_s});
+    file[u"validCode"_s] = QJsonObject{{u"blocks"_s, u"none"_s}, {u"eventsLoop"_s, QJsonArray()}};
+    QTemporaryDir dir;
+    plunio::ManualScheduler scheduler;
+    plunio::GameWorld world(scheduler);
+    QVERIFY(world.loadLevel(fixture::writeLevel(dir, file)));
+    const QJsonObject start = world.engine->serialize();
+    QSignalSpy rebuilt(world.game.get(), &plunio::Game::blocksRebuildRequested);
+
+    QVERIFY(!world.game->codeLoad().isEmpty());
+    QCOMPARE(world.engine->serialize(), start);
+    QCOMPARE(rebuilt.count(), 0);
+    // The starting program still loads.
+    QCOMPARE(world.game->codeUnload(), QString());
+    QCOMPARE(rebuilt.count(), 1);
+}
+
+void TestRunControl::clientScaleFollowsWindowUntilSet()
+{
+    plunio::ManualScheduler scheduler;
+    plunio::GameWorld world(scheduler);
+    plunio::Game &game = *world.game;
+    game.setWindowHeight(1080);
+    QCOMPARE(game.scaleClient(), 1.41);
+    game.setWindowHeight(768);
+    QCOMPARE(game.scaleClient(), 1.0);
+    game.setWindowHeight(800);
+    QCOMPARE(game.scaleClient(), 1.05);
+    game.setScaleClient(1);
+    game.setWindowHeight(1080);
+    QCOMPARE(game.scaleClient(), 1.0);
 }
 
 QTEST_GUILESS_MAIN(TestRunControl)

@@ -67,11 +67,11 @@ void TestTwoPlayer::hostOutcomes_data()
     const QString sw = u"SWITCH_TO_GAMEPLAY"_s;
     // (A coin left on the board keeps the heroes' own rules from ending the run first.)
     QTest::newRow("mode 3: b1 runs dry while Plunio stands on the finish: Plunio wins")
-        << QStringList{u"ME.."_s, u"B-.."_s, u"c..."_s}
+        << QStringList{u"ME.."_s, u"B=.."_s, u"c..."_s}
         << QStringList{u"move-right"_s, u"b1:move-right"_s, u"b1:move-right"_s}
         << twoPlayer(3, u"all-same-time"_s, true) << u"win"_s << u"main"_s << QStringList{sw} << true;
     QTest::newRow("mode 3: b1 runs dry elsewhere: announced, the run goes on")
-        << QStringList{u"M.E."_s, u"B-.."_s} << QStringList{u"move-right"_s, u"b1:move-right"_s, u"b1:move-right"_s}
+        << QStringList{u"M.E."_s, u"B=.."_s} << QStringList{u"move-right"_s, u"b1:move-right"_s, u"b1:move-right"_s}
         << twoPlayer(3, u"all"_s, true) << u"unfinished:CODE END"_s << QString()
         << QStringList{sw, u"NO_ENERGY:b1"_s} << true;
     QTest::newRow("b1 drowns: the trap is announced after the water")

@@ -5,8 +5,8 @@
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
 #include "editor/editorcontroller.h"
+#include "editor/modebar.h"
 #include "game/game.h"
-#include "game/steprunner.h"
 #include "network/networkmessages.h"
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
@@ -37,15 +37,6 @@ using namespace plunio;
 namespace {
 
 const QString fixtures = QStringLiteral(PLUNIO_TEST_DIR "/data/");
-
-// Stands in for the engine: records what it is given.
-class RecordingEngine : public QObject
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE void deserialize(const QVariantMap &document) { documents << document; }
-    QList<QVariantMap> documents;
-};
 
 } // namespace
 
@@ -82,8 +73,6 @@ private slots:
     void sharedObjectsStartState_data();
     void sharedObjectsStartState();
     void serializerOwnersInFileOrder();
-    void developerLoads();
-    void clientScaleFollowsWindowUntilSet();
     void screenRequestsReachTheirHandlers();
 };
 
@@ -436,59 +425,6 @@ void TestShellCore::serializerOwnersInFileOrder()
     QCOMPARE(root.webCharactersModel().getDataOfClient(0), u"?"_s);
 }
 
-void TestShellCore::developerLoads()
-{
-    Translations translations;
-    GameDialogs dialogs;
-    ViewRoot view(translations, dialogs, nullptr);
-    EditorController editor;
-    StepRunner runner;
-    RecordingEngine engine;
-    Game game(&engine, &view, &editor, &runner);
-    QSignalSpy rebuilt(&game, &Game::blocksRebuildRequested);
-    QSignalSpy modeBar(&view, &ViewRoot::modeBarStateChanged);
-
-    view.switchModeBarTo(u"STATE_FUNCTION"_s);
-    game.codeLoad(); // no reference solution: the program stays, the mode bar goes to the events
-    QVERIFY(engine.documents.isEmpty());
-    QCOMPARE(rebuilt.count(), 0);
-    QCOMPARE(view.modeBarState(), u"STATE_EVENT"_s);
-
-    game.setProperty("validCode", u"{\"solution\": 1}"_s);
-    game.setProperty("engineCode", u"{\"start\": 2}"_s);
-    game.codeLoad();
-    game.codeUnload();
-    QCOMPARE(engine.documents, (QList<QVariantMap>{{{u"solution"_s, 1}}, {{u"start"_s, 2}}}));
-    QCOMPARE(rebuilt.count(), 2);
-
-    game.setProperty("validCode", u"{broken"_s);
-    game.codeLoad();
-    QCOMPARE(engine.documents.size(), 2);
-
-    game.loadCodeFromDB(QVariantMap{{u"saved"_s, 3}});
-    QVERIFY(game.property("playerCode").toBool());
-    QCOMPARE(engine.documents.last(), (QVariantMap{{u"saved"_s, 3}}));
-}
-
-void TestShellCore::clientScaleFollowsWindowUntilSet()
-{
-    Translations translations;
-    GameDialogs dialogs;
-    ViewRoot view(translations, dialogs, nullptr);
-    EditorController editor;
-    StepRunner runner;
-    Game game(nullptr, &view, &editor, &runner);
-    game.setWindowHeight(1080);
-    QCOMPARE(game.scaleClient(), 1.41);
-    game.setWindowHeight(768);
-    QCOMPARE(game.scaleClient(), 1.0);
-    game.setWindowHeight(800);
-    QCOMPARE(game.scaleClient(), 1.05);
-    game.setScaleClient(1);
-    game.setWindowHeight(1080);
-    QCOMPARE(game.scaleClient(), 1.0);
-}
-
 void TestShellCore::screenRequestsReachTheirHandlers()
 {
     ManualScheduler scheduler;
@@ -502,11 +438,16 @@ void TestShellCore::screenRequestsReachTheirHandlers()
     QVERIFY(!urls.isEmpty());
     QMetaObject::invokeMethod(root.object(u"globalLevelList"_s), "initFromURLs", Q_ARG(QStringList, urls));
 
-    // The level list's play: the screen switcher's levelSelected loads the level into the game.
+    // The level list's play: the screen switcher's levelSelected loads the level into the game,
+    // which puts the mode bar back on the event view.
     ViewRoot &view = root.viewRoot();
     view.setLevelIndex(0);
+    view.switchModeBarTo(u"STATE_FUNCTIONS"_s);
     emit view.levelSelected(0, false, true, true);
     QVERIFY2(root.game().loadError().isEmpty(), qPrintable(root.game().loadError()));
+    QCOMPARE(root.modeBar().state(), u"STATE_EVENT"_s);
+    QCOMPARE(root.modeBar().lastState(), u"STATE_FUNCTIONS"_s);
+    QCOMPARE(view.modeBarState(), u"STATE_EVENT"_s);
     QVERIFY(root.game().levelUrl().endsWith(u"basic-0.json"_s));
     QVERIFY(!root.game().property("engineCode").toString().isEmpty());
     QVERIFY(root.editorController().events()->rowCount() > 0);

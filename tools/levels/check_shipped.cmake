@@ -1,16 +1,18 @@
-# Runs the level checker over the shipped levels: each reference solution must win at normal
-# and fast speed, no starting program may win, and nothing may stall.
+# Runs the level checker over the shipped levels under 20 seeds of the random fields: each
+# reference solution wins at normal and fast speed under every seed, no starting program wins
+# under any, nothing stalls, and where random fields meet if blocks, the solution with every if
+# fixed to one branch (always the first, or always the other) loses under some seed.
 set(failures "")
-foreach(run "normal;valid" "fast;valid" "normal;start")
+list(LENGTH LEVELS expected)
+foreach(run "normal;valid" "fast;valid" "normal;start" "normal;always-if" "normal;always-else")
   list(GET run 0 speed)
   list(GET run 1 program)
-  execute_process(COMMAND ${CHECKER} verify --speed ${speed} --program ${program} ${LEVELS}
+  execute_process(COMMAND ${CHECKER} verify --speed ${speed} --program ${program} --seeds 20 ${LEVELS}
                   OUTPUT_VARIABLE out RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     string(APPEND failures "checker exit ${rc} for ${program} at ${speed}\n")
   endif()
   string(REPLACE "\n" ";" lines "${out}")
-  list(LENGTH LEVELS expected)
   set(seen 0)
   foreach(line IN LISTS lines)
     if(line STREQUAL "")
@@ -18,10 +20,18 @@ foreach(run "normal;valid" "fast;valid" "normal;start")
     endif()
     math(EXPR seen "${seen} + 1")
     string(JSON outcome GET "${line}" outcome)
-    if(program STREQUAL "valid" AND NOT outcome STREQUAL "win")
-      string(APPEND failures "${line}\n")
-    elseif(program STREQUAL "start" AND (outcome STREQUAL "win" OR outcome STREQUAL "stalled"))
-      string(APPEND failures "${line}\n")
+    string(JSON wins GET "${line}" wins)
+    string(JSON seeds GET "${line}" seeds)
+    string(JSON random GET "${line}" random)
+    string(JSON conditions GET "${line}" conditions)
+    if(outcome STREQUAL "stalled")
+      string(APPEND failures "stalled: ${line}\n")
+    elseif(program STREQUAL "valid" AND NOT wins EQUAL seeds)
+      string(APPEND failures "the reference solution loses: ${line}\n")
+    elseif(program STREQUAL "start" AND NOT wins EQUAL 0)
+      string(APPEND failures "the starting program wins: ${line}\n")
+    elseif(program MATCHES "^always" AND random AND conditions GREATER 0 AND wins EQUAL seeds)
+      string(APPEND failures "the conditions decide nothing: ${line}\n")
     endif()
   endforeach()
   if(NOT seen EQUAL expected)

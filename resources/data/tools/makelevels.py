@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the first chapter's level files and texts, and the board tests' fixture levels.
+"""Writes every level file with its texts in both languages, the chapter plans, and the board
+tests' fixture levels. Run it again after changing a level; then check the levels with
+`plunio-levels verify` (the ctest `levels_shipped` does it for every file).
 
-The levels are drawn below as small character maps, so a level can be read and changed at a
-glance; run this script again after changing one. Map legend:
+The first chapter is drawn below as small character maps; the other chapters live in the
+course modules (course1.py, course2.py, course3.py), each level written as its reference
+solution, from which its board is drawn (levelkit.py, chapterkit.py). Map legend here:
   .  nothing (INVISIBLE)     _  floor           S  Plunio's start     E  the finish
   c  a coin                  ~  water           R  a rock (needs a pick, so walk around it)
 """
@@ -13,31 +16,18 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", "..", ".."))
 LEVEL_DIR = os.path.join(ROOT, "resources/data/local-app-desc/5e0c7a91b3d24f68a0e1c9b7d3f25a46")
-TEXTS = os.path.join(ROOT, "resources/data/level-texts/chapter-01.json")
+TEXTS_DIR = os.path.join(ROOT, "resources/data/level-texts")
+TEXTS = os.path.join(TEXTS_DIR, "chapter-01.json")
+PLANS = os.path.join(HERE, "plans")
+sys.path.insert(0, HERE)
+from levelkit import FLOORS, base, water_tile  # noqa: E402
 FIXTURES = os.path.join(ROOT, "tests/board/fixtures")
 
-FLOORS = ["image-1a.png", "image-1b.png", "image-1c.png", "image-1d.png"]
-
-
-def base(type_, **keys):
-    rec = {"type": type_, "image": "", "foreground": "", "item": "", "orientation": 0,
-           "objectName": ""}
-    rec.update(keys)
-    return rec
 
 
 def water_image(grid, r, c):
     rows, cols = len(grid), len(grid[0])
-
-    def wet(rr, cc):
-        return 0 <= rr < rows and 0 <= cc < cols and grid[rr][cc] == "~"
-
-    n, w, e, s = wet(r - 1, c), wet(r, c - 1), wet(r, c + 1), wet(r + 1, c)
-    nw = wet(r - 1, c - 1) and n and w
-    ne = wet(r - 1, c + 1) and n and e
-    sw = wet(r + 1, c - 1) and s and w
-    se = wet(r + 1, c + 1) and s and e
-    return "water" + "".join("0" if x else "1" for x in (nw, n, ne, w, e, sw, s, se)) + ".png"
+    return water_tile(lambda rr, cc: 0 <= rr < rows and 0 <= cc < cols and grid[rr][cc] == "~", r, c)
 
 
 def cell(grid, r, c, i):
@@ -410,6 +400,63 @@ def check(n, plan):
     assert grid[y][x] == "E" and coins == 0, "level %d does not end on the finish" % n
 
 
+def write_first_plan():
+    import chapterkit
+    chapter = chapterkit.Chapter(1, 0, len(CHAPTER), CATEGORY["en"], CATEGORY["pl"],
+                                 "Navigation: moves, coins and the ways around rocks and water.", [None] * len(CHAPTER))
+    news = ["moves in one direction", "two directions", "down, then right", "moving left", "three directions",
+            "stairs", "collecting a coin", "two coins", "walking round rocks", "walking round water",
+            "coins by the water", "everything at once"]
+    rows = []
+    for n, plan in enumerate(CHAPTER):
+        drawn = board(plan["rows"])
+        rows.append((n, plan["en"][0], "navigation", news[n], drawn["columns"], drawn["rows"], len(plan["solution"])))
+    chapterkit.write_plan(os.path.join(PLANS, "chapter-01.md"), chapter, rows)
+
+
+def write_courses():
+    import chapterkit
+    import levelkit
+    import course1
+    import course2
+    import course3
+    names = {"en": {}, "pl": {}}
+    for lang in names:
+        for n, plan in enumerate(CHAPTER):
+            names[lang][plan[lang][0]] = n
+    index = len(CHAPTER)
+    clashes = []
+    for course in (course1, course2, course3):
+        taught = set(course.TAUGHT_BEFORE)
+        for chapter in course.chapters():
+            assert chapter.first == index, "chapter %d starts at %d, not %d" % (chapter.number, chapter.first, index)
+            texts, plan = {}, []
+            chapter_used = set()
+            for k, lvl in enumerate(chapter.levels):
+                n = index + k
+                solution, start = lvl.programs()
+                used = levelkit.blocks_used(solution)
+                chapter_used |= used
+                board = lvl.board()
+                clock = chapterkit.ticks(solution) + 10 if lvl.clock else 0
+                data = levelkit.level_file(board, solution, start, used, taught, clock=clock,
+                                           ruler=lvl.ruler, sentence=lvl.pl[1], variables=lvl.variables)
+                write_json(os.path.join(LEVEL_DIR, "basic-%d.json" % n), data)
+                for lang in ("en", "pl"):
+                    name = getattr(lvl, lang)[0]
+                    if name in names[lang]:
+                        clashes.append("level %d: the %s name %r is taken by level %d" % (n, lang, name, names[lang][name]))
+                    names[lang][name] = n
+                texts[str(n)] = {lang: {"mName": getattr(lvl, lang)[0], "mCategory": chapter.category[lang],
+                                        "instructionText": getattr(lvl, lang)[1]} for lang in ("pl", "en")}
+                plan.append((n, lvl.en[0], lvl.concept, lvl.new, board.columns, board.rows, solution.length()))
+            taught |= chapter_used - {"hero:main"}
+            write_json(os.path.join(TEXTS_DIR, "chapter-%02d.json" % chapter.number), texts)
+            chapterkit.write_plan(os.path.join(PLANS, "chapter-%02d.md" % chapter.number), chapter, plan)
+            index += chapter.size
+    assert not clashes, "\n".join(clashes)
+
+
 def main():
     texts = {}
     for n, plan in enumerate(CHAPTER):
@@ -420,6 +467,8 @@ def main():
         texts[str(n)] = {lang: {"mName": plan[lang][0], "mCategory": CATEGORY[lang],
                                 "instructionText": plan[lang][1]} for lang in ("pl", "en")}
     write_json(TEXTS, texts)
+    write_first_plan()
+    write_courses()
     for name, lvl in fixtures().items():
         write_json(os.path.join(FIXTURES, name + ".json"), lvl)
 

@@ -69,7 +69,7 @@ Item {
         const from = getChildAt(positionFrom.x, positionFrom.y)
         const to = getChildAt(dstPosition.x, dstPosition.y)
         if (from && to && scene)
-            scene.sprites.moveItemAt(from.dataIndex, to.dataIndex)
+            scene.moveItemAt(from.dataIndex, to.dataIndex)
     }
     function indexToPosition(index) {
         return Qt.point((index % columns) * cellSize, Math.floor(index / columns) * cellSize)

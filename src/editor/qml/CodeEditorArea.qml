@@ -14,6 +14,8 @@ Item {
     property bool thirdStripShown: false
 
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
+    // The mode-bar core (its views take it as their `modeBar`).
+    readonly property var bar: modeBar
     property alias modeBarView: modeBarView
     property alias mainStrip: mainStrip
     property alias palette: paletteView
@@ -23,7 +25,7 @@ Item {
 
     NavigationCenter {
         id: modeBarView
-        modeBar: modeBarState
+        modeBar: area.bar
         anchors.bottom: mainStrip.top
         anchors.horizontalCenter: parent.horizontalCenter
         enabled: !zr_blocksController.gameRunning
@@ -33,15 +35,15 @@ Item {
         objectName: "blockPath"
         model: blockStrips.blocksModel
         clientId: 0
-        visible: modeBarState.blocksToolbarVisible || zr_blocksController.gameRunning
+        visible: area.bar.blocksToolbarVisible || zr_blocksController.gameRunning
         onlyPath: !area.secondStripShown
-        height: modeBarState.state === "STATE_EVENTS_PREVIEW" ? 330 * vf
+        height: area.bar.state === "STATE_EVENTS_PREVIEW" ? 330 * vf
                 : area.secondStripShown && !area.thirdStripShown ? 130 * vf
                 : area.secondStripShown ? 110 * vf : 184 * vf
-        backgroundColor: zr_style.colors[modeBarState.stripBackground !== "" ? modeBarState.stripBackground : "color2"]
+        backgroundColor: zr_style.colors[area.bar.stripBackground !== "" ? area.bar.stripBackground : "color2"]
         anchors.bottom: area.secondStripShown ? secondStrip.top : paletteView.top
         anchors.horizontalCenter: parent.horizontalCenter
-        btnDeleteCode.visible: modeBarState.state === "STATE_EVENT" || modeBarState.state === "STATE_FUNCTION"
+        btnDeleteCode.visible: area.bar.state === "STATE_EVENT" || area.bar.state === "STATE_FUNCTION"
         // Replacing the program under a running engine is refused.
         btnDeleteCode.enabled: !!blockStrips.blocksModel && blockStrips.blocksModel.count > 0
                                && !zr_blocksController.gameRunning
@@ -70,20 +72,20 @@ Item {
     BlocksToolbar {
         id: paletteView
         palette: blocksPalette
-        visible: modeBarState.blocksToolbarVisible && !area.secondStripShown
-        enabled: !zr_blocksController.gameRunning && !modeBarState.repairVisible
+        visible: area.bar.blocksToolbarVisible && !area.secondStripShown
+        enabled: !zr_blocksController.gameRunning && !area.bar.repairVisible
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         stepCounter: area.stepCounter
         clockMode: !!settingsModel.getSettings("clockMode")
         clockCount: settingsModel.getClockCount()
-        blockCateogryBackgroundColor: zr_style.colors[modeBarState.paletteBackground]
+        blockCateogryBackgroundColor: zr_style.colors[area.bar.paletteBackground]
         onUserAddedBlock: (name, group, block) => blockPopups.processAddBlockFromToolbar(block)
         onUserAddedNewFunction: programLists.addFunctionClicked(true)
         onUserEditFunction: (funcId, fName, index) => programLists.processEditFunctionFromToolbar(funcId, fName, index)
     }
     EditorLists {
-        modeBar: modeBarState
+        modeBar: area.bar
         width: parent.width
         height: 184 * vf + paletteView.height
         anchors.bottom: parent.bottom
