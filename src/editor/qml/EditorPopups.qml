@@ -1,0 +1,300 @@
+import QtQuick
+
+// Shows and hides the popups of a PopupLayer for the code editor and hands their answers to the
+// editor's C++ glue (blockPopups for the blocks' values, programLists for programs, functions,
+// variables and the confirmations). What an answer changes is decided there, not here.
+Item {
+    id: glue
+
+    // The PopupLayer the screen switcher holds.
+    required property Item popupLayer
+
+    anchors.fill: parent
+
+    function tr(key) { return shellTranslations.appTr(key) }
+
+    function valuePopup(loader) {
+        switch (loader) {
+        case "popupNumberLoader": return popupLayer.popupNumber
+        case "popupConditionLoader": return popupLayer.popupCondition
+        case "popupVariablesLoader": return popupLayer.popupVariable
+        case "popupVariableBlockLoader": return popupLayer.popupVariableValue
+        case "popupUseLoader": return popupLayer.popupUse
+        case "popupSendStuffLoader": return popupLayer.popupSendStuff
+        case "popupEnergyLoader": return popupLayer.popupEnergy
+        case "popupPushLoader": return popupLayer.popupPush
+        case "popupSendLoader": return popupLayer.popupSend
+        case "popupNoteLoader": return popupLayer.popupNote
+        case "popupFunctionLoader": return popupLayer.popupFunction
+        }
+        return null
+    }
+
+    // The block's own caption, as its widget shows it.
+    function caption(block) {
+        const text = tr(block.name === "add-function" || block.name === "add-variable"
+                        ? "app.toolbars.blocksToolbar." + block.displayKey
+                        : "app.blocks." + block.displayKey)
+        return block.name === "function" ? text + " " + block.subname : text
+    }
+
+    function showValuePopup(loader, block, headerKey) {
+        const popup = valuePopup(loader)
+        if (!popup || !block)
+            return
+        popup.titlebarColor = block.backgroundColor
+        popup.titlebarText = caption(block)
+        popup.titlebarIcon.source = block.name === "function" ? "" : block.sourceImage
+        popup.titlebarTextIcon.text = block.name === "function" ? block.subname : ""
+        popup.headerText = headerKey !== "" ? tr(headerKey) : ""
+        popup.processedBlock = block
+        popup.init()
+        popup.visible = true
+    }
+
+    function hide(popup) {
+        popup.visible = false
+        popup.reset()
+    }
+
+    function showTitled(popup, titleKey, headerKey) {
+        popup.titlebarColor = zr_style.colors.color1
+        popup.titlebarText = titleKey ? tr(titleKey) : ""
+        popup.titlebarIcon.source = ""
+        popup.headerText = headerKey ? tr(headerKey) : ""
+    }
+
+    function showListPopup(loader, args) {
+        switch (loader) {
+        case "popupEventLoader":
+            showTitled(popupLayer.popupEvent, args.titleKey, "")
+            if (args.edit)
+                popupLayer.popupEvent.editEvent(args.index)
+            else
+                popupLayer.popupEvent.visible = true
+            break
+        case "popupReceiveLoader":
+        case "popupCollisionLoader": {
+            const receive = loader === "popupReceiveLoader"
+            const popup = receive ? popupLayer.popupReceive : popupLayer.popupCollision
+            showTitled(popup, receive ? "app.popups.receiveMsgPopup.titleBarText" : "app.popups.collisionPopup.titleBarText",
+                       receive ? "app.popups.receiveMsgPopup.headerText" : "app.popups.collisionPopup.objects")
+            if (args.edit)
+                popup.editEvent(args.index)
+            else
+                popup.visible = true
+            break
+        }
+        case "popupFunctionsParametersLoader": {
+            const popup = popupLayer.popupFunctionParameters
+            showTitled(popup, args.titleKey, "app.popups.functionCreatePopup.headerText")
+            popup.titlebarColor = zr_style.colors.color16
+            popup.switchState = !!args.switchState
+            popup.isEditing = !!args.edit
+            popup.editingItemIndex = args.edit ? args.index : -1
+            if (args.edit)
+                popup.setEditedParameters(args.parameters)
+            popup.visible = true
+            break
+        }
+        case "deleteCodePopupLoader": popupLayer.deleteCodePopup.open(); break
+        case "popupDeleteFuncLoader": popupLayer.popupDeleteFunc.open(args.index, args.id); break
+        case "popupDeleteFuncErrorLoader": popupLayer.popupDeleteFuncError.open(); break
+        case "popupDeleteEventLoader": popupLayer.popupDeleteEvent.open(args.index, args.id); break
+        case "emptyBlockPopupLoader": popupLayer.emptyBlockPopup.open(); break
+        }
+    }
+
+    Connections {
+        target: blockPopups
+        function onPopupRequested(loader, block, headerKey) { glue.showValuePopup(loader, block, headerKey) }
+        function onPopupClosed(loader) {
+            const popup = glue.valuePopup(loader)
+            if (popup)
+                glue.hide(popup)
+        }
+    }
+    Connections {
+        target: programLists
+        function onPopupRequested(loader, args) { glue.showListPopup(loader, args) }
+    }
+
+    // The value popups: the glue closes them once it has taken the answer.
+    Connections {
+        target: glue.popupLayer.popupNumber
+        function onUserAccepted(number) { blockPopups.numberAccepted(number) }
+        function onUserRejected() { blockPopups.rejected() }
+    }
+    Connections {
+        target: glue.popupLayer.popupPush
+        function onUserAccepted(direction) { blockPopups.pushAccepted(String(direction)) }
+        function onUserRejected() { blockPopups.rejected() }
+    }
+    Connections {
+        target: glue.popupLayer.popupUse
+        function onUserAccepted(item, picture, direction) { blockPopups.itemAccepted(item, String(picture), String(direction || "")) }
+        function onUserRejected() { blockPopups.rejected() }
+    }
+    Connections {
+        target: glue.popupLayer.popupSendStuff
+        function onUserAccepted(item, picture, direction) { blockPopups.itemAccepted(item, String(picture), String(direction || "")) }
+        function onUserRejected() { blockPopups.rejected() }
+    }
+    Connections {
+        target: glue.popupLayer.popupEnergy
+        function onUserAccepted(item, picture, direction) { blockPopups.itemAccepted(item, String(picture), String(direction || "")) }
+        function onUserRejected() { blockPopups.rejected() }
+    }
+    Connections {
+        target: glue.popupLayer.popupSend
+        // A message without a note carries none.
+        function onUserAccepted(envelope, picture, note) { blockPopups.sendAccepted(envelope, String(picture), note !== "" ? note : null) }
+        function onUserRejected() { blockPopups.rejected() }
+    }
+    Connections {
+        target: glue.popupLayer.popupNote
+        function onUserAccepted(note, picture, direction, message) {
+            blockPopups.noteAccepted(note, String(direction || ""), String(picture), message)
+        }
+        function onUserRejected() { blockPopups.rejected() }
+    }
+    Connections {
+        target: glue.popupLayer.popupCondition
+        // A refused comparison leaves the popup open to be corrected.
+        function onUserAccepted(item, picture, direction, fromInventory) {
+            blockPopups.conditionAccepted(item, String(picture), String(direction || ""), fromInventory,
+                                          glue.popupLayer.popupCondition.headerValue)
+        }
+        function onUserRejected() { blockPopups.rejected() }
+    }
+    Connections {
+        target: glue.popupLayer.popupVariableValue
+        function onUserAccepted(item, picture, direction, fromInventory) {
+            blockPopups.variableValueAccepted(glue.popupLayer.popupVariableValue.headerValue, String(picture), item)
+        }
+        function onUserRejected() { blockPopups.rejected() }
+    }
+    Connections {
+        target: glue.popupLayer.popupFunction
+        function onUserAccepted(picture) { blockPopups.functionValuesAccepted(glue.popupLayer.popupFunction.saveParamsToBlock()) }
+        function onUserRejected() { blockPopups.rejected() }
+    }
+    Connections {
+        target: glue.popupLayer.popupVariable
+        function onUserAccepted(variable) {
+            programLists.variableChosen(String(variable))
+            // Nothing is added to the program: the popup just closes.
+            blockPopups.rejected()
+        }
+        function onUserRejected() { blockPopups.rejected() }
+    }
+
+    // Programs and functions.
+    Connections {
+        target: glue.popupLayer.popupEvent
+        function onUserAccepted(action) {
+            glue.hide(glue.popupLayer.popupEvent)
+            programLists.eventChosen(action, -1)
+        }
+        function onUserEditEvent(action, index) {
+            glue.hide(glue.popupLayer.popupEvent)
+            programLists.eventChosen(action, index)
+        }
+        function onUserRejected() { glue.hide(glue.popupLayer.popupEvent) }
+    }
+    Connections {
+        target: glue.popupLayer.popupReceive
+        function onUserAccepted(envelope) {
+            glue.hide(glue.popupLayer.popupReceive)
+            programLists.envelopeChosen(String(envelope), -1)
+        }
+        function onUserEditEvent(envelope, index) {
+            glue.hide(glue.popupLayer.popupReceive)
+            programLists.envelopeChosen(String(envelope), index)
+        }
+        function onUserRejected() {
+            glue.hide(glue.popupLayer.popupReceive)
+            programLists.eventFollowUpRejected()
+        }
+    }
+    Connections {
+        target: glue.popupLayer.popupCollision
+        function onUserAccepted(hero, item) {
+            glue.hide(glue.popupLayer.popupCollision)
+            programLists.collisionChosen(String(hero), String(item), -1)
+        }
+        function onUserEditEvent(hero, item, index) {
+            glue.hide(glue.popupLayer.popupCollision)
+            programLists.collisionChosen(String(hero), String(item), index)
+        }
+        function onUserRejected() {
+            glue.hide(glue.popupLayer.popupCollision)
+            programLists.eventFollowUpRejected()
+        }
+    }
+    Connections {
+        target: glue.popupLayer.popupFunctionParameters
+        function onUserAccepted(index, parameters) {
+            const popup = glue.popupLayer.popupFunctionParameters
+            const editing = popup.isEditing ? popup.editingItemIndex : -1
+            const switchState = popup.switchState
+            glue.hide(popup)
+            programLists.functionParametersChosen(parameters, editing, switchState)
+        }
+        function onUserRejected() { glue.hide(glue.popupLayer.popupFunctionParameters) }
+    }
+
+    // The confirmations hide themselves.
+    Connections {
+        target: glue.popupLayer.deleteCodePopup
+        function onAccepted() { programLists.deleteCodeAccepted() }
+    }
+    Connections {
+        target: glue.popupLayer.popupDeleteFunc
+        function onAccepted(index, funcId) { programLists.deleteFunctionAccepted(index, funcId) }
+    }
+    Connections {
+        target: glue.popupLayer.popupDeleteEvent
+        function onAccepted(index, eventId) { programLists.deleteEventAccepted(index, eventId) }
+    }
+    Connections {
+        target: glue.popupLayer.emptyBlockPopup
+        function onRejected() { programLists.emptyBlockRejected() }
+    }
+
+    // Stand-ins the tutorial finds by name for the popups' own controls.
+    component Proxy: Item {
+        readonly property real f: zr_layoutSystem.actualVerticalFactor
+        property point globalPos: Qt.point(0, 0)
+        anchors.centerIn: parent
+        Component.onCompleted: globalPos = mapToItem(null, 0, 0)
+    }
+    Proxy {
+        objectName: "popupEvent"
+        width: 270 * f
+        height: 230 * f
+        function acceptPopup() { glue.popupLayer.popupEvent.userAccepted("play-btn") }
+    }
+    Item {
+        objectName: "popupEvent_chooseMsg"
+        function clicked() { glue.popupLayer.popupEvent.userAccepted("receive-message") }
+    }
+    Proxy {
+        objectName: "popupEvent_msg"
+        width: 270 * f
+        height: 230 * f
+        function acceptPopup() { glue.popupLayer.popupReceive.userAccepted("ENVELOPE_1") }
+    }
+    Proxy {
+        objectName: "popupVariable"
+        width: 456 * f
+        height: 532 * f
+        function closePopup() { glue.popupLayer.popupVariable.userRejected() }
+    }
+    Proxy {
+        objectName: "popupVariableValue"
+        width: 456 * f
+        height: 532 * f
+        function closePopup() { glue.popupLayer.popupVariableValue.userRejected() }
+    }
+}
