@@ -40,22 +40,6 @@ namespace {
 
 const QString kFolder = u":/plunioapp/data/local-app-desc/5e0c7a91b3d24f68a0e1c9b7d3f25a46/"_s;
 
-// The visible item of that name, searched through the whole scene (the last one wins, as the
-// tutorial finds its targets).
-QQuickItem *findVisible(QQuickItem *root, const QString &name)
-{
-    QQuickItem *found = nullptr;
-    QList<QQuickItem *> pending{root};
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        if (!item->isVisible())
-            continue;
-        if (item->objectName() == name && item->width() > 0 && item->height() > 0)
-            found = item;
-        pending << item->childItems();
-    }
-    return found;
-}
 
 // A program as text, read from the engine's document: "move-right[3] collect ...".
 QString programShape(const QJsonObject &document)
@@ -154,7 +138,7 @@ void TestEditorScreen::open(int levelIndex, int width, int height)
 void TestEditorScreen::press(const QString &name, qreal fx, qreal fy)
 {
     QTest::qWait(20);
-    QQuickItem *item = findVisible(m_view->rootObject(), name);
+    QQuickItem *item = plunio::test::lastVisibleItem(m_view->rootObject(), name);
     QVERIFY2(item, qPrintable(u"no visible item "_s + name));
     const QPoint at = item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint();
     QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, at);
@@ -183,7 +167,7 @@ void TestEditorScreen::basicSixBuiltByPresses()
     auto *engine = qobject_cast<plunio::QueueEngine *>(m_root->object(u"queueEngine"_s));
     QCOMPARE(programShape(engine->serialize()), expected);
     // The strip shows what the engine holds.
-    QVERIFY(findVisible(m_view->rootObject(), u"blockInPath2"_s));
+    QVERIFY(plunio::test::lastVisibleItem(m_view->rootObject(), u"blockInPath2"_s));
     // Selecting the first move and removing it with its button.
     press(u"blockInPath0"_s);
     auto *blocks = qobject_cast<plunio::BlocksController *>(m_root->object(u"zr_blocksController"_s));
@@ -307,7 +291,7 @@ void TestEditorScreen::paletteCategories()
     m_root->editorController().resetBlocksToolbarVisibility();
     m_root->codeEditor().lists().addFunctionClicked(false);
     m_root->editorController().appendVariable(u"a"_s);
-    QQuickItem *palette = findVisible(m_view->rootObject(), u"blocksToolbar"_s);
+    QQuickItem *palette = plunio::test::lastVisibleItem(m_view->rootObject(), u"blocksToolbar"_s);
     QVERIFY(palette);
     QList<QImage> rows;
     for (const QString &button : {u"herosCategoryButton"_s, u"functionCategoryButton"_s, u"categoryVariablesButton"_s,

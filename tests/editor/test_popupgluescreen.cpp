@@ -32,21 +32,6 @@ namespace {
 
 const QString kFolder = u":/plunioapp/data/local-app-desc/5e0c7a91b3d24f68a0e1c9b7d3f25a46/"_s;
 
-// The last visible item of that name under `root` (as the tutorial finds its targets).
-QQuickItem *findVisible(QQuickItem *root, const QString &name)
-{
-    QQuickItem *found = nullptr;
-    QList<QQuickItem *> pending{root};
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        if (!item->isVisible())
-            continue;
-        if (item->objectName() == name && item->width() > 0 && item->height() > 0)
-            found = item;
-        pending << item->childItems();
-    }
-    return found;
-}
 
 } // namespace
 
@@ -65,7 +50,7 @@ private:
     void open(int width = 1024, int height = 768);
     // A press on the item of that name, found under `within` (the whole scene when empty).
     void press(const QString &name, const QString &within = {}, qreal fx = 0.5, qreal fy = 0.5);
-    QQuickItem *item(const QString &name) const { return findVisible(m_view->rootObject(), name); }
+    QQuickItem *item(const QString &name) const { return plunio::test::lastVisibleItem(m_view->rootObject(), name); }
     plunio::QueueEngine &engine() const
     {
         return *qobject_cast<plunio::QueueEngine *>(m_root->object(u"queueEngine"_s));
@@ -117,7 +102,7 @@ void TestPopupGlueScreen::press(const QString &name, const QString &within, qrea
     QTest::qWait(20);
     QQuickItem *root = within.isEmpty() ? m_view->rootObject() : item(within);
     QVERIFY2(root, qPrintable(u"no visible item "_s + within));
-    QQuickItem *target = findVisible(root, name);
+    QQuickItem *target = plunio::test::lastVisibleItem(root, name);
     QVERIFY2(target, qPrintable(u"no visible item "_s + name));
     const QPoint at = target->mapToScene(QPointF(target->width() * fx, target->height() * fy)).toPoint();
     QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, at);

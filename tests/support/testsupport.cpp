@@ -110,4 +110,19 @@ QString writeItemScreenshot(QQuickItem &item, const QString &name, QSize size)
     return path;
 }
 
+QQuickItem *lastVisibleItem(QQuickItem *root, const QString &name)
+{
+    QQuickItem *found = nullptr;
+    QList<QQuickItem *> pending{root};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (!item || !item->isVisible())
+            continue;
+        if (item->objectName() == name && item->width() > 0 && item->height() > 0)
+            found = item;
+        pending << item->childItems();
+    }
+    return found;
+}
+
 } // namespace plunio::test

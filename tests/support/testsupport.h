@@ -40,4 +40,8 @@ QString writeScreenshot(QQuickWindow &window, const QString &name);
 // the path or an empty string.
 QString writeItemScreenshot(QQuickItem &item, const QString &name, QSize size = QSize(1024, 768));
 
+// The last visible item of that name with a size under `root`, searched breadth first (the last
+// match wins, as the tutorial finds its targets); null when there is none.
+QQuickItem *lastVisibleItem(QQuickItem *root, const QString &name);
+
 } // namespace plunio::test
