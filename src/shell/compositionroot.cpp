@@ -49,6 +49,8 @@
 #include "shell/appsmodel.h"
 #include "shell/appstate.h"
 #include "shell/hiddenkeysequence.h"
+#include "shell/rootstart.h"
+#include "engine/dottedkey.h"
 #include "shell/translations.h"
 
 #include <QtCore/QJsonArray>
@@ -135,10 +137,12 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     m_appsModel = new AppsModel(this);
     m_appState = new AppState(this);
     m_keySequence = new HiddenKeySequence(this);
+    m_rootStart = new RootStart(this);
     add(u"shellTranslations"_s, m_translations);
     add(u"shellAppsModel"_s, m_appsModel);
     add(u"shellAppState"_s, m_appState);
     add(u"shellKeySequence"_s, m_keySequence);
+    add(u"shellStart"_s, m_rootStart);
 
     m_textLookup = std::make_unique<TranslationLookup>(*m_translations);
     m_programsModel = new ProgramsModel(this);
@@ -436,10 +440,7 @@ ViewRootParts CompositionRoot::screenParts()
 QString CompositionRoot::stylePicture(const QString &dottedName) const
 {
     // A dotted path into the style's picture tables, e.g. "instructions.board_temp_image".
-    QVariant node = m_style->images();
-    for (const QString &part : dottedName.split(u'.'))
-        node = node.toMap().value(part);
-    return node.toString();
+    return walkDottedKey(m_style->images(), dottedName).toString();
 }
 
 void CompositionRoot::add(const QString &id, QObject *object)

@@ -45,6 +45,7 @@ class EditorController;
 class Game;
 class GameDialogs;
 class HiddenKeySequence;
+class RootStart;
 class ModeBar;
 class PlayerController;
 class PopupModels;
@@ -83,6 +84,7 @@ public:
     AppsModel &appsModel() const { return *m_appsModel; }
     AppState &appState() const { return *m_appState; }
     HiddenKeySequence &keySequence() const { return *m_keySequence; }
+    RootStart &rootStart() const { return *m_rootStart; }
     Game &game() const { return *m_game; }
     ViewRoot &viewRoot() const { return *m_viewRoot; }
     ViewRootNavigation &navigation() const { return *m_navigation; }
@@ -115,6 +117,7 @@ private:
     AppsModel *m_appsModel = nullptr;
     AppState *m_appState = nullptr;
     HiddenKeySequence *m_keySequence = nullptr;
+    RootStart *m_rootStart = nullptr;
 
     // Shared objects by id.
     ProgramsModel *m_programsModel = nullptr;
