@@ -27,6 +27,7 @@ class FunctionsModel;
 class GameAudioPlayer;
 class GlobalLevelList;
 class InstructionModel;
+struct LevelModels;
 class LayoutSystem;
 class ProgramsModel;
 class QueueEngine;
@@ -105,6 +106,7 @@ private:
     Scheduler &m_scheduler;
     std::unique_ptr<TextLookup> m_textLookup;
     std::unique_ptr<AudioActionSounds> m_actionSounds;
+    std::unique_ptr<LevelModels> m_levelModels;
     std::unique_ptr<PlayField> m_playField;
     std::unique_ptr<CodeEditor> m_codeEditor;
     std::unique_ptr<GameplayAssembly> m_gameplay;
