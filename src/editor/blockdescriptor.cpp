@@ -4,18 +4,13 @@ using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-namespace {
-
-// A count or a value may come as a number from QML or JSON: it is shown as a whole number.
-QString textOf(const QVariant &value)
+QString BlockDescriptor::textOf(const QVariant &value)
 {
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int
         || value.typeId() == QMetaType::LongLong)
         return QString::number(value.toLongLong());
     return value.toString();
 }
-
-} // namespace
 
 QVariantMap BlockDescriptor::toMap() const
 {

@@ -35,6 +35,8 @@ struct BlockDescriptor
     bool isEmpty() const { return name.isEmpty(); }
     QVariantMap toMap() const;
     static BlockDescriptor fromMap(const QVariantMap &record);
+    // A count or a value may come as a number from QML or JSON: it is shown as a whole number.
+    static QString textOf(const QVariant &value);
     bool operator==(const BlockDescriptor &) const = default;
 };
 

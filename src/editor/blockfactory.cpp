@@ -17,10 +17,7 @@ namespace {
 
 QString textOf(const QVariant &value)
 {
-    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int
-        || value.typeId() == QMetaType::LongLong)
-        return QString::number(value.toLongLong());
-    return value.toString();
+    return BlockDescriptor::textOf(value);
 }
 
 QString textOf(const QJsonValue &value)
