@@ -2,6 +2,7 @@
 
 #include "editor/blockitem.h"
 #include "editor/blocklist.h"
+#include "editor/styleurl.h"
 #include "engine/programstore.h"
 #include "uikit/style.h"
 
@@ -16,22 +17,12 @@ namespace {
 
 QString textOf(const QVariant &value)
 {
-    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int
-        || value.typeId() == QMetaType::LongLong)
-        return QString::number(value.toLongLong());
-    return value.toString();
+    return BlockDescriptor::textOf(value);
 }
 
 QString textOf(const QJsonValue &value)
 {
     return value.isDouble() ? QString::number(qint64(value.toDouble())) : value.toString();
-}
-
-QVariant walk(QVariant node, const QString &dottedKey)
-{
-    for (const QString &part : dottedKey.split(u'.'))
-        node = node.toMap().value(part);
-    return node;
 }
 
 // The task of a repeat loop that stands for a move or a wait, or null.
@@ -75,12 +66,7 @@ QString BlockFactory::color(const QString &slotOrLiteral) const
 
 QString BlockFactory::styleUrl(const QString &dottedKey) const
 {
-    if (!m_style || dottedKey.isEmpty())
-        return {};
-    const QString table = dottedKey.section(u'.', 0, 0);
-    const QString rest = dottedKey.section(u'.', 1);
-    const QVariantMap root = table == u"icons"_s ? m_style->icons() : m_style->images();
-    return walk(root, rest).toString();
+    return plunio::styleUrl(m_style, dottedKey);
 }
 
 void BlockFactory::applyLook(BlockItem &item) const
@@ -88,49 +74,46 @@ void BlockFactory::applyLook(BlockItem &item) const
     item.setLook(color(item.kind().color), styleUrl(item.kind().icon));
 }
 
-BlockItem *BlockFactory::create(const QVariantMap &d, QString *error) const
+BlockItem *BlockFactory::create(const BlockDescriptor &d, QString *error) const
 {
-    const QString name = d.value(u"name"_s).toString();
-    const BlockKind *kind = BlockKinds::find(name);
+    const BlockKind *kind = BlockKinds::find(d.name);
     if (!kind) {
         if (error)
-            *error = u"Unknown block name: "_s + name;
+            *error = u"Unknown block name: "_s + d.name;
         return nullptr;
     }
-    const QString group = d.value(u"group"_s).toString();
-    if (!group.isEmpty() && group != kind->group) {
+    if (!d.group.isEmpty() && d.group != kind->group) {
         if (error)
             *error = u"Cannot create block: block doesn't exist"_s;
         return nullptr;
     }
     auto *item = new BlockItem(*kind);
     applyLook(*item);
-    item->setIds(d.value(u"blockId"_s, -1).toInt(), d.value(u"parentBlockId"_s, -1).toInt());
-    QString text = textOf(d.value(u"text"_s));
+    item->setIds(d.blockId, d.parentBlockId);
+    QString text = d.text;
     // A move or a wait shows the count it is made with.
-    if (text.isEmpty() && (kind->isMove() || name == u"wait"_s))
-        text = textOf(d.value(u"data"_s).toMap().value(u"repetitions"_s));
+    if (text.isEmpty() && (kind->isMove() || d.name == u"wait"_s))
+        text = textOf(d.data.value(u"repetitions"_s));
     switch (kind->family) {
     case BlockFamily::Action:
         if (!text.isEmpty())
             item->setText(text);
-        item->setItemImageSource(d.value(u"itemImageSource"_s).toString());
-        item->setDirectionForImage(d.value(u"direction"_s).toString());
-        item->setDirection(d.value(u"direction"_s).toString());
-        item->setItem(d.value(u"item"_s).toString());
-        if (name == u"variable"_s)
-            item->setVariable(d.value(u"variableName"_s).toString(), textOf(d.value(u"value"_s)));
+        item->setItemImageSource(d.itemImageSource);
+        item->setDirectionForImage(d.direction);
+        item->setDirection(d.direction);
+        item->setItem(d.item);
+        if (d.name == u"variable"_s)
+            item->setVariable(d.variableName, d.value);
         break;
     case BlockFamily::Stacked:
     case BlockFamily::StackedDouble:
         item->setText(text);
-        item->setItemImageSource(d.value(u"itemImageSource"_s).toString());
-        item->setDirectionForImage(d.value(u"direction"_s).toString());
-        item->setBranches(d.value(u"ifId"_s, -1).toInt(), d.value(u"elseId"_s, -1).toInt());
+        item->setItemImageSource(d.itemImageSource);
+        item->setDirectionForImage(d.direction);
+        item->setBranches(d.ifId, d.elseId);
         break;
     case BlockFamily::Function:
-        item->setCall(d.value(u"subname"_s).toString(), d.value(u"parameters"_s).toString(),
-                      d.value(u"paramValues"_s).toList(), d.value(u"functionid"_s, -1).toInt());
+        item->setCall(d.subname, d.parameters, d.paramValues, d.functionId);
         break;
     case BlockFamily::Character:
     case BlockFamily::Empty:
@@ -151,7 +134,7 @@ BlockItem *BlockFactory::createPaletteBlock(const QString &name) const
     return item;
 }
 
-QVariantMap BlockFactory::conditionLook(const QString &condition) const
+BlockFactory::ConditionLook BlockFactory::conditionLook(const QString &condition) const
 {
     const QStringList parts = condition.split(u' ');
     const QString first = parts.value(0);
@@ -164,8 +147,7 @@ QVariantMap BlockFactory::conditionLook(const QString &condition) const
                                                    {u"FIELD_BOTTOM"_s, u"DOWN"_s}};
     if (parts.size() == 3 && (parts.at(1) == u"=="_s || parts.at(1) == u"!="_s))
         direction = fields.value(parts.at(2));
-    return {{u"itemImageSource"_s, m_itemPicture && !condition.isEmpty() ? m_itemPicture(itemName) : QString()},
-            {u"direction"_s, direction}};
+    return {m_itemPicture && !condition.isEmpty() ? m_itemPicture(itemName) : QString(), direction};
 }
 
 QString BlockFactory::taskPicture(const QString &name, const QVariantMap &data) const
@@ -201,91 +183,96 @@ QString BlockFactory::taskPicture(const QString &name, const QVariantMap &data) 
     return {};
 }
 
-QVariantMap BlockFactory::describe(const ProgramStore &program, int id, int parentId) const
+BlockDescriptor BlockFactory::describe(const ProgramStore &program, int id, int parentId) const
 {
     using Kind = EngineBlock::Kind;
     const EngineBlock *b = program.block(id);
     if (!b)
         return {};
-    QVariantMap d{{u"parentBlockId"_s, parentId}, {u"blockId"_s, id}};
+    BlockDescriptor d;
+    d.parentBlockId = parentId;
+    d.blockId = id;
     if (const EngineBlock *task = soleTask(program, *b)) {
-        const QString name = taskName(*task);
-        d.insert({{u"name"_s, name}, {u"group"_s, name == u"wait"_s ? u"action"_s : u"movement"_s},
-                  {u"text"_s, b->kind == Kind::Repeat ? textOf(b->repeats) : b->contextVariable}});
+        d.name = taskName(*task);
+        d.group = d.name == u"wait"_s ? u"action"_s : u"movement"_s;
+        d.text = b->kind == Kind::Repeat ? textOf(b->repeats) : b->contextVariable;
         return d;
     }
+    // A condition shows its item's picture, or the typed comparison when it has none.
+    const auto showCondition = [&] {
+        const ConditionLook look = conditionLook(b->condition);
+        d.text = look.picture.isEmpty() ? b->condition : QString();
+        d.itemImageSource = look.picture;
+        d.direction = look.direction;
+        d.data = {{u"condition"_s, b->condition}};
+    };
     switch (b->kind) {
     case Kind::Empty:
-        d.insert({{u"name"_s, u"empty"_s}, {u"group"_s, u"empty"_s}});
+        d.name = d.group = u"empty"_s;
         return d;
     case Kind::Task: {
-        const QString name = taskName(*b);
-        const QString group = BlockKinds::groupOf(name);
+        d.name = taskName(*b);
+        d.group = d.type = BlockKinds::groupOf(d.name);
         const QVariantMap data = taskData(*b);
-        d.insert({{u"name"_s, name}, {u"group"_s, group}, {u"type"_s, group},
-                  {u"itemImageSource"_s, taskPicture(name, data)}});
+        d.itemImageSource = taskPicture(d.name, data);
         static const QStringList withDirection = {u"use"_s, u"push"_s, u"say"_s, u"send-stuff"_s,
                                                   u"transfer-energy"_s};
-        if (withDirection.contains(name)) {
+        if (withDirection.contains(d.name)) {
             const QVariant direction = data.value(u"direction"_s);
             // A push stores its orientation as a number; the badge shows the direction's name.
-            d.insert(u"direction"_s, name == u"push"_s && direction.canConvert<int>() && !direction.toString().isEmpty()
-                                         && direction.toString().at(0).isDigit()
-                                         ? BlockEngine::directionOfOrientation(direction.toInt())
-                                         : direction.toString());
+            d.direction = d.name == u"push"_s && direction.canConvert<int>() && !direction.toString().isEmpty()
+                                  && direction.toString().at(0).isDigit()
+                              ? BlockEngine::directionOfOrientation(direction.toInt())
+                              : direction.toString();
         }
-        if (name == u"use"_s || name == u"send-stuff"_s || name == u"transfer-energy"_s)
-            d.insert(u"item"_s, data.value(u"item"_s));
+        if (d.name == u"use"_s || d.name == u"send-stuff"_s || d.name == u"transfer-energy"_s)
+            d.item = data.value(u"item"_s).toString();
         return d;
     }
     case Kind::Repeat:
-    case Kind::RepeatFromContext: {
-        const QString count = b->kind == Kind::Repeat ? textOf(b->repeats) : b->contextVariable;
-        d.insert({{u"name"_s, u"repeat"_s}, {u"group"_s, u"loop"_s}, {u"type"_s, u"loop"_s}, {u"text"_s, count},
-                  {u"itemImageSource"_s, QString()}, {u"fblockId"_s, id},
-                  {u"data"_s, QVariantMap{{u"repetitions"_s, count}}}});
+    case Kind::RepeatFromContext:
+        d.name = u"repeat"_s;
+        d.group = d.type = u"loop"_s;
+        d.text = b->kind == Kind::Repeat ? textOf(b->repeats) : b->contextVariable;
+        d.data = {{u"repetitions"_s, d.text}};
         return d;
-    }
-    case Kind::While: {
-        const QVariantMap look = conditionLook(b->condition);
-        d.insert({{u"name"_s, u"while"_s}, {u"group"_s, u"loop"_s}, {u"type"_s, u"loop"_s},
-                  {u"text"_s, look.value(u"itemImageSource"_s).toString().isEmpty() ? b->condition : QString()},
-                  {u"fblockId"_s, id}, {u"data"_s, QVariantMap{{u"condition"_s, b->condition}}}});
-        d.insert(look);
+    case Kind::While:
+        d.name = u"while"_s;
+        d.group = d.type = u"loop"_s;
+        showCondition();
         return d;
-    }
     case Kind::Condition:
-    case Kind::ConditionIfElse: {
-        const bool ifElse = b->kind == Kind::ConditionIfElse;
-        const QVariantMap look = conditionLook(b->condition);
-        d.insert({{u"name"_s, ifElse ? u"condition-ifelse"_s : u"condition"_s}, {u"group"_s, u"condition"_s},
-                  {u"type"_s, u"condition"_s},
-                  {u"text"_s, look.value(u"itemImageSource"_s).toString().isEmpty() ? b->condition : QString()},
-                  {u"ifId"_s, b->ifId}, {u"data"_s, QVariantMap{{u"condition"_s, b->condition}}}});
-        if (ifElse)
-            d.insert(u"elseId"_s, b->elseId);
-        d.insert(look);
+    case Kind::ConditionIfElse:
+        d.name = b->kind == Kind::ConditionIfElse ? u"condition-ifelse"_s : u"condition"_s;
+        d.group = d.type = u"condition"_s;
+        showCondition();
+        d.ifId = b->ifId;
+        if (b->kind == Kind::ConditionIfElse)
+            d.elseId = b->elseId;
         return d;
-    }
     case Kind::Call: {
         const EngineBlock *definition = b->queue.isEmpty() ? nullptr : program.block(b->queue.first());
         QStringList names;
         for (int i = 1; i < b->readFromContext.size(); ++i)
             names << b->readFromContext.at(i).toObject().value(u"name"_s).toString();
-        d.insert({{u"name"_s, u"function"_s}, {u"group"_s, u"function"_s}, {u"type"_s, u"FunctionBlock"_s},
-                  {u"subname"_s, definition ? definition->subname : QString()},
-                  {u"functionid"_s, definition ? definition->id : -1},
-                  {u"paramValues"_s, b->readFromContext.toVariantList()}, {u"parameters"_s, names.join(u' ')}});
+        d.name = d.group = u"function"_s;
+        d.type = u"FunctionBlock"_s;
+        d.subname = definition ? definition->subname : QString();
+        d.functionId = definition ? definition->id : -1;
+        d.paramValues = b->readFromContext.toVariantList();
+        d.parameters = names.join(u' ');
         return d;
     }
     case Kind::Variable:
         if (b->name == u"character"_s) {
-            d.insert({{u"name"_s, textOf(b->value)}, {u"group"_s, u"character"_s}});
+            d.name = textOf(b->value);
+            d.group = u"character"_s;
             return d;
         }
-        d.insert({{u"name"_s, u"variable"_s}, {u"group"_s, u"variable"_s}, {u"type"_s, u"VARIABLE"_s},
-                  {u"text"_s, textOf(b->value)}, {u"variableName"_s, b->name}, {u"value"_s, textOf(b->value)},
-                  {u"itemImageSource"_s, QString()}});
+        d.name = d.group = u"variable"_s;
+        d.type = u"VARIABLE"_s;
+        d.text = d.value = textOf(b->value);
+        d.variableName = b->name;
         return d;
     case Kind::Function:
     case Kind::Container:
@@ -296,102 +283,122 @@ QVariantMap BlockFactory::describe(const ProgramStore &program, int id, int pare
 
 namespace BlockEngine {
 
-QVariantMap createBlock(const BlockItem &block)
+BlockDescriptor createBlock(const BlockItem &block)
 {
-    return {{u"name"_s, block.name()}, {u"group"_s, block.group()}, {u"parentBlockId"_s, QString()}};
-}
-
-QVariantMap createMovementBlock(QVariantMap d, const QVariant &repetitions)
-{
-    d.insert(u"type"_s, u"action"_s);
-    d.insert(u"data"_s, QVariantMap{{u"repetitions"_s, repetitions}});
+    BlockDescriptor d;
+    d.name = block.name();
+    d.group = block.group();
     return d;
 }
 
-QVariantMap createWaitBlock(QVariantMap d, const QVariant &repetitions)
+BlockDescriptor createMovementBlock(BlockDescriptor d, const QVariant &repetitions)
+{
+    d.type = u"action"_s;
+    d.data = {{u"repetitions"_s, repetitions}};
+    return d;
+}
+
+BlockDescriptor createWaitBlock(BlockDescriptor d, const QString &repetitions)
 {
     d = createMovementBlock(d, repetitions);
-    d.insert(u"text"_s, repetitions);
+    d.text = repetitions;
     return d;
 }
 
-QVariantMap createSimpleActionBlock(QVariantMap d)
+BlockDescriptor createSimpleActionBlock(BlockDescriptor d)
 {
-    d.insert(u"type"_s, u"action"_s);
-    d.insert(u"data"_s, QVariantMap{{u"direction"_s, -1}});
+    d.type = u"action"_s;
+    d.data = {{u"direction"_s, -1}};
     return d;
 }
 
-QVariantMap createItemBlock(QVariantMap d, const QString &item, const QString &direction, const QString &picture)
+BlockDescriptor createItemBlock(BlockDescriptor d, const QString &item, const QString &direction, const QString &picture)
 {
-    d.insert({{u"type"_s, u"action"_s}, {u"itemImageSource"_s, picture}, {u"item"_s, item}, {u"direction"_s, direction},
-              {u"data"_s, QVariantMap{{u"item"_s, item}, {u"direction"_s, direction}}}});
+    d.type = u"action"_s;
+    d.itemImageSource = picture;
+    d.item = item;
+    d.direction = direction;
+    d.data = {{u"item"_s, item}, {u"direction"_s, direction}};
     return d;
 }
 
-QVariantMap createSayBlock(QVariantMap d, const QString &item, const QString &direction, const QString &picture,
-                           const QString &message)
+BlockDescriptor createSayBlock(BlockDescriptor d, const QString &item, const QString &direction, const QString &picture,
+                               const QString &message)
 {
-    d.insert({{u"type"_s, u"action"_s}, {u"itemImageSource"_s, picture}, {u"direction"_s, direction},
-              {u"data"_s, QVariantMap{{u"item"_s, item}, {u"direction"_s, direction}, {u"message"_s, message}}}});
+    d.type = u"action"_s;
+    d.itemImageSource = picture;
+    d.direction = direction;
+    d.data = {{u"item"_s, item}, {u"direction"_s, direction}, {u"message"_s, message}};
     return d;
 }
 
-QVariantMap createSendBlock(QVariantMap d, const QString &envelope, const QString &picture, const QVariant &note)
+BlockDescriptor createSendBlock(BlockDescriptor d, const QString &envelope, const QString &picture, const QVariant &note)
 {
-    d.insert({{u"type"_s, u"action"_s}, {u"itemImageSource"_s, picture},
-              {u"data"_s, QVariantMap{{u"type"_s, envelope}, {u"note"_s, note}}}});
+    d.type = u"action"_s;
+    d.itemImageSource = picture;
+    d.data = {{u"type"_s, envelope}, {u"note"_s, note}};
     return d;
 }
 
-QVariantMap createPushBlock(QVariantMap d, int orientation, const QString &picture, const QString &direction)
+BlockDescriptor createPushBlock(BlockDescriptor d, int orientation, const QString &picture, const QString &direction)
 {
-    d.insert({{u"type"_s, u"movement"_s}, {u"itemImageSource"_s, picture}, {u"direction"_s, direction},
-              {u"data"_s, QVariantMap{{u"direction"_s, orientation}}}});
+    d.type = u"movement"_s;
+    d.itemImageSource = picture;
+    d.direction = direction;
+    d.data = {{u"direction"_s, orientation}};
     return d;
 }
 
-QVariantMap createRepeatLoopBlock(QVariantMap d, const QVariant &repetitions)
+BlockDescriptor createRepeatLoopBlock(BlockDescriptor d, const QString &repetitions)
 {
-    d.insert({{u"type"_s, u"loop"_s}, {u"text"_s, repetitions}, {u"data"_s, QVariantMap{{u"repetitions"_s, repetitions}}}});
+    d.type = u"loop"_s;
+    d.text = repetitions;
+    d.data = {{u"repetitions"_s, repetitions}};
     return d;
 }
 
-QVariantMap createConditionalBlock(QVariantMap d, const QString &condition, const QString &picture,
-                                   const QString &typed, const QString &direction)
+BlockDescriptor createConditionalBlock(BlockDescriptor d, const QString &condition, const QString &picture,
+                                       const QString &typed, const QString &direction)
 {
-    const QString name = d.value(u"name"_s).toString();
-    d.insert({{u"type"_s, name == u"while"_s ? u"loop"_s : name},
-              {u"text"_s, picture.isEmpty() ? typed : QString()}, {u"itemImageSource"_s, picture},
-              {u"direction"_s, direction}, {u"data"_s, QVariantMap{{u"condition"_s, condition}}}});
+    d.type = d.name == u"while"_s ? u"loop"_s : d.name;
+    d.text = picture.isEmpty() ? typed : QString();
+    d.itemImageSource = picture;
+    d.direction = direction;
+    d.data = {{u"condition"_s, condition}};
     return d;
 }
 
-QVariantMap createVariableBlock(QVariantMap d, const QString &text, const QString &picture, const QString &value,
-                                const QString &variableName)
+BlockDescriptor createVariableBlock(BlockDescriptor d, const QString &text, const QString &picture, const QString &value,
+                                    const QString &variableName)
 {
-    d.insert({{u"type"_s, u"variable"_s}, {u"text"_s, text}, {u"itemImageSource"_s, picture},
-              {u"variableName"_s, variableName}, {u"value"_s, value}});
+    d.type = u"variable"_s;
+    d.text = text;
+    d.itemImageSource = picture;
+    d.variableName = variableName;
+    d.value = value;
     return d;
 }
 
-QVariantMap createFunctionBlock(QVariantMap d, const QString &subname, const QString &parameters,
-                                const QVariantList &paramValues, int functionId)
+BlockDescriptor createFunctionBlock(BlockDescriptor d, const QString &subname, const QString &parameters,
+                                    const QVariantList &paramValues, int functionId)
 {
-    d.insert({{u"type"_s, u"function"_s}, {u"subname"_s, subname}, {u"parameters"_s, parameters},
-              {u"paramValues"_s, paramValues}, {u"functionid"_s, functionId}});
+    d.type = u"function"_s;
+    d.subname = subname;
+    d.parameters = parameters;
+    d.paramValues = paramValues;
+    d.functionId = functionId;
     return d;
 }
 
-QVariantMap createHeroBlock(QVariantMap d)
+BlockDescriptor createHeroBlock(BlockDescriptor d)
 {
-    d.insert(u"type"_s, u"character"_s);
+    d.type = u"character"_s;
     return d;
 }
 
-QVariantMap createEmptyToInsertBlock(QVariantMap d)
+BlockDescriptor createEmptyToInsertBlock(BlockDescriptor d)
 {
-    d.insert(u"type"_s, u"empty"_s);
+    d.type = u"empty"_s;
     return d;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/blockdescriptor.h"
+
 #include <QtCore/QString>
 #include <QtCore/QVariantMap>
 
@@ -11,11 +13,7 @@ class BlockItem;
 class ProgramStore;
 class Style;
 
-// Turns UI block descriptors into editor blocks, and engine blocks back into descriptors.
-// A descriptor is the record that travels between the palette, the popups, the engine side
-// and the strip: {name, group, type, parentBlockId, blockId, ifId, elseId, text, data,
-// itemImageSource, direction, item, subname, parameters, paramValues, functionid,
-// variableName, value}.
+// Turns block descriptors into editor blocks, and engine blocks back into descriptors.
 class BlockFactory
 {
 public:
@@ -27,15 +25,20 @@ public:
 
     // A new block for the descriptor, owned by the caller; null with *error set for a name or
     // group the editor does not know.
-    BlockItem *create(const QVariantMap &descriptor, QString *error = nullptr) const;
+    BlockItem *create(const BlockDescriptor &descriptor, QString *error = nullptr) const;
     // A palette block of a kind (no engine block), null for an unknown name.
     BlockItem *createPaletteBlock(const QString &name) const;
 
-    // The descriptor of engine block `id` held by `parentId`; empty for a block the editor
-    // does not show (a bare container, a missing id).
-    QVariantMap describe(const ProgramStore &program, int id, int parentId) const;
-    // Picture and direction of a condition string ({itemImageSource, direction}).
-    QVariantMap conditionLook(const QString &condition) const;
+    // The descriptor of engine block `id` held by `parentId`, read from the engine's program;
+    // empty for a block the editor does not show (a bare container, a missing id).
+    BlockDescriptor describe(const ProgramStore &program, int id, int parentId) const;
+    // What a condition string shows: the item's picture (none for a typed comparison) and the
+    // field's direction.
+    struct ConditionLook {
+        QString picture;
+        QString direction;
+    };
+    ConditionLook conditionLook(const QString &condition) const;
     // The picture the converter gives a task's item (a use, say, give or charge block).
     QString taskPicture(const QString &taskName, const QVariantMap &data) const;
 
@@ -52,24 +55,24 @@ private:
 
 // The builders of descriptors: each takes a descriptor, adds the fields of its kind and returns it.
 namespace BlockEngine {
-QVariantMap createBlock(const BlockItem &paletteBlock);
-QVariantMap createMovementBlock(QVariantMap d, const QVariant &repetitions);
-QVariantMap createWaitBlock(QVariantMap d, const QVariant &repetitions);
-QVariantMap createSimpleActionBlock(QVariantMap d);
-QVariantMap createItemBlock(QVariantMap d, const QString &item, const QString &direction, const QString &picture);
-QVariantMap createSayBlock(QVariantMap d, const QString &item, const QString &direction, const QString &picture,
-                           const QString &message);
-QVariantMap createSendBlock(QVariantMap d, const QString &envelope, const QString &picture, const QVariant &note);
-QVariantMap createPushBlock(QVariantMap d, int orientation, const QString &picture, const QString &direction);
-QVariantMap createRepeatLoopBlock(QVariantMap d, const QVariant &repetitions);
-QVariantMap createConditionalBlock(QVariantMap d, const QString &condition, const QString &picture,
-                                   const QString &typed, const QString &direction);
-QVariantMap createVariableBlock(QVariantMap d, const QString &text, const QString &picture, const QString &value,
-                                const QString &variableName);
-QVariantMap createFunctionBlock(QVariantMap d, const QString &subname, const QString &parameters,
-                                const QVariantList &paramValues, int functionId);
-QVariantMap createHeroBlock(QVariantMap d);
-QVariantMap createEmptyToInsertBlock(QVariantMap d);
+BlockDescriptor createBlock(const BlockItem &paletteBlock);
+BlockDescriptor createMovementBlock(BlockDescriptor d, const QVariant &repetitions);
+BlockDescriptor createWaitBlock(BlockDescriptor d, const QString &repetitions);
+BlockDescriptor createSimpleActionBlock(BlockDescriptor d);
+BlockDescriptor createItemBlock(BlockDescriptor d, const QString &item, const QString &direction, const QString &picture);
+BlockDescriptor createSayBlock(BlockDescriptor d, const QString &item, const QString &direction, const QString &picture,
+                               const QString &message);
+BlockDescriptor createSendBlock(BlockDescriptor d, const QString &envelope, const QString &picture, const QVariant &note);
+BlockDescriptor createPushBlock(BlockDescriptor d, int orientation, const QString &picture, const QString &direction);
+BlockDescriptor createRepeatLoopBlock(BlockDescriptor d, const QString &repetitions);
+BlockDescriptor createConditionalBlock(BlockDescriptor d, const QString &condition, const QString &picture,
+                                       const QString &typed, const QString &direction);
+BlockDescriptor createVariableBlock(BlockDescriptor d, const QString &text, const QString &picture, const QString &value,
+                                    const QString &variableName);
+BlockDescriptor createFunctionBlock(BlockDescriptor d, const QString &subname, const QString &parameters,
+                                    const QVariantList &paramValues, int functionId);
+BlockDescriptor createHeroBlock(BlockDescriptor d);
+BlockDescriptor createEmptyToInsertBlock(BlockDescriptor d);
 // The orientation number of a push direction: RIGHT 0, DOWN 1, LEFT 2, UP 3; -1 otherwise.
 int orientationOf(const QString &direction);
 QString directionOfOrientation(int orientation);

@@ -31,6 +31,7 @@ struct BlockKind
     bool directionBadge = false;  // shows the direction badge
     bool itemPicture = false;     // draws the chosen item over the block
     QString startText;            // the value box's text of a new palette block
+    bool paletteOnly = false;     // a palette button that makes no program block ("add-function")
 
     // The Qt Type enumeration value of the widget (Normal 0, Empty 1, Stacked 2, StackedDouble 3).
     int widgetType() const;
@@ -44,7 +45,9 @@ struct BlockKind
 class BlockKinds
 {
 public:
+    // Every row: the program's block kinds, then the palette-only ones.
     static const QList<BlockKind> &all();
+    // The program block kind of that name (never a palette-only one), or null.
     static const BlockKind *find(const QString &name);
     // The group a block name belongs to, or an empty text for a name outside the table.
     static QString groupOf(const QString &name);

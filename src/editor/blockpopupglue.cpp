@@ -47,12 +47,12 @@ BlockItem *BlockPopupGlue::edited() const
     return m_blocks.selectedItem();
 }
 
-QVariantMap BlockPopupGlue::base() const
+BlockDescriptor BlockPopupGlue::base() const
 {
-    return m_processed ? BlockEngine::createBlock(*m_processed) : QVariantMap();
+    return m_processed ? BlockEngine::createBlock(*m_processed) : BlockDescriptor();
 }
 
-void BlockPopupGlue::add(const QVariantMap &descriptor)
+void BlockPopupGlue::add(const BlockDescriptor &descriptor)
 {
     m_program.addBlock(descriptor);
 }
@@ -141,7 +141,7 @@ void BlockPopupGlue::requestCreateBlock(BlockItem *block)
 {
     if (!block)
         return;
-    const QVariantMap d = BlockEngine::createBlock(*block);
+    const BlockDescriptor d = BlockEngine::createBlock(*block);
     const QString name = block->name();
     if (name == u"collect"_s || name == u"drop"_s || name == u"click"_s)
         add(BlockEngine::createSimpleActionBlock(d));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/blockdescriptor.h"
 #include "editor/blockitem.h"
 
 #include <QtCore/QObject>
@@ -85,8 +86,8 @@ signals:
 private:
     bool editing() const;
     void finish();
-    QVariantMap base() const;
-    void add(const QVariantMap &descriptor);
+    BlockDescriptor base() const;
+    void add(const BlockDescriptor &descriptor);
     // The engine block of the edited block, changed by `change` and stored back.
     void editEngineTask(const std::function<void(QVariantMap &data)> &change);
     void editEngineBlock(const std::function<void(QVariantMap &block)> &change);

@@ -22,18 +22,19 @@ QVariantMap record(const QString &type, const QVariantMap &data)
 
 } // namespace
 
-QVariantMap BlockTranslator::mapBlockToAction(const QVariantMap &block)
+QVariantMap BlockTranslator::mapBlockToAction(const BlockDescriptor &block)
 {
-    const QString type = block.value(u"type"_s).toString();
-    const QString name = block.value(u"name"_s).toString();
-    const QVariantMap data = block.value(u"data"_s).toMap();
+    const QString &type = block.type;
+    const QString &name = block.name;
+    const QVariantMap &data = block.data;
     if (type == u"empty"_s)
         return {{u"type"_s, u"EMPTY"_s}, {u"name"_s, name}};
     if (type == u"action"_s || type == u"configurator"_s || name == u"push"_s) {
         if (name == u"wait"_s || name == u"move-up"_s || name == u"move-down"_s || name == u"move-right"_s
             || name == u"move-left"_s)
             return record(u"CREATE_TASK"_s, {{u"name"_s, name}, {u"repetitions"_s, data.value(u"repetitions"_s)}});
-        const QVariant inner = block.contains(u"data"_s) ? block.value(u"data"_s) : QVariant::fromValue(nullptr);
+        // A task without values keeps a null data record, as the engine's files hold it.
+        const QVariant inner = data.isEmpty() ? QVariant::fromValue(nullptr) : QVariant(data);
         return record(u"CREATE_TASK"_s, {{u"name"_s, name}, {u"data"_s, inner}});
     }
     if (type == u"character"_s)
@@ -47,16 +48,16 @@ QVariantMap BlockTranslator::mapBlockToAction(const QVariantMap &block)
     if (type == u"condition-ifelse"_s)
         return record(u"CREATE_CONDITION_IF_ELSE"_s, {{u"condition"_s, data.value(u"condition"_s)}});
     if (type == u"variable"_s)
-        return record(u"CREATE_VARIABLE"_s, {{u"name"_s, block.value(u"variableName"_s)}, {u"value"_s, block.value(u"value"_s)}});
+        return record(u"CREATE_VARIABLE"_s, {{u"name"_s, block.variableName}, {u"value"_s, block.value}});
     if (type == u"function"_s) {
-        QVariantMap r = record(u"SET_FUNCTION"_s, {{u"functionId"_s, block.value(u"functionid"_s)}});
-        r.insert(u"params"_s, block.value(u"paramValues"_s));
+        QVariantMap r = record(u"SET_FUNCTION"_s, {{u"functionId"_s, block.functionId}});
+        r.insert(u"params"_s, block.paramValues);
         return r;
     }
     return {};
 }
 
-int BlockTranslator::addBlockToCode(QueueEngine &engine, const QVariantMap &block, int containerId,
+int BlockTranslator::addBlockToCode(QueueEngine &engine, const BlockDescriptor &block, int containerId,
                                     int prevBlockId, bool before)
 {
     const QVariantMap action = mapBlockToAction(block);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/blockdescriptor.h"
+
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 
@@ -12,12 +14,12 @@ class QueueEngine;
 class BlockTranslator
 {
 public:
-    // The action record of a UI block descriptor, or an empty record when none fits.
-    static QVariantMap mapBlockToAction(const QVariantMap &block);
+    // The action record of a block descriptor, or an empty record when none fits.
+    static QVariantMap mapBlockToAction(const BlockDescriptor &block);
     // Creates the engine blocks of the descriptor and puts the outermost one into the
     // container next to prevBlockId (after it, or before when `before`; last when -1).
     // Returns its id, or -1 when nothing was created.
-    static int addBlockToCode(QueueEngine &engine, const QVariantMap &block, int containerId,
+    static int addBlockToCode(QueueEngine &engine, const BlockDescriptor &block, int containerId,
                               int prevBlockId, bool before);
     // The event type an event popup's answer {name, envelope, item, hero} stands for.
     static QString eventType(const QVariantMap &action);

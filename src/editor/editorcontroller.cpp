@@ -7,6 +7,7 @@
 #include "editor/blocklist.h"
 #include "editor/blocklistset.h"
 #include "editor/blockscontroller.h"
+#include "editor/styleurl.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QHash>
@@ -313,14 +314,9 @@ const char *const kActionBlocks[] = {"click", "collect", "use", "send", "push",
 
 } // namespace
 
-QString EditorController::styleUrl(const char *table, const QString &dottedKey) const
+QString EditorController::styleUrl(const QString &table, const QString &dottedKey) const
 {
-    if (!m_style)
-        return {};
-    QVariant node = m_style->property(table);
-    for (const QString &part : dottedKey.split(u'.'))
-        node = node.toMap().value(part);
-    return node.toString();
+    return plunio::styleUrl(m_style, table + u'.' + dottedKey);
 }
 
 QVariant EditorController::getItemData(const QString &type) const
@@ -328,7 +324,7 @@ QVariant EditorController::getItemData(const QString &type) const
     const auto it = itemPictures().constFind(type);
     if (it == itemPictures().constEnd())
         return QVariant::fromValue(nullptr);
-    return QVariantList{titleOf(type), styleUrl("images", it->url), it->asksDirection};
+    return QVariantList{titleOf(type), styleUrl(u"images"_s, it->url), it->asksDirection};
 }
 
 QVariantList EditorController::getDirectionNameAndIcon(const QString &direction) const
@@ -337,7 +333,7 @@ QVariantList EditorController::getDirectionNameAndIcon(const QString &direction)
         return {QString(), QString()};
     const QString key = direction.toLower();
     const QString text = m_texts ? m_texts->lookup(u"app.popups.directionsDescriptions."_s + key).toString() : QString();
-    return {text, styleUrl("icons", u"directions."_s + key)};
+    return {text, styleUrl(u"icons"_s, u"directions."_s + key)};
 }
 
 QVariant EditorController::getAvailableGameDirections(const QString &item) const

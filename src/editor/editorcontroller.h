@@ -2,6 +2,7 @@
 
 #include "board/levelserializable.h"
 #include "editor/blocklistset.h"
+#include "uikit/style.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -30,7 +31,7 @@ struct EditorControllerParts {
     const TextLookup *texts = nullptr;
     // The style table (zr_style): its `images` and `icons` maps are read at each call, so the
     // answers follow the theme and language.
-    const QObject *style = nullptr;
+    const Style *style = nullptr;
     // The selection: which event the strip shows.
     BlocksController *blocks = nullptr;
 };
@@ -205,12 +206,12 @@ signals:
 
 private:
     QVariantMap category(QStringView name) const;
-    QString styleUrl(const char *table, const QString &dottedKey) const;
+    QString styleUrl(const QString &table, const QString &dottedKey) const;
 
     QPointer<QueueEngine> m_engine;
     QPointer<ToolsModel> m_tools;
     const TextLookup *m_texts = nullptr;
-    QPointer<const QObject> m_style;
+    QPointer<const Style> m_style;
     QPointer<BlocksController> m_blocks;
     bool m_isDeveloperMode = false;
     int m_robotSpeed = 400;

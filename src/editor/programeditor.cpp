@@ -90,7 +90,7 @@ QString ProgramEditor::heroAtSelection() const
     return hero;
 }
 
-BlockItem *ProgramEditor::makeItem(const QVariantMap &descriptor, bool removable, int index)
+BlockItem *ProgramEditor::makeItem(const BlockDescriptor &descriptor, bool removable, int index)
 {
     QString error;
     BlockItem *item = m_factory.create(descriptor, &error);
@@ -105,15 +105,15 @@ BlockItem *ProgramEditor::makeItem(const QVariantMap &descriptor, bool removable
     return item;
 }
 
-int ProgramEditor::addBlock(const QVariantMap &descriptor)
+int ProgramEditor::addBlock(const BlockDescriptor &descriptor)
 {
-    const BlockKind *kind = BlockKinds::find(descriptor.value(u"name"_s).toString());
+    const BlockKind *kind = BlockKinds::find(descriptor.name);
     if (!kind)
         return -1;
     BlockItem *selected = m_blocks.selectedItem();
 
     // A move onto the same move: one block with a higher count.
-    if (selected && !selected->isSlot() && descriptor.value(u"group"_s).toString() == u"movement"_s
+    if (selected && !selected->isSlot() && descriptor.group == u"movement"_s
         && selected->name() == kind->name) {
         bool number = false;
         const int count = selected->text().toInt(&number);
@@ -156,16 +156,16 @@ int ProgramEditor::addBlock(const QVariantMap &descriptor)
     if (!list || !m_engine.program().block(container))
         return -1;
 
-    QVariantMap d = descriptor;
-    d.insert(u"parentBlockId"_s, container);
+    BlockDescriptor d = descriptor;
+    d.parentBlockId = container;
     const int id = BlockTranslator::addBlockToCode(m_engine, d, container, previous, before);
     if (id < 0)
         return -1;
     const EngineBlock *made = m_engine.program().block(id);
-    d.insert(u"blockId"_s, id);
+    d.blockId = id;
     if (made && made->isCondition()) {
-        d.insert(u"ifId"_s, made->ifId);
-        d.insert(u"elseId"_s, made->elseId);
+        d.ifId = made->ifId;
+        d.elseId = made->elseId;
     }
     BlockItem *item = makeItem(d, true, index);
     if (!item) {
@@ -223,9 +223,11 @@ void ProgramEditor::removeBlock(int blockId, bool replaceWithEmpty)
         m_engine.updateBlockById(empty, blockId);
         if (!list)
             return;
-        BlockItem *placeholder = makeItem({{u"name"_s, u"empty"_s}, {u"group"_s, u"empty"_s}, {u"blockId"_s, blockId},
-                                           {u"parentBlockId"_s, item->parentBlockId()}},
-                                          true, index);
+        BlockDescriptor shown;
+        shown.name = shown.group = u"empty"_s;
+        shown.blockId = blockId;
+        shown.parentBlockId = item->parentBlockId();
+        BlockItem *placeholder = makeItem(shown, true, index);
         delete list->take(index);
         list->insert(index, placeholder);
         select(placeholder);
@@ -317,7 +319,7 @@ void ProgramEditor::recalculate()
 void ProgramEditor::rebuildInto(BlockList *list, const QList<int> &queue, int containerId, bool removable)
 {
     for (int id : queue) {
-        const QVariantMap d = m_factory.describe(m_engine.program(), id, containerId);
+        const BlockDescriptor d = m_factory.describe(m_engine.program(), id, containerId);
         BlockItem *item = d.isEmpty() ? nullptr : makeItem(d, removable, list->count());
         if (!item) {
             qWarning().noquote() << u"[parsing] error: "_s << id;

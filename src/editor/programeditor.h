@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/blockdescriptor.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QVariantList>
@@ -41,7 +43,9 @@ public:
     // Adds the block of a finished descriptor next to the selection and selects it (a loop or a
     // condition: its slot). A move onto the same move raises that move's count instead (up to
     // 99). Returns the new block's engine id, or -1 when nothing changed.
-    int addBlock(const QVariantMap &descriptor);
+    int addBlock(const BlockDescriptor &descriptor);
+    // The same for the record form that the game's QML-facing blockAdded passes on.
+    int addBlock(const QVariantMap &record) { return addBlock(BlockDescriptor::fromMap(record)); }
     // Takes the block and everything it holds out of the engine and the editor; with
     // `replaceWithEmpty` an empty placeholder keeps its place. A function definition is never
     // removed this way. The selection moves to the next block, else the previous one, else the
@@ -79,7 +83,7 @@ signals:
     void blockCreatedAndSelected(plunio::BlockItem *block, plunio::BlockList *list);
 
 private:
-    BlockItem *makeItem(const QVariantMap &descriptor, bool removable, int index);
+    BlockItem *makeItem(const BlockDescriptor &descriptor, bool removable, int index);
     void rebuildInto(BlockList *list, const QList<int> &queue, int containerId, bool removable);
     // Every event's and every function's top-level list.
     QList<BlockList *> allLists() const;

@@ -12,6 +12,7 @@
 #include "editor/blockscontroller.h"
 #include "editor/editorcontroller.h"
 #include "editor/modebar.h"
+#include "editor/styleurl.h"
 #include "uikit/style.h"
 
 #include <QtTest/QSignalSpy>
@@ -24,23 +25,13 @@ using plunio::EditorControllerParts;
 
 namespace {
 
-// Stands in for the style table: the two URL tables the editor reads.
-class FakeStyle : public QObject
+plunio::BlockDescriptor named(const QString &name, int blockId = -1)
 {
-public:
-    FakeStyle()
-    {
-        setProperty("images", QVariantMap{
-            {u"items"_s, QVariantMap{{u"rod"_s, u"items/rod.png"_s}, {u"key_red"_s, u"items/key_red.png"_s},
-                                     {u"fish"_s, u"items/fish.png"_s}}},
-            {u"objects"_s, QVariantMap{{u"envelope_3"_s, u"objects/envelope_3.svg"_s}, {u"box"_s, u"objects/box.png"_s},
-                                       {u"meta"_s, u"objects/meta.png"_s}, {u"stone_hole"_s, u"objects/hole.png"_s},
-                                       {u"if_empty"_s, u"objects/if_empty.png"_s}, {u"snake_blue"_s, u"objects/snake.png"_s}}},
-            {u"characters"_s, QVariantMap{{u"hero2Large"_s, u"characters/hero2.png"_s}}}});
-        setProperty("icons", QVariantMap{{u"directions"_s, QVariantMap{{u"left"_s, u"icons/left.svg"_s},
-                                                                        {u"under"_s, u"icons/under.svg"_s}}}});
-    }
-};
+    plunio::BlockDescriptor d;
+    d.name = name;
+    d.blockId = blockId;
+    return d;
+}
 
 QVariantMap directionTexts()
 {
@@ -111,17 +102,16 @@ void TestEditorControllers::itemData_data()
     QTest::addColumn<bool>("asksDirection");
     QTest::addColumn<bool>("known");
 
-    QTest::newRow("a rod lies beside the hero") << u"ROD"_s << u"items/rod.png"_s << true << true;
-    QTest::newRow("a key") << u"KEY_RED"_s << u"items/key_red.png"_s << true << true;
-    QTest::newRow("a fish is only carried") << u"FISH"_s << u"items/fish.png"_s << false << true;
-    QTest::newRow("a snake") << u"SNAKE_BLUE"_s << u"objects/snake.png"_s << true << true;
-    QTest::newRow("a stone hole") << u"STONE_HOLE"_s << u"objects/hole.png"_s << false << true;
-    QTest::newRow("an envelope") << u"ENVELOPE_3"_s << u"objects/envelope_3.svg"_s << false << true;
-    QTest::newRow("the push box has its own picture") << u"BOX_WOOD"_s << u"objects/box.png"_s << true << true;
-    QTest::newRow("the finish") << u"END"_s << u"objects/meta.png"_s << true << true;
-    QTest::newRow("an empty if field") << u"IF-EMPTY"_s << u"objects/if_empty.png"_s << true << true;
-    QTest::newRow("the second hero") << u"b1"_s << u"characters/hero2.png"_s << true << true;
-    QTest::newRow("a name the style lacks gives no picture") << u"POISON"_s << QString() << false << true;
+    QTest::newRow("a rod lies beside the hero") << u"ROD"_s << u"images.items.rod"_s << true << true;
+    QTest::newRow("a key") << u"KEY_RED"_s << u"images.items.key_red"_s << true << true;
+    QTest::newRow("a fish is only carried") << u"FISH"_s << u"images.items.fish"_s << false << true;
+    QTest::newRow("a snake") << u"SNAKE_BLUE"_s << u"images.objects.snake_blue"_s << true << true;
+    QTest::newRow("a stone hole") << u"STONE_HOLE"_s << u"images.objects.stone_hole"_s << false << true;
+    QTest::newRow("an envelope") << u"ENVELOPE_3"_s << u"images.objects.envelope_3"_s << false << true;
+    QTest::newRow("the push box has its own picture") << u"BOX_WOOD"_s << u"images.objects.box"_s << true << true;
+    QTest::newRow("the finish") << u"END"_s << u"images.objects.meta"_s << true << true;
+    QTest::newRow("an empty if field") << u"IF-EMPTY"_s << u"images.objects.if_empty"_s << true << true;
+    QTest::newRow("the second hero") << u"b1"_s << u"images.characters.hero2Large"_s << true << true;
     QTest::newRow("unknown") << u"DRAGON"_s << QString() << false << false;
     QTest::newRow("names are case-sensitive") << u"rod"_s << QString() << false << false;
 }
@@ -132,7 +122,7 @@ void TestEditorControllers::itemData()
     QFETCH(QString, url);
     QFETCH(bool, asksDirection);
     QFETCH(bool, known);
-    FakeStyle style;
+    const plunio::Style style;
     EditorControllerParts parts;
     parts.style = &style;
     const EditorController editor(parts);
@@ -144,7 +134,9 @@ void TestEditorControllers::itemData()
     const QVariantList record = data.toList();
     QCOMPARE(record.size(), 3);
     QVERIFY(!record.at(0).toString().isEmpty());
-    QCOMPARE(record.at(1).toString(), url);
+    // The picture is the style's under the item's own key.
+    QVERIFY(!plunio::styleUrl(&style, url).isEmpty());
+    QCOMPARE(record.at(1).toString(), plunio::styleUrl(&style, url));
     QCOMPARE(record.at(2).toBool(), asksDirection);
 }
 
@@ -158,6 +150,10 @@ void TestEditorControllers::itemDataWithoutStyle()
     QVERIFY(!editor.getBlockVisibilityActionsCategory(u"click"_s));
     QCOMPARE(editor.getAcctualEventRunOption(), QString());
     QVERIFY(editor.getModelOfFunctionWithName(u"F1"_s).isNull());
+    // A key the style lacks, or a table other than its two picture tables, gives no URL.
+    const plunio::Style style;
+    QCOMPARE(plunio::styleUrl(&style, u"images.items.dragon"_s), QString());
+    QCOMPARE(plunio::styleUrl(&style, u"colors.color1"_s), QString());
 }
 
 void TestEditorControllers::everyItemHasAPictureInTheStyle()
@@ -190,7 +186,7 @@ void TestEditorControllers::everyItemHasAPictureInTheStyle()
 
 void TestEditorControllers::directions()
 {
-    FakeStyle style;
+    const plunio::Style style;
     const plunio::VariantTextLookup texts(directionTexts());
     EditorControllerParts parts;
     parts.style = &style;
@@ -198,8 +194,10 @@ void TestEditorControllers::directions()
     const EditorController editor(parts);
 
     QCOMPARE(editor.getDirectionNameAndIcon(u"LEFT"_s),
-             QVariantList({u"Field to the left of the hero"_s, u"icons/left.svg"_s}));
-    QCOMPARE(editor.getDirectionNameAndIcon(u"UNDER"_s), QVariantList({u"Filed with the hero"_s, u"icons/under.svg"_s}));
+             QVariantList({u"Field to the left of the hero"_s, plunio::styleUrl(&style, u"icons.directions.left"_s)}));
+    QCOMPARE(editor.getDirectionNameAndIcon(u"UNDER"_s),
+             QVariantList({u"Filed with the hero"_s, plunio::styleUrl(&style, u"icons.directions.under"_s)}));
+    QVERIFY(!plunio::styleUrl(&style, u"icons.directions.under"_s).isEmpty());
     QCOMPARE(editor.getDirectionNameAndIcon(u"left"_s), QVariantList({QString(), QString()}));
     QCOMPARE(editor.getDirectionNameAndIcon(u"NORTH"_s), QVariantList({QString(), QString()}));
 
@@ -337,7 +335,7 @@ void TestEditorControllers::functionModelByName()
     EditorController editor;
     editor.appendFunction(10, {});
     editor.appendFunction(11, {});
-    editor.functionLists()->list(1)->append(plunio::BlockFactory().create({{u"name"_s, u"collect"_s}}));
+    editor.functionLists()->list(1)->append(plunio::BlockFactory().create(named(u"collect"_s)));
     auto *f2 = qobject_cast<plunio::BlockList *>(editor.getModelOfFunctionWithName(u"F2"_s).value<QObject *>());
     QVERIFY(f2);
     QCOMPARE(f2->count(), 1);
@@ -374,7 +372,7 @@ void TestEditorControllers::stackedBlocks()
     QVERIFY(!blocks.isSelectedBlockStacked());
     QVERIFY(!blocks.isThisBlockStacked(nullptr));
     const auto stacked = [&](const QString &name) {
-        std::unique_ptr<plunio::BlockItem> item(factory.create({{u"name"_s, name}}));
+        std::unique_ptr<plunio::BlockItem> item(factory.create(named(name)));
         return blocks.isThisBlockStacked(item.get());
     };
     QVERIFY(stacked(u"repeat"_s));
@@ -385,11 +383,11 @@ void TestEditorControllers::stackedBlocks()
     QVERIFY(!stacked(u"empty"_s));
 
     // A wait is shown as an action, not as a container.
-    std::unique_ptr<plunio::BlockItem> wait(factory.create({{u"name"_s, u"wait"_s}}));
+    std::unique_ptr<plunio::BlockItem> wait(factory.create(named(u"wait"_s)));
     blocks.select(wait.get());
     QVERIFY(!blocks.isSelectedBlockStacked());
     QVERIFY(blocks.isSelectedBlockWait());
-    std::unique_ptr<plunio::BlockItem> loop(factory.create({{u"name"_s, u"repeat"_s}}));
+    std::unique_ptr<plunio::BlockItem> loop(factory.create(named(u"repeat"_s)));
     blocks.select(loop.get());
     QVERIFY(blocks.isSelectedBlockStacked());
     // The selection and its flag change together; a destroyed block leaves no selection.
@@ -403,8 +401,8 @@ void TestEditorControllers::selectionChangesAreLoggedOnlyInDebugMode()
 {
     BlocksController blocks;
     plunio::BlockFactory factory;
-    std::unique_ptr<plunio::BlockItem> four(factory.create({{u"name"_s, u"collect"_s}, {u"blockId"_s, 4}}));
-    std::unique_ptr<plunio::BlockItem> five(factory.create({{u"name"_s, u"collect"_s}, {u"blockId"_s, 5}}));
+    std::unique_ptr<plunio::BlockItem> four(factory.create(named(u"collect"_s, 4)));
+    std::unique_ptr<plunio::BlockItem> five(factory.create(named(u"collect"_s, 5)));
     // Off by default: nothing is printed.
     static int printed = 0;
     printed = 0;
@@ -445,7 +443,7 @@ void TestEditorControllers::parentIsStacked()
     QFETCH(QString, selection);
     QFETCH(bool, stacked);
     plunio::BlockFactory factory;
-    const auto make = [&](const QString &name) { return factory.create({{u"name"_s, name}}); };
+    const auto make = [&](const QString &name) { return factory.create(named(name)); };
     plunio::BlockList strip;
     strip.append(make(u"collect"_s));
     plunio::BlockItem *loop = make(u"repeat"_s);
@@ -479,7 +477,7 @@ void TestEditorControllers::modeBarSwitchDropsTheSelection()
     plunio::ModeBar bar(blocks);
     QCOMPARE(bar.state(), u"STATE_EVENT"_s);
     QVERIFY(bar.lastState().isEmpty());
-    std::unique_ptr<plunio::BlockItem> selected(plunio::BlockFactory().create({{u"name"_s, u"collect"_s}}));
+    std::unique_ptr<plunio::BlockItem> selected(plunio::BlockFactory().create(named(u"collect"_s)));
     blocks.select(selected.get());
 
     bar.switchStateTo(u"STATE_FUNCTIONS"_s);

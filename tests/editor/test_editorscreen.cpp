@@ -1,9 +1,8 @@
 // The code editor on screen, as a child uses it: real presses on the palette, the strip and the
 // mode bar of the game's own objects, and pictures of the strip, the palette, the program list
 // and a run with its running block.
-#include "testsupport.h"
+#include "editorwindow.h"
 
-#include "board/globallevellist.h"
 #include "board/recordlistmodel.h"
 #include "board/toolsmodel.h"
 #include "editor/blockitem.h"
@@ -16,53 +15,44 @@
 #include "editor/programeditor.h"
 #include "editor/programlistglue.h"
 #include "editor/programstrips.h"
-#include "engine/queueengine.h"
 #include "engine/scheduler.h"
-#include "game/game.h"
-#include "screens/viewroot.h"
-#include "shell/compositionroot.h"
-#include "shell/translations.h"
-#include "uikit/layoutsystem.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtGui/QPainter>
-#include <QtQuick/QQuickItem>
-#include <QtQuick/QQuickView>
-#include <QtTest/QtTest>
 
 using namespace Qt::StringLiterals;
 using plunio::BlockItem;
 
 namespace {
 
-const QString kFolder = u":/plunioapp/data/local-app-desc/5e0c7a91b3d24f68a0e1c9b7d3f25a46/"_s;
-
-
-// A program as text, read from the engine's document: "move-right[3] collect ...".
-QString programShape(const QJsonObject &document)
+// A program of the engine's document as text: "move-right[3] collect ...", a container as
+// "Type(children)", an if-else as "Type(if | else)", a call with its function's body.
+QString programShape(const QJsonObject &document, int event = 0)
 {
     QHash<int, QJsonObject> blocks;
     for (const QJsonValue &b : document.value(u"blocks"_s).toArray())
         blocks.insert(b.toObject().value(u"id"_s).toInt(), b.toObject());
-    const int main = document.value(u"eventsLoop"_s).toArray().at(0).toObject().value(u"events"_s).toArray().at(0).toInt();
+    const int main = document.value(u"eventsLoop"_s).toArray().at(event).toObject().value(u"events"_s).toArray().at(0).toInt();
     std::function<QString(int)> shape = [&](int id) {
         QStringList parts;
         for (const QJsonValue &child : blocks.value(id).value(u"queue"_s).toArray()) {
             const QJsonObject b = blocks.value(child.toInt());
             const QString type = b.value(u"type"_s).toString();
+            const QString task = b.value(u"action"_s).toObject().value(u"data"_s).toObject().value(u"name"_s).toString();
             if (type == u"RepeatLoopBlock"_s && b.value(u"queue"_s).toArray().size() == 1) {
-                const QJsonObject task = blocks.value(b.value(u"queue"_s).toArray().at(0).toInt());
-                const QString name = task.value(u"action"_s).toObject().value(u"data"_s).toObject().value(u"name"_s).toString();
+                const QJsonObject inner = blocks.value(b.value(u"queue"_s).toArray().at(0).toInt());
+                const QString name = inner.value(u"action"_s).toObject().value(u"data"_s).toObject().value(u"name"_s).toString();
                 if (name.startsWith(u"move-"_s) || name == u"wait"_s) {
                     parts << name + u'[' + QString::number(b.value(u"repeats"_s).toInt()) + u']';
                     continue;
                 }
             }
             if (type == u"Task"_s)
-                parts << b.value(u"action"_s).toObject().value(u"data"_s).toObject().value(u"name"_s).toString();
+                parts << task;
+            else if (b.contains(u"elseId"_s))
+                parts << type + u'(' + shape(b.value(u"ifId"_s).toInt()) + u" | "_s + shape(b.value(u"elseId"_s).toInt()) + u')';
             else
                 parts << type + u'(' + shape(child.toInt()) + u')';
         }
@@ -78,8 +68,13 @@ class TestEditorScreen : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init()
+    {
+        m_window.reset();
+        m_window = std::make_unique<EditorWindow>(u"pl"_s);
+        m_root = &m_window->root();
+    }
+    void cleanup() { m_window.reset(); }
     void basicSixBuiltByPresses();
     void nestedProgramAndAMessageEvent();
     void stripWithEveryFamily();
@@ -88,69 +83,33 @@ private slots:
     void runningBlock();
 
 private:
-    void open(int levelIndex, int width = 1024, int height = 768);
-    // A press at a point of the item given as fractions of its size (its centre by default).
-    void press(const QString &name, qreal fx = 0.5, qreal fy = 0.5);
-    QString shot(const QString &name);
+    void open(int levelIndex, int width = 1024, int height = 768) { m_window->open(levelIndex, width, height); }
+    void press(const QString &name, qreal fx = 0.5, qreal fy = 0.5) { m_window->press(name, {}, fx, fy); }
+    // A press on an item inside the visible item `within` (a popup, a list row).
+    void pressIn(const QString &within, const QString &name) { m_window->press(name, within); }
+    // A press on a palette block, after scrolling the row with its right arrow until the
+    // block is in view.
+    void pressInPalette(const QString &name)
+    {
+        QQuickItem *row = m_window->item(u"paletteBlockRow"_s);
+        QVERIFY(row);
+        for (int i = 0; i < 6; ++i) {
+            QQuickItem *block = m_window->item(name, u"paletteBlockRow"_s);
+            QVERIFY2(block, qPrintable(u"no palette block "_s + name));
+            const QRectF shown = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+            if (shown.contains(block->mapToScene(QPointF(block->width() / 2, block->height() / 2))))
+                break;
+            press(u"paletteRightArrow"_s);
+            QTest::qWait(350);
+        }
+        press(name);
+    }
+    QString shot(const QString &name) { return m_window->shot(name); }
+    plunio::QueueEngine &engine() const { return m_window->engine(); }
 
-    std::unique_ptr<QQuickView> m_view;
+    std::unique_ptr<EditorWindow> m_window;
     plunio::CompositionRoot *m_root = nullptr;
 };
-
-void TestEditorScreen::init()
-{
-    m_view = std::make_unique<QQuickView>();
-    plunio::test::prepareEngine(*m_view->engine());
-    m_root = plunio::test::sharedObjects(*m_view->engine());
-    QVERIFY(m_root);
-    m_root->translations().initTranslations(u"qrc:/plunioapp/"_s, u""_s, u"pl"_s);
-}
-
-void TestEditorScreen::cleanup()
-{
-    m_view.reset();
-    m_root = nullptr;
-}
-
-void TestEditorScreen::open(int levelIndex, int width, int height)
-{
-    QStringList urls;
-    for (const QString &name : QDir(kFolder).entryList({u"basic-*.json"_s}, QDir::Files))
-        urls << u"qrc"_s + kFolder + name;
-    QMetaObject::invokeMethod(m_root->object(u"globalLevelList"_s), "initFromURLs", Q_ARG(QStringList, urls));
-    plunio::ViewRoot &view = m_root->viewRoot();
-    view.setLevelIndex(levelIndex);
-    emit view.levelSelected(levelIndex, false, false, false);
-    QVERIFY2(m_root->game().loadError().isEmpty(), qPrintable(m_root->game().loadError()));
-    QVERIFY(m_root->game().levelUrl().endsWith(u"basic-%1.json"_s.arg(levelIndex)));
-
-    auto *layout = qobject_cast<plunio::LayoutSystem *>(m_root->object(u"zr_layoutSystem"_s));
-    layout->setDisplayWidth(width);
-    layout->setDisplayHeight(height);
-    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-    m_view->resize(width, height);
-    m_view->setSource(QUrl::fromLocalFile(QStringLiteral(PLUNIO_TEST_DIR) + u"/qml/EditorScene.qml"_s));
-    QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().isEmpty() ? QString() : m_view->errors().first().toString()));
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-}
-
-void TestEditorScreen::press(const QString &name, qreal fx, qreal fy)
-{
-    QTest::qWait(20);
-    QQuickItem *item = plunio::test::lastVisibleItem(m_view->rootObject(), name);
-    QVERIFY2(item, qPrintable(u"no visible item "_s + name));
-    const QPoint at = item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint();
-    QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, at);
-    // The kit's buttons swallow a second click within 200 ms.
-    QTest::qWait(220);
-}
-
-QString TestEditorScreen::shot(const QString &name)
-{
-    QTest::qWait(100);
-    return plunio::test::writeScreenshot(*m_view, name);
-}
 
 void TestEditorScreen::basicSixBuiltByPresses()
 {
@@ -164,75 +123,137 @@ void TestEditorScreen::basicSixBuiltByPresses()
     press(u"categoryMoveButton"_s);
     for (int i = 0; i < 3; ++i)
         press(u"blockMoveRightButton"_s);
-    auto *engine = qobject_cast<plunio::QueueEngine *>(m_root->object(u"queueEngine"_s));
-    QCOMPARE(programShape(engine->serialize()), expected);
+    QCOMPARE(programShape(engine().serialize()), expected);
     // The strip shows what the engine holds.
-    QVERIFY(plunio::test::lastVisibleItem(m_view->rootObject(), u"blockInPath2"_s));
+    QVERIFY(m_window->item(u"blockInPath2"_s));
     // Selecting the first move and removing it with its button.
     press(u"blockInPath0"_s);
     auto *blocks = qobject_cast<plunio::BlocksController *>(m_root->object(u"zr_blocksController"_s));
     QCOMPARE(blocks->selectedItem(), m_root->codeEditor().strips().blocksModel()->at(0));
     press(u"btnRemoveBlock"_s);
-    QCOMPARE(programShape(engine->serialize()), u"collect move-right[3]"_s);
+    QCOMPARE(programShape(engine().serialize()), u"collect move-right[3]"_s);
 }
 
 void TestEditorScreen::nestedProgramAndAMessageEvent()
 {
     open(6);
+    if (QTest::currentTestFailed())
+        return;
     plunio::EditorController &editor = m_root->editorController();
-    // Every category on, as the level editor could set them.
-    editor.resetBlocksToolbarVisibility();
     plunio::CodeEditor &code = m_root->codeEditor();
-    // A function with two parameters, as the function-parameters popup answers.
-    code.lists().addFunctionClicked(false);
-    QCOMPARE(editor.functions()->count(), 1);
-    code.lists().functionParametersChosen({QVariantMap{{u"name"_s, u"a"_s}}, QVariantMap{{u"name"_s, u"b"_s}}}, 0, false);
-    QCOMPARE(editor.functions()->get(0).value(u"mParameters"_s).toString(), u"a b"_s);
+    // The level as the level editor could set it: every category, parameters and programs on.
+    editor.resetBlocksToolbarVisibility();
+    auto *tools = m_window->shared<plunio::ToolsModel>(u"toolsModel"_s);
+    if (!tools->isParamsInFunctionIsAvailable())
+        tools->changeParamsInFunctionAvailable();
+    tools->changeCategoryVisibility(u"event"_s);
 
+    // F1(a, b): the palette's add-function block, the parameter popup's letters; F1 opens in
+    // the strip and gets three steps right.
+    press(u"functionCategoryButton"_s);
+    press(u"palette_add-function"_s);
+    QVERIFY(m_window->item(u"functionParametersPopup"_s));
+    pressIn(u"functionParametersPopup"_s, u"letter_a"_s);
+    pressIn(u"functionParametersPopup"_s, u"letter_b"_s);
+    pressIn(u"functionParametersPopup"_s, u"btnAccept"_s);
+    QVERIFY(!m_window->item(u"functionParametersPopup"_s));
+    QCOMPARE(editor.functions()->count(), 1);
+    QCOMPARE(editor.functions()->get(0).value(u"mParameters"_s).toString(), u"a b"_s);
+    QCOMPARE(m_root->modeBar().state(), u"STATE_FUNCTION"_s);
+    for (int i = 0; i < 3; ++i)
+        press(u"blockMoveRightButton"_s);
+    QCOMPARE(editor.functionLists()->list(0)->count(), 1);
+    press(u"navigationCenter_buttonSwitch"_s);
+    QCOMPARE(m_root->modeBar().state(), u"STATE_EVENT"_s);
+    QCOMPARE(code.strips().blocksModel(), editor.eventLists()->list(0));
+
+    // The message that starts the second program, then a loop put before it.
+    press(u"categoryActionsButton"_s);
+    pressInPalette(u"palette_send"_s);
+    pressIn(u"sendPopup"_s, u"item_ENVELOPE_2"_s);
+    pressIn(u"sendPopup"_s, u"btnAccept"_s);
+    QVERIFY(!m_window->item(u"sendPopup"_s));
+    press(u"blockInPath0"_s);
+    press(u"addBeforeButton"_s);
     press(u"categoryLoopsButton"_s);
     press(u"loopBlockButton"_s);
-    QCOMPARE(code.popups().openPopup(), u"popupNumberLoader"_s);
-    code.popups().numberAccepted(u"2"_s);
+    pressIn(u"loopPopup"_s, u"key_2"_s);
+    pressIn(u"loopPopup"_s, u"btnAccept"_s);
+    press(u"addAfterButton"_s);
+    // In the loop: if Plunio stands on the plant he collects it, else F1 with a = 3, b = 1.
     press(u"categoryConditionButton"_s);
     press(u"palette_condition-ifelse"_s);
-    QCOMPARE(code.popups().openPopup(), u"popupConditionLoader"_s);
-    QVERIFY(code.popups().conditionAccepted(QString(), QString(), QString(), false, u"a < 3"_s));
+    pressIn(u"conditionPopup"_s, u"tabBoard"_s);
+    pressIn(u"conditionPopup"_s, u"item_PLANT"_s);
+    pressIn(u"conditionPopup"_s, u"direction_UNDER"_s);
+    pressIn(u"conditionPopup"_s, u"btnAccept"_s);
+    QVERIFY(!m_window->item(u"conditionPopup"_s));
+    press(u"categoryActionsButton"_s);
+    press(u"actionTakeButton"_s);
+    BlockItem *loop = code.strips().blocksModel()->at(0);
+    QVERIFY(loop && loop->name() == u"repeat"_s);
+    BlockItem *ifElse = loop->model()->at(0);
+    QVERIFY(ifElse && ifElse->name() == u"condition-ifelse"_s);
+    QQuickItem *elseSlot = m_window->itemShowing(ifElse->emptyBlockElse());
+    QVERIFY2(elseSlot, "the else branch's slot shows while its if-else holds the selection");
+    m_window->click(*elseSlot);
+    QCOMPARE(m_window->shared<plunio::BlocksController>(u"zr_blocksController"_s)->selectedItem(), ifElse->emptyBlockElse());
     press(u"functionCategoryButton"_s);
     press(u"functionF1EditBlock"_s, 0.25, 0.3);
-    QCOMPARE(code.popups().openPopup(), u"popupFunctionLoader"_s);
-    code.popups().functionValuesAccepted({u"character"_s, QVariantMap{{u"name"_s, u"a"_s}, {u"value"_s, u"2"_s}},
-                                          QVariantMap{{u"name"_s, u"b"_s}, {u"value"_s, u"x"_s}}});
-    BlockItem *loop = code.strips().blocksModel()->at(0);
-    QCOMPARE(loop->name(), u"repeat"_s);
-    BlockItem *ifElse = loop->model()->at(0);
-    QCOMPARE(ifElse->name(), u"condition-ifelse"_s);
-    BlockItem *call = ifElse->model()->at(0);
+    QVERIFY(m_window->item(u"functionPopup"_s));
+    pressIn(u"functionPopup"_s, u"parameter_a"_s);
+    pressIn(u"functionPopup"_s, u"key_3"_s);
+    pressIn(u"functionPopup"_s, u"parameter_b"_s);
+    pressIn(u"functionPopup"_s, u"key_1"_s);
+    pressIn(u"functionPopup"_s, u"btnAccept"_s);
+    QVERIFY(!m_window->item(u"functionPopup"_s));
+
+    BlockItem *call = ifElse->modelSecond()->at(0);
+    QVERIFY(call);
     QCOMPARE(call->subname(), u"F1"_s);
     QCOMPARE(call->paramsCount(), 2);
-    auto *engine = qobject_cast<plunio::QueueEngine *>(m_root->object(u"queueEngine"_s));
-    // The engine nests them the same way.
-    QCOMPARE(engine->getBlockById(ifElse->blockId()).toMap().value(u"parentId"_s).toInt(), loop->blockId());
-    QCOMPARE(engine->getBlockById(call->blockId()).toMap().value(u"parentId"_s).toInt(), ifElse->fblockId());
-    QCOMPARE(engine->getBlockById(call->blockId()).toMap().value(u"readFromContext"_s).toList().size(), 3);
+    // The engine holds what the strip shows, nested the same way.
+    QCOMPARE(programShape(engine().serialize()),
+             u"RepeatLoopBlock(Condition-ifelse(collect | FunctionContainerBlock(FunctionBlock(move-right[3])))) send"_s);
+    QCOMPARE(engine().getBlockById(ifElse->blockId()).toMap().value(u"parentId"_s).toInt(), loop->blockId());
+    QCOMPARE(engine().getBlockById(call->blockId()).toMap().value(u"parentId"_s).toInt(), ifElse->sblockId());
+    const QVariantList values = engine().getBlockById(call->blockId()).toMap().value(u"readFromContext"_s).toList();
+    QCOMPARE(values.size(), 3);
+    QCOMPARE(values.at(1).toMap().value(u"value"_s).toString(), u"3"_s);
+    QCOMPARE(values.at(2).toMap().value(u"value"_s).toString(), u"1"_s);
 
-    // A second program run by a message: the mode bar's program list, its add button, the
-    // start-kind and envelope popups' answers.
-    qobject_cast<plunio::ToolsModel *>(m_root->object(u"toolsModel"_s))->changeCategoryVisibility(u"event"_s);
+    // A second program run by that message: the program list, its add button, the start-kind
+    // and envelope popups; three steps right to the exit.
     press(u"navigationCenter_backArrow"_s);
     QCOMPARE(m_root->modeBar().state(), u"STATE_EVENTS"_s);
     press(u"navigationCenter_addProgram"_s);
-    code.lists().eventChosen(u"receive-message"_s);
-    code.lists().envelopeChosen(u"ENVELOPE_2"_s);
+    pressIn(u"eventPopup"_s, u"startMessage"_s);
+    pressIn(u"eventPopup"_s, u"btnAccept"_s);
+    pressIn(u"receivePopup"_s, u"item_ENVELOPE_2"_s);
+    pressIn(u"receivePopup"_s, u"btnAccept"_s);
     QCOMPARE(editor.events()->count(), 2);
-    QVERIFY(engine->hasEventType(u"MESSAGE_ENVELOPE_2_main"_s));
+    QVERIFY(engine().hasEventType(u"MESSAGE_ENVELOPE_2_main"_s));
     QTest::qWait(50);
     press(u"eventListObject1"_s);
-    press(u"eventCodeButton"_s);
+    pressIn(u"eventListObject1"_s, u"eventCodeButton"_s);
     QCOMPARE(m_root->modeBar().state(), u"STATE_EVENT"_s);
     QCOMPARE(code.strips().blocksModel(), editor.eventLists()->list(1));
-    press(u"blockMoveDownButton"_s);
-    QCOMPARE(editor.eventLists()->list(1)->count(), 1);
-    QCOMPARE(editor.eventLists()->list(0)->count(), 1);
+    // The palette's selectedBlockModel follows the main strip.
+    QCOMPARE(m_window->item(u"blocksToolbar"_s)->property("selectedBlockModel").value<QObject *>(),
+             static_cast<QObject *>(editor.eventLists()->list(1)));
+    press(u"categoryMoveButton"_s);
+    for (int i = 0; i < 3; ++i)
+        press(u"blockMoveRightButton"_s);
+    QCOMPARE(programShape(engine().serialize(), 1), u"move-right[3]"_s);
+    QCOMPARE(editor.eventLists()->list(0)->count(), 2);
+
+    // Play: the loop walks to the plant through F1 and collects it, the message starts the
+    // second program, which reaches the exit.
+    plunio::ManualScheduler *clock = plunio::test::manualScheduler(*m_window->view().engine());
+    QVERIFY(m_root->game().play());
+    emit m_root->viewRoot().runClicked();
+    clock->runUntilIdle(120 * 1000);
+    QCOMPARE(m_root->game().lastOutcome(), u"win"_s);
 }
 
 void TestEditorScreen::stripWithEveryFamily()
@@ -273,14 +294,16 @@ void TestEditorScreen::stripWithEveryFamily()
         program.select(code.strips().blocksModel()->at(code.strips().blocksModel()->count() - 1));
         press(u"categoryConditionButton"_s);
         press(u"palette_condition-ifelse"_s);
-        QVERIFY(glue.conditionAccepted(QString(), QString(), QString(), false, u"a == 2"_s));
+        // A long condition: the if-else head widens to hold it.
+        QVERIFY(glue.conditionAccepted(QString(), QString(), QString(), false, u"a >= 10"_s));
         program.select(code.strips().blocksModel()->at(code.strips().blocksModel()->count() - 1));
-        program.addBlock({{u"name"_s, u"empty"_s}, {u"group"_s, u"empty"_s}, {u"type"_s, u"empty"_s}});
+        plunio::BlockDescriptor placeholder;
+        placeholder.name = placeholder.group = placeholder.type = u"empty"_s;
+        program.addBlock(placeholder);
         // One block selected: the take block.
         press(u"blockInPath2"_s);
         const QString path = shot(width == 1024 ? u"editor-strip-1.0"_s : u"editor-strip-1.4"_s);
         QVERIFY(!path.isEmpty());
-        cleanup();
         init();
     }
 }
@@ -291,7 +314,7 @@ void TestEditorScreen::paletteCategories()
     m_root->editorController().resetBlocksToolbarVisibility();
     m_root->codeEditor().lists().addFunctionClicked(false);
     m_root->editorController().appendVariable(u"a"_s);
-    QQuickItem *palette = plunio::test::lastVisibleItem(m_view->rootObject(), u"blocksToolbar"_s);
+    QQuickItem *palette = m_window->item(u"blocksToolbar"_s);
     QVERIFY(palette);
     QList<QImage> rows;
     for (const QString &button : {u"herosCategoryButton"_s, u"functionCategoryButton"_s, u"categoryVariablesButton"_s,
@@ -299,7 +322,7 @@ void TestEditorScreen::paletteCategories()
                                   u"categoryMoveButton"_s}) {
         press(button);
         QTest::qWait(100);
-        const QImage window = m_view->grabWindow();
+        const QImage window = m_window->view().grabWindow();
         const QRectF rect = palette->mapRectToScene(QRectF(0, -4, palette->width(), palette->height() + 30));
         rows << window.copy(rect.toRect());
     }
@@ -316,13 +339,19 @@ void TestEditorScreen::eventList()
     open(6);
     m_root->editorController().resetBlocksToolbarVisibility();
     plunio::CodeEditor &code = m_root->codeEditor();
-    code.lists().eventChosen(u"receive-message"_s);
-    code.lists().envelopeChosen(u"ENVELOPE_3"_s);
+    // A board-click start opens no popup.
     code.lists().eventChosen(u"click-on-board"_s);
     // The level's toolbox offers programs (the event category).
     qobject_cast<plunio::ToolsModel *>(m_root->object(u"toolsModel"_s))->changeCategoryVisibility(u"event"_s);
     press(u"navigationCenter_backArrow"_s);
     QCOMPARE(m_root->modeBar().state(), u"STATE_EVENTS"_s);
+    press(u"navigationCenter_addProgram"_s);
+    pressIn(u"eventPopup"_s, u"startMessage"_s);
+    pressIn(u"eventPopup"_s, u"btnAccept"_s);
+    pressIn(u"receivePopup"_s, u"item_ENVELOPE_3"_s);
+    pressIn(u"receivePopup"_s, u"btnAccept"_s);
+    QCOMPARE(m_root->editorController().events()->count(), 3);
+    QTest::qWait(50);
     press(u"eventListObject1"_s);
     QVERIFY(!shot(u"editor-event-list"_s).isEmpty());
     press(u"navigationCenter_programPreview"_s);
@@ -340,7 +369,7 @@ void TestEditorScreen::runningBlock()
     press(u"categoryMoveButton"_s);
     for (int i = 0; i < 3; ++i)
         press(u"blockMoveRightButton"_s);
-    plunio::ManualScheduler *clock = plunio::test::manualScheduler(*m_view->engine());
+    plunio::ManualScheduler *clock = plunio::test::manualScheduler(*m_window->view().engine());
     QVERIFY(m_root->game().play());
     emit m_root->viewRoot().runClicked();
     // Four steps: the three moves right and the collect, whose block is then the running one.

@@ -1,9 +1,10 @@
 // The editor's popups as a child uses them: a press on a block's value opens its popup with the
 // value chosen, the answer changes the block and the engine together; the delete-code and
 // delete-program confirmations.
-#include "testsupport.h"
+#include "editorwindow.h"
 
 #include "board/recordlistmodel.h"
+#include "board/toolsmodel.h"
 #include "editor/blockitem.h"
 #include "editor/blocklist.h"
 #include "editor/blocklistset.h"
@@ -11,104 +12,35 @@
 #include "editor/codeeditor.h"
 #include "editor/editorcontroller.h"
 #include "editor/modebar.h"
-#include "editor/programlistglue.h"
 #include "editor/programstrips.h"
-#include "engine/queueengine.h"
-#include "board/toolsmodel.h"
-#include "game/game.h"
-#include "screens/viewroot.h"
-#include "shell/compositionroot.h"
-#include "shell/translations.h"
-#include "uikit/layoutsystem.h"
-
-#include <QtCore/QDir>
-#include <QtQuick/QQuickItem>
-#include <QtQuick/QQuickView>
-#include <QtTest/QtTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const QString kFolder = u":/plunioapp/data/local-app-desc/5e0c7a91b3d24f68a0e1c9b7d3f25a46/"_s;
-
-
-} // namespace
 
 class TestPopupGlueScreen : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init()
+    {
+        m_window.reset();
+        m_window = std::make_unique<EditorWindow>(u"en"_s);
+        m_root = &m_window->root();
+    }
+    void cleanup() { m_window.reset(); }
     void editingACountThroughItsPopup();
     void deleteCodeConfirmation();
     void deleteProgramConfirmation();
 
 private:
-    void open(int width = 1024, int height = 768);
-    // A press on the item of that name, found under `within` (the whole scene when empty).
-    void press(const QString &name, const QString &within = {}, qreal fx = 0.5, qreal fy = 0.5);
-    QQuickItem *item(const QString &name) const { return plunio::test::lastVisibleItem(m_view->rootObject(), name); }
-    plunio::QueueEngine &engine() const
-    {
-        return *qobject_cast<plunio::QueueEngine *>(m_root->object(u"queueEngine"_s));
-    }
+    void open(int width = 1024, int height = 768) { m_window->open(6, width, height); }
+    void press(const QString &name, const QString &within = {}) { m_window->press(name, within); }
+    QQuickItem *item(const QString &name) const { return m_window->item(name); }
+    plunio::QueueEngine &engine() const { return m_window->engine(); }
 
-    std::unique_ptr<QQuickView> m_view;
+    std::unique_ptr<EditorWindow> m_window;
     plunio::CompositionRoot *m_root = nullptr;
 };
-
-void TestPopupGlueScreen::init()
-{
-    m_view = std::make_unique<QQuickView>();
-    plunio::test::prepareEngine(*m_view->engine());
-    m_root = plunio::test::sharedObjects(*m_view->engine());
-    QVERIFY(m_root);
-    m_root->translations().initTranslations(u"qrc:/plunioapp/"_s, u""_s, u"en"_s);
-}
-
-void TestPopupGlueScreen::cleanup()
-{
-    m_view.reset();
-    m_root = nullptr;
-}
-
-void TestPopupGlueScreen::open(int width, int height)
-{
-    QStringList urls;
-    for (const QString &name : QDir(kFolder).entryList({u"basic-*.json"_s}, QDir::Files))
-        urls << u"qrc"_s + kFolder + name;
-    QMetaObject::invokeMethod(m_root->object(u"globalLevelList"_s), "initFromURLs", Q_ARG(QStringList, urls));
-    plunio::ViewRoot &view = m_root->viewRoot();
-    view.setLevelIndex(6);
-    emit view.levelSelected(6, false, false, false);
-    QVERIFY2(m_root->game().loadError().isEmpty(), qPrintable(m_root->game().loadError()));
-    auto *layout = qobject_cast<plunio::LayoutSystem *>(m_root->object(u"zr_layoutSystem"_s));
-    layout->setDisplayWidth(width);
-    layout->setDisplayHeight(height);
-    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-    m_view->resize(width, height);
-    m_view->setSource(QUrl::fromLocalFile(QStringLiteral(PLUNIO_TEST_DIR) + u"/qml/EditorPopupScene.qml"_s));
-    QVERIFY2(m_view->status() == QQuickView::Ready,
-             qPrintable(m_view->errors().isEmpty() ? QString() : m_view->errors().first().toString()));
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-}
-
-void TestPopupGlueScreen::press(const QString &name, const QString &within, qreal fx, qreal fy)
-{
-    QTest::qWait(20);
-    QQuickItem *root = within.isEmpty() ? m_view->rootObject() : item(within);
-    QVERIFY2(root, qPrintable(u"no visible item "_s + within));
-    QQuickItem *target = plunio::test::lastVisibleItem(root, name);
-    QVERIFY2(target, qPrintable(u"no visible item "_s + name));
-    const QPoint at = target->mapToScene(QPointF(target->width() * fx, target->height() * fy)).toPoint();
-    QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, at);
-    // The kit's buttons swallow a second click within 200 ms.
-    QTest::qWait(220);
-}
 
 void TestPopupGlueScreen::editingACountThroughItsPopup()
 {
@@ -128,9 +60,7 @@ void TestPopupGlueScreen::editingACountThroughItsPopup()
         QVERIFY(popup);
         QCOMPARE(popup->property("headerValue").toString(), u"3"_s);
         press(u"key_7"_s, u"loopPopup"_s);
-        QVERIFY(!plunio::test::writeScreenshot(*m_view, width == 1024 ? u"editor-popup-count-1.0"_s
-                                                                      : u"editor-popup-count-1.4"_s)
-                     .isEmpty());
+        QVERIFY(!m_window->shot(width == 1024 ? u"editor-popup-count-1.0"_s : u"editor-popup-count-1.4"_s).isEmpty());
         press(u"btnAccept"_s, u"loopPopup"_s);
         QVERIFY(!item(u"loopPopup"_s));
         QCOMPARE(move->text(), u"7"_s);
@@ -146,7 +76,6 @@ void TestPopupGlueScreen::editingACountThroughItsPopup()
         QCOMPARE(move->text(), u"7"_s);
         QCOMPARE(engine().getBlockById(move->blockId()).toMap().value(u"repeats"_s).toInt(), 7);
         QVERIFY(!blocks->isEditingBlock());
-        cleanup();
         init();
     }
 }
@@ -162,7 +91,7 @@ void TestPopupGlueScreen::deleteCodeConfirmation()
     QCOMPARE(m_root->codeEditor().strips().blocksModel()->count(), start + 2);
     press(u"deleteCodeButton"_s);
     QVERIFY(item(u"deleteCodePopup"_s));
-    QVERIFY(!plunio::test::writeScreenshot(*m_view, u"editor-delete-code"_s).isEmpty());
+    QVERIFY(!m_window->shot(u"editor-delete-code"_s).isEmpty());
     // Backing out keeps the program.
     press(u"btnReject"_s, u"deleteCodePopup"_s);
     QVERIFY(!item(u"deleteCodePopup"_s));

@@ -72,7 +72,7 @@ void TestEditing::actionRecords()
     QFETCH(QVariantMap, descriptor);
     QFETCH(QString, type);
     QFETCH(QString, detail);
-    const QVariantMap record = plunio::BlockTranslator::mapBlockToAction(descriptor);
+    const QVariantMap record = plunio::BlockTranslator::mapBlockToAction(plunio::BlockDescriptor::fromMap(descriptor));
     QCOMPARE(record.value(u"type"_s).toString(), type);
     if (detail.isEmpty())
         return;

@@ -13,6 +13,9 @@ Item {
 
     // The palette core.
     required property var palette
+    // The block list of the main strip (the program the palette's blocks go into); the
+    // gameplay screen may bind it to its own main strip's model.
+    property var selectedBlockModel: blockStrips.blocksModel
     // Steps left of the step limit, and whether the limit is on.
     property int stepCounter: 0
     property bool clockMode: false
@@ -81,16 +84,54 @@ Item {
         height: toolbar.height
         color: zr_style.colors.color2
 
+        // The arrows appear only when the row is wider than the area; each moves it by one
+        // area width.
+        IconButton {
+            id: rowLeftArrow
+            objectName: "paletteLeftArrow"
+            visible: blockRow.contentWidth > blockArea.width - 2 * s
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: visible ? 32 * vf : 0
+            height: 48 * vf
+            sourceTextIcon: "\ue314"
+            backgroundVisible: false
+            enabled: !blockRow.atXBeginning
+            buttonContentOpacity: enabled ? 1 : 0.3
+            onClicked: blockRow.contentX = Math.max(blockRow.originX, blockRow.contentX - blockRow.width)
+        }
+        IconButton {
+            id: rowRightArrow
+            objectName: "paletteRightArrow"
+            visible: blockRow.contentWidth > blockArea.width - 2 * s
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: visible ? 32 * vf : 0
+            height: 48 * vf
+            sourceTextIcon: "\ue315"
+            backgroundVisible: false
+            enabled: !blockRow.atXEnd
+            buttonContentOpacity: enabled ? 1 : 0.3
+            onClicked: blockRow.contentX = Math.min(blockRow.originX + blockRow.contentWidth - blockRow.width,
+                                                    blockRow.contentX + blockRow.width)
+        }
+
         ListView {
             id: blockRow
             objectName: "paletteBlockRow"
-            anchors.fill: parent
-            anchors.leftMargin: 2 * s
+            anchors.left: rowLeftArrow.right
+            anchors.right: rowRightArrow.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: rowLeftArrow.visible ? s : 2 * s
+            anchors.rightMargin: rowRightArrow.visible ? s : 0
             anchors.topMargin: (parent.height - 64 * vf) / 2
             orientation: ListView.Horizontal
             spacing: 0.9 * s
             clip: true
             interactive: contentWidth > width
+            boundsBehavior: Flickable.StopAtBounds
+            Behavior on contentX { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
             model: toolbar.palette.blocks
             delegate: Item {
                 id: slot

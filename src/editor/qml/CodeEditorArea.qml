@@ -72,6 +72,7 @@ Item {
     BlocksToolbar {
         id: paletteView
         palette: blocksPalette
+        selectedBlockModel: mainStrip.model
         visible: area.bar.blocksToolbarVisible && !area.secondStripShown
         enabled: !zr_blocksController.gameRunning && !area.bar.repairVisible
         anchors.bottom: parent.bottom

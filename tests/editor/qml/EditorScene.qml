@@ -1,17 +1,18 @@
 import QtQuick
 import Plunio.Editor
+import Plunio.Popups
 
-// The code editor's regions at the bottom of a window, as the gameplay screen stacks them.
+// The code editor's regions at the bottom of a window with the popups above them, as the
+// gameplay screen and the screen switcher stack them.
 Rectangle {
     id: scene
     color: "#3a4d6b"
 
-    property alias area: area
-
     CodeEditorArea {
-        id: area
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         stepCounter: viewRoot.stepCounter
     }
+    PopupLayer { id: layer; anchors.fill: parent }
+    EditorPopups { popupLayer: layer }
 }
