@@ -23,7 +23,7 @@ def glyphs(c):
         "check": P("M4,12.5 L9.5,18 L20,6.5", c, 3),
         "play": play,
         "play_large": P("M6,3 L21,12 L6,21 Z", c),
-        "pause_large": g(rect(5, 4, 5, 16, c, rx=1.2, sw=0), rect(14, 4, 5, 16, c, rx=1.2, sw=0)),
+        "pause_large": rect(7, 7, 10, 10, c, rx=2, sw=0),
         "play_after_collision": g(P("M3,5 L11,12 L3,19 Z", c), P("M15,6 L21,18 M21,6 L15,18", c, 2.4)),
         "play_after_touch_board": g(P("M3,5 L10,10 L3,15 Z", c),
                                     P("M14,21 V11 a1.6,1.6 0 0 1 3.2,0 V15 l3,0.6 a1.6,1.6 0 0 1 1.3,1.8 L21,21 Z", c)),

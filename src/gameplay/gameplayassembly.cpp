@@ -10,10 +10,11 @@ using namespace Qt::StringLiterals;
 namespace plunio {
 
 GameplayAssembly::GameplayAssembly(Scheduler &scheduler, Style &style, SettingsModel &settings, StepRunner &runner,
-                                   WebSocketController &network, BlocksController &blocks, EditorController &editor)
+                                   WebSocketController &network, BlocksController &blocks, EditorController &editor,
+                                   const TextLookup &texts)
 {
     screen = std::make_unique<GameplayScreen>(style, settings, runner, network,
-                                              qobject_cast<const RecordListModel *>(editor.modelEventsObject()));
+                                              qobject_cast<const RecordListModel *>(editor.modelEventsObject()), &texts);
     playButton = std::make_unique<PlayButton>(scheduler, blocks, runner);
     const QVariantMap speeds = editor.availableRobotSpeeds();
     EditorController *target = &editor;

@@ -14,6 +14,7 @@ class SettingsModel;
 class SpeedSwitch;
 class StepRunner;
 class Style;
+class TextLookup;
 class WebSocketController;
 
 // The gameplay screen's C++ side as the composition root builds it: the screen's state and
@@ -21,7 +22,8 @@ class WebSocketController;
 struct GameplayAssembly
 {
     GameplayAssembly(Scheduler &scheduler, Style &style, SettingsModel &settings, StepRunner &runner,
-                     WebSocketController &network, BlocksController &blocks, EditorController &editor);
+                     WebSocketController &network, BlocksController &blocks, EditorController &editor,
+                     const TextLookup &texts);
     ~GameplayAssembly();
 
     std::unique_ptr<GameplayScreen> screen;

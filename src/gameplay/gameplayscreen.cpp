@@ -2,6 +2,8 @@
 
 #include "board/recordlistmodel.h"
 #include "board/settingsmodel.h"
+#include "board/textlookup.h"
+#include "gameplay/leveltitle.h"
 #include "game/steprunner.h"
 #include "network/websocketcontroller.h"
 #include "uikit/blocksizes.h"
@@ -21,13 +23,14 @@ constexpr double kPanelSpacing = 5;
 } // namespace
 
 GameplayScreen::GameplayScreen(Style &style, SettingsModel &settings, StepRunner &runner, WebSocketController &network,
-                               const RecordListModel *events, QObject *parent)
+                               const RecordListModel *events, const TextLookup *texts, QObject *parent)
     : QObject(parent)
     , m_style(style)
     , m_settings(settings)
     , m_runner(runner)
     , m_network(network)
     , m_events(events)
+    , m_texts(texts)
 {
     if (m_events)
         connect(m_events, &RecordListModel::countChanged, this, &GameplayScreen::relayout);
@@ -203,6 +206,20 @@ void GameplayScreen::switchToEditor()
     writeBlockSizes(42, 84);
     emit mainStripToGameplay(false);
     emit modeBarSwitchRequested(u"STATE_EVENT"_s);
+}
+
+void GameplayScreen::setPackageType(const QVariant &type)
+{
+    if (type == m_packageType)
+        return;
+    m_packageType = type;
+    emit packageTypeChanged();
+}
+
+QString GameplayScreen::levelTitle(const QVariant &packageType, int levelIndex, const QString &categoryName) const
+{
+    static const VariantTextLookup noTexts;
+    return plunio::levelTitle(m_texts ? *m_texts : noTexts, packageType, levelIndex, categoryName);
 }
 
 } // namespace plunio

@@ -8,6 +8,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QRectF>
 #include <QtCore/QString>
+#include <QtCore/QVariant>
 
 namespace plunio {
 
@@ -17,6 +18,7 @@ class SettingsModel;
 class SpeedSwitch;
 class StepRunner;
 class Style;
+class TextLookup;
 class WebSocketController;
 
 // The state of the gameplay screen and the layout that follows from it: which of its three
@@ -70,11 +72,15 @@ class GameplayScreen : public QObject
     // room for the gauge of the panel on its left while battery mode is on.
     Q_PROPERTY(double gaugeWidth READ gaugeWidth NOTIFY layoutChanged)
     Q_PROPERTY(double inventorySpacing READ inventorySpacing NOTIFY layoutChanged)
+    // The package type a hosting root names in its parameters; unset (null) in this edition,
+    // whose title then has no course in front.
+    Q_PROPERTY(QVariant packageType READ packageType WRITE setPackageType NOTIFY packageTypeChanged)
 
 public:
     // None is owned; events (the editor's event list) may be null: one event list.
+    // texts may be null: the title is then built from empty texts.
     GameplayScreen(Style &style, SettingsModel &settings, StepRunner &runner, WebSocketController &network,
-                   const RecordListModel *events, QObject *parent = nullptr);
+                   const RecordListModel *events, const TextLookup *texts = nullptr, QObject *parent = nullptr);
 
     QString state() const;
     ScreenState screenState() const { return m_state; }
@@ -123,6 +129,12 @@ public:
         m_speedSwitch = speedSwitch;
     }
     double gaugeWidth() const { return 28 * vf(); }
+    QVariant packageType() const { return m_packageType; }
+    void setPackageType(const QVariant &type);
+
+    // The top bar's centre title for a level (its index from 0 and its category) in the loaded
+    // texts, with the course of packageType in front when that is set.
+    Q_INVOKABLE QString levelTitle(const QVariant &packageType, int levelIndex, const QString &categoryName) const;
     double inventorySpacing() const;
 
     // The three state switches the screen switcher calls (a repeated switch runs again).
@@ -136,6 +148,7 @@ signals:
     void layoutChanged();
     void modeBarStateChanged();
     void inventoriesChanged();
+    void packageTypeChanged();
     // For the view: the main strip enters its edit state (scrolled back unless keepScroll) or
     // its run state. For the editor's strips: the strips named lose their program and the
     // selection of their block.
@@ -158,6 +171,8 @@ private:
     StepRunner &m_runner;
     WebSocketController &m_network;
     QPointer<const RecordListModel> m_events;
+    const TextLookup *m_texts;
+    QVariant m_packageType;
     ScreenState m_state = ScreenState::Gameplay;
     QSizeF m_window{1024, 768};
     QString m_modeBar = QStringLiteral("STATE_EVENT");

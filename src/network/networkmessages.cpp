@@ -52,8 +52,15 @@ QString loseGhost(const QVariant &percent)
     return text({{u"type"_s, u"LOSE_GHOST"_s}, {u"percent"_s, QJsonValue::fromVariant(percent)}});
 }
 
+QString start(int levelIndex, const QString &categoryName)
+{
+    return text({{u"type"_s, u"start"_s},
+                 {u"data"_s, QJsonObject{{u"levelIndex"_s, levelIndex}, {u"categoryName"_s, categoryName}}}});
+}
+
 QString closeEndPopup() { return typed(u"CLOSE_END_POPUP"_s); }
 QString exitToMenu() { return typed(u"EXIT_TO_MENU"_s); }
+QString mainAppClosed() { return typed(u"MAIN_APP_CLOSED"_s); }
 
 QString code(const QVariant &code, const QString &character, int clientId)
 {

@@ -22,8 +22,11 @@ QString draw();                                         // {type "DRAW"}
 QString lose();                                         // {type "LOSE"}
 QString loseCollect();                                  // {type "LOSE_COLLECT"}
 QString loseGhost(const QVariant &percent);             // {type "LOSE_GHOST", percent}
+// {type "start", data {levelIndex, categoryName}}
+QString start(int levelIndex, const QString &categoryName);
 QString closeEndPopup();                                // {type "CLOSE_END_POPUP"}
 QString exitToMenu();                                   // {type "EXIT_TO_MENU"}
+QString mainAppClosed();                                // {type "MAIN_APP_CLOSED"}
 // {type "code", clientId, character, data: code}; code is the program document (record or text).
 QString code(const QVariant &code, const QString &character, int clientId);
 

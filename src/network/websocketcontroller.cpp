@@ -84,8 +84,13 @@ QString WebSocketController::getDrawMessage() const { return messages::draw(); }
 QString WebSocketController::getLoseMessage() const { return messages::lose(); }
 QString WebSocketController::getLoseCollectMessage() const { return messages::loseCollect(); }
 QString WebSocketController::getLoseGhostMessage(const QVariant &percent) const { return messages::loseGhost(percent); }
+QString WebSocketController::getStartMessage(int levelIndex, const QString &categoryName) const
+{
+    return messages::start(levelIndex, categoryName);
+}
 QString WebSocketController::getCloseEndPopupMessage() const { return messages::closeEndPopup(); }
 QString WebSocketController::getExitToMenuMessage() const { return messages::exitToMenu(); }
+QString WebSocketController::appIsClosedSignal() const { return messages::mainAppClosed(); }
 QString WebSocketController::getCodeMessage(const QVariant &code, const QString &character, int clientId) const
 {
     return messages::code(code, character, clientId);

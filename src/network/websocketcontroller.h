@@ -108,8 +108,10 @@ public:
     Q_INVOKABLE QString getLoseMessage() const;
     Q_INVOKABLE QString getLoseCollectMessage() const;
     Q_INVOKABLE QString getLoseGhostMessage(const QVariant &percent) const;
+    Q_INVOKABLE QString getStartMessage(int levelIndex, const QString &categoryName) const;
     Q_INVOKABLE QString getCloseEndPopupMessage() const;
     Q_INVOKABLE QString getExitToMenuMessage() const;
+    Q_INVOKABLE QString appIsClosedSignal() const;
     Q_INVOKABLE QString getCodeMessage(const QVariant &code, const QString &character, int clientId) const;
 
 signals:

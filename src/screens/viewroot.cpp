@@ -281,6 +281,8 @@ void ViewRoot::languageClicked()
 
 void ViewRoot::endClicked()
 {
+    if (isServer() && m_parts.network)
+        m_parts.network->sendMessageToAllClients(m_parts.network->appIsClosedSignal());
     emit appCloseRequested();
 }
 
@@ -601,8 +603,11 @@ void ViewRoot::loadingReady()
 void ViewRoot::runLevel(int index)
 {
     setRepairBarVisible(false);
+    if (isServer() && m_parts.network)
+        m_parts.network->sendMessageToAllClients(m_parts.network->getStartMessage(index, m_categoryName));
     setLevelIndex(index);
     showGameplayView(index);
+    m_modeBar.setFunctionOpenedFromList(false);
 }
 
 void ViewRoot::loadingClosed()

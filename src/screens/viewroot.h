@@ -173,6 +173,8 @@ public:
     int stepCounter() const { return m_stepCounter; }
     void setStepCounter(int steps);
     QString currentCharacter() const { return m_currentCharacter; }
+    // The two-player host role is set.
+    bool isServer() const;
 
     // --- start-up ---
     // Fills the learning pages from the texts' app.views.viewLevelHelp.data; with no table (or
@@ -346,7 +348,6 @@ signals:
 
 private:
     bool isClient() const;
-    bool isServer() const;
     bool multiMode() const;
     bool clientConnected() const;
     QString text(const QString &key) const;

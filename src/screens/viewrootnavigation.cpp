@@ -28,6 +28,9 @@ void ViewRootNavigation::reloadLevel()
 
 Promise ViewRootNavigation::showRepairCodeButton()
 {
+    // The host's program comes from its clients: nothing to mend here, the retry follows at once.
+    if (m_view.isServer())
+        return Promise::resolved(m_scheduler);
     // One answer, one continuation: a press still owed to an earlier showing is dropped.
     m_repair = Promise(m_scheduler);
     m_view.setRepairBarVisible(true);

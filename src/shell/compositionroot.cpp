@@ -259,7 +259,8 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     m_game = new Game(parts, this);
     // The gameplay screen's state, layout and run controls.
     m_gameplay = std::make_unique<GameplayAssembly>(m_scheduler, *m_style, *m_settingsModel, *m_runner,
-                                                    *m_webSocketController, *m_blocksController, *m_editorController);
+                                                    *m_webSocketController, *m_blocksController, *m_editorController,
+                                                    *m_textLookup);
     connect(m_game, &Game::outcomeDecided, m_gameplay->playButton.get(), &PlayButton::outcomeDecided);
     connect(m_gameplay->screen.get(), &GameplayScreen::modeBarSwitchRequested, m_modeBar, &ModeBar::switchStateTo);
     // Back in the edit view, the strips the screen names lose their program and their block.

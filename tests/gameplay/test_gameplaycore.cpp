@@ -3,6 +3,7 @@
 #include "../game/levelfixture.h"
 
 #include "board/settingsmodel.h"
+#include "board/textlookup.h"
 #include "engine/scheduler.h"
 #include "editor/blockscontroller.h"
 #include "game/game.h"
@@ -10,6 +11,7 @@
 #include "gameplay/boardgeometry.h"
 #include "gameplay/codearea.h"
 #include "gameplay/gameplayscreen.h"
+#include "gameplay/leveltitle.h"
 #include "gameplay/playbutton.h"
 #include "network/websocketcontroller.h"
 #include "uikit/blocksizes.h"
@@ -42,6 +44,8 @@ private slots:
     void repairCodeButtonBlocksPlay();
     void stopAfterTheOutcomeIsDecidedDoesNothing();
     void speedSwitchRefusesChangesDuringARun();
+    void levelTitle_data();
+    void levelTitle();
 };
 
 // Rows: stack heights in design pixels, bottom to top, as the screen shows them.
@@ -348,6 +352,36 @@ void TestGameplayCore::speedSwitchRefusesChangesDuringARun()
     runner.setRunning(false);
     speed.pressFast(); // the checked half again writes the same speed
     QCOMPARE(written, (QList<int>{200, 200}));
+}
+
+void TestGameplayCore::levelTitle_data()
+{
+    QTest::addColumn<QVariant>("packageType");
+    QTest::addColumn<int>("levelIndex");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("this edition names no package: no course")
+        << QVariant() << 3 << u"Loops"_s << u"Level 3 Loops"_s;
+    QTest::newRow("before any level: -1 and the space of the empty category")
+        << QVariant() << -1 << QString() << u"Level -1 "_s;
+    QTest::newRow("type 8 is the first course") << QVariant(8) << 0 << u"Moves"_s << u"Course I Level 0 Moves"_s;
+    QTest::newRow("type 9 is the second course") << QVariant(9) << 0 << u"Moves"_s << u"Course II Level 0 Moves"_s;
+    QTest::newRow("type 25 is the third course") << QVariant(25) << 0 << u"Moves"_s << u"Course III Level 0 Moves"_s;
+    QTest::newRow("type 26 is past the courses: only the space")
+        << QVariant(26) << 0 << u"Moves"_s << u" Level 0 Moves"_s;
+}
+
+void TestGameplayCore::levelTitle()
+{
+    QFETCH(QVariant, packageType);
+    QFETCH(int, levelIndex);
+    QFETCH(QString, category);
+    QFETCH(QString, title);
+    const VariantTextLookup texts(QVariantMap{{u"app"_s, QVariantMap{
+        {u"toolbars"_s, QVariantMap{{u"navigationTop"_s, QVariantMap{{u"centerTopText"_s, u"Level"_s}}}}},
+        {u"courseName"_s, QVariantMap{{u"course1Name"_s, u"Course I"_s}, {u"course2Name"_s, u"Course II"_s},
+                                      {u"course3Name"_s, u"Course III"_s}}}}}});
+    QCOMPARE(plunio::levelTitle(texts, packageType, levelIndex, category), title);
 }
 
 QTEST_GUILESS_MAIN(TestGameplayCore)

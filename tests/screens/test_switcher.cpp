@@ -9,7 +9,9 @@
 #include "editor/blockscontroller.h"
 #include "editor/modebar.h"
 #include "engine/scheduler.h"
+#include "network/websocketcontroller.h"
 #include "screens/viewroot.h"
+#include "screens/viewrootnavigation.h"
 #include "shell/appstate.h"
 
 #include <QtCore/QDir>
@@ -166,6 +168,10 @@ private slots:
     void leavingALevelKeepsItsProgram();
     void progressResetRestoresTheStartRecord();
     void resetConfirmationAnswersItsLastShowing();
+    void hostTellsItsClients_data();
+    void hostTellsItsClients();
+    void hostGetsNoRepairButton_data();
+    void hostGetsNoRepairButton();
     void boardPictureIsWrittenFresh();
     void boardPictureFailureLeavesNoStalePicture();
 };
@@ -474,6 +480,72 @@ void TestSwitcher::resetConfirmationAnswersItsLastShowing()
     s.view->resetConfirmed();
     s.clock.runUntilIdle();
     QCOMPARE(answers, (QStringList{u"second rejected"_s, u"third confirmed"_s}));
+}
+
+void TestSwitcher::hostTellsItsClients_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("sent");
+    const QString start = uR"({"data":{"categoryName":"%1","levelIndex":%2},"type":"start"})"_s;
+    QTest::newRow("a level opened by the host starts on every client")
+        << int(WebSocketController::Server) << QStringList{u"go 2"_s, u"wait 2000"_s}
+        << QStringList{start.arg(u"Loops"_s).arg(2)};
+    QTest::newRow("the host's Stop closes the clients' end dialogs")
+        << int(WebSocketController::Server) << QStringList{u"go 0"_s, u"wait 2000"_s, u"helpPlay"_s, u"play"_s, u"pause"_s}
+        << QStringList{start.arg(u"Moves"_s).arg(0), uR"({"type":"CLOSE_END_POPUP"})"_s};
+    QTest::newRow("the host's Quit sends the clients to the menu")
+        << int(WebSocketController::Server) << QStringList{u"go 1"_s, u"wait 2000"_s, u"helpPlay"_s, u"close"_s, u"quit"_s}
+        << QStringList{start.arg(u"Moves"_s).arg(1), uR"({"type":"EXIT_TO_MENU"})"_s};
+    QTest::newRow("the host's End tells the clients the game has closed")
+        << int(WebSocketController::Server) << QStringList{u"end"_s} << QStringList{uR"({"type":"MAIN_APP_CLOSED"})"_s};
+    QTest::newRow("a client tells no one")
+        << int(WebSocketController::Client)
+        << QStringList{u"go 1"_s, u"wait 2000"_s, u"helpPlay"_s, u"play"_s, u"pause"_s, u"close"_s, u"quit"_s, u"end"_s}
+        << QStringList{};
+    QTest::newRow("a single-player game tells no one")
+        << int(WebSocketController::Unknown)
+        << QStringList{u"go 1"_s, u"wait 2000"_s, u"helpPlay"_s, u"play"_s, u"pause"_s, u"close"_s, u"quit"_s, u"end"_s}
+        << QStringList{};
+}
+
+void TestSwitcher::hostTellsItsClients()
+{
+    QFETCH(int, role);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, sent);
+    Switcher s;
+    WebSocketController network;
+    network.setType(role);
+    s.view->setNetwork(&network);
+    QStringList messages;
+    QObject::connect(&network, &WebSocketController::messageSent, [&messages](const QString &m) { messages << m; });
+    for (const QString &step : steps)
+        s.act(step);
+    QCOMPARE(messages, sent);
+}
+
+void TestSwitcher::hostGetsNoRepairButton_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<bool>("barShown");
+    QTest::newRow("a single player mends the program first") << int(WebSocketController::Unknown) << true;
+    QTest::newRow("the host retries at once") << int(WebSocketController::Server) << false;
+}
+
+void TestSwitcher::hostGetsNoRepairButton()
+{
+    QFETCH(int, role);
+    QFETCH(bool, barShown);
+    Switcher s;
+    WebSocketController network;
+    network.setType(role);
+    s.view->setNetwork(&network);
+    ViewRootNavigation navigation(*s.view, s.clock);
+    const Promise repaired = navigation.showRepairCodeButton();
+    QCOMPARE(s.view->repairBarVisible(), barShown);
+    QCOMPARE(navigation.repairButtonVisible(), barShown);
+    QCOMPARE(repaired.isPending(), barShown);
 }
 
 void TestSwitcher::boardPictureIsWrittenFresh()

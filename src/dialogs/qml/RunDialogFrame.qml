@@ -54,8 +54,14 @@ View {
         anchors.horizontalCenter: area.horizontalCenter
         anchors.verticalCenter: area.verticalCenter
         anchors.verticalCenterOffset: -42 * _frame.vf
+        // The rows share the column's height: the room they leave goes between them, so the
+        // buttons stand at the column's foot rather than above an empty band.
+        readonly property real rowsHeight: titleRow.height + descriptionRow.height + pictureRow.height
+                                           + (nextMode.visible ? nextMode.height : 0) + buttonRow.height
+        spacing: Math.max(0, (height - rowsHeight) / (nextMode.visible ? 4 : 3))
 
         Header1 {
+            id: titleRow
             objectName: "titleText"
             width: column.width
             height: 42 * _frame.vf
@@ -64,9 +70,11 @@ View {
             text: _frame.dialog.title
         }
         Header2 {
+            id: descriptionRow
             objectName: "headerText"
             width: column.width
-            height: 55 * _frame.vf
+            // A description of two lines takes the room it needs instead of spilling out.
+            height: Math.max(55 * _frame.vf, implicitHeight)
             isActive: false
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -77,6 +85,7 @@ View {
             text: _frame.dialog.description
         }
         Item {
+            id: pictureRow
             width: column.width
             height: 300 * _frame.vf
 
@@ -93,6 +102,7 @@ View {
             }
         }
         Item {
+            id: nextMode
             objectName: "descriptionContainer"
             width: column.width
             height: 106 * _frame.vf
@@ -126,6 +136,7 @@ View {
             }
         }
         Item {
+            id: buttonRow
             width: column.width
             height: 42 * _frame.vf
 

@@ -23,6 +23,14 @@ Item {
 
     function switchStateTo(state) { modeBar.switchStateTo(state) }
 
+    // A label of the bar: grey or white as the Part of the bar says, also while a run disables
+    // the bar (the disabled grey of the kit would be unreadable on the bar's dark colours).
+    component BarText: Header3 {
+        height: bar.height
+        verticalAlignment: Text.AlignVCenter
+        color: isActive ? zr_style.colors.color3 : colorInactive
+    }
+
     Rectangle {
         anchors.fill: parent
         color: zr_style.colors[bar.modeBar.background]
@@ -41,20 +49,26 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             onClicked: bar.modeBar.backClicked()
         }
-        Header3 {
+        BarText {
             id: title
-            height: bar.height
-            verticalAlignment: Text.AlignVCenter
             isActive: false
             text: tr("app.toolbars.navigationCenter." + bar.modeBar.titleKey)
                   + (bar.modeBar.titleSuffix !== "" ? " " + bar.modeBar.titleSuffix : "")
         }
-        ButtonAdd {
-            id: addButton
-            objectName: "navigationCenter_addProgram"
-            visible: bar.modeBar.addButtonVisible
-            anchors.verticalCenter: parent.verticalCenter
-            onClicked: bar.modeBar.addClicked()
+        // The add button's place, s after the title; kept while the start group follows it, so
+        // the program's title and how it starts stay apart.
+        Item {
+            visible: bar.modeBar.addButtonVisible || bar.modeBar.startGroupVisible
+            width: addButton.width + bar.s / 2
+            height: bar.height
+            ButtonAdd {
+                id: addButton
+                objectName: "navigationCenter_addProgram"
+                x: bar.s / 2
+                visible: bar.modeBar.addButtonVisible
+                anchors.verticalCenter: parent.verticalCenter
+                onClicked: bar.modeBar.addClicked()
+            }
         }
         ButtonPreview {
             objectName: "navigationCenter_programPreview"
@@ -68,10 +82,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             onClicked: bar.modeBar.removeFunctionClicked()
         }
-        Header3 {
+        BarText {
             visible: bar.modeBar.functionControlsVisible
-            height: bar.height
-            verticalAlignment: Text.AlignVCenter
             isActive: false
             text: tr("app.toolbars.navigationCenter.functionParameters") + ": "
                   + (bar.modeBar.functionParameters !== "" ? bar.modeBar.functionParameters
@@ -87,17 +99,30 @@ Item {
         Row {
             visible: bar.modeBar.startGroupVisible
             height: bar.height
+            leftPadding: s / 2
             spacing: s / 2
-            Header3 {
-                height: bar.height
-                verticalAlignment: Text.AlignVCenter
+            BarText {
                 isActive: false
                 text: tr("app.toolbars.navigationCenter.middleText")
             }
-            Header3 {
-                height: bar.height
-                verticalAlignment: Text.AlignVCenter
+            BarText {
+                id: startOption
                 text: bar.modeBar.startOptionKey !== "" ? tr("app.toolbars.navigationCenter." + bar.modeBar.startOptionKey) : ""
+            }
+            // The Play button's arrow beside "button".
+            Item {
+                visible: startOption.text !== "" && bar.modeBar.startOptionKey === "startOption1"
+                width: bar.height
+                height: bar.height
+                Image {
+                    anchors.centerIn: parent
+                    width: bar.height / 2
+                    height: bar.height / 2
+                    sourceSize.width: width
+                    sourceSize.height: height
+                    fillMode: Image.PreserveAspectFit
+                    source: zr_style.icons.play_arrow_mini
+                }
             }
         }
         // Where the next block goes: after or before the selected block.
@@ -106,18 +131,15 @@ Item {
             objectName: "addBeforeAfterBlock"
             visible: bar.modeBar.placementGroupVisible
             height: bar.height
+            leftPadding: s / 2
             spacing: s
-            Header3 {
-                height: bar.height
-                verticalAlignment: Text.AlignVCenter
+            BarText {
                 isActive: false
                 text: tr("app.toolbars.navigationCenter.blockBtnDescription")
             }
-            Header3 {
+            BarText {
                 visible: zr_blocksController.isAnyBlockSelected
                 width: Math.max(implicitWidth, 60 * vf)
-                height: bar.height
-                verticalAlignment: Text.AlignVCenter
                 text: tr(zr_blocksController.addBeforeBlock
                                   ? "app.toolbars.navigationCenter.blockBtnDescriptionValue2"
                                   : "app.toolbars.navigationCenter.blockBtnDescriptionValue1")

@@ -24,6 +24,15 @@ IconButton {
     iconSize: 88 * vf
     readonly property bool darkPicture: hovered && !isRepairCodeVisible
 
+    // The dark hovered picture stands on the kit's white hover square, not on the dark panel.
+    Rectangle {
+        z: -1
+        anchors.fill: parent
+        radius: zr_style.radius
+        color: zr_style.colors.color3
+        visible: control.darkPicture && control.hoverEnabled
+    }
+
     Binding {
         target: control.rules
         property: "isRepairCodeVisible"

@@ -109,8 +109,10 @@ View {
         hoverEnabled: !viewRoot.isAnyPopupVisible
         state: viewGameplay.state === "STATE_EDITOR" ? "STATE_EDITOR" : "STATE_GAMEPLAY"
         strLeftText: tr("app.views.viewLevelList.header")
-        strCenterText: tr("app.toolbars.navigationTop.centerTopText") + " " + viewGameplay.levelIndex + " "
-                       + viewGameplay.categoryName
+        // Read again when the texts change (the revision) or a hosting root names its package.
+        strCenterText: shellTranslations.revision >= 0
+                       ? gameplayScreen.levelTitle(gameplayScreen.packageType, viewGameplay.levelIndex, viewGameplay.categoryName)
+                       : ""
         btnHelp.visible: viewGameplay.state === "STATE_GAMEPLAY"
         btnRuller.visible: viewGameplay.state === "STATE_GAMEPLAY"
         btnPlayLevel.visible: viewGameplay.state === "STATE_EDITOR"

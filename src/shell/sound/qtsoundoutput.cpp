@@ -6,32 +6,42 @@
 namespace plunio {
 
 QtSoundOutput::QtSoundOutput(const QUrl &source, double volume)
-    : m_player(new QMediaPlayer)
-    , m_output(new QAudioOutput(m_player))
+    : m_source(source)
+    , m_volume(float(volume))
 {
-    m_output->setVolume(float(volume));
-    m_player->setAudioOutput(m_output);
-    m_player->setSource(source);
 }
 
-QtSoundOutput::~QtSoundOutput()
+QtSoundOutput::~QtSoundOutput() = default;
+
+void QtSoundOutput::create()
 {
-    delete m_player;
+    m_player = std::make_unique<QMediaPlayer>();
+    m_output = new QAudioOutput(m_player.get());
+    m_output->setVolume(m_volume);
+    m_output->setMuted(m_muted);
+    m_player->setAudioOutput(m_output);
+    m_player->setSource(m_source);
 }
 
 void QtSoundOutput::play()
 {
+    if (!m_player)
+        create();
     m_player->play();
 }
 
 void QtSoundOutput::stop()
 {
-    m_player->stop();
+    // A sound never played has nothing to stop.
+    if (m_player)
+        m_player->stop();
 }
 
 void QtSoundOutput::setMuted(bool muted)
 {
-    m_output->setMuted(muted);
+    m_muted = muted;
+    if (m_output)
+        m_output->setMuted(muted);
 }
 
 std::unique_ptr<SoundOutput> QtSoundOutputFactory::create(const QUrl &source, double volume)

@@ -2,6 +2,7 @@
 #include "shell/sound/qtsoundoutput.h"
 
 #include <QtCore/QMetaObject>
+#include <QtMultimedia/QAudioOutput>
 #include <QtTest/QTest>
 
 using namespace plunio;
@@ -50,6 +51,7 @@ private slots:
     void muteFlags();
     void muteChangesDuringPlayback();
     void playsWithoutAnAudioDevice();
+    void realOutputIsMadeAtFirstPlay();
 };
 
 void TestGameAudioPlayer::eachEffectRestartsItsOwnOutput_data()
@@ -195,6 +197,22 @@ void TestGameAudioPlayer::playsWithoutAnAudioDevice()
     player.setGlobalMuted(true);
     player.stopMetaSound();
     QCoreApplication::processEvents();
+}
+
+void TestGameAudioPlayer::realOutputIsMadeAtFirstPlay()
+{
+    QtSoundOutput output(GameAudioPlayer::effectSource(GameAudioPlayer::ButtonClick), 0.6);
+    output.stop();
+    QVERIFY(!output.audioOutput());
+    // A mute set before the first play holds once the player exists, and after it.
+    output.setMuted(true);
+    output.play();
+    QVERIFY(output.audioOutput());
+    QVERIFY(output.audioOutput()->isMuted());
+    QCOMPARE(output.audioOutput()->volume(), 0.6f);
+    output.setMuted(false);
+    QVERIFY(!output.audioOutput()->isMuted());
+    output.stop();
 }
 
 QTEST_MAIN(TestGameAudioPlayer)
