@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/dottedkey.h"
+
 #include <QtCore/QVariantMap>
 
 namespace plunio {
@@ -21,20 +23,7 @@ public:
     explicit VariantTextLookup(QVariantMap table = {}) : m_table(std::move(table)) {}
     void setTable(QVariantMap table) { m_table = std::move(table); }
 
-    QVariant lookup(const QString &dottedKey) const override
-    {
-        QVariant at = m_table;
-        for (const QString &part : dottedKey.split(u'.')) {
-            if (at.typeId() != QMetaType::QVariantMap)
-                return {};
-            const QVariantMap map = at.toMap();
-            const auto it = map.constFind(part);
-            if (it == map.constEnd())
-                return {};
-            at = *it;
-        }
-        return at;
-    }
+    QVariant lookup(const QString &dottedKey) const override { return walkDottedKey(m_table, dottedKey); }
 
 private:
     QVariantMap m_table;

@@ -1,4 +1,5 @@
 #include "characters/boardpanel.h"
+#include "engine/recordtypes.h"
 
 #include "board/boardmodel.h"
 #include "board/grid.h"
@@ -171,7 +172,7 @@ Promise BoardPanel::dispatchTask(const QVariantMap &action, const QVariantMap &c
         name = Heros::PLUNIO;
     Hero *hero = getCharacter(name);
     if (!hero)
-        return Promise::resolved(m_scheduler, QVariantMap{{u"type"_s, u"SKIPPED"_s}});
+        return Promise::resolved(m_scheduler, QVariantMap{{u"type"_s, recordTypeName(RecordType::Skipped)}});
     QPointer<Hero> guard(hero);
     return hero->makeAction(action, context, globals).then([guard](const QVariant &value) -> QVariant {
         if (guard)
@@ -187,7 +188,7 @@ TaskDispatcher BoardPanel::dispatcher()
         return [panel, action](SettleFunction resolve, SettleFunction reject, const QVariantMap &context,
                                const QVariantMap &) {
             if (!panel) {
-                reject(QVariantMap{{u"type"_s, u"WRONG_ACTION"_s}});
+                reject(QVariantMap{{u"type"_s, recordTypeName(RecordType::WrongAction)}});
                 return;
             }
             panel->dispatchTask(action.toMap(), context)

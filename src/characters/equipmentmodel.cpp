@@ -1,4 +1,5 @@
 #include "characters/equipmentmodel.h"
+#include "engine/recordtypes.h"
 
 #include "board/boardmodel.h"
 #include "board/fieldtypes.h"
@@ -109,11 +110,11 @@ void EquipmentModel::clear()
 void EquipmentModel::equipmentMiddleware(const QVariantMap &result)
 {
     const QString type = result.value(u"type"_s).toString();
-    if (type == u"ITEM_TAKEN"_s) {
+    if (type == recordTypeName(RecordType::ItemTaken)) {
         const QString item = result.value(u"data"_s).toString();
         if (item != u"COIN"_s)
             increment(item);
-    } else if (type == u"EQUIPMENT_UPDATED"_s) {
+    } else if (type == recordTypeName(RecordType::EquipmentUpdated)) {
         for (const QVariant &entry : result.value(u"data"_s).toList()) {
             const QVariantMap e = entry.toMap();
             updateVar(e.value(u"item"_s).toString(), e.value(u"count"_s).toInt());

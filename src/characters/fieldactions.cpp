@@ -2,6 +2,7 @@
 // transfer-energy, drop): each one's own checks around its core. The moves are in
 // heropipeline.cpp.
 #include "characters/heropipeline.h"
+#include "engine/recordtypes.h"
 
 #include "board/boardmodel.h"
 #include "board/fieldtypes.h"
@@ -35,7 +36,7 @@ HeroPipeline::ActionFn HeroPipeline::fieldActionEntry()
     const Check errorThrowed = before([this](const QVariantMap &action, const QVariantMap &) -> std::optional<QVariantMap> {
         if (action.value(u"data"_s).toMap().value(u"name"_s).toString() != u"error"_s)
             return std::nullopt;
-        return QVariantMap{{u"type"_s, u"FORCED_ERROR"_s}, {u"data"_s, params(action)}};
+        return QVariantMap{{u"type"_s, recordTypeName(RecordType::ForcedError)}, {u"data"_s, params(action)}};
     });
     auto s = self();
     return compose({opponentAfter, errorThrowed, moveTrapsValidation()},
@@ -66,7 +67,7 @@ HeroPipeline::ActionFn HeroPipeline::fieldAction(const QString &name)
     if (name == u"drop"_s)
         return drop();
     auto s = self();
-    return [s](const QVariantMap &, const QVariantMap &) { return s->answer(s->robotRecord(u"WRONG_ACTION"_s)); };
+    return [s](const QVariantMap &, const QVariantMap &) { return s->answer(s->robotRecord(recordTypeName(RecordType::WrongAction))); };
 }
 
 // --- collect --------------------------------------------------------------------------------
@@ -77,8 +78,8 @@ HeroPipeline::ActionFn HeroPipeline::collect()
         if (grid()->isCollectable(actionPosition(action)))
             return std::nullopt;
         if (!isServer())
-            return robotRecord(u"WRONG_ACTION"_s);
-        return env()->modeNumber() == 3 ? record(u"SKIPPED"_s) : robotRecord(u"WRONG_COLLECT"_s);
+            return robotRecord(recordTypeName(RecordType::WrongAction));
+        return env()->modeNumber() == 3 ? record(recordTypeName(RecordType::Skipped)) : robotRecord(recordTypeName(RecordType::WrongCollect));
     });
     auto s = self();
     return compose({winValidation(), validation}, [s](const QVariantMap &action, const QVariantMap &) {
@@ -98,7 +99,7 @@ HeroPipeline::ActionFn HeroPipeline::collect()
         if (ActionSounds *sounds = s->m_panel->sounds())
             sounds->collectSoundPlay();
         return h->collect(item).then([s, item](const QVariant &) -> QVariant {
-            QVariantMap r = s->robotRecord(u"ITEM_TAKEN"_s);
+            QVariantMap r = s->robotRecord(recordTypeName(RecordType::ItemTaken));
             r.insert(u"data"_s, item);
             return r;
         });
@@ -123,7 +124,7 @@ HeroPipeline::ActionFn HeroPipeline::use()
 {
     const Check validation = before([this](const QVariantMap &action, const QVariantMap &) -> std::optional<QVariantMap> {
         const QString item = params(action).value(u"item"_s).toString();
-        const QVariantMap refusal = robotRecord(isServer() ? u"WRONG_USE"_s : u"WRONG_ACTION"_s);
+        const QVariantMap refusal = robotRecord(isServer() ? recordTypeName(RecordType::WrongUse) : recordTypeName(RecordType::WrongAction));
         if (item == u"BOTTLE"_s && count(item) > 0)
             return std::nullopt;
         if (item == u"POTION"_s) {
@@ -151,7 +152,7 @@ Promise HeroPipeline::useCore(const QVariantMap &action)
     const QString item = p.value(u"item"_s).toString();
     const QPointF t = actionPosition(action);
     auto updated = [this](const QVariantList &counts) {
-        QVariantMap r = robotRecord(u"EQUIPMENT_UPDATED"_s);
+        QVariantMap r = robotRecord(recordTypeName(RecordType::EquipmentUpdated));
         r.insert(u"data"_s, counts);
         return r;
     };
@@ -216,7 +217,7 @@ Promise HeroPipeline::useCore(const QVariantMap &action)
     }
     // A usable cell with no effect (water of another kind): answered as a wrong action so the
     // run ends with its dialog instead of stalling.
-    QVariantMap failure = robotRecord(u"WRONG_ACTION"_s);
+    QVariantMap failure = robotRecord(recordTypeName(RecordType::WrongAction));
     failure.insert(u"data"_s, u"NO ACTION"_s);
     return answer(failure);
 }
@@ -228,7 +229,7 @@ HeroPipeline::ActionFn HeroPipeline::click()
     const Check validation = before([this](const QVariantMap &action, const QVariantMap &) -> std::optional<QVariantMap> {
         if (grid()->isClickable(actionPosition(action)))
             return std::nullopt;
-        return robotRecord(isServer() ? u"WRONG_CLICK"_s : u"WRONG_ACTION"_s);
+        return robotRecord(isServer() ? recordTypeName(RecordType::WrongClick) : recordTypeName(RecordType::WrongAction));
     });
     auto s = self();
     return compose({winValidation(), validation}, [s](const QVariantMap &action, const QVariantMap &) {
@@ -242,18 +243,18 @@ HeroPipeline::ActionFn HeroPipeline::click()
             g->toggleFieldAtIndex(teleport);
             if (g->model()->contains(teleport))
                 g->toggleFieldAtIndex(g->model()->at(teleport).dataOutIndex());
-            return s->answer(s->record(u"TELEPORTER_TOGGLED"_s));
+            return s->answer(s->record(recordTypeName(RecordType::TeleporterToggled)));
         }
         if (type == T::LIGHTS_BUTTON) {
             g->toggleField(t);
             for (int index : button.dataOutIndexes())
                 g->toggleLight(index);
-            return s->answer(s->record(u"LIGHTS_TOGGLED"_s));
+            return s->answer(s->record(recordTypeName(RecordType::LightsToggled)));
         }
         if (type == T::DOOR_BUTTON) {
             g->toggleField(t);
             g->toggleDoorAtIndex(button.dataOutIndex());
-            return s->answer(s->record(u"DOORSWITCH_TOGGLED"_s));
+            return s->answer(s->record(recordTypeName(RecordType::DoorswitchToggled)));
         }
         // TRAPS_BUTTON
         g->toggleField(t);
@@ -266,8 +267,8 @@ HeroPipeline::ActionFn HeroPipeline::click()
                 caught << other;
         }
         if (caught.isEmpty())
-            return s->answer(s->record(u"TRAPS_TOGGLED"_s));
-        return s->answer({{u"type"_s, u"TRAP_OTHER_PLAYER"_s}, {u"robots"_s, caught}});
+            return s->answer(s->record(recordTypeName(RecordType::TrapsToggled)));
+        return s->answer({{u"type"_s, recordTypeName(RecordType::TrapOtherPlayer)}, {u"robots"_s, caught}});
     });
 }
 
@@ -278,7 +279,7 @@ HeroPipeline::ActionFn HeroPipeline::send()
     const Check validation = before([this](const QVariantMap &action, const QVariantMap &) -> std::optional<QVariantMap> {
         const QString note = params(action).value(u"note"_s).toString();
         if (!note.isEmpty() && count(note) <= 0)
-            return robotRecord(u"WRONG_ACTION"_s);
+            return robotRecord(recordTypeName(RecordType::WrongAction));
         return std::nullopt;
     });
     auto s = self();
@@ -289,12 +290,12 @@ HeroPipeline::ActionFn HeroPipeline::send()
         if (note.isEmpty()) {
             if (s->env())
                 s->env()->sendMessageEvent(type, QString());
-            return s->answer(s->record(u"NO_ACTION"_s));
+            return s->answer(s->record(recordTypeName(RecordType::NoAction)));
         }
         const int n = s->lower(note);
         if (s->env())
             s->env()->sendMessageEvent(type, note);
-        QVariantMap r = s->robotRecord(u"EQUIPMENT_UPDATED"_s);
+        QVariantMap r = s->robotRecord(recordTypeName(RecordType::EquipmentUpdated));
         r.insert(u"data"_s, QVariantList{counted(note, n)});
         return s->answer(r);
     });
@@ -319,7 +320,7 @@ HeroPipeline::ActionFn HeroPipeline::push()
         const QPoint d = orientationStep(pushOrientation(params(action).value(u"direction"_s), m_hero->orientation()));
         if (grid()->isPushable(point(), d.x(), d.y()))
             return std::nullopt;
-        return robotRecord(u"WRONG_ACTION"_s);
+        return robotRecord(recordTypeName(RecordType::WrongAction));
     });
     auto s = self();
     return compose({removingOneStepField(), validation}, [s](const QVariantMap &action, const QVariantMap &) {
@@ -345,7 +346,7 @@ Promise HeroPipeline::stepAfterPush(int orientation)
         const int columns = s->grid()->columns();
         s->m_hero->setCurrentPosition(s->m_hero->currentPosition() + d.x() + d.y() * columns);
         s->m_hero->updateFieldsVariable();
-        return QVariantMap{{u"type"_s, u"MOVED"_s}, {u"data"_s, pointMap(destination)}};
+        return QVariantMap{{u"type"_s, recordTypeName(RecordType::Moved)}, {u"data"_s, pointMap(destination)}};
     });
 }
 
@@ -361,7 +362,7 @@ HeroPipeline::ActionFn HeroPipeline::say()
         if (grid()->indexAt(t) >= 0 && !note.isEmpty() && count(note) > 0
             && grid()->canMoveNpc(t, d.x(), d.y()))
             return std::nullopt;
-        return robotRecord(u"WRONG_ACTION"_s);
+        return robotRecord(recordTypeName(RecordType::WrongAction));
     });
     auto s = self();
     return compose({validation}, [s](const QVariantMap &action, const QVariantMap &) {
@@ -371,7 +372,7 @@ HeroPipeline::ActionFn HeroPipeline::say()
         const QString note = figure.dataKey();
         const int n = s->lower(note);
         s->grid()->pushNpc(t, d.x(), d.y());
-        QVariantMap r = s->robotRecord(u"EQUIPMENT_UPDATED"_s);
+        QVariantMap r = s->robotRecord(recordTypeName(RecordType::EquipmentUpdated));
         r.insert(u"data"_s, QVariantList{counted(note, n)});
         return s->answer(r);
     });
@@ -385,7 +386,7 @@ HeroPipeline::ActionFn HeroPipeline::sendStuff()
         const QString item = params(action).value(u"item"_s).toString();
         if (item.isEmpty() || count(item) <= 0
             || grid()->isCharacterAtField(actionPosition(action), id()).isEmpty())
-            return robotRecord(u"WRONG_ACTION"_s);
+            return robotRecord(recordTypeName(RecordType::WrongAction));
         return std::nullopt;
     });
     auto s = self();
@@ -399,7 +400,7 @@ HeroPipeline::ActionFn HeroPipeline::sendStuff()
         if (theirs > 0)
             total += theirs;
         g->setGlobalVariable(item + u'_' + receiver, total);
-        return s->answer({{u"type"_s, u"EQUIPMENT_TRANSFER"_s}, {u"robotFrom"_s, s->id()},
+        return s->answer({{u"type"_s, recordTypeName(RecordType::EquipmentTransfer)}, {u"robotFrom"_s, s->id()},
                           {u"robotTo"_s, receiver}, {u"item"_s, item}, {u"count"_s, total}});
     });
 }
@@ -410,7 +411,7 @@ HeroPipeline::ActionFn HeroPipeline::transfer()
         const QString named = params(action).value(u"item"_s).toString();
         const QString there = grid()->isCharacterAtField(actionPosition(action), id());
         if (m_hero->energy() <= 0 || there.isEmpty() || there != named || !m_panel->getCharacter(named))
-            return robotRecord(u"WRONG_ACTION"_s);
+            return robotRecord(recordTypeName(RecordType::WrongAction));
         return std::nullopt;
     });
     auto s = self();
@@ -420,7 +421,7 @@ HeroPipeline::ActionFn HeroPipeline::transfer()
         const int amount = qMax(0, qMin(receiver->maxEnergy() - receiver->energy(), giver->energy()));
         giver->setEnergy(giver->energy() - amount);
         receiver->setEnergy(receiver->energy() + amount);
-        return s->answer(s->record(u"ENERGY_TRANSFER"_s));
+        return s->answer(s->record(recordTypeName(RecordType::EnergyTransfer)));
     });
 }
 
@@ -433,19 +434,19 @@ HeroPipeline::ActionFn HeroPipeline::drop()
             return std::nullopt;
         if (ActionSounds *s = m_panel->sounds())
             s->bombSoundPlay();
-        return QVariantMap{{u"type"_s, u"EXPLOSION_SELF"_s},
+        return QVariantMap{{u"type"_s, recordTypeName(RecordType::ExplosionSelf)},
                            {u"data"_s, QVariantMap{{u"position"_s, pointMap(point())}, {u"robot"_s, id()}}}};
     });
     const Check emptyCell = before([this](const QVariantMap &action, const QVariantMap &) -> std::optional<QVariantMap> {
         if (grid()->isEmptyField(actionPosition(action)))
             return std::nullopt;
-        return robotRecord(u"WRONG_ACTION"_s);
+        return robotRecord(recordTypeName(RecordType::WrongAction));
     });
     auto s = self();
     return compose({winValidation(), explosion, emptyCell}, [s](const QVariantMap &action, const QVariantMap &) {
         s->grid()->dropItem(s->actionPosition(action));
         const int n = s->lower(u"BOMB"_s);
-        QVariantMap r = s->robotRecord(u"EQUIPMENT_UPDATED"_s);
+        QVariantMap r = s->robotRecord(recordTypeName(RecordType::EquipmentUpdated));
         r.insert(u"data"_s, QVariantList{counted(u"BOMB"_s, n)});
         return s->answer(r);
     });

@@ -1,5 +1,7 @@
 #include "characters/heroenvironment.h"
 
+#include "engine/heros.h"
+
 using namespace Qt::StringLiterals;
 
 namespace plunio {
@@ -15,6 +17,18 @@ EndCondition EndCondition::normalized() const
         c.hero2 = true;
     }
     return c;
+}
+
+QStringList EndCondition::finishers() const
+{
+    if (state != u"specific"_s)
+        return {Heros::PLUNIO, Heros::VOVODIVU};
+    QStringList heroes;
+    if (hero1)
+        heroes << Heros::PLUNIO;
+    if (hero2)
+        heroes << Heros::VOVODIVU;
+    return heroes;
 }
 
 HeroEnvironment::HeroEnvironment(QObject *parent) : QObject(parent) {}

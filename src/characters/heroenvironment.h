@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QObject>
+#include <QtCore/QStringList>
 #include <QtCore/QPointF>
 #include <QtCore/QString>
 #include <QtCore/QVariantMap>
@@ -19,6 +20,11 @@ struct EndCondition
 
     // The condition with the flags the state implies.
     EndCondition normalized() const;
+    // The heroes whose finish a single-player program's end judges: the ones "specific" names,
+    // Plunio and b1 for "all", "all-same-time" and "any".
+    QStringList finishers() const;
+    // One of the finishers on its finish is enough ("any"); otherwise every one must be there.
+    bool anyFinisherWins() const { return state == QStringLiteral("any"); }
 };
 
 // What the heroes need of the rest of the game: the level settings (end condition, mode), the

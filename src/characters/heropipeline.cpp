@@ -1,4 +1,5 @@
 #include "characters/heropipeline.h"
+#include "engine/recordtypes.h"
 
 #include "board/directions.h"
 #include "board/fieldtypes.h"
@@ -47,7 +48,7 @@ QVariantMap HeroPipeline::robotRecord(const QString &type) const
 
 QVariantMap HeroPipeline::moveRefusal() const
 {
-    return robotRecord(isServer() ? u"MOVE_ERROR"_s : u"WRONG_ACTION"_s);
+    return robotRecord(isServer() ? recordTypeName(RecordType::MoveError) : recordTypeName(RecordType::WrongAction));
 }
 
 QVariantMap HeroPipeline::pointMap(QPointF point)
@@ -60,7 +61,7 @@ QVariantMap HeroPipeline::trapRecord(const QString &trap, bool withPosition) con
     QVariantMap data = {{u"trap"_s, trap}, {u"robot"_s, id()}};
     if (withPosition)
         data.insert(u"position"_s, pointMap(point()));
-    return {{u"type"_s, u"IN_TRAP"_s}, {u"data"_s, data}};
+    return {{u"type"_s, recordTypeName(RecordType::InTrap)}, {u"data"_s, data}};
 }
 
 Promise HeroPipeline::answer(const QVariantMap &record)
@@ -72,8 +73,8 @@ Promise HeroPipeline::answer(const QVariantMap &record)
 // into a success.
 static bool stayedPut(const QVariantMap &result)
 {
-    static const QStringList types = {u"WRONG_ACTION"_s, u"MOVE_ERROR"_s, u"UNVALID_MOVE"_s,
-                                      u"NO_ENERGY"_s};
+    static const QStringList types = {recordTypeName(RecordType::WrongAction), recordTypeName(RecordType::MoveError), recordTypeName(RecordType::UnvalidMove),
+                                      recordTypeName(RecordType::NoEnergy)};
     return types.contains(result.value(u"type"_s).toString());
 }
 
@@ -191,10 +192,10 @@ Promise HeroPipeline::makeAction(const QVariantMap &action, const QVariantMap &c
     if (!h)
         return Promise::rejected(scheduler(), u"NO ACTION"_s);
     if (h->running() || h->death())
-        return answer(record(u"SKIPPED"_s));
+        return answer(record(recordTypeName(RecordType::Skipped)));
     if (h->isAtEndField()) {
         h->setIsAtEndField(false);
-        return answer(record(u"TOO_LONG_CODE"_s));
+        return answer(record(recordTypeName(RecordType::TooLongCode)));
     }
     h->setRunning(true);
 
@@ -230,7 +231,7 @@ Promise HeroPipeline::makeAction(const QVariantMap &action, const QVariantMap &c
         field = true;
     } else {
         // No hero action has this name: the step fails with a record the outcome rules judge.
-        return Promise::rejected(scheduler(), robotRecord(u"WRONG_ACTION"_s));
+        return Promise::rejected(scheduler(), robotRecord(recordTypeName(RecordType::WrongAction)));
     }
 
     QPointer<Hero> hero = m_hero;
@@ -270,7 +271,7 @@ std::optional<QVariantMap> HeroPipeline::spendStepEnergy()
     // Energy that is not a multiple of ten may go below 0: that is empty too.
     if (h->energy() <= 0) {
         h->setDeath(true);
-        return QVariantMap{{u"type"_s, u"NO_ENERGY"_s}, {u"data"_s, QVariantMap{{u"robot"_s, id()}}}};
+        return QVariantMap{{u"type"_s, recordTypeName(RecordType::NoEnergy)}, {u"data"_s, QVariantMap{{u"robot"_s, id()}}}};
     }
     h->setEnergy(h->energy() - Hero::energyPerField);
     return std::nullopt;
@@ -321,7 +322,7 @@ HeroPipeline::ActionFn HeroPipeline::moveChain(int bumpOrientation, bool crack)
         // Without a board the move cannot happen; answering keeps the run from hanging.
         auto s = self();
         return [s](const QVariantMap &, const QVariantMap &) {
-            QVariantMap failure = s->robotRecord(u"WRONG_ACTION"_s);
+            QVariantMap failure = s->robotRecord(recordTypeName(RecordType::WrongAction));
             failure.insert(u"data"_s, u"Grid not exist!"_s);
             return s->answer(failure);
         };
@@ -336,7 +337,7 @@ HeroPipeline::ActionFn HeroPipeline::moveChain(int bumpOrientation, bool crack)
             m_hero->setCurrentPosition(t);
             return std::nullopt;
         }
-        return robotRecord(isServer() ? u"MOVE_ERROR"_s : u"UNVALID_MOVE"_s);
+        return robotRecord(isServer() ? recordTypeName(RecordType::MoveError) : recordTypeName(RecordType::UnvalidMove));
     });
     const Check moveObstacle = before([this](const QVariantMap &, const QVariantMap &) -> std::optional<QVariantMap> {
         const int t = grid()->indexAt(target());
@@ -365,7 +366,7 @@ HeroPipeline::ActionFn HeroPipeline::moveChain(int bumpOrientation, bool crack)
     const Check hpValidation = after([this](const QVariantMap &) -> std::optional<QVariantMap> {
         if (health() > 0)
             return std::nullopt;
-        return QVariantMap{{u"type"_s, u"NO_HP"_s}, {u"data"_s, u"BRAK PUNKTÓW ZDROWIA"_s}};
+        return QVariantMap{{u"type"_s, recordTypeName(RecordType::NoHp)}, {u"data"_s, u"BRAK PUNKTÓW ZDROWIA"_s}};
     });
     const Check hpUpdate = after([this](const QVariantMap &result) -> std::optional<QVariantMap> {
         if (stayedPut(result) || !grid()->shouldUpadateHp(point()))
@@ -373,7 +374,7 @@ HeroPipeline::ActionFn HeroPipeline::moveChain(int bumpOrientation, bool crack)
         const int hp = health() + grid()->getHp(point());
         if (GlobalVariables *g = globals())
             g->setGlobalVariable(u"hp_"_s + id(), hp);
-        return QVariantMap{{u"type"_s, u"MOVED_AND_HP_CHANGED"_s}, {u"data"_s, hp}};
+        return QVariantMap{{u"type"_s, recordTypeName(RecordType::MovedAndHpChanged)}, {u"data"_s, hp}};
     });
     const Check energyUpdate = after([this](const QVariantMap &result) -> std::optional<QVariantMap> {
         if (stayedPut(result) || !m_hero->batteryMode() || !grid()->shouldUpadateEnergy(point()))
@@ -381,7 +382,7 @@ HeroPipeline::ActionFn HeroPipeline::moveChain(int bumpOrientation, bool crack)
         const int amount = grid()->getEnergy(point());
         const int e = m_hero->energy() + amount;
         m_hero->setEnergy(amount >= 0 ? qMin(e, m_hero->maxEnergy()) : qMax(e, 0));
-        return record(u"MOVED_AND_ENERGY_CHANGED"_s);
+        return record(recordTypeName(RecordType::MovedAndEnergyChanged));
     });
     const Check collisionDetect = after([this](const QVariantMap &) -> std::optional<QVariantMap> {
         if (env())
@@ -410,7 +411,7 @@ HeroPipeline::ActionFn HeroPipeline::moveChain(int bumpOrientation, bool crack)
         if (ActionSounds *s = sounds())
             s->teleportSoundPlay();
         emit m_hero->moveMaked();
-        return QVariantMap{{u"type"_s, u"MOVED"_s}, {u"data"_s, pointMap(destination)}};
+        return QVariantMap{{u"type"_s, recordTypeName(RecordType::Moved)}, {u"data"_s, pointMap(destination)}};
     });
     const Check obstacleValidation = before([this](const QVariantMap &, const QVariantMap &) -> std::optional<QVariantMap> {
         if (grid()->canEntry(target()))
@@ -422,7 +423,7 @@ HeroPipeline::ActionFn HeroPipeline::moveChain(int bumpOrientation, bool crack)
         const FieldRecord r = grid()->fieldAt(above);
         if (!grid()->isLightTurnOff(above) && r.type() != u"LIGHT_TOP_OFF"_s)
             return std::nullopt;
-        return QVariantMap{{u"type"_s, u"IN_DARKNESS"_s},
+        return QVariantMap{{u"type"_s, recordTypeName(RecordType::InDarkness)},
                            {u"data"_s, QVariantMap{{u"position"_s, pointMap(point())}}}};
     });
     const Check safe = after([this, sounds, atHero](const QVariantMap &) -> std::optional<QVariantMap> {
@@ -459,7 +460,7 @@ HeroPipeline::ActionFn HeroPipeline::moveChain(int bumpOrientation, bool crack)
         grid()->removeBomb(point());
         if (ActionSounds *s = sounds())
             s->bombSoundPlay();
-        return QVariantMap{{u"type"_s, u"EXPLOSION"_s},
+        return QVariantMap{{u"type"_s, recordTypeName(RecordType::Explosion)},
                            {u"data"_s, QVariantMap{{u"position"_s, pointMap(point())}, {u"robot"_s, id()}}}};
     });
 
@@ -484,14 +485,14 @@ Promise HeroPipeline::coreMove(int bumpOrientation, bool crack)
         return h->moveTo(t).then([s, t, crack](const QVariant &) -> QVariant {
             if (s->m_hero && crack && s->grid()->isOneStepField(s->point()))
                 s->grid()->updateOneStepField(s->point());
-            return QVariantMap{{u"type"_s, u"MOVED"_s}, {u"data"_s, pointMap(t)}};
+            return QVariantMap{{u"type"_s, recordTypeName(RecordType::Moved)}, {u"data"_s, pointMap(t)}};
         });
     }
     if (isServer())
-        return answer(robotRecord(u"MOVE_ERROR"_s));
+        return answer(robotRecord(recordTypeName(RecordType::MoveError)));
     auto s = self();
     return h->edgeCollision(bumpOrientation).then([s, t](const QVariant &) -> QVariant {
-        return QVariantMap{{u"type"_s, u"UNVALID_MOVE"_s}, {u"data"_s, pointMap(t)}, {u"robot"_s, s->id()}};
+        return QVariantMap{{u"type"_s, recordTypeName(RecordType::UnvalidMove)}, {u"data"_s, pointMap(t)}, {u"robot"_s, s->id()}};
     });
 }
 
@@ -502,7 +503,7 @@ HeroPipeline::ActionFn HeroPipeline::turn(bool left)
                    [s, left](const QVariantMap &, const QVariantMap &) {
                        Hero *h = s->m_hero;
                        h->setOrientation(left ? (h->orientation() + 3) % 4 : (h->orientation() + 1) % 4);
-                       return s->answer(s->record(left ? u"TURNED_LEFT"_s : u"TURNED_RIGHT"_s));
+                       return s->answer(s->record(left ? recordTypeName(RecordType::TurnedLeft) : recordTypeName(RecordType::TurnedRight)));
                    });
 }
 
@@ -512,7 +513,7 @@ HeroPipeline::ActionFn HeroPipeline::wait()
     return compose({opponentBefore(), moveTrapsValidation()},
                    [s](const QVariantMap &, const QVariantMap &) {
                        s->m_hero->updateFieldsVariable();
-                       return s->answer(s->record(u"WAITED"_s));
+                       return s->answer(s->record(recordTypeName(RecordType::Waited)));
                    });
 }
 

@@ -1,4 +1,5 @@
 #include "characters/winrules.h"
+#include "engine/recordtypes.h"
 
 #include "board/fieldtypes.h"
 #include "board/grid.h"
@@ -30,17 +31,37 @@ double WinRules::ghostScore(const Hero *hero, const Ghost *ghost)
 
 static QVariantMap win(const QString &winner)
 {
-    return {{u"type"_s, u"WIN"_s}, {u"data"_s, QVariantMap{{u"winner"_s, winner}}}};
+    return {{u"type"_s, recordTypeName(RecordType::Win)}, {u"data"_s, QVariantMap{{u"winner"_s, winner}}}};
 }
 
 static QVariantMap draw()
 {
-    return {{u"type"_s, u"DRAW"_s}, {u"data"_s, QVariant::fromValue(nullptr)}};
+    return {{u"type"_s, recordTypeName(RecordType::Draw)}, {u"data"_s, QVariant::fromValue(nullptr)}};
 }
 
 static QVariantMap noWinner(const QString &type)
 {
     return {{u"type"_s, type}, {u"data"_s, QVariantMap{{u"winner"_s, QString()}}}};
+}
+
+void WinRules::singlePlayerFlags(Hero *actor, BoardPanel *panel, const EndCondition &ec, bool allGathered)
+{
+    const QStringList finishers = ec.finishers();
+    if (finishers.isEmpty())
+        return;
+    if (!allGathered) {
+        actor->setNotCollectAll(true);
+        return;
+    }
+    Grid *grid = panel->grid();
+    // With one finisher only its own arrival counts; with more, the action that gathers the last
+    // thing also finishes those already waiting on the finish.
+    const bool several = finishers.size() > 1;
+    for (const QString &id : finishers) {
+        Hero *x = panel->getCharacter(id);
+        if (x && (x == actor || several) && grid->getType(x->position()) == FieldTypes::END)
+            x->setIsAtEndField(true);
+    }
 }
 
 std::optional<QVariantMap> WinRules::apply(Hero *actor, BoardPanel *panel, const QVariantMap &result)
@@ -82,9 +103,9 @@ std::optional<QVariantMap> WinRules::apply(Hero *actor, BoardPanel *panel, const
             }
             const double p = heroes ? total / heroes : 0.0;
             if (p > 99.9)
-                return QVariantMap{{u"type"_s, u"WIN_GHOST"_s},
+                return QVariantMap{{u"type"_s, recordTypeName(RecordType::WinGhost)},
                                    {u"data"_s, QVariantMap{{u"winner"_s, u"all"_s}, {u"percent"_s, p}}}};
-            return QVariantMap{{u"type"_s, u"LOSE_GHOST"_s}, {u"data"_s, QVariantMap{{u"percent"_s, p}}}};
+            return QVariantMap{{u"type"_s, recordTypeName(RecordType::LoseGhost)}, {u"data"_s, QVariantMap{{u"percent"_s, p}}}};
         }
         if (ec.state == u"all"_s && atCommonFinish(m) && atCommonFinish(b)) {
             const double sm = score(m);
@@ -101,15 +122,12 @@ std::optional<QVariantMap> WinRules::apply(Hero *actor, BoardPanel *panel, const
     if (ec.state == u"specific"_s && mode == 4 && grid->checkWin(u"FISH"_s) && actorMustFinish)
         return win(u"all"_s);
     if (ec.state == u"specific"_s && mode == 3 && actorMustFinish)
-        return allGathered ? win(u"all"_s) : noWinner(u"LOSE_NO_MONEY"_s);
+        return allGathered ? win(u"all"_s) : noWinner(recordTypeName(RecordType::LoseNoMoney));
 
-    // D. Single player: flags only.
-    if (mode == 0 && ec.state == u"specific"_s && ec.hero1 != ec.hero2) {
-        const QString playing = ec.hero1 ? Heros::PLUNIO : Heros::VOVODIVU;
-        if (grid->getType(actor->position()) == FieldTypes::END && allGathered && h == playing)
-            actor->setIsAtEndField(true);
-        if (!allGathered)
-            actor->setNotCollectAll(true);
+    // D. Single player: flags only; the program's end judges them against the end condition.
+    if (mode == 0) {
+        singlePlayerFlags(actor, panel, ec, allGathered);
+        return std::nullopt;
     }
 
     if (ec.state == u"all"_s) {
@@ -142,7 +160,7 @@ std::optional<QVariantMap> WinRules::apply(Hero *actor, BoardPanel *panel, const
         if (mf && bf && allGathered)
             return win(u"all"_s);
         if (mf != bf && allGathered)
-            return noWinner(u"LOSE_NO_SYNCHRO"_s);
+            return noWinner(recordTypeName(RecordType::LoseNoSynchro));
     } else if (ec.state == u"any"_s) {
         if (atOwnFinish(m) && atOwnFinish(b) && allGathered)
             return draw();

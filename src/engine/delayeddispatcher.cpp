@@ -1,4 +1,5 @@
 #include "engine/delayeddispatcher.h"
+#include "engine/recordtypes.h"
 
 #include "engine/heros.h"
 
@@ -48,7 +49,7 @@ TaskDispatcher DelayedDispatcher::dispatcher()
                 settle = [reject, reason = *reason] { reject(reason); };
             } else {
                 const QVariant result = m_result ? m_result(call)
-                                                 : QVariant(QVariantMap{{u"type"_s, u"MOVED"_s},
+                                                 : QVariant(QVariantMap{{u"type"_s, recordTypeName(RecordType::Moved)},
                                                                         {u"robot"_s, call.hero},
                                                                         {u"action"_s, call.name}});
                 settle = [resolve, result] { resolve(result); };

@@ -1,4 +1,5 @@
 #include "engine/interpreter.h"
+#include "engine/recordtypes.h"
 
 #include "engine/conditionparser.h"
 #include "engine/expressionparser.h"
@@ -137,7 +138,7 @@ Interpreter::Inner Interpreter::descend(int cid, const QString &caller, const Co
         return Inner::Failed;
     }
     if (!m_middlewares.isEmpty()) {
-        emitRecord(QVariantMap{{u"type"_s, u"ACCID"_s}, {u"id"_s, accidId(*child, ws.index)}});
+        emitRecord(QVariantMap{{u"type"_s, recordTypeName(RecordType::Accid)}, {u"id"_s, accidId(*child, ws.index)}});
         if (stale(d))
             return Inner::Aborted;
         // A middleware may have edited the program.
@@ -181,7 +182,7 @@ Interpreter::Inner Interpreter::descend(int cid, const QString &caller, const Co
         const EngineBlock *call = m_store.block(childId);
         const EngineBlock *copy = call && !call->queue.isEmpty() ? m_store.block(call->queue.first()) : nullptr;
         if (!m_middlewares.isEmpty()) {
-            emitRecord(QVariantMap{{u"type"_s, u"START_FUNC"_s},
+            emitRecord(QVariantMap{{u"type"_s, recordTypeName(RecordType::StartFunc)},
                                    {u"name"_s, copy ? copy->subname : QString()}});
             if (stale(d))
                 return Inner::Aborted;
@@ -256,7 +257,7 @@ Interpreter::Inner Interpreter::resolveAt(const Frame &frame, Descent &d)
     if (end < 0)
         return Inner::Failed;
     if ((c->kind == Kind::Function || c->kind == Kind::Call) && !m_middlewares.isEmpty()) {
-        emitRecord(QVariantMap{{u"type"_s, u"END_FUNC"_s}, {u"id"_s, frame.containerId}});
+        emitRecord(QVariantMap{{u"type"_s, recordTypeName(RecordType::EndFunc)}, {u"id"_s, frame.containerId}});
         if (stale(d))
             return Inner::Aborted;
     }

@@ -1,3 +1,5 @@
+#include "engine/eventtypes.h"
+#include "engine/heros.h"
 #include "engine/programstore.h"
 
 #include "engine/blockcodec.h"
@@ -197,7 +199,7 @@ QJsonObject ProgramStore::emptyDocument()
                            {u"readFromContext"_s, QJsonArray()},
                            {u"subname"_s, u"Main"_s},
                            {u"type"_s, u"FunctionBlock"_s}};
-    const QJsonObject loop{{u"events"_s, QJsonArray{0}}, {u"id"_s, 0}, {u"type"_s, u"RUN_main"_s}};
+    const QJsonObject loop{{u"events"_s, QJsonArray{0}}, {u"id"_s, 0}, {u"type"_s, EventType::run(Heros::PLUNIO).toString()}};
     return QJsonObject{{u"blocks"_s, QJsonArray{main}},
                        {u"eventsLoop"_s, QJsonArray{loop}},
                        {u"parallel"_s, QJsonObject{{u"eventsLoops"_s, QJsonArray{0}}}}};

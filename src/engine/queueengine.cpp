@@ -1,4 +1,5 @@
 #include "engine/queueengine.h"
+#include "engine/recordtypes.h"
 
 #include "engine/blockcodec.h"
 
@@ -390,7 +391,7 @@ void QueueEngine::restartLoop(EventLoop &loop)
     for (int program : loop.events)
         m_interpreter.restartFrom(u"main_"_s + QString::number(program));
     loop.eventsBuffor = loop.events;
-    m_interpreter.emitRecord(QVariantMap{{u"type"_s, u"START_EVENT"_s}, {u"id"_s, loop.id}});
+    m_interpreter.emitRecord(QVariantMap{{u"type"_s, recordTypeName(RecordType::StartEvent)}, {u"id"_s, loop.id}});
     loop.index = 0;
 }
 
@@ -420,7 +421,7 @@ Promise QueueEngine::runEventsLoops(const QStringList &types)
     std::sort(ready.begin(), ready.end(), std::greater<int>());
     if (ready.isEmpty()) {
         emit codeEnded();
-        m_interpreter.emitRecord(QVariantMap{{u"type"_s, u"CODE_ENDED"_s}});
+        m_interpreter.emitRecord(QVariantMap{{u"type"_s, recordTypeName(RecordType::CodeEnded)}});
         tick.reject(QVariant());
         return tick;
     }
@@ -493,7 +494,7 @@ void QueueEngine::stepLoop(int loopId, std::function<void(const StepEnd &)> done
             loop->eventsBuffor.removeAt(loop->index);
             const int left = int(loop->eventsBuffor.size());
             loop->index = left ? loop->index % left : 0;
-            m_interpreter.emitRecord(QVariantMap{{u"type"_s, u"END_EVENT"_s}, {u"id"_s, loopId}});
+            m_interpreter.emitRecord(QVariantMap{{u"type"_s, recordTypeName(RecordType::EndEvent)}, {u"id"_s, loopId}});
             done({false, {}, r.performedTask});
             return;
         }

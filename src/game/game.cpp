@@ -18,6 +18,7 @@
 #include "dialogs/rundialogs.h"
 #include "engine/engineblock.h"
 #include "engine/queueengine.h"
+#include "engine/recordtypes.h"
 #include "engine/scheduler.h"
 #include "editor/blockscontroller.h"
 #include "editor/blocktranslator.h"
@@ -71,6 +72,7 @@ Game::Game(const GameParts &parts, QObject *parent)
     , m_parts(parts)
     , m_validCodeOwner(std::make_unique<ValidCodeOwner>(*this))
     , m_engineCodeOwner(std::make_unique<EngineCodeOwner>(parts.engine))
+    , m_rules(*parts.field.panel, parts.network)
 {
     wire();
 }
@@ -98,12 +100,12 @@ void Game::wire()
             if (!hero(character)) {
                 // A hero block for a hero the level does not place: a wrong action, so that
                 // the run ends with its dialog instead of skipping on silently.
-                resolve(QVariantMap{{u"type"_s, u"WRONG_ACTION"_s}, {u"robot"_s, character},
+                resolve(QVariantMap{{u"type"_s, recordTypeName(RecordType::WrongAction)}, {u"robot"_s, character},
                                     {u"data"_s, u"NO_HERO"_s}});
                 return;
             }
             if (!perform) {
-                reject(QVariantMap{{u"type"_s, u"WRONG_ACTION"_s}, {u"robot"_s, character}});
+                reject(QVariantMap{{u"type"_s, recordTypeName(RecordType::WrongAction)}, {u"robot"_s, character}});
                 return;
             }
             perform(std::move(resolve), std::move(reject), context, globals);
@@ -131,7 +133,7 @@ void Game::wire()
         m_parts.navigation.setStepCounter(m_parts.runner.stepCounter());
     });
     connect(&m_parts.runner, &StepRunner::clockCounterEnd, this,
-            [this] { normalMovingMiddleware({{u"type"_s, u"CODE_ENDED"_s}}); });
+            [this] { follow(m_rules.judge(typedRecord(RecordType::CodeEnded), m_runActive, m_parts.runner.running())); });
     connect(&m_parts.runner, &StepRunner::tickRejected, this, &Game::stepFailed);
 
     m_parts.field.environment->setRobotSpeed(m_parts.editor.robotSpeed());

@@ -2,6 +2,7 @@
 
 #include "engine/promise.h"
 #include "game/gameparts.h"
+#include "game/outcomerules.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -207,29 +208,20 @@ private:
     bool isClient() const;
     bool multiMode() const;
     void sendToClients(const QString &message);
-    int modeNumber() const;
-    bool onFinish(const Hero *hero) const;
 
-    // Outcome rules.
-    bool takeOutcome(const QString &outcome);
-    void communicatsMiddleware(const QVariantMap &record);
-    void normalGameComunicationsMiddleware(const QVariantMap &record);
-    void normalMovingMiddleware(const QVariantMap &record);
+    // Outcome rules and their follow-ups: the rules judge, `follow` opens the dialogs.
+    // One outcome per run: false (and nothing is shown) when the run already has one.
+    bool takeOutcome(const Outcome &outcome);
+    void follow(const Verdict &verdict);
+    void announce(const Verdict &verdict);
     void inventoriesMiddleware(const QVariantMap &record);
-    bool isAnyChanceToFinishGame(const QString &robot, const QString &action);
-    void accident(const QString &robot, const QString &cause, const QString &description, bool water);
-    void announceAccident(const QString &robot, const QString &cause, const QString &type, bool water);
-    void failedHostAction(const QString &type, const QString &robot);
-    bool checkResult();
     void descriptedError(const QString &description, const QString &hero = QStringLiteral("main"));
     void darkness();
     void tooLongCode();
-    // The hero whose finish the program's end judges under the level's end condition.
-    QString finishingHero() const;
-    void codeEnd();
-    // The unfinished dialog; once the level is retried, the hero named in clearNotCollectAll
-    // (if any) forgets what it left behind and the inventories are cleared.
-    void unfinished(const QString &reason, const QString &clearNotCollectAll);
+    void codeEndWin(const Verdict &verdict);
+    // The unfinished dialog; once the level is retried, the heroes named in clearNotCollectAll
+    // forget what they left behind and the inventories are cleared.
+    void unfinished(const QString &reason, const QStringList &clearNotCollectAll);
     // The follow-up of a failed run's dialog: the gameplay screen back, the repair button when
     // asked for, then `beforeRetry` and the level again with the program kept.
     void afterFailure(Promise dialog, bool afterFail, bool repairButton, std::function<void()> beforeRetry = {});
@@ -252,6 +244,7 @@ private:
     GameParts m_parts;
     std::unique_ptr<ValidCodeOwner> m_validCodeOwner;
     std::unique_ptr<EngineCodeOwner> m_engineCodeOwner;
+    OutcomeRules m_rules;
 
     bool m_playerCode = false;
     QString m_codeFromServer;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/heros.h"
+
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QStringList>
@@ -8,7 +10,7 @@
 // Small readers of the records the game controller passes around, shared by its files.
 namespace plunio::gamerecords {
 
-inline const QStringList kHeroIds = {QStringLiteral("main"), QStringLiteral("b1"), QStringLiteral("b2")};
+inline const QStringList kHeroIds = Heros::all();
 
 inline QString typeOf(const QVariantMap &record) { return record.value(QStringLiteral("type")).toString(); }
 

@@ -18,6 +18,7 @@
 #include "dialogs/rundialogs.h"
 #include "engine/engineblock.h"
 #include "engine/queueengine.h"
+#include "engine/recordtypes.h"
 #include "engine/scheduler.h"
 #include "editor/blockscontroller.h"
 #include "editor/blocktranslator.h"
@@ -46,6 +47,159 @@ using namespace Qt::StringLiterals;
 namespace plunio {
 
 using namespace gamerecords;
+
+void Game::normalGameMiddleware(const QVariant &value)
+{
+    const QVariantMap record = value.toMap();
+    follow(m_rules.judge(record, m_runActive, m_parts.runner.running()));
+    if (m_parts.blocks.gameRunning() && m_parts.blockPath)
+        m_parts.blockPath(record);
+    inventoriesMiddleware(record);
+}
+
+bool Game::isServer() const { return m_parts.network && m_parts.network->isServer(); }
+bool Game::isClient() const { return m_parts.network && m_parts.network->isClient(); }
+bool Game::multiMode() const { return m_parts.network && m_parts.network->multiMode(); }
+
+void Game::sendToClients(const QString &message)
+{
+    if (!isServer())
+        return;
+    m_parts.network->sendMessageToAllClients(message);
+}
+
+bool Game::takeOutcome(const Outcome &outcome)
+{
+    if (!m_runActive)
+        return false;
+    m_runActive = false;
+    setRunning(false);
+    m_lastOutcome = outcome.toString();
+    emit outcomeDecided(m_lastOutcome);
+    return true;
+}
+
+void Game::announce(const Verdict &verdict)
+{
+    if (verdict.announcement.isEmpty())
+        return;
+    Hero *h = verdict.announceAfterWater ? hero(verdict.hero) : nullptr;
+    if (!h) {
+        sendToClients(verdict.announcement);
+        return;
+    }
+    const quint64 run = m_runId;
+    const QString message = verdict.announcement;
+    m_parts.field.animations->waterFieldAnimation(h->currentPosition(), verdict.hero).then([this, run, message](const QVariant &) {
+        if (run == m_runId)
+            sendToClients(message);
+        return QVariant();
+    });
+}
+
+void Game::follow(const Verdict &v)
+{
+    announce(v);
+    if (v.outcome.isNone() || !takeOutcome(v.outcome))
+        return;
+    using Kind = Outcome::Kind;
+    switch (v.outcome.kind) {
+    case Kind::WrongCode:
+        if (v.resetInventories)
+            resetInv();
+        if (Hero *h = v.animation ? hero(v.hero) : nullptr) {
+            setGameRunning(true);
+            const quint64 run = m_runId;
+            m_parts.field.animations->waterFieldAnimation(h->currentPosition(), v.hero).then([this, run, v](const QVariant &) {
+                if (run != m_runId)
+                    return QVariant();
+                setGameRunning(false);
+                descriptedError(v.description, v.hero);
+                return QVariant();
+            });
+        } else {
+            descriptedError(v.description, v.hero);
+        }
+        break;
+    case Kind::Unfinished:
+        if (v.outcome.cause == u"DARKENSS"_s)
+            darkness();
+        else
+            unfinished(v.outcome.cause, v.finishers);
+        break;
+    case Kind::TooLongCode:
+        tooLongCode();
+        break;
+    case Kind::Win:
+        if (v.atCodeEnd)
+            codeEndWin(v);
+        else
+            win(v.winner);
+        break;
+    case Kind::WinGhost:
+        winGhost(v.percent);
+        break;
+    case Kind::Draw:
+        draw();
+        break;
+    case Kind::Lose:
+        lose(m_parts.dialogs.showLose());
+        break;
+    case Kind::LoseCollect:
+        lose(m_parts.dialogs.showLoseCollectMode());
+        break;
+    case Kind::LoseGhost:
+        lose(m_parts.dialogs.showLoseGhost(v.percent));
+        break;
+    case Kind::None:
+        break;
+    }
+}
+
+void Game::codeEndWin(const Verdict &v)
+{
+    addCoins();
+    resetInv();
+    for (const QString &id : v.finishers) {
+        if (Hero *h = hero(id))
+            h->setIsAtEndField(false);
+    }
+    Hero *finisher = hero(v.hero);
+    if (!v.animation || !finisher) {
+        win(QString());
+        return;
+    }
+    setGameRunning(true);
+    const quint64 run = m_runId;
+    m_parts.field.animations->metaFieldAnimation(finisher->currentPosition()).then([this, run](const QVariant &) {
+        if (run != m_runId)
+            return QVariant();
+        setGameRunning(false);
+        win(QString());
+        return QVariant();
+    });
+}
+
+void Game::inventoriesMiddleware(const QVariantMap &record)
+{
+    const RecordType type = recordTypeOf(record);
+    const auto inventoryOf = [this](const QString &id) { return inventory(int(kHeroIds.indexOf(id))); };
+    if (type == RecordType::EquipmentUpdated || type == RecordType::ItemTaken) {
+        if (EquipmentModel *inventory = inventoryOf(record.value(u"robot"_s).toString()))
+            inventory->equipmentMiddleware(record);
+    } else if (type == RecordType::EquipmentTransfer) {
+        const QString item = record.value(u"item"_s).toString();
+        const auto updated = [&item](const QVariant &count) {
+            QVariantMap r = typedRecord(RecordType::EquipmentUpdated);
+            r.insert(u"data"_s, QVariantList{QVariantMap{{u"item"_s, item}, {u"count"_s, count}}});
+            return r;
+        };
+        if (EquipmentModel *from = inventoryOf(record.value(u"robotFrom"_s).toString()))
+            from->equipmentMiddleware(updated(0));
+        if (EquipmentModel *to = inventoryOf(record.value(u"robotTo"_s).toString()))
+            to->equipmentMiddleware(updated(record.value(u"count"_s)));
+    }
+}
 
 void Game::retry()
 {
@@ -101,14 +255,16 @@ void Game::tooLongCode()
     afterFailure(m_parts.dialogs.showErrorTooLongCode(), false, false);
 }
 
-void Game::unfinished(const QString &reason, const QString &clearNotCollectAll)
+void Game::unfinished(const QString &reason, const QStringList &clearNotCollectAll)
 {
     m_parts.field.panel->setDontRefresh(true);
     std::function<void()> clear;
     if (!clearNotCollectAll.isEmpty()) {
         clear = [this, clearNotCollectAll] {
-            if (Hero *h = hero(clearNotCollectAll))
-                h->setNotCollectAll(false);
+            for (const QString &id : clearNotCollectAll) {
+                if (Hero *h = hero(id))
+                    h->setNotCollectAll(false);
+            }
             resetInv();
         };
     }

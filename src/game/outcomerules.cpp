@@ -1,115 +1,92 @@
-// Outcome rules: the middleware chain that judges every result record and the program's end.
-#include "game/game.h"
+// Outcome rules: what every result record and the program's end mean for the run.
+#include "game/outcomerules.h"
 
-#include "board/boardmodel.h"
-#include "board/cellanimations.h"
 #include "board/grid.h"
-#include "board/instructionmodel.h"
-#include "board/levelserializable.h"
-#include "board/recordlistmodel.h"
-#include "board/serializator.h"
-#include "board/settingsmodel.h"
-#include "board/textlookup.h"
 #include "characters/boardpanel.h"
-#include "characters/equipmentmodel.h"
-#include "characters/ghost.h"
 #include "characters/hero.h"
 #include "characters/heroenvironment.h"
-#include "dialogs/rundialogs.h"
-#include "engine/engineblock.h"
-#include "engine/queueengine.h"
-#include "engine/scheduler.h"
-#include "editor/blockscontroller.h"
-#include "editor/blocktranslator.h"
-#include "editor/editorcontroller.h"
-#include "editor/modebar.h"
-#include "editor/playercontroller.h"
-#include "game/enginecodeowner.h"
+#include "engine/heros.h"
+#include "engine/recordtypes.h"
 #include "game/gamerecords.h"
-#include "game/hostservices.h"
-#include "game/playfield.h"
-#include "game/steprunner.h"
 #include "network/websocketcontroller.h"
-#include "screens/navigation.h"
 
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
-#include <QtCore/QJsonParseError>
-#include <QtCore/QRegularExpression>
-#include <QtCore/QtDebug>
-
-#include <cmath>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace plunio {
 
 using namespace gamerecords;
+using Kind = Outcome::Kind;
 
-void Game::normalGameMiddleware(const QVariant &value)
+namespace {
+
+Verdict wrongCode(const QString &cause, const QString &description, const QString &hero)
 {
-    const QVariantMap record = value.toMap();
-    communicatsMiddleware(record);
-    normalGameComunicationsMiddleware(record);
-    normalMovingMiddleware(record);
-    if (m_parts.blocks.gameRunning() && m_parts.blockPath)
-        m_parts.blockPath(record);
-    inventoriesMiddleware(record);
+    Verdict v;
+    v.outcome = {Kind::WrongCode, cause};
+    v.description = description;
+    v.hero = hero;
+    return v;
 }
 
-bool Game::isServer() const { return m_parts.network && m_parts.network->isServer(); }
-bool Game::isClient() const { return m_parts.network && m_parts.network->isClient(); }
-bool Game::multiMode() const { return m_parts.network && m_parts.network->multiMode(); }
-
-void Game::sendToClients(const QString &message)
+Verdict ofKind(Kind kind, const QString &cause = {})
 {
-    if (!isServer())
-        return;
-    m_parts.network->sendMessageToAllClients(message);
+    Verdict v;
+    v.outcome = {kind, cause};
+    return v;
 }
 
-int Game::modeNumber() const { return m_parts.settings.getModeNumber(); }
-
-bool Game::onFinish(const Hero *h) const
+Verdict won(const QString &winner)
 {
-    return h && m_parts.field.panel->grid()->isEndFieldByIndex(h->currentPosition());
+    Verdict v = ofKind(Kind::Win);
+    v.winner = winner;
+    return v;
 }
 
-bool Game::takeOutcome(const QString &outcome)
+} // namespace
+
+OutcomeRules::OutcomeRules(BoardPanel &panel, const WebSocketController *network)
+    : m_panel(panel), m_network(network)
 {
-    if (!m_runActive)
-        return false;
-    m_runActive = false;
-    setRunning(false);
-    m_lastOutcome = outcome;
-    emit outcomeDecided(outcome);
-    return true;
 }
 
-bool Game::isAnyChanceToFinishGame(const QString &robot, const QString &action)
+bool OutcomeRules::isServer() const { return m_network && m_network->isServer(); }
+
+int OutcomeRules::modeNumber() const
 {
-    const QList<Hero *> heroes = m_parts.field.panel->getRobots();
+    const HeroEnvironment *env = m_panel.environment();
+    return env ? env->modeNumber() : 0;
+}
+
+bool OutcomeRules::onFinish(const Hero *h) const
+{
+    return h && m_panel.grid()->isEndFieldByIndex(h->currentPosition());
+}
+
+bool OutcomeRules::isAnyChanceToFinishGame(const QString &robot, const QString &action)
+{
+    const QList<Hero *> heroes = m_panel.getRobots();
     if (heroes.size() <= 1)
         return false;
-    const QVariantMap end = m_parts.settings.getEndCondition();
-    const QString state = end.value(u"state"_s).toString();
-    const bool hero1 = end.value(u"hero1"_s).toBool();
-    const bool hero2 = end.value(u"hero2"_s).toBool();
-    const int mode = m_parts.settings.getModeNumber();
+    const HeroEnvironment *env = m_panel.environment();
+    const EndCondition end = env ? env->endCondition() : EndCondition().normalized();
+    const QString &state = end.state;
+    const int mode = modeNumber();
     const bool teamMode = mode == 3 || mode == 4 || mode == 6;
     const bool all = state == u"all"_s || state == u"all-same-time"_s;
     const bool specific = state == u"specific"_s;
-    if ((all && !teamMode) || (specific && hero1 && robot == u"main"_s) || (specific && hero2 && robot == u"b1"_s))
+    if ((all && !teamMode) || (specific && end.hero1 && robot == Heros::PLUNIO)
+        || (specific && end.hero2 && robot == Heros::VOVODIVU))
         return false;
     const bool dies = state == u"any"_s || (state == u"all"_s && teamMode)
-                      || (specific && ((robot == u"main"_s && hero2) || (robot == u"b1"_s && hero1)
-                                       || (robot == u"b2"_s && (hero1 || hero2))));
+                      || (specific && ((robot == Heros::PLUNIO && end.hero2) || (robot == Heros::VOVODIVU && end.hero1)
+                                       || (robot == Heros::RAROREDUD && (end.hero1 || end.hero2))));
     if (!dies)
         return true;
     if (action == u"collect"_s || action == u"use"_s || action == u"click"_s)
         return true;
-    m_parts.field.panel->killRobot(robot, action);
+    m_panel.killRobot(robot, action);
     for (Hero *h : heroes) {
         if (!h->death())
             return true;
@@ -117,241 +94,213 @@ bool Game::isAnyChanceToFinishGame(const QString &robot, const QString &action)
     return false;
 }
 
-void Game::communicatsMiddleware(const QVariantMap &record)
+Verdict OutcomeRules::judge(const QVariantMap &record, bool active, bool ticking)
 {
-    const QString type = typeOf(record);
+    const RecordType type = recordTypeOf(record);
     const QVariantMap data = record.value(u"data"_s).toMap();
-    if (type == u"IN_TRAP"_s) {
-        const QString robot = robotOf(record);
+    const QString robot = robotOf(record);
+    switch (type) {
+    case RecordType::InTrap: {
         const QString cause = data.value(u"trap"_s).toString();
-        accident(robot, cause, cause, cause == u"WATER"_s);
-    } else if (type == u"EXPLOSION"_s || type == u"EXPLOSION_SELF"_s) {
-        accident(robotOf(record), u"bomb"_s, type, false);
-    } else if (type == u"NO_ENERGY"_s) {
-        accident(robotOf(record), u"energy"_s, u"NO_ENERGY"_s, false);
-    } else if (type == u"IN_DARKNESS"_s) {
-        if (takeOutcome(u"unfinished:DARKENSS"_s))
-            darkness();
-    } else if (type == u"WIN"_s) {
-        if (takeOutcome(u"win"_s))
-            win(data.value(u"winner"_s).toString());
-    } else if (type == u"FORCED_ERROR"_s) {
-        const QString description = textOf(record.value(u"data"_s));
-        if (takeOutcome(u"wrong-code:FORCED_ERROR"_s))
-            descriptedError(description, u"main"_s);
-    } else if (type == u"WIN_GHOST"_s) {
-        if (takeOutcome(u"win-ghost"_s))
-            winGhost(percentOf(record));
-    } else if (type == u"DRAW"_s) {
+        return active ? accident(robot, cause, cause, cause == u"WATER"_s) : Verdict();
+    }
+    case RecordType::Explosion:
+    case RecordType::ExplosionSelf:
+        return active ? accident(robot, u"bomb"_s, recordTypeName(type), false) : Verdict();
+    case RecordType::NoEnergy:
+        return active ? accident(robot, u"energy"_s, recordTypeName(type), false) : Verdict();
+    case RecordType::InDarkness:
+        return ofKind(Kind::Unfinished, u"DARKENSS"_s);
+    case RecordType::Win:
+        return won(data.value(u"winner"_s).toString());
+    case RecordType::ForcedError:
+        return wrongCode(recordTypeName(type), textOf(record.value(u"data"_s)), Heros::PLUNIO);
+    case RecordType::WinGhost: {
+        Verdict v = ofKind(Kind::WinGhost);
+        v.percent = percentOf(record);
+        return v;
+    }
+    case RecordType::Draw:
         // Only while the run is on; a second draw finds the outcome taken.
-        if (m_parts.runner.running() && takeOutcome(u"draw"_s))
-            draw();
-    } else if (type == u"LOSE_NO_SYNCHRO"_s || type == u"LOSE_COLLECT"_s) {
-        if (takeOutcome(u"lose"_s))
-            lose(m_parts.dialogs.showLose());
-    } else if (type == u"LOSE_NO_MONEY"_s) {
-        if (takeOutcome(u"lose-collect"_s))
-            lose(m_parts.dialogs.showLoseCollectMode());
-    } else if (type == u"LOSE_GHOST"_s) {
-        const int percent = percentOf(record);
-        if (takeOutcome(u"lose-ghost"_s))
-            lose(m_parts.dialogs.showLoseGhost(percent));
+        return ticking ? ofKind(Kind::Draw) : Verdict();
+    case RecordType::LoseNoSynchro:
+    case RecordType::LoseCollect:
+        return ofKind(Kind::Lose);
+    case RecordType::LoseNoMoney:
+        return ofKind(Kind::LoseCollect);
+    case RecordType::LoseGhost: {
+        Verdict v = ofKind(Kind::LoseGhost);
+        v.percent = percentOf(record);
+        return v;
+    }
+    case RecordType::WrongAction:
+        return wrongCode(recordTypeName(type), recordTypeName(type), robot);
+    case RecordType::TooLongCode:
+        return ofKind(Kind::TooLongCode);
+    case RecordType::NoHp: {
+        const QString description = textOf(record.value(u"data"_s));
+        return wrongCode(recordTypeName(type), description.isEmpty() ? recordTypeName(type) : description, robot);
+    }
+    case RecordType::WrongCollect:
+    case RecordType::WrongUse:
+    case RecordType::WrongClick:
+    case RecordType::MoveError:
+        if (!isServer())
+            return {};
+        return failedHostAction(recordTypeName(type), robot, active);
+    case RecordType::UnvalidMove:
+    case RecordType::CodeEnded:
+        return moving(record);
+    default:
+        return {};
     }
 }
 
-void Game::accident(const QString &robot, const QString &cause, const QString &description, bool water)
+Verdict OutcomeRules::accident(const QString &robot, const QString &cause, const QString &description, bool water)
 {
-    if (!m_runActive)
-        return;
-    if (isAnyChanceToFinishGame(robot, cause)) {
-        announceAccident(robot, cause, description, water);
-        return;
+    if (!isAnyChanceToFinishGame(robot, cause)) {
+        Verdict v = wrongCode(description, description, robot);
+        v.animation = water && m_panel.getCharacter(robot);
+        return v;
     }
-    if (!takeOutcome(u"wrong-code:"_s + description))
-        return;
-    Hero *h = hero(robot);
-    if (water && h) {
-        setGameRunning(true);
-        const quint64 run = m_runId;
-        m_parts.field.animations->waterFieldAnimation(h->currentPosition(), robot).then([this, run, description, robot](const QVariant &) {
-            if (run != m_runId)
-                return QVariant();
-            setGameRunning(false);
-            descriptedError(description, robot);
-            return QVariant();
-        });
-        return;
-    }
-    descriptedError(description, robot);
-}
-
-void Game::announceAccident(const QString &robot, const QString &cause, const QString &type, bool water)
-{
+    // The run goes on; only a host has something to say about it.
+    Verdict v;
     if (!isServer())
-        return;
-    WebSocketController *network = m_parts.network;
+        return v;
     if (cause == u"energy"_s) {
         if (modeNumber() == 3) {
             // Resources: the other hero standing on the finish wins when one runs dry.
-            if (robot == u"b1"_s && onFinish(hero(u"main"_s))) {
-                if (takeOutcome(u"win"_s))
-                    win(u"main"_s);
-                return;
-            }
-            if (robot == u"main"_s && onFinish(hero(u"b1"_s))) {
-                if (takeOutcome(u"win"_s))
-                    win(u"b1"_s);
-                return;
-            }
+            if (robot == Heros::VOVODIVU && onFinish(m_panel.getCharacter(Heros::PLUNIO)))
+                return won(Heros::PLUNIO);
+            if (robot == Heros::PLUNIO && onFinish(m_panel.getCharacter(Heros::VOVODIVU)))
+                return won(Heros::VOVODIVU);
         }
-        sendToClients(network->getNoEnergyMessage(robot));
+        v.announcement = m_network->getNoEnergyMessage(robot);
     } else if (cause == u"bomb"_s) {
-        sendToClients(network->getExplosionMessage(type, robot));
+        v.announcement = m_network->getExplosionMessage(description, robot);
     } else {
-        const QString message = network->getTrapMessage(robot);
-        Hero *h = hero(robot);
-        if (water && h) {
-            const quint64 run = m_runId;
-            m_parts.field.animations->waterFieldAnimation(h->currentPosition(), robot).then([this, run, message](const QVariant &) {
-                if (run == m_runId)
-                    sendToClients(message);
-                return QVariant();
-            });
-            return;
-        }
-        sendToClients(message);
+        v.announcement = m_network->getTrapMessage(robot);
+        v.announceAfterWater = water && m_panel.getCharacter(robot);
+        v.hero = robot;
     }
+    return v;
 }
 
-void Game::failedHostAction(const QString &type, const QString &robot)
+Verdict OutcomeRules::failedHostAction(const QString &type, const QString &robot, bool active)
 {
-    WebSocketController *network = m_parts.network;
-    const bool move = type == u"MOVE_ERROR"_s;
-    const QString cause = type == u"WRONG_COLLECT"_s ? u"collect"_s
-                          : type == u"WRONG_USE"_s   ? u"use"_s
-                          : type == u"WRONG_CLICK"_s ? u"click"_s
-                                                     : QString();
-    sendToClients(move                     ? network->getMoveErrorMessage(robot)
-                  : cause == u"collect"_s ? network->getCollectErrorMessage(robot)
-                  : cause == u"use"_s     ? network->getUseErrorMessage(robot)
-                                          : network->getClickErrorMessage(robot));
-    if (!m_runActive || isAnyChanceToFinishGame(robot, cause))
-        return;
-    if (move)
-        normalMovingMiddleware({{u"type"_s, u"UNVALID_MOVE"_s}, {u"robot"_s, robot}});
-    else
-        normalMovingMiddleware({{u"type"_s, u"CODE_ENDED"_s}});
-}
-
-void Game::normalGameComunicationsMiddleware(const QVariantMap &record)
-{
-    const QString type = typeOf(record);
-    if (type == u"WRONG_ACTION"_s) {
-        if (takeOutcome(u"wrong-code:WRONG_ACTION"_s))
-            descriptedError(u"WRONG_ACTION"_s, robotOf(record));
-    } else if (type == u"TOO_LONG_CODE"_s) {
-        if (takeOutcome(u"too-long-code"_s))
-            tooLongCode();
-    } else if (type == u"NO_HP"_s) {
-        const QString description = textOf(record.value(u"data"_s));
-        if (takeOutcome(u"wrong-code:NO_HP"_s))
-            descriptedError(description.isEmpty() ? u"NO_HP"_s : description, robotOf(record));
-    } else if (isServer() && (type == u"WRONG_COLLECT"_s || type == u"WRONG_USE"_s || type == u"WRONG_CLICK"_s
-                              || type == u"MOVE_ERROR"_s)) {
-        failedHostAction(type, robotOf(record));
+    const RecordType t = recordTypeFromName(type);
+    const bool move = t == RecordType::MoveError;
+    const QString cause = t == RecordType::WrongCollect ? u"collect"_s
+                          : t == RecordType::WrongUse   ? u"use"_s
+                          : t == RecordType::WrongClick ? u"click"_s
+                                                        : QString();
+    const QString message = move                    ? m_network->getMoveErrorMessage(robot)
+                            : cause == u"collect"_s ? m_network->getCollectErrorMessage(robot)
+                            : cause == u"use"_s     ? m_network->getUseErrorMessage(robot)
+                                                    : m_network->getClickErrorMessage(robot);
+    Verdict v;
+    if (active && !isAnyChanceToFinishGame(robot, cause)) {
+        QVariantMap end = typedRecord(move ? RecordType::UnvalidMove : RecordType::CodeEnded);
+        if (move)
+            end.insert(u"robot"_s, robot);
+        v = moving(end);
     }
+    v.announcement = message;
+    v.announceAfterWater = false;
+    return v;
 }
 
-void Game::normalMovingMiddleware(const QVariantMap &record)
+Verdict OutcomeRules::moving(const QVariantMap &record) const
 {
-    const QString type = typeOf(record);
-    if (type == u"UNVALID_MOVE"_s) {
-        if (!takeOutcome(u"wrong-code:UNVALID_MOVE"_s))
-            return;
-        resetInv();
-        descriptedError(type, robotOf(record));
-    } else if (type == u"CODE_ENDED"_s) {
-        if (modeNumber() > 0 && checkResult())
-            return;
-        codeEnd();
+    const RecordType type = recordTypeOf(record);
+    if (type == RecordType::UnvalidMove) {
+        Verdict v = wrongCode(recordTypeName(type), recordTypeName(type), robotOf(record));
+        v.resetInventories = true;
+        return v;
     }
+    if (type != RecordType::CodeEnded)
+        return {};
+    Verdict v;
+    if (modeNumber() > 0 && checkResult(v))
+        return v;
+    return codeEnd();
 }
 
-bool Game::checkResult()
+bool OutcomeRules::checkResult(Verdict &verdict) const
 {
     const int mode = modeNumber();
     if (mode != 3 && mode != 4 && mode != 6)
         return false;
-    for (const QString &id : {u"main"_s, u"b1"_s}) {
-        Hero *h = hero(id);
+    for (const QString &id : {Heros::PLUNIO, Heros::VOVODIVU}) {
+        Hero *h = m_panel.getCharacter(id);
         if (h && !h->death() && onFinish(h)) {
-            if (takeOutcome(u"win"_s))
-                win(id);
+            verdict = won(id);
             return true;
         }
     }
     return false;
 }
 
-void Game::inventoriesMiddleware(const QVariantMap &record)
+Verdict OutcomeRules::codeEnd() const
 {
-    const QString type = typeOf(record);
-    const auto inventoryOf = [this](const QString &id) { return inventory(int(kHeroIds.indexOf(id))); };
-    if (type == u"EQUIPMENT_UPDATED"_s || type == u"ITEM_TAKEN"_s) {
-        if (EquipmentModel *inventory = inventoryOf(record.value(u"robot"_s).toString()))
-            inventory->equipmentMiddleware(record);
-    } else if (type == u"EQUIPMENT_TRANSFER"_s) {
-        const QString item = record.value(u"item"_s).toString();
-        if (EquipmentModel *from = inventoryOf(record.value(u"robotFrom"_s).toString()))
-            from->equipmentMiddleware({{u"type"_s, u"EQUIPMENT_UPDATED"_s},
-                                       {u"data"_s, QVariantList{QVariantMap{{u"item"_s, item}, {u"count"_s, 0}}}}});
-        if (EquipmentModel *to = inventoryOf(record.value(u"robotTo"_s).toString()))
-            to->equipmentMiddleware({{u"type"_s, u"EQUIPMENT_UPDATED"_s},
-                                     {u"data"_s, QVariantList{QVariantMap{{u"item"_s, item},
-                                                                          {u"count"_s, record.value(u"count"_s)}}}}});
+    // The end condition names the heroes whose finish the program's end judges: one of them
+    // for "any", every one of them otherwise (b1 alone when only the second hero must finish).
+    const HeroEnvironment *env = m_panel.environment();
+    const EndCondition end = env ? env->endCondition() : EndCondition().normalized();
+    QList<Hero *> finishers;
+    bool everyOne = true;
+    for (const QString &id : end.finishers()) {
+        Hero *h = m_panel.getCharacter(id);
+        if (h)
+            finishers << h;
+        else if (end.state == u"specific"_s)
+            everyOne = false; // a named hero that is not on the board cannot finish
     }
-}
-
-QString Game::finishingHero() const
-{
-    // The end condition names the hero whose finish the program's end judges: b1 when only
-    // the second hero must finish, else Plunio.
-    const QVariantMap end = m_parts.settings.getEndCondition();
-    const bool secondOnly = end.value(u"state"_s).toString() == u"specific"_s && !end.value(u"hero1"_s).toBool()
-                            && end.value(u"hero2"_s).toBool();
-    return secondOnly ? u"b1"_s : u"main"_s;
-}
-
-void Game::codeEnd()
-{
-    const QString finishing = finishingHero();
-    Hero *finisher = hero(finishing);
-    const bool onEnd = onFinish(finisher);
-    if (onEnd && finisher->isAtEndField()) {
-        if (!takeOutcome(u"win"_s))
-            return;
-        addCoins();
-        resetInv();
-        finisher->setIsAtEndField(false);
-        if (!multiMode() && modeNumber() == 0) {
-            setGameRunning(true);
-            const quint64 run = m_runId;
-            m_parts.field.animations->metaFieldAnimation(finisher->currentPosition()).then([this, run](const QVariant &) {
-                if (run != m_runId)
-                    return QVariant();
-                setGameRunning(false);
-                win(QString());
-                return QVariant();
-            });
-        } else {
-            win(QString());
+    const auto finished = [this](const Hero *h) { return onFinish(h) && h->isAtEndField(); };
+    const auto leftSomething = [this](const Hero *h) { return onFinish(h) && h->notCollectAll(); };
+    QList<Hero *> winners;
+    QList<Hero *> leftBehind;
+    if (end.anyFinisherWins()) {
+        for (Hero *h : finishers) {
+            if (finished(h))
+                winners << h;
+            else if (leftSomething(h))
+                leftBehind << h;
         }
-    } else if (onEnd && finisher->notCollectAll()) {
-        if (takeOutcome(u"unfinished:NOT COLLECT COIN"_s))
-            unfinished(u"NOT COLLECT COIN"_s, finishing);
-    } else if (takeOutcome(u"unfinished:CODE END"_s)) {
-        unfinished(u"CODE END"_s, QString());
+        if (!winners.isEmpty())
+            winners = {winners.first()};
+        else if (!leftBehind.isEmpty())
+            leftBehind = {leftBehind.first()};
+    } else if (everyOne && !finishers.isEmpty()) {
+        const bool allFinished = std::all_of(finishers.begin(), finishers.end(), finished);
+        const bool allThere = std::all_of(finishers.begin(), finishers.end(),
+                                          [&](const Hero *h) { return finished(h) || leftSomething(h); });
+        if (allFinished) {
+            winners = finishers;
+        } else if (allThere) {
+            for (Hero *h : finishers) {
+                if (leftSomething(h))
+                    leftBehind << h;
+            }
+        }
     }
+    if (!winners.isEmpty()) {
+        Verdict v = won(QString());
+        v.atCodeEnd = true;
+        v.hero = winners.first()->id();
+        v.animation = !(m_network && m_network->multiMode()) && modeNumber() == 0;
+        for (const Hero *h : std::as_const(winners))
+            v.finishers << h->id();
+        return v;
+    }
+    if (!leftBehind.isEmpty()) {
+        Verdict v = ofKind(Kind::Unfinished, u"NOT COLLECT COIN"_s);
+        v.hero = leftBehind.first()->id();
+        for (const Hero *h : std::as_const(leftBehind))
+            v.finishers << h->id();
+        return v;
+    }
+    return ofKind(Kind::Unfinished, u"CODE END"_s);
 }
 
 } // namespace plunio

@@ -21,6 +21,8 @@
 #include "characters/hero.h"
 #include "characters/heroenvironment.h"
 #include "dialogs/rundialogs.h"
+#include "engine/eventtypes.h"
+#include "engine/recordtypes.h"
 #include "engine/engineblock.h"
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
@@ -118,7 +120,7 @@ void Game::run()
     m_parts.board.prepareRandomFields();
     QStringList events;
     for (const QString &id : kHeroIds)
-        events << u"RUN_"_s + id;
+        events << EventType::run(id).toString();
     m_parts.runner.setEvents(events);
     engine->prepareEventLoops();
     for (const QString &type : events)
@@ -141,7 +143,7 @@ Promise Game::makeStep()
     const quint64 run = m_runId;
     Scheduler *scheduler = &m_parts.scheduler;
     const auto watchdog = scheduler->after(kStepTimeoutMs, [this, tick, run] {
-        if (tick.isPending() && run == m_runId && takeOutcome(u"wrong-code:STEP_TIMEOUT"_s))
+        if (tick.isPending() && run == m_runId && takeOutcome({Outcome::Kind::WrongCode, u"STEP_TIMEOUT"_s}))
             descriptedError(u"STEP_TIMEOUT"_s, u"main"_s);
     });
     return tick.finally([scheduler, watchdog] { scheduler->cancel(watchdog); });
@@ -154,7 +156,7 @@ void Game::stepFailed(const QVariant &reason)
         return;
     const QVariantMap record = reason.toMap();
     const QString type = record.isEmpty() ? reason.toString() : typeOf(record);
-    if (takeOutcome(u"wrong-code:"_s + type))
+    if (takeOutcome({Outcome::Kind::WrongCode, type}))
         descriptedError(type, robotOf(record));
 }
 
@@ -168,11 +170,11 @@ void Game::startEventType(const QString &type)
 void Game::sendMessageEvent(const QString &messageType, const QString &note)
 {
     for (int i = 0; i < 3; ++i) {
-        const QString type = u"MESSAGE_"_s + messageType + u"_"_s + kHeroIds.at(i);
+        const QString type = EventType::message(messageType, kHeroIds.at(i)).toString();
         if (!m_parts.engine.hasEventType(type))
             continue;
         if (EquipmentModel *carried = inventory(i); carried && !note.isEmpty())
-            carried->equipmentMiddleware({{u"type"_s, u"ITEM_TAKEN"_s}, {u"data"_s, note}});
+            carried->equipmentMiddleware({{u"type"_s, recordTypeName(RecordType::ItemTaken)}, {u"data"_s, note}});
         startEventType(type);
     }
 }
@@ -180,7 +182,7 @@ void Game::sendMessageEvent(const QString &messageType, const QString &note)
 void Game::startEventsOnBoardClick()
 {
     for (const QString &id : kHeroIds) {
-        const QString type = u"CLICK_"_s + id;
+        const QString type = EventType::click(id).toString();
         if (m_parts.engine.hasEventType(type))
             startEventType(type);
     }
@@ -188,7 +190,7 @@ void Game::startEventsOnBoardClick()
 
 void Game::sendCollisionMessage(const QString &character, const QVariantMap &field)
 {
-    const QString type = u"COLLISION_"_s + field.value(u"item"_s).toString() + u"_"_s + character;
+    const QString type = EventType::collision(field.value(u"item"_s).toString(), character).toString();
     if (m_parts.engine.hasEventType(type))
         startEventType(type);
 }

@@ -4,6 +4,7 @@
 #include "board/functionsmodel.h"
 #include "board/globallevellist.h"
 #include "board/instructionmodel.h"
+#include "board/levelmodels.h"
 #include "board/programsmodel.h"
 #include "board/serializator.h"
 #include "board/settingsmodel.h"
@@ -38,6 +39,7 @@
 #include "editor/programlistglue.h"
 #include "editor/runningblockdisplay.h"
 #include "game/game.h"
+#include "game/screenrequests.h"
 #include "editor/playercontroller.h"
 #include "game/steprunner.h"
 #include "network/webcharactersmodel.h"
@@ -49,6 +51,8 @@
 #include "shell/appsmodel.h"
 #include "shell/appstate.h"
 #include "shell/hiddenkeysequence.h"
+#include "shell/rootstart.h"
+#include "engine/dottedkey.h"
 #include "shell/translations.h"
 
 #include <QtCore/QJsonArray>
@@ -135,37 +139,39 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     m_appsModel = new AppsModel(this);
     m_appState = new AppState(this);
     m_keySequence = new HiddenKeySequence(this);
+    m_rootStart = new RootStart(this);
     add(u"shellTranslations"_s, m_translations);
     add(u"shellAppsModel"_s, m_appsModel);
     add(u"shellAppState"_s, m_appState);
     add(u"shellKeySequence"_s, m_keySequence);
+    add(u"shellStart"_s, m_rootStart);
 
     m_textLookup = std::make_unique<TranslationLookup>(*m_translations);
-    m_programsModel = new ProgramsModel(this);
-    m_functionsModel = new FunctionsModel(this);
-    m_toolsModel = new ToolsModel(this);
-    m_settingsModel = new SettingsModel(this);
     m_queueEngine = new QueueEngine(m_scheduler, this);
     m_layoutSystem = new LayoutSystem(this);
     {
         AppFontLoader fonts;
         m_style = new Style(m_layoutSystem, &fonts, this);
     }
-    m_instructionModel = new InstructionModel(
-        m_textLookup.get(),
-        [this](const QString &name) { return stylePicture(name); },
-        [this] { return m_queueEngine->isAnyEmptyBlock(); }, this);
-    m_boardModel = new BoardModel(m_toolsModel, nullptr, this);
-    m_templateBoardModel = new BoardModel(nullptr, nullptr, this);
+    m_levelModels = std::make_unique<LevelModels>(
+        *this, *m_textLookup, [this](const QString &name) { return stylePicture(name); },
+        [this] { return m_queueEngine->isAnyEmptyBlock(); }, levelNameTableIds(*m_appsModel));
+    m_programsModel = m_levelModels->programs;
+    m_functionsModel = m_levelModels->functions;
+    m_toolsModel = m_levelModels->tools;
+    m_settingsModel = m_levelModels->settings;
+    m_instructionModel = m_levelModels->instructions;
+    m_boardModel = m_levelModels->board;
+    m_templateBoardModel = m_levelModels->templateBoard;
+    m_globalLevelList = m_levelModels->levels;
+    m_serializator = m_levelModels->serializator;
     m_charactersModel = new CharactersModel(this);
-    m_globalLevelList = new GlobalLevelList(m_textLookup.get(), levelNameTableIds(*m_appsModel), this);
     if (sounds) {
         m_audioPlayer = new GameAudioPlayer(*sounds, this);
     } else {
         QtSoundOutputFactory outputs;
         m_audioPlayer = new GameAudioPlayer(outputs, this);
     }
-    m_serializator = new Serializator(this);
     // Follow the loaded language in the style's localised pictures.
     connect(m_translations, &Translations::tableChanged, m_style,
             [this] { m_style->setCurrentLanguage(m_translations->currentLanguage()); });
@@ -285,27 +291,9 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
             m_gameplay->screen->setInventoryVisible(hero, m_navigation->inventoryVisible(hero));
     });
 
-    // The game's level index is the screen switcher's: announce its changes too.
-    connect(m_viewRoot, &ViewRoot::levelIndexChanged, m_game, &Game::levelIndexChanged);
-    // The screen switcher's requests that the game controller answers.
+    // The game's level index is the screen switcher's; the switcher's requests reach the game.
     m_viewRoot->setNetwork(m_webSocketController);
-    connect(m_viewRoot, &ViewRoot::levelSelected, m_game, &Game::levelSelected);
-    connect(m_viewRoot, &ViewRoot::runClicked, m_game, &Game::runClicked);
-    connect(m_viewRoot, &ViewRoot::runFromEditorClicked, m_game, &Game::runFromEditorClicked);
-    connect(m_viewRoot, &ViewRoot::editLevel, m_game, &Game::editLevel);
-    connect(m_viewRoot, &ViewRoot::editorClicked, m_game, &Game::editorClicked);
-    connect(m_viewRoot, &ViewRoot::boardClicked, m_game, &Game::boardClicked);
-    connect(m_viewRoot, &ViewRoot::functionEdited, m_game,
-            [this](int index, const QVariant &parameters) { m_game->functionEdited(index, parameters.toList()); });
-    connect(m_viewRoot, &ViewRoot::blockAdded, m_game,
-            [this](const QVariant &block) { m_game->blockAdded(block.toMap()); });
-    connect(m_viewRoot, &ViewRoot::functionAdded, m_game, [this](const QVariant &parameters, bool switchState) {
-        m_game->functionAdded(parameters.toList(), switchState);
-    });
-    connect(m_viewRoot, &ViewRoot::eventAdded, m_game,
-            [this](const QVariant &action) { m_game->eventAdded(action.toMap()); });
-    connect(m_viewRoot, &ViewRoot::eventEdited, m_game,
-            [this](const QVariant &action, int index) { m_game->eventEdited(action.toMap(), index); });
+    connectScreenRequests(*m_viewRoot, *m_game);
 
     // The running-block display hears every record the screen switcher is given during a run.
     connect(m_viewRoot, &ViewRoot::blockPathRecord, &m_codeEditor->running(), &RunningBlockDisplay::handle);
@@ -332,8 +320,6 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     connect(m_gameDialogs, &GameDialogs::cleanCodesFromClientsRequested, m_viewRoot,
             &ViewRoot::cleanCodesFromClients);
     connect(m_gameDialogs, &GameDialogs::serverErrorExitRequested, m_viewRoot, &ViewRoot::leaveForServerError);
-    // The progress reset forgets the game's finished levels and coins too.
-    connect(m_viewRoot, &ViewRoot::progressReset, m_game, &Game::resetProgress);
     // A new language: the level names and the learning pages are read again.
     connect(m_translations, &Translations::tableChanged, m_globalLevelList, [this] {
         QStringList urls;
@@ -380,13 +366,7 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     add(u"movingThings"_s, m_playField->moving.get());
 
     // Owners of a level file's keys; the serializer hands them over in its fixed order.
-    m_serializator->registerOwner(u"instruction"_s, m_instructionModel);
-    m_serializator->registerOwner(u"board"_s, m_boardModel);
-    m_serializator->registerOwner(u"programsQueue"_s, m_programsModel);
-    m_serializator->registerOwner(u"functionsQueue"_s, m_functionsModel);
-    m_serializator->registerOwner(u"availableTools"_s, m_toolsModel);
-    m_serializator->registerOwner(u"settings"_s, m_settingsModel);
-    m_serializator->registerOwner(u"ghosts"_s, m_playField->panel.get());
+    m_levelModels->registerOwners(*m_playField->panel);
 
     // A refused or lost host connection frees both hero slots.
     connect(m_webSocketController, &WebSocketController::accessDenied, m_webCharactersModel,
@@ -436,10 +416,7 @@ ViewRootParts CompositionRoot::screenParts()
 QString CompositionRoot::stylePicture(const QString &dottedName) const
 {
     // A dotted path into the style's picture tables, e.g. "instructions.board_temp_image".
-    QVariant node = m_style->images();
-    for (const QString &part : dottedName.split(u'.'))
-        node = node.toMap().value(part);
-    return node.toString();
+    return walkDottedKey(m_style->images(), dottedName).toString();
 }
 
 void CompositionRoot::add(const QString &id, QObject *object)

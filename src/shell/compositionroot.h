@@ -27,6 +27,7 @@ class FunctionsModel;
 class GameAudioPlayer;
 class GlobalLevelList;
 class InstructionModel;
+struct LevelModels;
 class LayoutSystem;
 class ProgramsModel;
 class QueueEngine;
@@ -45,6 +46,7 @@ class EditorController;
 class Game;
 class GameDialogs;
 class HiddenKeySequence;
+class RootStart;
 class ModeBar;
 class PlayerController;
 class PopupModels;
@@ -83,6 +85,7 @@ public:
     AppsModel &appsModel() const { return *m_appsModel; }
     AppState &appState() const { return *m_appState; }
     HiddenKeySequence &keySequence() const { return *m_keySequence; }
+    RootStart &rootStart() const { return *m_rootStart; }
     Game &game() const { return *m_game; }
     ViewRoot &viewRoot() const { return *m_viewRoot; }
     ViewRootNavigation &navigation() const { return *m_navigation; }
@@ -105,6 +108,7 @@ private:
     Scheduler &m_scheduler;
     std::unique_ptr<TextLookup> m_textLookup;
     std::unique_ptr<AudioActionSounds> m_actionSounds;
+    std::unique_ptr<LevelModels> m_levelModels;
     std::unique_ptr<PlayField> m_playField;
     std::unique_ptr<CodeEditor> m_codeEditor;
     std::unique_ptr<GameplayAssembly> m_gameplay;
@@ -117,6 +121,7 @@ private:
     AppsModel *m_appsModel = nullptr;
     AppState *m_appState = nullptr;
     HiddenKeySequence *m_keySequence = nullptr;
+    RootStart *m_rootStart = nullptr;
 
     // Shared objects by id.
     ProgramsModel *m_programsModel = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/scheduler.h"
 #include "shell/compositionroot.h"
+#include "shell/rootstart.h"
 #include "shell/filereader.h"
 
 #include <QtCore/QMetaObject>
@@ -53,9 +54,9 @@ int runApplication(const QUrl &rootUrl, const std::function<void(QQmlApplication
     // Queued: runs from the event loop, so init never runs during loading.
     QObject::connect(
         engine.get(), &QQmlApplicationEngine::objectCreated, app,
-        [rootUrl](QObject *object, const QUrl &url) {
+        [rootUrl, &root](QObject *object, const QUrl &url) {
             if (object)
-                QMetaObject::invokeMethod(object, "init", Qt::QueuedConnection, Q_ARG(QVariant, u"pl"_s));
+                root.rootStart().requestInit(u"pl"_s);
             else if (url == rootUrl)
                 QCoreApplication::exit(-1);
         },

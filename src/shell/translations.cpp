@@ -1,5 +1,7 @@
 #include "shell/translations.h"
 
+#include "engine/dottedkey.h"
+
 #include "shell/jsonfile.h"
 
 #include <QtCore/QFileInfo>
@@ -47,33 +49,7 @@ void Translations::setTable(const QVariant &table, const QString &language)
 
 QVariant Translations::lookup(const QVariant &value, const QString &key)
 {
-    QVariant current = value;
-    const QStringList names = key.split(u'.');
-    for (const QString &name : names) {
-        switch (current.typeId()) {
-        case QMetaType::QVariantMap: {
-            const QVariantMap map = current.toMap();
-            const auto it = map.constFind(name);
-            if (it == map.constEnd())
-                return {};
-            current = it.value();
-            break;
-        }
-        case QMetaType::QVariantList: {
-            bool ok = false;
-            const int index = name.toInt(&ok);
-            const QVariantList list = current.toList();
-            if (!ok || index < 0 || index >= list.size())
-                return {};
-            current = list.at(index);
-            break;
-        }
-        default:
-            // A text or number has no members to step into.
-            return {};
-        }
-    }
-    return current;
+    return walkDottedKey(value, key);
 }
 
 bool Translations::isTruthy(const QVariant &value)

@@ -161,35 +161,62 @@ void TestOutcomes::secondHeroMayDie()
 
 void TestOutcomes::codeEndFollowsTheEndCondition_data()
 {
-    QTest::addColumn<QStringList>("rows");
-    QTest::addColumn<QStringList>("program");
+    QTest::addColumn<QString>("state");
     QTest::addColumn<bool>("hero1");
     QTest::addColumn<bool>("hero2");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("program");
     QTest::addColumn<QString>("outcome");
 
-    const QStringList plunioMoves{u"move-right"_s};
-    const QStringList b1Moves{u"b1:move-right"_s};
-    QTest::newRow("Plunio must finish and does") << QStringList{u"ME"_s, u"B."_s} << plunioMoves << true << false
-                                                 << u"win"_s;
-    QTest::newRow("Plunio must finish, only b1 does") << QStringList{u"M."_s, u"BE"_s} << b1Moves << true << false
-                                                      << u"unfinished:CODE END"_s;
-    QTest::newRow("b1 must finish and does") << QStringList{u"M."_s, u"BE"_s} << b1Moves << false << true
-                                             << u"win"_s;
-    QTest::newRow("b1 must finish, only Plunio does") << QStringList{u"ME"_s, u"B."_s} << plunioMoves << false << true
-                                                      << u"unfinished:CODE END"_s;
-    QTest::newRow("b1 must finish and leaves a coin behind") << QStringList{u"M.."_s, u"cBE"_s} << b1Moves << false
-                                                             << true << u"unfinished:NOT COLLECT COIN"_s;
+    // Both heroes can step onto a finish; the program says who does.
+    const QStringList both{u"ME"_s, u"BE"_s};
+    const QStringList plunio{u"move-right"_s};
+    const QStringList b1{u"b1:move-right"_s};
+    const QStringList bothMove{u"move-right"_s, u"b1:move-right"_s};
+    const QString win = u"win"_s;
+    const QString codeEnd = u"unfinished:CODE END"_s;
+    const QString coinLeft = u"unfinished:NOT COLLECT COIN"_s;
+    QTest::newRow("Plunio must finish and does") << "specific" << true << false << both << plunio << win;
+    QTest::newRow("Plunio must finish, only b1 does") << "specific" << true << false << both << b1 << codeEnd;
+    QTest::newRow("b1 must finish and does") << "specific" << false << true << both << b1 << win;
+    QTest::newRow("b1 must finish, only Plunio does") << "specific" << false << true << both << plunio << codeEnd;
+    QTest::newRow("b1 must finish and leaves a coin behind")
+        << "specific" << false << true << QStringList{u"M.."_s, u"cBE"_s} << b1 << coinLeft;
+    QTest::newRow("both must finish and do") << "specific" << true << true << both << bothMove << win;
+    QTest::newRow("both must finish, only Plunio does") << "specific" << true << true << both << plunio << codeEnd;
+    QTest::newRow("both must finish, only b1 does") << "specific" << true << true << both << b1 << codeEnd;
+    QTest::newRow("both must finish, b1 is not on the board")
+        << "specific" << true << true << QStringList{u"ME"_s} << plunio << codeEnd;
+    QTest::newRow("nobody is named: nothing to win") << "specific" << false << false << both << bothMove << codeEnd;
+    QTest::newRow("all finish") << "all" << false << false << both << bothMove << win;
+    QTest::newRow("all: only Plunio finishes") << "all" << false << false << both << plunio << codeEnd;
+    QTest::newRow("all: a level with Plunio alone") << "all" << false << false << QStringList{u"ME"_s} << plunio << win;
+    QTest::newRow("all: both finish with a coin left")
+        << "all" << false << false << QStringList{u"ME."_s, u"BEc"_s} << bothMove << coinLeft;
+    QTest::newRow("all: Plunio waits on the finish while b1 gathers the last coin")
+        << "all" << false << false << QStringList{u"ME."_s, u"BcE"_s}
+        << QStringList{u"move-right"_s, u"b1:move-right"_s, u"b1:collect"_s, u"b1:move-right"_s} << win;
+    QTest::newRow("all at the same time: both finish") << "all-same-time" << false << false << both << bothMove << win;
+    QTest::newRow("any: Plunio finishes") << "any" << false << false << both << plunio << win;
+    QTest::newRow("any: b1 finishes") << "any" << false << false << both << b1 << win;
+    QTest::newRow("any: both finish") << "any" << false << false << both << bothMove << win;
+    QTest::newRow("any: nobody finishes") << "any" << false << false << QStringList{u"M.E"_s, u"B.E"_s} << bothMove
+                                          << codeEnd;
+    QTest::newRow("any: b1 finishes with a coin left")
+        << "any" << false << false << QStringList{u"M.."_s, u"cBE"_s} << b1 << coinLeft;
 }
 
 void TestOutcomes::codeEndFollowsTheEndCondition()
 {
-    QFETCH(QStringList, rows);
-    QFETCH(QStringList, program);
+    QFETCH(QString, state);
     QFETCH(bool, hero1);
     QFETCH(bool, hero2);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, program);
     QFETCH(QString, outcome);
 
     LevelOptions options;
+    options.endState = state;
     options.hero1 = hero1;
     options.hero2 = hero2;
     Play play(rows, program, options);

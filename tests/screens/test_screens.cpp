@@ -4,6 +4,7 @@
 
 #include "engine/scheduler.h"
 #include "game/game.h"
+#include "game/steprunner.h"
 #include "network/websocketcontroller.h"
 #include "screens/viewroot.h"
 #include "shell/appstate.h"
@@ -49,6 +50,7 @@ private slots:
     void initTestCase();
     void fillsTheScreen();
     void startToALevelAndBackToTheMenu();
+    void levelZeroIsPlayedWithTheMouse();
     void exitConfirmationCatchesPressesAroundItsFrame();
     void resetConfirmation();
     void helpCentreSectionsAndFirstSteps();
@@ -166,6 +168,39 @@ void TestScreens::startToALevelAndBackToTheMenu()
     QVERIFY(item(u"btnStart"_s));
 }
 
+void TestScreens::levelZeroIsPlayedWithTheMouse()
+{
+    press(u"btnStart"_s);
+    press(u"btnGo0"_s);
+    advance(LoadingSequence::kFirstStepMs);
+    advance(LoadingSequence::kDurationMs);
+    press(u"btnGoPlay"_s);
+    QCOMPARE(visible(), QStringList{u"gameplay"_s});
+
+    // Five steps right from the palette, then Play: Plunio walks to the flag.
+    for (int i = 0; i < 5; ++i)
+        press(u"blockMoveRightButton"_s);
+    shot(u"screen-gameplay-level-0"_s);
+    press(u"run_button"_s);
+    auto *runner = qobject_cast<StepRunner *>(root->object(u"runner"_s));
+    QVERIFY(runner && runner->running());
+    advance(60 * 1000);
+    clock->runUntilIdle(60 * 1000);
+    QCOMPARE(root->game().lastOutcome(), u"win"_s);
+    QQuickItem *win = item(u"winPopup"_s);
+    QVERIFY(win);
+
+    // The dialog's main-menu button leads back to the menu with the level marked done.
+    QQuickItem *menu = findVisible(win, u"btnMainMenu"_s);
+    QVERIFY(menu);
+    pressAt(menu->mapToScene(QPointF(menu->width() / 2, menu->height() / 2)));
+    // The answer reaches the game on the shared clock.
+    advance(1000);
+    QVERIFY(!win->isVisible());
+    QTRY_VERIFY(view().mainMenuVisible());
+    QVERIFY(item(u"btnStart"_s));
+}
+
 void TestScreens::exitConfirmationCatchesPressesAroundItsFrame()
 {
     press(u"btnStart"_s);
@@ -175,7 +210,7 @@ void TestScreens::exitConfirmationCatchesPressesAroundItsFrame()
     press(u"btnGoPlay"_s);
     press(u"btnClose"_s);
     // Beside the frame lies the gameplay's help button: the press must not reach it.
-    QQuickItem *help = findVisible(window->contentItem(), u"btnHelp"_s);
+    QQuickItem *help = findVisible(window->contentItem(), u"buttonHelp"_s);
     QVERIFY(help);
     pressAt(help->mapToScene(QPointF(help->width() / 2, help->height() / 2)));
     QCOMPARE(visible(), (QStringList{u"gameplay"_s, u"exitConfirmation"_s}));

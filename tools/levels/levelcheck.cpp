@@ -6,6 +6,7 @@
 #include "editor/editorcontroller.h"
 #include "game/game.h"
 #include "game/gameworld.h"
+#include "game/outcome.h"
 #include "game/steprunner.h"
 
 #include <QtCore/QFile>
@@ -88,11 +89,16 @@ Run playOnce(const QString &file, const VerifyOptions &options, const QJsonObjec
     return run;
 }
 
+bool isWin(const QString &outcome)
+{
+    return Outcome::fromString(outcome).kind == Outcome::Kind::Win;
+}
+
 int badness(const QString &outcome, Program program)
 {
     if (outcome == u"stalled"_s || outcome.startsWith(u"load-error"_s))
         return 3;
-    const bool won = outcome == u"win"_s;
+    const bool won = isWin(outcome);
     return (program == Program::Start ? won : !won) ? 2 : 1;
 }
 
@@ -140,13 +146,13 @@ QJsonObject verifyLevel(const QString &file, const VerifyOptions &options)
         const quint32 seed = options.seed + quint32(k);
         const Run run = playOnce(file, options, fixed, seed);
         ++played;
-        wins += run.outcome == u"win"_s ? 1 : 0;
+        wins += isWin(run.outcome) ? 1 : 0;
         maxTicks = qMax(maxTicks, run.ticks);
         if (worst.isEmpty() || badness(run.outcome, options.program) > badness(worst, options.program)) {
             worst = run.outcome;
             worstSeed = seed;
         }
-        if (run.outcome.startsWith(u"load-error"_s) || (stopAtLoss && run.outcome != u"win"_s))
+        if (run.outcome.startsWith(u"load-error"_s) || (stopAtLoss && !isWin(run.outcome)))
             break;
     }
     return QJsonObject{{u"file"_s, file},

@@ -16,8 +16,13 @@ View {
     // The platforms and enemies the board panel draws.
     readonly property var boardMovingThings: movingThings
 
+    // The welcome screen's load counter: the board panel and the editor board count one each.
+    required property var progress
     property int levelIndex: -1
     property string categoryName: ""
+    // The level choice in the top bar, as the screen switcher sets it.
+    property bool isLevelChooseAvailable: false
+    property bool isLevelChooseOpened: false
     // Steps left of the level's step limit; the game controller keeps it.
     property int stepCounter: runner.stepCounter
     property bool validCodeLoaded: false
@@ -57,6 +62,8 @@ View {
     signal btnEditEventClicked(int index, int eventId)
     signal btnRemoveEventClicked(int index, int eventId)
     signal btnDeleteCodeClicked()
+    signal showLevelChooseView()
+    signal hideLevelChooseView()
 
     function switchToGameplay(afterFail) { core.switchToGameplay(afterFail === true) }
     function switchToGameRun() { core.switchToGameRun() }
@@ -114,6 +121,10 @@ View {
         onBtnCloseClicked: viewGameplay.closeClicked()
         onBtnEditorClicked: viewGameplay.editorClicked()
         onBtnPlayClicked: viewGameplay.editorBtnPlayLevelClicked()
+        isLevelChooseAvailable: viewGameplay.isLevelChooseAvailable
+        isLevelChooseOpened: viewGameplay.isLevelChooseOpened
+        onShowLevelChooseView: viewGameplay.showLevelChooseView()
+        onHideLevelChooseView: viewGameplay.hideLevelChooseView()
     }
 
     // The middle band between the top bar and the mode bar.
@@ -305,7 +316,7 @@ View {
                 visible: viewGameplay.state === "STATE_EDITOR"
                 // The level editor's board comes with the level editor.
                 sourceComponent: Item {}
-                onLoaded: viewRoot.viewWelcomeProgress ? viewRoot.viewWelcomeProgress.value += 1 : undefined
+                onLoaded: viewGameplay.progress.addLoad()
             }
 
             RobotSpeedSwitch {
@@ -373,8 +384,7 @@ View {
                     onBoardClicked: viewRoot.boardClicked()
                 }
                 onLoaded: {
-                    if (viewRoot.viewWelcomeProgress)
-                        viewRoot.viewWelcomeProgress.value += 1
+                    viewGameplay.progress.addLoad()
                     viewGameplay.followHeroes()
                     viewGameplay.publishBoardPoints()
                 }

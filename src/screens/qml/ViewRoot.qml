@@ -1,6 +1,9 @@
 import QtQuick
 import Plunio.UiKit
 import Plunio.Screens
+import Plunio.Gameplay
+import Plunio.Popups
+import Plunio.Editor
 
 // The screen switcher's view: every screen, stacked in a fixed order, each shown while the
 // switcher (`viewRoot`) says so. Presses go to the switcher's operations; nothing here decides
@@ -14,6 +17,8 @@ View {
     required property var tutorialLoader
     // Asks the root window for another language ("pl", "en").
     required property var setLanguage
+    // The composition root's item, in whose coordinates the tutorial's targets publish their points.
+    property Item tutorialFrame: null
 
     readonly property var screens: viewRoot.screens
     readonly property var progress: viewRoot.welcome
@@ -23,20 +28,25 @@ View {
     property alias viewLevelList: levelList
     property alias viewLevelHelp: levelHelp
     property alias loadingScreenLoader: loadingScreenLoader
+    readonly property var popupLayer: popupLayerLoader.item ? popupLayerLoader.item.popups : null
 
     // 1. The gameplay screen (its board panel and editor board count two loads).
-    GameplayPlaceholder {
+    ViewGameplay {
         id: gameplay
         anchors.fill: parent
         visible: switcherView.screens.gameplay
         progress: switcherView.progress
+        tutorialFrame: switcherView.tutorialFrame
         levelIndex: viewRoot.levelIndex
         categoryName: viewRoot.categoryName
+        isLevelChooseAvailable: visible && !webSocketController.isClient
+        isLevelChooseOpened: switcherView.screens.levelList
         onHelpClicked: viewRoot.gameplayHelpClicked()
         onCloseClicked: viewRoot.gameplayCloseClicked()
         onBtnPlayClicked: viewRoot.playClicked()
         onBtnPauseClicked: viewRoot.pauseClicked()
         onShowLevelChooseView: viewRoot.showLevelChooseView()
+        onHideLevelChooseView: viewRoot.hideLevelChooseView()
     }
     // 2. The level list.
     ViewLevelList {
@@ -143,10 +153,31 @@ View {
         sourceComponent: Component { Item {} }
     }
     // 15-33. The block-parameter popups and confirmations.
-    PopupLayerPlaceholder {
-        id: popupLayer
-        progress: switcherView.progress
+    // The layer is created in the background like the screens; it counts as its twenty popups
+    // and confirmations.
+    Loader {
+        id: popupLayerLoader
+        objectName: "popupLayerLoader"
+        anchors.fill: parent
         active: switcherView.viewsActive
+        asynchronous: true
+        sourceComponent: Component {
+            Item {
+                readonly property alias popups: layer
+                anchors.fill: parent
+                PopupLayer {
+                    id: layer
+                    anchors.fill: parent
+                    tutorialShown: zr_style.tutorialOverlayShown
+                }
+                EditorPopups { popupLayer: layer }
+                Binding { target: viewRoot; property: "popupsVisible"; value: layer.isAnyPopupVisible }
+            }
+        }
+        onLoaded: {
+            for (let i = 0; i < 20; ++i)
+                switcherView.progress.addLoad()
+        }
     }
     // 34, 35. The reconnect and connection-info screens of the two-player mode.
     ScreenLoader {
@@ -170,13 +201,12 @@ View {
             if (viewRoot.viewsInitialized)
                 gameplay.loadBoardComponents()
         }
-        function onSwitchGameplayState(state, afterFail) {
-            if (state === 1)
-                gameplay.switchToGameRun()
-            else
-                gameplay.switchToGameplay(state === 0 ? afterFail : false)
-        }
+        // The gameplay screen's state follows the switcher in C++ (the composition root).
         function onGameplayClearRequested() { gameplay.clear() }
+        function onPopupsResetRequested() {
+            if (switcherView.popupLayer)
+                switcherView.popupLayer.hideAll()
+        }
         function onGameplayEditorRequested() { gameplay.switchToEditor() }
         // The board area is grabbed once the level is in and drawn; the switcher writes it.
         function onBoardImageRequested() {

@@ -126,6 +126,7 @@ Item {
             id: switcherView
             anchors.fill: parent
             tutorialLoader: tutorialLoader
+            tutorialFrame: _mainLayout
             setLanguage: function(code) { _mainLayout.languageRequested(code) }
         }
 

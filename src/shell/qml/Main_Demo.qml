@@ -43,6 +43,8 @@ MobileBaseApp {
         function onAppCloseRequested() { _main.appClosed() }
     }
 
+    Connections { target: shellStart; function onInitRequested(language) { _main.init(language) } }
+
     function init(lang) {
         appState = shellAppState.startRecord()
         initTranslations("qrc:/plunioapp/", "", lang)

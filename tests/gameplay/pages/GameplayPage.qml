@@ -10,6 +10,7 @@ Item {
         anchors.fill: parent
         visible: true
         tutorialFrame: page
+        progress: viewRoot.welcome
         levelIndex: viewRoot.levelIndex
         Component.onCompleted: loadBoardComponents()
     }

@@ -11,6 +11,7 @@ Window {
         completed = true
         Qt.callLater(function () { root.loopRan = true })
     }
+    Connections { target: shellStart; function onInitRequested(language) { root.init(language) } }
     function init(lang) {
         if (!completed)
             Qt.exit(3)

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game/outcome.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVariantMap>
+
+namespace plunio {
+
+class BoardPanel;
+class Hero;
+class WebSocketController;
+
+// What the outcome rules make of one record: the run's outcome (none while it goes on), with
+// what its follow-up needs, and a message for a host's clients.
+struct Verdict
+{
+    Outcome outcome;
+    // The hero the dialog names or whose field is animated.
+    QString hero;
+    // The wrong-code dialog's message (the cause, or the record's own description).
+    QString description;
+    // Win: the winner the dialog is opened with; ghost outcomes: the percentage.
+    QString winner;
+    int percent = 0;
+    // Wrong code: the water animation plays first. Win at the program's end: the finish
+    // animation plays first (single-player).
+    bool animation = false;
+    // Win at the program's end: coins counted and the finishers' flags cleared.
+    bool atCodeEnd = false;
+    // The inventories are hidden and cleared before the dialog (a step off the board).
+    bool resetInventories = false;
+    // Unfinished "NOT COLLECT COIN": these heroes forget what they left once the level is retried;
+    // a win at the program's end: the heroes whose finish flag is cleared.
+    QStringList finishers;
+    // A host tells its clients this (after the water animation of `hero` when asked).
+    QString announcement;
+    bool announceAfterWater = false;
+};
+
+// The outcome rules: they decide what a run's result records and the program's end mean and
+// answer a verdict; they open no dialog (the game's follow-ups do). Only one side effect is
+// theirs: a hero whose accident does not end the run dies on the board panel.
+class OutcomeRules
+{
+public:
+    // `network` may be null (single player).
+    OutcomeRules(BoardPanel &panel, const WebSocketController *network);
+
+    // One record of a run; `active`: the run has no outcome yet; `ticking`: the step timer is on.
+    Verdict judge(const QVariantMap &record, bool active, bool ticking);
+    // The program's end (no work left, or the step limit used up).
+    Verdict codeEnd() const;
+    // Whether the run goes on after hero `robot`'s accident with `action` ("WATER", "bomb",
+    // "energy", "collect", "use", "click", "" for a failed move); a hero that dies of it is
+    // killed on the board panel.
+    bool isAnyChanceToFinishGame(const QString &robot, const QString &action);
+
+private:
+    Verdict accident(const QString &robot, const QString &cause, const QString &description, bool water);
+    Verdict failedHostAction(const QString &type, const QString &robot, bool active);
+    Verdict moving(const QVariantMap &record) const;
+    bool checkResult(Verdict &verdict) const;
+    bool onFinish(const Hero *hero) const;
+    bool isServer() const;
+    int modeNumber() const;
+
+    BoardPanel &m_panel;
+    const WebSocketController *m_network;
+};
+
+} // namespace plunio
