@@ -36,6 +36,13 @@ class WebSocketController : public QObject
 public:
     // Typed access to the flags above, for the core; writes announce their change.
     bool testMode() const { return m_testMode; }
+    void setTestMode(bool on)
+    {
+        if (on != m_testMode) {
+            m_testMode = on;
+            emit testModeChanged();
+        }
+    }
     int clientId() const { return m_clientId; }
     QVariantList codes() const { return m_codes; }
     bool codeFromServerReceived() const { return m_codeFromServerReceived; }

@@ -95,6 +95,8 @@ public:
     ModeBar &modeBar() const { return *m_modeBar; }
     WebSocketController &webSocketController() const { return *m_webSocketController; }
     WebCharactersModel &webCharactersModel() const { return *m_webCharactersModel; }
+    // The board's rule book and the heroes on it.
+    PlayField &playField() const { return *m_playField; }
 
 private:
     void add(const QString &id, QObject *object);

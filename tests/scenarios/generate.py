@@ -197,10 +197,41 @@ for k, (name, strip, steps, dialog) in enumerate(FIELD_ACTIONS):
         b.strip(row, column, strip)
         add('field-actions', '%s (%dx%d, row %d)' % (name, columns, rows, row), b, steps, dialog)
 
-# Simple navigation: walking with go-straight and turns, a variable and a condition.
+
+def platform(positions):
+    """A moving platform shuttling over `positions` (board indexes) without a pause: its first
+    cell carries the path, the others are its slots. It starts on the second cell of the path."""
+    text = ','.join(str(p) for p in positions)
+    cells = {positions[0]: cell('MOVE_FIELD', data_positions=text, data_returning=True, data_frequency=0,
+                                data_current_position=positions[1])}
+    for p in positions[1:]:
+        cells[p] = cell('MOVE_FIELD_SLOT', data_current_position=positions[1])
+    return cells
+
+
+# Simple navigation: walking with go-straight and turns, a variable and a condition; and a
+# moving platform that carries Plunio down a row, or has just left when Plunio steps on.
 for v, (columns, rows) in enumerate(SIZES + [(10, 5)]):
     b = Board(columns, rows)
     b.start(0, 0)
+    if v in (3, 4):
+        # The platform goes between (row 0, column 2) and the cell below it; the water beside it
+        # is what a hero without it would walk into.
+        path = [2, columns + 2] if v == 3 else [columns + 2, 2]
+        for index, record in platform(path).items():
+            b.fields[index] = record
+        b.put(0, 3, CELLS['water']())
+        b.put(1, 4, CELLS['end']())
+        if v == 3:
+            # It stands below at the start and comes up as Plunio arrives: on at the second step,
+            # carried down at once, then two steps to the finish.
+            name, steps, dialog = 'ride the moving platform down to the finish', walk(4), 'winPopup'
+        else:
+            # It stands above at the start and goes down at the first tick: the second step finds
+            # no platform.
+            name, steps, dialog = 'step where the moving platform has just left', walk(4), 'errorPopup'
+        add('simple-navigation', '%s (%dx%d)' % (name, columns, rows), b, steps, dialog)
+        continue
     b.put(rows - 1, columns - 1, CELLS['end']())
     if v == 5:
         # Off the board: one step too far to the right.
@@ -270,7 +301,75 @@ add('combined', 'a coin, then a rock without a pick before the snakes', b,
     [('task', 'collect', right()), R, ('task', 'use', right('PICK')), R, R, R], 'errorPopup')
 
 
+# Two-player levels for the host's replay: level documents (with settings, ghosts and the
+# reference solution), not scenario files. The reference solution is the host's merge of the two
+# players' programs: one RUN_main event per hero, b1's starting with its hero block.
+def tasks(steps, parent, first_id):
+    blocks, ids = [], []
+    for k, step in enumerate(steps):
+        i = first_id + k
+        data = step[2] if len(step) > 2 else None
+        blocks.append({'id': i, 'parentId': parent, 'type': 'Task',
+                       'action': {'type': 'CREATE_TASK', 'data': {'name': step[1], 'data': data}}})
+        ids.append(i)
+    return blocks, ids
+
+
+def merged_program(main_steps, b1_steps):
+    main_blocks, main_queue = tasks(main_steps, 0, 10)
+    b1_blocks, b1_queue = tasks(b1_steps, 1, 10 + len(main_steps))
+    hero = 10 + len(main_steps) + len(b1_steps)
+    blocks = [{'id': 0, 'type': 'FunctionBlock', 'subname': 'Main', 'readFromContext': [], 'queue': main_queue},
+              {'id': 1, 'type': 'FunctionBlock', 'subname': 'Main', 'readFromContext': [],
+               'queue': [hero] + b1_queue}]
+    blocks += main_blocks + b1_blocks
+    blocks.append({'id': hero, 'parentId': 1, 'type': 'VARIABLE', 'name': 'character', 'value': 'b1'})
+    return {'blocks': blocks,
+            'eventsLoop': [{'id': 0, 'events': [0], 'type': 'RUN_main'}, {'id': 1, 'events': [1], 'type': 'RUN_main'}],
+            'parallel': {'eventsLoops': [0, 1]}}
+
+
+def two_player_level(board, main_steps, b1_steps, mode, end, ghosts=None):
+    on = lambda b: 'on' if b else 'off'
+    settings = [{'name': 'battery', 'state': 'off'}, {'name': 'ghost', 'state': on(ghosts)},
+                {'name': 'endCondition', 'state': end, 'hero1': 'on', 'hero2': 'off'},
+                {'name': 'clockMode', 'state': 'off', 'clockCount': 0},
+                {'name': 'mode', 'modeNumber': mode, 'isCoop': False}]
+    return {'board': board.json(), 'engineCode': Program().document([]), 'validCode': merged_program(main_steps, b1_steps),
+            'settings': settings, 'variables': [],
+            'ghosts': [{'name': hero, 'fields': path} for hero, path in (ghosts or {}).items()] or [{}],
+            'programsQueue': [], 'functionsQueue': []}
+
+
+MULTI = {}
+# Resources race: Plunio collects the coin on the way and finishes.
+b = Board(10, 5)
+b.start(0, 0)
+b.strip(0, 0, ['coin', '.', 'end'])
+b.start(2, 0, 'b1')
+MULTI['win'] = two_player_level(b, [('task', 'collect', right()), R, R, R], [R, R], 3, 'specific')
+# Ghost mode: Plunio walks exactly the ghost's path to the finish.
+b = Board(10, 5)
+b.start(0, 0)
+b.put(0, 3, CELLS['end']())
+b.start(2, 0, 'b1')
+MULTI['ghost-win'] = two_player_level(b, [R, R, R], [R], 6, 'specific', {'main': [1, 2, 3]})
+# Ghost mode, both to a finish: each walks its ghost's path, so neither scores more.
+b = Board(10, 5)
+b.start(0, 0)
+b.put(0, 3, CELLS['end']())
+b.start(2, 0, 'b1')
+b.put(2, 3, CELLS['end']())
+MULTI['ghost-draw'] = two_player_level(b, [R, R, R], [R, R, R], 6, 'all', {'main': [1, 2, 3], 'b1': [21, 22, 23]})
+
+
 def main():
+    folder = os.path.join(HERE, 'multi')
+    os.makedirs(folder, exist_ok=True)
+    for name, document in MULTI.items():
+        with open(os.path.join(folder, name + '.json'), 'w') as out:
+            json.dump(document, out, indent=1)
+            out.write('\n')
     manifest = []
     for subject, cases in SUBJECTS.items():
         folder = os.path.join(HERE, subject)

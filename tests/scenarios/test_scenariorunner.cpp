@@ -1,0 +1,253 @@
+// Every shipped level and every scenario file replayed through the real gameplay screen: a
+// fresh game world per row in the game's own window, the level loaded, Play pressed with the
+// mouse, and the run must end in the dialog the row expects, before any other dialog.
+//
+// PLUNIO_SCENARIO_SHARD=K/N keeps every N-th row starting at row K (1-based), so ctest can
+// spread one long case over several entries.
+#include "scenarioworld.h"
+
+#include "shell/startup.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLevelFolder = u":/plunioapp/data/local-app-desc/5e0c7a91b3d24f68a0e1c9b7d3f25a46/"_s;
+const QString kScenarioFolder = QStringLiteral(PLUNIO_TEST_DIR "/");
+
+// The three courses by level number, as the level maker writes them: the first chapter and
+// Course I, Course II, Course III.
+struct Course
+{
+    int first;
+    int last;
+};
+constexpr Course kCourses[] = {{0, 129}, {130, 269}, {270, 421}};
+
+// Longest waits in game time: a course level may run long loops, a scenario file is short.
+constexpr int kCourseWaitMs = 300000;
+constexpr int kScenarioWaitMs = 100000;
+
+struct Shard
+{
+    int index = 0;
+    int count = 1;
+};
+
+Shard shard()
+{
+    static const QRegularExpression form(u"^(\\d+)/(\\d+)$"_s);
+    const QRegularExpressionMatch m = form.match(qEnvironmentVariable("PLUNIO_SCENARIO_SHARD"));
+    if (!m.hasMatch() || m.captured(2).toInt() < 1 || m.captured(1).toInt() < 1
+        || m.captured(1).toInt() > m.captured(2).toInt())
+        return {};
+    return {m.captured(1).toInt() - 1, m.captured(2).toInt()};
+}
+
+void addColumns()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("levelIndex");
+    QTest::addColumn<bool>("referenceSolution");
+    QTest::addColumn<bool>("host");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("waitMs");
+}
+
+// Adds the rows of this shard; `position` counts every row offered, kept or not.
+void addRow(int position, const QString &tag, const scenario::Row &row)
+{
+    const Shard s = shard();
+    if (position % s.count != s.index)
+        return;
+    QTest::newRow(qPrintable(tag)) << row.source << row.levelIndex << row.referenceSolution << row.host << row.dialog
+                                   << row.waitMs;
+}
+
+// The shipped level files by number.
+QMap<int, QString> shippedLevels()
+{
+    QMap<int, QString> levels;
+    static const QRegularExpression name(u"^basic-(\\d+)\\.json$"_s);
+    for (const QString &file : QDir(kLevelFolder).entryList({u"basic-*.json"_s}, QDir::Files)) {
+        const QRegularExpressionMatch m = name.match(file);
+        if (m.hasMatch())
+            levels.insert(m.captured(1).toInt(), u"qrc"_s + kLevelFolder + file);
+    }
+    return levels;
+}
+
+// The scenario files the manifest expects to end in `dialog`.
+QList<QPair<QString, QString>> scenarioFiles(const QString &dialog)
+{
+    QList<QPair<QString, QString>> files;
+    QFile manifest(kScenarioFolder + u"manifest.json"_s);
+    if (!manifest.open(QIODevice::ReadOnly))
+        return files;
+    for (const QJsonValue &entry : QJsonDocument::fromJson(manifest.readAll()).array()) {
+        const QJsonObject r = entry.toObject();
+        if (r.value(u"dialog"_s).toString() == dialog)
+            files.append({r.value(u"file"_s).toString(), r.value(u"name"_s).toString()});
+    }
+    return files;
+}
+
+} // namespace
+
+class ScenarioRunner : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void course1_data() { courseRows(0); }
+    void course1() { replay(); }
+    void course2_data() { courseRows(1); }
+    void course2() { replay(); }
+    void course3_data() { courseRows(2); }
+    void course3() { replay(); }
+    void multiLevels_data() { multiRow(u"multi/win.json"_s, u"both heroes' programs win"_s, u"winPopup"_s); }
+    void multiLevels() { replay(); }
+    void multiLevelsGhost_data()
+    {
+        multiRow(u"multi/ghost-win.json"_s, u"Plunio walks the ghost's path"_s, u"winPopupGhost"_s);
+    }
+    void multiLevelsGhost() { replay(); }
+    void multiLevelsGhostDraw_data()
+    {
+        multiRow(u"multi/ghost-draw.json"_s, u"both heroes walk their ghosts' paths"_s, u"drawPopup"_s);
+    }
+    void multiLevelsGhostDraw() { replay(); }
+    void winGame_data() { scenarioRows(u"winPopup"_s); }
+    void winGame() { replay(); }
+    void errors_data() { scenarioRows(u"errorPopup"_s); }
+    void errors() { replay(); }
+    // The runner's own faults: each row fails at once, saying why.
+    void faultsAreReportedAtOnce_data();
+    void faultsAreReportedAtOnce();
+
+private:
+    void courseRows(int course);
+    void multiRow(const QString &file, const QString &name, const QString &dialog);
+    void scenarioRows(const QString &dialog);
+    void replay();
+};
+
+void ScenarioRunner::initTestCase()
+{
+    // Every shipped level belongs to exactly one course.
+    const QMap<int, QString> levels = shippedLevels();
+    QVERIFY2(!levels.isEmpty(), "no shipped level found");
+    QCOMPARE(levels.firstKey(), kCourses[0].first);
+    QCOMPARE(levels.lastKey(), kCourses[2].last);
+    QCOMPARE(levels.size(), kCourses[2].last + 1);
+    // Every scenario file of the manifest is replayed by "Win game" or "Errors".
+    QCOMPARE(scenarioFiles(u"winPopup"_s).size() + scenarioFiles(u"errorPopup"_s).size(), 50);
+}
+
+void ScenarioRunner::courseRows(int course)
+{
+    addColumns();
+    const QMap<int, QString> levels = shippedLevels();
+    int position = 0;
+    for (int n = kCourses[course].first; n <= kCourses[course].last; ++n) {
+        if (!levels.contains(n))
+            continue;
+        addRow(position++, u"level %1 (basic-%1.json)"_s.arg(n),
+               {levels.value(n), n, true, false, u"winPopup"_s, kCourseWaitMs});
+    }
+}
+
+void ScenarioRunner::multiRow(const QString &file, const QString &name, const QString &dialog)
+{
+    addColumns();
+    addRow(0, u"%1: %2"_s.arg(file, name), {kScenarioFolder + file, 0, true, true, dialog, kCourseWaitMs});
+}
+
+void ScenarioRunner::scenarioRows(const QString &dialog)
+{
+    addColumns();
+    int position = 0;
+    for (const auto &[file, name] : scenarioFiles(dialog))
+        addRow(position++, u"%1: %2"_s.arg(file, name), {kScenarioFolder + file, 0, false, false, dialog, kScenarioWaitMs});
+}
+
+void ScenarioRunner::replay()
+{
+    QFETCH(QString, source);
+    QFETCH(int, levelIndex);
+    QFETCH(bool, referenceSolution);
+    QFETCH(bool, host);
+    QFETCH(QString, dialog);
+    QFETCH(int, waitMs);
+
+    scenario::World world;
+    QVERIFY2(world.error().isEmpty(), qPrintable(world.error()));
+    const QString notLoaded = world.load({source, levelIndex, referenceSolution, host, dialog, waitMs});
+    QVERIFY2(notLoaded.isEmpty(), qPrintable(notLoaded));
+    const QString notPlayed = world.pressPlay();
+    QVERIFY2(notPlayed.isEmpty(), qPrintable(notPlayed + u'\n' + world.describeRun()));
+
+    const QString opened = world.awaitDialog(waitMs);
+    if (opened.isEmpty()) {
+        const QString why = world.gameTime() >= waitMs ? u"no dialog opened within %1 ms of game time"_s.arg(waitMs)
+                                                       : u"the run stopped and no dialog opened"_s;
+        QFAIL(qPrintable(u"expected %1, but %2\n"_s.arg(dialog, why) + world.describeRun()));
+    }
+    if (opened != dialog)
+        QFAIL(qPrintable(u"expected %1, but the run ended in %2\n"_s.arg(dialog, opened) + world.describeRun()));
+    QVERIFY2(world.dialogVisible(dialog), qPrintable(dialog + u" opened and closed again\n"_s + world.describeRun()));
+}
+
+void ScenarioRunner::faultsAreReportedAtOnce_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("referenceSolution");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a document cut short cannot be read") << u"faults/cut-short.json"_s << false << u"winPopup"_s
+                                                         << u"cannot be read"_s;
+    QTest::newRow("a missing document cannot be read") << u"faults/no-such-file.json"_s << false << u"winPopup"_s
+                                                       << u"cannot be read"_s;
+    QTest::newRow("a scenario file has no reference solution")
+        << u"field-actions/scenario-01.json"_s << true << u"winPopup"_s << u"no usable reference solution"_s;
+    QTest::newRow("the first dialog is the wrong one: it is named")
+        << u"field-actions/scenario-31.json"_s << false << u"winPopup"_s << u"errorPopup"_s;
+}
+
+void ScenarioRunner::faultsAreReportedAtOnce()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, referenceSolution);
+    QFETCH(QString, expected);
+    QFETCH(QString, reason);
+    scenario::World world;
+    QVERIFY2(world.error().isEmpty(), qPrintable(world.error()));
+    QString failure = world.load({kScenarioFolder + file, 0, referenceSolution, false, expected, kScenarioWaitMs});
+    if (failure.isEmpty()) {
+        QCOMPARE(world.pressPlay(), QString());
+        failure = world.awaitDialog(kScenarioWaitMs);
+        // Caught as soon as it opened, long before the row's wait ran out.
+        QVERIFY2(world.gameTime() < kScenarioWaitMs / 10, qPrintable(world.describeRun()));
+    }
+    QVERIFY2(failure.contains(reason), qPrintable(failure));
+}
+
+int main(int argc, char *argv[])
+{
+    plunio::prepareProcess();
+    QGuiApplication app(argc, argv);
+    ScenarioRunner runner;
+    return QTest::qExec(&runner, argc, argv);
+}
+#include "test_scenariorunner.moc"
