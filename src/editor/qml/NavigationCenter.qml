@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.Tutorial
 import Plunio.UiKit
 
 // The mode bar: what the code area shows (one program, the programs, their preview, the
@@ -37,6 +38,7 @@ Item {
         ButtonBack {
             id: backArrow
             objectName: "navigationCenter_backArrow"
+            Tutorial.onClicked: bar.modeBar.backClicked()
             visible: bar.modeBar.backArrowVisible
             anchors.verticalCenter: parent.verticalCenter
             onClicked: bar.modeBar.backClicked()
@@ -52,12 +54,14 @@ Item {
         ButtonAdd {
             id: addButton
             objectName: "navigationCenter_addProgram"
+            Tutorial.onClicked: bar.modeBar.addClicked()
             visible: bar.modeBar.addButtonVisible
             anchors.verticalCenter: parent.verticalCenter
             onClicked: bar.modeBar.addClicked()
         }
         ButtonPreview {
             objectName: "navigationCenter_programPreview"
+            Tutorial.onClicked: bar.modeBar.previewClicked()
             visible: bar.modeBar.previewButtonVisible
             anchors.verticalCenter: parent.verticalCenter
             onClicked: bar.modeBar.previewClicked()
@@ -69,6 +73,7 @@ Item {
             onClicked: bar.modeBar.removeFunctionClicked()
         }
         Header3 {
+            objectName: "function_parameters_1"
             visible: bar.modeBar.functionControlsVisible
             height: bar.height
             verticalAlignment: Text.AlignVCenter
@@ -151,6 +156,7 @@ Item {
 
     Button {
         objectName: "navigationCenter_buttonSwitch"
+        Tutorial.onClicked: bar.modeBar.switchClicked()
         visible: bar.modeBar.switchButtonVisible
         anchors.right: parent.right
         anchors.rightMargin: s
