@@ -54,6 +54,7 @@
 #include "shell/rootstart.h"
 #include "engine/dottedkey.h"
 #include "shell/translations.h"
+#include "tutorial/tutorial.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -365,6 +366,11 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     add(u"gameplayScreen"_s, m_gameplay->screen.get());
     add(u"boardScene"_s, m_boardScene);
     add(u"movingThings"_s, m_playField->moving.get());
+    // The tutorial mutes the effects around its scripted steps and clicks once for each tip.
+    add(u"tutorial"_s, new Tutorial(m_scheduler,
+                                    {[this](bool muted) { m_audioPlayer->setGlobalMuted(muted); },
+                                     [this] { m_audioPlayer->btnClickSoundPlay(); }},
+                                    this));
 
     // Owners of a level file's keys; the serializer hands them over in its fixed order.
     m_levelModels->registerOwners(*m_playField->panel);

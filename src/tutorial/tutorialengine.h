@@ -52,6 +52,10 @@ public:
     // Starts the tutorial of that level; false (and nothing changes) when the script has none.
     // A tutorial still running is ended first.
     Q_INVOKABLE bool init(int levelIndex);
+    // The engine's answer to an end raised by someone else (the level list, the exit
+    // confirmation, the main menu): no advance and no Skip answer stay armed, the mute is cleared.
+    // It raises nothing itself.
+    Q_INVOKABLE void finish() { onEnded(); }
 
 signals:
     void endTutorial();

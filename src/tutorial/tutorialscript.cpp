@@ -2,6 +2,10 @@
 
 #include "tutorial/tipplacement.h"
 
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
 using namespace Qt::StringLiterals;
 
 namespace plunio {
@@ -41,6 +45,25 @@ std::optional<TutorialScript> TutorialScript::fromLists(const QVariantList &leve
         script.lists << steps;
     }
     return script;
+}
+
+std::optional<TutorialScript> TutorialScript::fromJson(const QByteArray &json, QString *error)
+{
+    QJsonParseError parse;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parse);
+    const QJsonObject root = document.object();
+    if (parse.error != QJsonParseError::NoError || !document.isObject()) {
+        if (error)
+            *error = u"not a JSON object: "_s + parse.errorString();
+        return std::nullopt;
+    }
+    if (!root.value(u"tutorialLevelIndex"_s).isArray() || !root.value(u"tooltipData"_s).isArray()) {
+        if (error)
+            *error = u"the lists \"tutorialLevelIndex\" and \"tooltipData\" are missing"_s;
+        return std::nullopt;
+    }
+    return fromLists(root.value(u"tutorialLevelIndex"_s).toArray().toVariantList(),
+                     root.value(u"tooltipData"_s).toArray().toVariantList(), error);
 }
 
 } // namespace plunio

@@ -21,6 +21,9 @@ struct TutorialScript {
     // target.
     static std::optional<TutorialScript> fromLists(const QVariantList &levels, const QVariantList &lists,
                                                    QString *error = nullptr);
+    // Reads a script file: a JSON object with the two lists under "tutorialLevelIndex" and
+    // "tooltipData"; nothing, with *error set, when it is no such object or breaks the rules.
+    static std::optional<TutorialScript> fromJson(const QByteArray &json, QString *error = nullptr);
 
     // Position of the level's list, or -1.
     int listOf(int level) const { return int(levels.indexOf(level)); }

@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.Tutorial
 import Plunio.UiKit
 
 // One block, drawn from its core object (a BlockItem): the same component draws every family
@@ -58,6 +59,8 @@ Item {
     signal clicked()
 
     objectName: block ? block.objectName : ""
+    Tutorial.onClicked: press()
+    Tutorial.onValueClick: blockPopups.blockValueClicked(view.block)
     enabled: !running
     visible: shown
     width: !shown ? 0 : !expanded ? (isContainer && family === 3 ? 99 * vf : family === 5 && block.name === "function" ? 128 * vf : 88 * vf)

@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.Tutorial
 import Plunio.UiKit
 
 // The block palette: the category buttons and the row of the chosen category's blocks, drawn
@@ -63,6 +64,7 @@ Item {
             delegate: BlockCategory {
                 required property var modelData
                 objectName: modelData.objectName
+                Tutorial.onClicked: toolbar.palette.pressCategory(modelData.name)
                 visible: toolbar.palette.shownCategories.indexOf(modelData.name) >= 0
                 height: 60 * vf
                 width: visible ? height : 0

@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.Tutorial
 
 // Shows and hides the popups of a PopupLayer for the code editor and hands their answers to the
 // editor's C++ glue (blockPopups for the blocks' values, programLists for programs, functions,
@@ -274,27 +275,32 @@ Item {
         width: 270 * f
         height: 230 * f
         function acceptPopup() { glue.popupLayer.popupEvent.userAccepted("play-btn") }
+        Tutorial.onAcceptPopup: acceptPopup()
     }
     Item {
         objectName: "popupEvent_chooseMsg"
         function clicked() { glue.popupLayer.popupEvent.userAccepted("receive-message") }
+        Tutorial.onClicked: clicked()
     }
     Proxy {
         objectName: "popupEvent_msg"
         width: 270 * f
         height: 230 * f
         function acceptPopup() { glue.popupLayer.popupReceive.userAccepted("ENVELOPE_1") }
+        Tutorial.onAcceptPopup: acceptPopup()
     }
     Proxy {
         objectName: "popupVariable"
         width: 456 * f
         height: 532 * f
         function closePopup() { glue.popupLayer.popupVariable.userRejected() }
+        Tutorial.onClosePopup: closePopup()
     }
     Proxy {
         objectName: "popupVariableValue"
         width: 456 * f
         height: 532 * f
         function closePopup() { glue.popupLayer.popupVariableValue.userRejected() }
+        Tutorial.onClosePopup: closePopup()
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.Tutorial
 import Plunio.UiKit
 
 // A row of the program list: "Program <n>", how it starts, and on the current row its edit,
@@ -27,6 +28,8 @@ Item {
     function clicked() { entryClicked(index) }
 
     objectName: "eventListObject" + index
+    Tutorial.onClicked: clicked()
+    Tutorial.onBtnCodeEventClicked: btnCodeEventClicked()
     width: ListView.view ? ListView.view.width : 1024
     height: 42 * vf
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.Tutorial
 import Plunio.UiKit
 
 // A row of the function list: "Function <name>", its parameters, and on the current row its
@@ -24,6 +25,7 @@ Item {
     signal btnEditClicked()
 
     objectName: "functionListObject" + index
+    Tutorial.onBtnCodeFunctionClicked: btnCodeFunctionClicked()
     width: ListView.view ? ListView.view.width : 1024
     height: 42 * vf
 

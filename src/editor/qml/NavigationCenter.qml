@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.Tutorial
 import Plunio.UiKit
 
 // The mode bar: what the code area shows (one program, the programs, their preview, the
@@ -45,6 +46,7 @@ Item {
         ButtonBack {
             id: backArrow
             objectName: "navigationCenter_backArrow"
+            Tutorial.onClicked: bar.modeBar.backClicked()
             visible: bar.modeBar.backArrowVisible
             anchors.verticalCenter: parent.verticalCenter
             onClicked: bar.modeBar.backClicked()
@@ -67,11 +69,13 @@ Item {
                 x: bar.s / 2
                 visible: bar.modeBar.addButtonVisible
                 anchors.verticalCenter: parent.verticalCenter
+                Tutorial.onClicked: bar.modeBar.addClicked()
                 onClicked: bar.modeBar.addClicked()
             }
         }
         ButtonPreview {
             objectName: "navigationCenter_programPreview"
+            Tutorial.onClicked: bar.modeBar.previewClicked()
             visible: bar.modeBar.previewButtonVisible
             anchors.verticalCenter: parent.verticalCenter
             onClicked: bar.modeBar.previewClicked()
@@ -83,6 +87,7 @@ Item {
             onClicked: bar.modeBar.removeFunctionClicked()
         }
         BarText {
+            objectName: "function_parameters_1"
             visible: bar.modeBar.functionControlsVisible
             isActive: false
             text: tr("app.toolbars.navigationCenter.functionParameters") + ": "
@@ -173,6 +178,7 @@ Item {
 
     Button {
         objectName: "navigationCenter_buttonSwitch"
+        Tutorial.onClicked: bar.modeBar.switchClicked()
         visible: bar.modeBar.switchButtonVisible
         anchors.right: parent.right
         anchors.rightMargin: s

@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.Tutorial
 import Plunio.Editor
 
 // The code editor's regions of the gameplay screen, stacked up from the screen's bottom edge
@@ -77,6 +78,7 @@ Item {
         id: mainStrip
         objectName: "blockPath"
         property point globalPos: Qt.point(0, 0)
+        Tutorial.globalPos: globalPos
         model: blockStrips.blocksModel
         clientId: 0
         width: parent.width

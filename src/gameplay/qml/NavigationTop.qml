@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.Tutorial
 import Plunio.UiKit
 
 // The strip across the top of the gameplay screen and the level list: the level-choice title
@@ -77,6 +78,7 @@ Item {
         id: levelChoose
         objectName: "buttonLevelChoose"
         property point globalPos: Qt.point(0, 0)
+        Tutorial.globalPos: globalPos
         x: bar.spacing + 42 * bar.vf + bar.spacing / 2
         height: bar.height
         width: leftText.width + arrow.width + 4 * bar.vf
@@ -209,6 +211,7 @@ Item {
             id: rullerButton
             objectName: "buttonRuller"
             property point globalPos: Qt.point(0, 0)
+            Tutorial.globalPos: globalPos
             width: visible ? 42 * bar.vf : 0
             height: 42 * bar.vf
             anchors.verticalCenter: parent.verticalCenter
@@ -220,6 +223,7 @@ Item {
             id: helpButton
             objectName: "buttonHelp"
             property point globalPos: Qt.point(0, 0)
+            Tutorial.globalPos: globalPos
             width: visible ? 42 * bar.vf : 0
             height: 42 * bar.vf
             anchors.verticalCenter: parent.verticalCenter

@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.Tutorial
 import Plunio.UiKit
 import Plunio.Characters
 import Plunio.Editor
@@ -234,6 +235,7 @@ View {
                     id: inventoryMain
                     objectName: "eqObject"
                     property point globalPos: Qt.point(0, 0)
+                    Tutorial.globalPos: globalPos
                     anchors.verticalCenter: parent.verticalCenter
                     height: Math.min(implicitHeight, inventoryRow.height)
                     heroName: "main"
@@ -280,6 +282,7 @@ View {
             id: rectPlayground
             objectName: "playground"
             property point globalPos: Qt.point(0, 0)
+            Tutorial.globalPos: globalPos
             x: containerPlayground.boardRect.x
             y: containerPlayground.boardRect.y
             width: containerPlayground.boardRect.width
@@ -304,6 +307,7 @@ View {
                     required property var modelData
                     objectName: modelData.name
                     property point globalPos: Qt.point(0, 0)
+                    Tutorial.globalPos: globalPos
                     width: 0
                     height: 0
                 }
@@ -325,6 +329,7 @@ View {
                 id: speedSwitchItem
                 objectName: "robotSpeedSwitch"
                 property point globalPos: Qt.point(0, 0)
+                Tutorial.globalPos: globalPos
                 rules: viewGameplay.core.speedSwitch
                 x: viewGameplay.core.speedSwitchArea.x - viewGameplay.core.board.x
                 y: viewGameplay.core.speedSwitchArea.y - viewGameplay.core.board.y
@@ -358,6 +363,7 @@ View {
                 id: playButton
                 objectName: "run_button"
                 property point globalPos: Qt.point(0, 0)
+                Tutorial.globalPos: globalPos
                 rules: viewGameplay.core.playButton
                 x: viewGameplay.core.playButtonArea.x - viewGameplay.core.board.x
                 y: viewGameplay.core.playButtonArea.y - viewGameplay.core.board.y

@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.Tutorial
 import Plunio.UiKit
 
 // The frame of every block-parameter popup: a window centred over a shaded screen with a title
@@ -264,6 +265,7 @@ Item {
                 id: popupConditionBoardHelper
                 objectName: "popupConditionBoardHelper"
                 property point globalPos: Qt.point(0, 0)
+                Tutorial.globalPos: globalPos
                 x: 0
                 y: containerTitlebar.height
                 width: parent.width
@@ -273,6 +275,7 @@ Item {
                 id: popupLoopHelper
                 objectName: "popupLoopHelper"
                 property point globalPos: Qt.point(0, 0)
+                Tutorial.globalPos: globalPos
                 x: parent.borderWidth
                 y: containerTitlebar.height + zr_style.spacing
                 width: 0.7 * containerContent.width
@@ -282,6 +285,7 @@ Item {
                 id: popupVariableHelper
                 objectName: "popupVariableHelper"
                 property point globalPos: Qt.point(0, 0)
+                Tutorial.globalPos: globalPos
                 x: parent.borderWidth
                 y: containerTitlebar.height + zr_style.spacing
                 width: containerContent.width
@@ -291,6 +295,7 @@ Item {
                 id: popupVariableValueHelper
                 objectName: "popupVariableValueHelper"
                 property point globalPos: Qt.point(0, 0)
+                Tutorial.globalPos: globalPos
                 width: 0.45 * containerContent.width
                 height: 160 * popup.vf
                 x: containerContent.x + (containerContent.width - width) / 2

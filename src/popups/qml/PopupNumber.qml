@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.Tutorial
 
 // The count of a repeat, wait or edited move block: one or two digits, or a variable.
 BasePopup {
@@ -20,6 +21,7 @@ BasePopup {
     }
 
     objectName: "loopPopup"
+    Tutorial.onClicked: clicked()
     headerValue: rules.headerValue
     subcategoriesContainer.visible: true
     subcategoriesObj.visible: subcategoriesObj.variablesOffered

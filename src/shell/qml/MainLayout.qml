@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Plunio.Screens
 import Plunio.Dialogs
+import Plunio.Tutorial
 
 // The composition root's item: it fills the window, hosts the game's frame, the too-small-screen
 // notice and the tutorial loader, and holds the hidden keyboard shortcuts. Every element the
@@ -75,8 +76,10 @@ Item {
     function initLevelsModel(fileURLs) { globalLevelList.initFromURLs(fileURLs) }
     function initHelpModel() { viewRoot.initHelpModel() }
     function initViews() { viewRoot.initViews() }
+    // Loads the tutorial script (the first URL) into the published tutorial and creates its
+    // layer in the loader.
     function initTutorial(fileUrl) {
-        tutorialLoader.source = Qt.resolvedUrl(fileUrl[0])
+        tutorial.loadScript(fileUrl[0])
         tutorialLoader.active = true
     }
     function resetToMainMenu() { viewRoot.resetToMainMenu() }
@@ -178,6 +181,7 @@ Item {
         visible: false
         asynchronous: true
         active: false
+        sourceComponent: Component { BaseTutorialData {} }
     }
     // The switcher's tutorial requests: end it, or start a level's tips when they are on.
     Connections {

@@ -15,7 +15,7 @@ TestCase {
 
     function test_scriptLoadsAndEnds() {
         compare(layout.tutorialLoader.item, null)
-        layout.initTutorial([Qt.resolvedUrl("TutorialFixture.qml")])
+        layout.initTutorial([Qt.resolvedUrl("TutorialFixture.json")])
         compare(layout.tutorialLoader.active, true)
         tryVerify(function () { return layout.tutorialLoader.item !== null })
         compare(layout.tutorialLoader.visible, false)

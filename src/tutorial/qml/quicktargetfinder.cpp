@@ -1,0 +1,89 @@
+#include "quicktargetfinder.h"
+
+#include "tutorialanchor.h"
+
+#include <QtCore/QLoggingCategory>
+
+namespace plunio {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcTutorial, "plunio.tutorial")
+
+void walk(QQuickItem *item, const QString &name, QQuickItem *&found)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (child->objectName() == name) {
+            found = child;
+            return;
+        }
+        walk(child, name, found);
+    }
+}
+
+class QuickTarget : public TutorialTarget
+{
+public:
+    QuickTarget(QQuickItem *item, QQuickItem *frame) : m_item(item), m_frame(frame) {}
+
+    QRectF highlight() const override
+    {
+        if (!m_item)
+            return {};
+        const TutorialAnchor *anchor = TutorialAnchor::of(m_item);
+        const QPointF point = anchor && anchor->hasGlobalPos() ? anchor->globalPos()
+                              : m_frame                        ? m_item->mapToItem(m_frame, QPointF(0, 0))
+                                                               : m_item->mapToScene(QPointF(0, 0));
+        return {point, QSizeF(qMax(m_item->width(), m_item->implicitWidth()),
+                              qMax(m_item->height(), m_item->implicitHeight()))};
+    }
+
+    void perform(TargetAction action, int index) override
+    {
+        TutorialAnchor *anchor = m_item ? TutorialAnchor::of(m_item) : nullptr;
+        if (!anchor) {
+            qCWarning(lcTutorial) << "the tutorial's target" << (m_item ? m_item->objectName() : QString())
+                                  << "answers no scripted action";
+            return;
+        }
+        switch (action) {
+        case TargetAction::Click: emit anchor->clicked(); break;
+        case TargetAction::SelectBookmarks: emit anchor->selectBookmarks(index); break;
+        case TargetAction::AcceptPopup: emit anchor->acceptPopup(); break;
+        case TargetAction::ClosePopup: emit anchor->closePopup(); break;
+        case TargetAction::OpenEvent: emit anchor->btnCodeEventClicked(); break;
+        case TargetAction::OpenFunction: emit anchor->btnCodeFunctionClicked(); break;
+        case TargetAction::OpenValue: emit anchor->valueClick(); break;
+        }
+    }
+
+private:
+    QPointer<QQuickItem> m_item;
+    QPointer<QQuickItem> m_frame;
+};
+
+} // namespace
+
+QuickTargetFinder::QuickTargetFinder(QQuickItem *root, QQuickItem *frame)
+    : m_root(root)
+    , m_frame(frame)
+{
+}
+
+QQuickItem *QuickTargetFinder::findItem(const QString &objectName) const
+{
+    QQuickItem *found = nullptr;
+    if (m_root && !objectName.isEmpty())
+        walk(m_root, objectName, found);
+    return found;
+}
+
+std::unique_ptr<TutorialTarget> QuickTargetFinder::find(const QString &objectName)
+{
+    QQuickItem *item = findItem(objectName);
+    if (!item)
+        return nullptr;
+    return std::make_unique<QuickTarget>(item, m_frame);
+}
+
+} // namespace plunio

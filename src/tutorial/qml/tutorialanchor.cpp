@@ -1,0 +1,19 @@
+#include "tutorialanchor.h"
+
+namespace plunio {
+
+TutorialAnchor *TutorialAnchor::of(QObject *element)
+{
+    return qobject_cast<TutorialAnchor *>(qmlAttachedPropertiesObject<TutorialAnchor>(element, false));
+}
+
+void TutorialAnchor::setGlobalPos(const QPointF &point)
+{
+    m_hasGlobalPos = true;
+    if (point == m_globalPos)
+        return;
+    m_globalPos = point;
+    emit globalPosChanged();
+}
+
+} // namespace plunio
