@@ -243,9 +243,17 @@ Item {
         }
     }
 
-    // The tutorial's points, fixed once the bar is made: the level choice's corner and the
-    // places the ruler and help buttons take in the edit view.
-    Component.onCompleted: {
+    // The tutorial's points: the level choice's corner and the places the ruler and help buttons
+    // take in the edit view, placed again when the bar gets its width.
+    Component.onCompleted: placeTutorialPoints()
+    onWidthChanged: placeTutorialPoints()
+    // The frame settles its own size after the bar is made.
+    Connections {
+        target: bar.tutorialFrame
+        function onWidthChanged() { Qt.callLater(bar.placeTutorialPoints) }
+        function onHeightChanged() { Qt.callLater(bar.placeTutorialPoints) }
+    }
+    function placeTutorialPoints() {
         if (!tutorialFrame)
             return
         const r = bar.width - bar.spacing
