@@ -176,6 +176,9 @@ void TestScreens::levelZeroIsPlayedWithTheMouse()
     advance(LoadingSequence::kDurationMs);
     press(u"btnGoPlay"_s);
     QCOMPARE(visible(), QStringList{u"gameplay"_s});
+    // Level 0 starts the tutorial; the child skips it.
+    press(u"tooltipSkip"_s);
+    advance(1000);
 
     // Five steps right from the palette, then Play: Plunio walks to the flag.
     for (int i = 0; i < 5; ++i)
