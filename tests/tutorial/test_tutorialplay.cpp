@@ -271,6 +271,7 @@ void TestTutorialPlay::levelZeroIsTaughtWithTheMouse()
     QCOMPARE(engine().tooltip()->hole().topLeft(), help->mapToScene(QPointF()));
     QCOMPARE(item(u"tooltipHeader"_s)->property("text").toString(), u"Instrukcja"_s);
     m_watch->missing.clear();
+    shot(u"tutorial-basic-0-tip1"_s);
     press(u"tooltipSkip"_s);
     QTRY_VERIFY(!layer()->isVisible());
     backToTheMenu();
