@@ -64,6 +64,7 @@ private:
     void pressAt(QPointF point);
     void advance(int ms);
     void shot(const QString &name);
+    void openLevelZero();
     QStringList visible() const { return view().screens()->visibleNames(); }
     ViewRoot &view() const { return root->viewRoot(); }
 
@@ -106,6 +107,16 @@ void TestScreens::shot(const QString &name)
 {
     QTest::qWait(150);
     QVERIFY2(!test::writeScreenshot(*window, name).isEmpty(), qPrintable(name));
+}
+
+// From the menu through the level list, the loading screen and the level help onto level 0.
+void TestScreens::openLevelZero()
+{
+    press(u"btnStart"_s);
+    press(u"btnGo0"_s);
+    advance(LoadingSequence::kFirstStepMs);
+    advance(LoadingSequence::kDurationMs);
+    press(u"btnGoPlay"_s);
 }
 
 void TestScreens::initTestCase()
@@ -170,11 +181,7 @@ void TestScreens::startToALevelAndBackToTheMenu()
 
 void TestScreens::levelZeroIsPlayedWithTheMouse()
 {
-    press(u"btnStart"_s);
-    press(u"btnGo0"_s);
-    advance(LoadingSequence::kFirstStepMs);
-    advance(LoadingSequence::kDurationMs);
-    press(u"btnGoPlay"_s);
+    openLevelZero();
     QCOMPARE(visible(), QStringList{u"gameplay"_s});
     // Level 0 starts the tutorial; the child skips it.
     press(u"tooltipSkip"_s);
@@ -193,7 +200,7 @@ void TestScreens::levelZeroIsPlayedWithTheMouse()
     QQuickItem *win = item(u"winPopup"_s);
     QVERIFY(win);
 
-    // The dialog's main-menu button leads back to the menu with the level marked done.
+    // The dialog's main-menu button leads back to the menu.
     QQuickItem *menu = findVisible(win, u"btnMainMenu"_s);
     QVERIFY(menu);
     pressAt(menu->mapToScene(QPointF(menu->width() / 2, menu->height() / 2)));
@@ -206,11 +213,7 @@ void TestScreens::levelZeroIsPlayedWithTheMouse()
 
 void TestScreens::exitConfirmationCatchesPressesAroundItsFrame()
 {
-    press(u"btnStart"_s);
-    press(u"btnGo0"_s);
-    advance(LoadingSequence::kFirstStepMs);
-    advance(LoadingSequence::kDurationMs);
-    press(u"btnGoPlay"_s);
+    openLevelZero();
     press(u"btnClose"_s);
     // Beside the frame lies the gameplay's help button: the press must not reach it.
     QQuickItem *help = findVisible(window->contentItem(), u"buttonHelp"_s);
