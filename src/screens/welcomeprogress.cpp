@@ -22,6 +22,12 @@ void WelcomeProgress::addLoad()
     showMenu();
 }
 
+void WelcomeProgress::addLoads(int count)
+{
+    for (int i = 0; i < count; ++i)
+        addLoad();
+}
+
 void WelcomeProgress::setReconnecting(bool on)
 {
     if (on == m_reconnecting)

@@ -34,6 +34,8 @@ public:
 
     // One screen or popup has been created.
     Q_INVOKABLE void addLoad();
+    // A group of screens or popups created together, each counted as one.
+    Q_INVOKABLE void addLoads(int count);
 
 signals:
     void valueChanged();

@@ -85,6 +85,17 @@ private slots:
 private:
     void open(int levelIndex, int width = 1024, int height = 768) { m_window->open(levelIndex, width, height); }
     void press(const QString &name, qreal fx = 0.5, qreal fy = 0.5) { m_window->press(name, {}, fx, fy); }
+    // Level 6's solution from the palette: three steps right, collect, three steps right.
+    void pressLevelSixSolution()
+    {
+        for (int i = 0; i < 3; ++i)
+            press(u"blockMoveRightButton"_s);
+        press(u"categoryActionsButton"_s);
+        press(u"actionTakeButton"_s);
+        press(u"categoryMoveButton"_s);
+        for (int i = 0; i < 3; ++i)
+            press(u"blockMoveRightButton"_s);
+    }
     // A press on an item inside the visible item `within` (a popup, a list row).
     void pressIn(const QString &within, const QString &name) { m_window->press(name, within); }
     // A press on a palette block, after scrolling the row with its right arrow until the
@@ -116,13 +127,7 @@ void TestEditorScreen::basicSixBuiltByPresses()
     open(6);
     const QString expected = programShape(QJsonDocument::fromJson(m_root->game().property("validCode").toString().toUtf8()).object());
     QCOMPARE(expected, u"move-right[3] collect move-right[3]"_s);
-    for (int i = 0; i < 3; ++i)
-        press(u"blockMoveRightButton"_s);
-    press(u"categoryActionsButton"_s);
-    press(u"actionTakeButton"_s);
-    press(u"categoryMoveButton"_s);
-    for (int i = 0; i < 3; ++i)
-        press(u"blockMoveRightButton"_s);
+    pressLevelSixSolution();
     QCOMPARE(programShape(engine().serialize()), expected);
     // The strip shows what the engine holds.
     QVERIFY(m_window->item(u"blockInPath2"_s));
@@ -362,13 +367,7 @@ void TestEditorScreen::eventList()
 void TestEditorScreen::runningBlock()
 {
     open(6);
-    for (int i = 0; i < 3; ++i)
-        press(u"blockMoveRightButton"_s);
-    press(u"categoryActionsButton"_s);
-    press(u"actionTakeButton"_s);
-    press(u"categoryMoveButton"_s);
-    for (int i = 0; i < 3; ++i)
-        press(u"blockMoveRightButton"_s);
+    pressLevelSixSolution();
     plunio::ManualScheduler *clock = plunio::test::manualScheduler(*m_window->view().engine());
     QVERIFY(m_root->game().play());
     emit m_root->viewRoot().runClicked();

@@ -174,10 +174,7 @@ View {
                 Binding { target: viewRoot; property: "popupsVisible"; value: layer.isAnyPopupVisible }
             }
         }
-        onLoaded: {
-            for (let i = 0; i < 20; ++i)
-                switcherView.progress.addLoad()
-        }
+        onLoaded: switcherView.progress.addLoads(20)
     }
     // 34, 35. The reconnect and connection-info screens of the two-player mode.
     ScreenLoader {
