@@ -1,7 +1,14 @@
 // Core logic of the application shell, without a window: the file reader, the translation
 // lookup, the package table, the hidden key sequences, the two-player message builders and the
-// start state of every shared object.
+// start state of every shared object with the wiring the assemblies make between them.
+#include "characters/boardpanel.h"
 #include "dialogs/gamedialogs.h"
+#include "editor/codeeditor.h"
+#include "editor/programlistglue.h"
+#include "game/playfield.h"
+#include "gameplay/gameplayscreen.h"
+#include "gameplay/playbutton.h"
+#include "screens/viewrootnavigation.h"
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
 #include "editor/editorcontroller.h"
@@ -75,6 +82,8 @@ private slots:
     void sharedObjectsStartState();
     void serializerOwnersInFileOrder();
     void screenRequestsReachTheirHandlers();
+    void everySharedObjectIsPublishedOnce();
+    void assembliesWireTheirObjects();
 };
 
 void TestShellCore::fileReaderReads_data()
@@ -477,6 +486,79 @@ void TestShellCore::screenRequestsReachTheirHandlers()
     QCOMPARE(exit.count(), 1);
     QCOMPARE(lobby.count(), 1);
     QVERIFY(view.mainMenuVisible());
+}
+
+void TestShellCore::everySharedObjectIsPublishedOnce()
+{
+    // The views find these objects by id only: one an assembly forgets is missing in QML with no
+    // more than a warning.
+    ManualScheduler scheduler;
+    SilentSoundOutputFactory sounds;
+    CompositionRoot root(scheduler, &sounds);
+    QStringList ids = root.ids();
+    for (const QString &id : ids)
+        QCOMPARE(root.object(id)->objectName(), id);
+    ids.sort();
+    QStringList expected{u"shellTranslations"_s, u"shellAppsModel"_s, u"shellAppState"_s, u"shellKeySequence"_s,
+        u"shellStart"_s, u"programsModel"_s, u"functionsModel"_s, u"toolsModel"_s, u"settingsModel"_s,
+        u"instructionModel"_s, u"boardModel"_s, u"templateBoardModel"_s, u"charactersModel"_s, u"globalLevelList"_s,
+        u"zr_layoutSystem"_s, u"zr_style"_s, u"gameAudioPlayer"_s, u"queueEngine"_s, u"serializator"_s,
+        u"webSocketController"_s, u"webCharactersModel"_s, u"gameDialogs"_s, u"viewRoot"_s, u"zr_gameController"_s,
+        u"zr_blocksController"_s, u"modeBar"_s, u"programEditor"_s, u"blockStrips"_s, u"blocksPalette"_s,
+        u"runningBlocks"_s, u"blockPopups"_s, u"programLists"_s, u"zr_playerControllerMain"_s,
+        u"zr_playerControllerB1"_s, u"zr_playerControllerB2"_s, u"runner"_s, u"game"_s, u"popupModels"_s,
+        u"gameplayScreen"_s, u"boardScene"_s, u"movingThings"_s, u"tutorial"_s};
+    expected.sort();
+    QCOMPARE(ids, expected);
+}
+
+void TestShellCore::assembliesWireTheirObjects()
+{
+    ManualScheduler scheduler;
+    SilentSoundOutputFactory sounds;
+    CompositionRoot root(scheduler, &sounds);
+    ViewRoot &view = root.viewRoot();
+    ModeBar &bar = root.modeBar();
+
+    // A client's program sent back for editing loses its sent mark.
+    bar.setCodeSended(true);
+    emit root.gameDialogs().codeSendedResetRequested();
+    QVERIFY2(!bar.codeSended(), "the dialog set's reset did not reach the mode bar");
+
+    // The switcher's repair button is the mode bar's overlay, and its press answers the game.
+    Promise repair = root.navigation().showRepairCodeButton();
+    QVERIFY2(bar.repairVisible(), "the repair button did not show on the mode bar");
+    bar.repairAccepted();
+    QVERIFY2(repair.isFulfilled(), "the press on the mode bar did not answer the repair button");
+    QVERIFY(!root.navigation().repairButtonVisible());
+
+    // A click on the board and the lists' new variable are the switcher's requests.
+    QSignalSpy clicks(&view, &ViewRoot::boardClicked);
+    QSignalSpy variables(&view, &ViewRoot::variableAdded);
+    emit root.playField().panel->boardClicked();
+    emit root.codeEditor().lists().variableAdded(u"x"_s);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(variables.count(), 1);
+
+    // The editor's server edit mode counts as a two-player mode.
+    QVERIFY(!root.webSocketController().multiMode());
+    root.editorController().setProperty("isServerEditMode", true);
+    QVERIFY2(root.webSocketController().multiMode(), "the server edit mode did not reach the network controller");
+    root.editorController().setProperty("isServerEditMode", false);
+
+    // The gameplay screen follows the switcher, the navigation and the mode bar.
+    auto *screen = qobject_cast<GameplayScreen *>(root.object(u"gameplayScreen"_s));
+    QVERIFY(screen);
+    emit view.switchGameplayState(1, false);
+    QCOMPARE(screen->state(), u"STATE_GAME_RUN"_s);
+    emit view.switchGameplayState(0, false);
+    QCOMPARE(screen->state(), u"STATE_GAMEPLAY"_s);
+    root.navigation().setInventoryVisible(u"b1"_s, true);
+    QVERIFY(screen->b1InventoryVisible());
+    bar.switchStateTo(u"STATE_FUNCTIONS"_s);
+    QCOMPARE(screen->modeBarState(), u"STATE_FUNCTIONS"_s);
+    bar.setRepairVisible(true);
+    QVERIFY(screen->playButton()->isRepairCodeVisible());
 }
 
 QTEST_GUILESS_MAIN(TestShellCore)
