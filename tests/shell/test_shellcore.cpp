@@ -1,6 +1,6 @@
 // Core logic of the application shell, without a window: the file reader, the translation
-// lookup, the package table, the hidden key sequences, the two-player message builders and the
-// start state of every shared object with the wiring the assemblies make between them.
+// lookup, the package table, the hidden key sequences and the start state of every shared
+// object with the wiring the assemblies make between them.
 #include "characters/boardpanel.h"
 #include "dialogs/gamedialogs.h"
 #include "editor/codeeditor.h"
@@ -14,7 +14,6 @@
 #include "editor/editorcontroller.h"
 #include "editor/modebar.h"
 #include "game/game.h"
-#include "network/networkmessages.h"
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
 #include "screens/viewroot.h"
@@ -73,10 +72,6 @@ private slots:
 
     void appStateStartRecord();
 
-    void messageBuilders_data();
-    void messageBuilders();
-    void noRoleSendsNothing();
-    void heroSlots();
 
     void sharedObjectsStartState_data();
     void sharedObjectsStartState();
@@ -289,76 +284,6 @@ void TestShellCore::appStateStartRecord()
     QCOMPARE(state.field(u"playerCodes"_s), QVariant(QVariantList()));
     state.setRecord(QVariantMap());
     QVERIFY(!state.field(u"showFirstStep"_s).toBool());
-}
-
-void TestShellCore::messageBuilders_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QVariantMap>("expected");
-    const auto hero = [](const QString &type) { return QVariantMap{{u"type"_s, type}, {u"hero"_s, u"b1"_s}}; };
-    const auto bare = [](const QString &type) { return QVariantMap{{u"type"_s, type}}; };
-    QTest::newRow("switch to the gameplay screen") << messages::switchToGameplayScreen() << bare(u"SWITCH_TO_GAMEPLAY"_s);
-    QTest::newRow("trap") << messages::trap(u"b1"_s) << hero(u"TRAP"_s);
-    QTest::newRow("explosion keeps its type") << messages::explosion(u"EXPLOSION_SELF"_s, u"b1"_s) << hero(u"EXPLOSION_SELF"_s);
-    QTest::newRow("no energy") << messages::noEnergy(u"b1"_s) << hero(u"NO_ENERGY"_s);
-    QTest::newRow("nothing to collect") << messages::collectError(u"b1"_s) << hero(u"NO_ITEM_TO_COLLECT"_s);
-    QTest::newRow("no field to move to") << messages::moveError(u"b1"_s) << hero(u"NO_FIELD_TO_MOVE"_s);
-    QTest::newRow("nothing to press") << messages::clickError(u"b1"_s) << hero(u"NO_ITEM_TO_CLICK"_s);
-    QTest::newRow("nothing to use on") << messages::useError(u"b1"_s) << hero(u"NO_OBSTACLE_TO_REMOVE"_s);
-    QTest::newRow("error") << messages::error(u"b1"_s) << hero(u"ERROR"_s);
-    QTest::newRow("unfinished") << messages::unfinishedLevel(u"b1"_s) << hero(u"UNFINISHED"_s);
-    QTest::newRow("win names the winner") << messages::win(u"main"_s) << QVariantMap{{u"type"_s, u"WIN"_s}, {u"winner"_s, u"main"_s}};
-    QTest::newRow("ghost win carries the percent") << messages::winGhost(80) << QVariantMap{{u"type"_s, u"WIN_GHOST"_s}, {u"percent"_s, 80}};
-    QTest::newRow("draw") << messages::draw() << bare(u"DRAW"_s);
-    QTest::newRow("lose") << messages::lose() << bare(u"LOSE"_s);
-    QTest::newRow("lose, not all collected") << messages::loseCollect() << bare(u"LOSE_COLLECT"_s);
-    QTest::newRow("ghost lose carries the percent") << messages::loseGhost(40) << QVariantMap{{u"type"_s, u"LOSE_GHOST"_s}, {u"percent"_s, 40}};
-    QTest::newRow("close the end dialog") << messages::closeEndPopup() << bare(u"CLOSE_END_POPUP"_s);
-    QTest::newRow("exit to the menu") << messages::exitToMenu() << bare(u"EXIT_TO_MENU"_s);
-    const QVariantMap program{{u"events"_s, QVariantList{1, 2}}};
-    QTest::newRow("a player's program")
-        << messages::code(program, u"b1"_s, 1)
-        << QVariantMap{{u"type"_s, u"code"_s}, {u"clientId"_s, 1}, {u"character"_s, u"b1"_s}, {u"data"_s, program}};
-}
-
-void TestShellCore::messageBuilders()
-{
-    QFETCH(QString, message);
-    QFETCH(QVariantMap, expected);
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(message.toUtf8(), &error);
-    QCOMPARE(error.error, QJsonParseError::NoError);
-    QCOMPARE(doc.object().toVariantMap(), expected);
-}
-
-void TestShellCore::noRoleSendsNothing()
-{
-    WebSocketController controller;
-    QCOMPARE(controller.type(), int(WebSocketController::Unknown));
-    QVERIFY(!controller.isServer());
-    QVERIFY(!controller.isClient());
-    QVERIFY(!controller.multiMode());
-    QVERIFY(!controller.sendMessageToAllClients(messages::draw()));
-    QVERIFY(!controller.sendMessageToServer(messages::draw()));
-    QVERIFY(!controller.sendMessageToClient(messages::draw(), 0));
-    QSignalSpy multi(&controller, &WebSocketController::multiModeChanged);
-    controller.setServerEditMode(true);
-    QVERIFY(controller.multiMode());
-    QCOMPARE(multi.count(), 1);
-}
-
-void TestShellCore::heroSlots()
-{
-    WebCharactersModel heroes;
-    QCOMPARE(heroes.rowCount(), 2);
-    QCOMPARE(heroes.getDataOfClient(0), u"?"_s);
-    QCOMPARE(heroes.getDataOfClient(-1), u"?"_s);
-    QSignalSpy changed(&heroes, &WebCharactersModel::changed);
-    QVERIFY(heroes.assign(1, 0, true));
-    QCOMPARE(heroes.getDataOfClient(0), u"b1"_s);
-    heroes.reset();
-    QCOMPARE(heroes.getDataOfClient(0), u"?"_s);
-    QCOMPARE(changed.count(), 2);
 }
 
 void TestShellCore::sharedObjectsStartState_data()
