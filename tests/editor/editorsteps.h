@@ -1,11 +1,14 @@
 #pragma once
 
 // What the editor's screen tests share: a program of the engine's document as text, to compare
-// what the editor built with what the engine holds, and level 6's solution pressed on the palette.
+// what the editor built with what the engine holds, the view that draws a block, and the presses
+// of level 6's solution and of a new program started by a message.
 #include <QtCore/QHash>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 #include <QtCore/QStringList>
+#include <QtCore/QVariant>
+#include <QtQuick/QQuickItem>
 
 #include <functional>
 
@@ -58,6 +61,35 @@ inline void pressLevelSixSolution(const std::function<void(const QString &)> &pr
     press(u"categoryMoveButton"_s);
     for (int i = 0; i < 3; ++i)
         press(u"blockMoveRightButton"_s);
+}
+
+// The visible block view under `root` that draws `block` (a BlockItem of a strip); null when
+// none does.
+inline QQuickItem *itemShowing(QQuickItem *root, const QObject *block)
+{
+    QList<QQuickItem *> pending{root};
+    while (!pending.isEmpty()) {
+        QQuickItem *candidate = pending.takeFirst();
+        if (!candidate || !candidate->isVisible())
+            continue;
+        if (candidate->width() > 0 && candidate->property("block").value<QObject *>() == block)
+            return candidate;
+        pending << candidate->childItems();
+    }
+    return nullptr;
+}
+
+// From the program list: its add button, the start-kind popup's message start and the receive
+// popup's envelope of that number; `press` clicks the item `name` inside the visible item
+// `within`.
+inline void pressNewMessageProgram(const std::function<void(const QString &name, const QString &within)> &press,
+                                   int envelope)
+{
+    press(u"navigationCenter_addProgram"_s, QString());
+    press(u"startMessage"_s, u"eventPopup"_s);
+    press(u"btnAccept"_s, u"eventPopup"_s);
+    press(u"item_ENVELOPE_%1"_s.arg(envelope), u"receivePopup"_s);
+    press(u"btnAccept"_s, u"receivePopup"_s);
 }
 
 } // namespace editortest

@@ -62,19 +62,10 @@ private:
         }
         press(name);
     }
-    // The visible block view that draws `block` (a BlockItem of the strip); null when none does.
+    // The visible block view that draws `block`; null when none does.
     QQuickItem *itemShowing(const QObject *block) const
     {
-        QList<QQuickItem *> pending{m_game->window().contentItem()};
-        while (!pending.isEmpty()) {
-            QQuickItem *candidate = pending.takeFirst();
-            if (!candidate || !candidate->isVisible())
-                continue;
-            if (candidate->width() > 0 && candidate->property("block").value<QObject *>() == block)
-                return candidate;
-            pending << candidate->childItems();
-        }
-        return nullptr;
+        return editortest::itemShowing(m_game->window().contentItem(), block);
     }
 
     std::unique_ptr<GameWindow> m_game;
@@ -173,11 +164,7 @@ void TestEditorRoot::nestedProgramAndAMessageEvent()
     // and envelope popups; three steps right to the exit.
     press(u"navigationCenter_backArrow"_s);
     QCOMPARE(m_root->modeBar().state(), u"STATE_EVENTS"_s);
-    press(u"navigationCenter_addProgram"_s);
-    pressIn(u"eventPopup"_s, u"startMessage"_s);
-    pressIn(u"eventPopup"_s, u"btnAccept"_s);
-    pressIn(u"receivePopup"_s, u"item_ENVELOPE_2"_s);
-    pressIn(u"receivePopup"_s, u"btnAccept"_s);
+    editortest::pressNewMessageProgram([this](const QString &name, const QString &within) { game().press(name, within); }, 2);
     QCOMPARE(editor.events()->count(), 2);
     QVERIFY(engine().hasEventType(u"MESSAGE_ENVELOPE_2_main"_s));
     QTest::qWait(50);

@@ -220,11 +220,7 @@ void TestEditorScreen::eventList()
     qobject_cast<plunio::ToolsModel *>(m_root->object(u"toolsModel"_s))->changeCategoryVisibility(u"event"_s);
     press(u"navigationCenter_backArrow"_s);
     QCOMPARE(m_root->modeBar().state(), u"STATE_EVENTS"_s);
-    press(u"navigationCenter_addProgram"_s);
-    pressIn(u"eventPopup"_s, u"startMessage"_s);
-    pressIn(u"eventPopup"_s, u"btnAccept"_s);
-    pressIn(u"receivePopup"_s, u"item_ENVELOPE_3"_s);
-    pressIn(u"receivePopup"_s, u"btnAccept"_s);
+    editortest::pressNewMessageProgram([this](const QString &name, const QString &within) { m_window->press(name, within); }, 3);
     QCOMPARE(m_root->editorController().events()->count(), 3);
     QTest::qWait(50);
     press(u"eventListObject1"_s);

@@ -102,8 +102,7 @@ void TestGameplayScreen::levelZeroFitsEveryCommonWindow()
         QCOMPARE(sceneRect(game(), u"blocksToolbar"_s).bottom(), window.bottom());
         QCOMPARE(board.width(), 2 * board.height());
         QCOMPARE(game().item(u"main"_s)->width(), board.height() / 5);
-        if (size != QSize(1366, 768) && size != QSize(1280, 1024))
-            QVERIFY(!game().shot(u"gameplay-basic-0-%1x%2"_s.arg(size.width()).arg(size.height())).isEmpty());
+        QVERIFY(!game().shot(u"gameplay-basic-0-%1x%2"_s.arg(size.width()).arg(size.height())).isEmpty());
     }
 }
 
