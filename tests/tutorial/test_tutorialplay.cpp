@@ -16,6 +16,7 @@
 #include "tutorial/tipbubble.h"
 #include "tutorial/tutorial.h"
 #include "uikit/layoutsystem.h"
+#include "tutorialanchor.h"
 #include "tutorialscene.h"
 
 #include "plunio_qml_plugins.h"
@@ -238,6 +239,12 @@ void TestTutorialPlay::playLesson(int level, const QHash<QString, QString> &shot
             QVERIFY2(!sceneRect(*item(u"tooltipHeader"_s)).intersects(sceneRect(*item(u"tooltipCounter"_s))),
                      qPrintable(u"level %1: the title of the tip at %2 runs under its counter"_s.arg(level)
                                     .arg(step.objectName)));
+            // An element that publishes no point of its own (a list row) is highlighted where it
+            // stands, its row's offset counted once.
+            QQuickItem *target = sceneUnder(m_window->contentItem())->findTarget(step.objectName);
+            const TutorialAnchor *anchor = target ? TutorialAnchor::of(target) : nullptr;
+            if (target && !(anchor && anchor->hasGlobalPos()))
+                QCOMPARE(hole.topLeft(), target->mapToScene(QPointF()));
             if (shots.contains(step.objectName))
                 shot(shots.value(step.objectName));
             press(u"tooltipNext"_s);
@@ -278,6 +285,8 @@ void TestTutorialPlay::levelZeroIsTaughtWithTheMouse()
     advance(LoadingSequence::kFirstStepMs);
     advance(LoadingSequence::kDurationMs);
     QTRY_VERIFY(m_root->viewRoot().screens()->levelHelp());
+    m_watch->looked.clear();
+    m_watch->missing.clear();
     press(u"btnGoPlay"_s);
     QVERIFY(engine().running());
     QTRY_VERIFY(layer()->isVisible());
@@ -289,17 +298,18 @@ void TestTutorialPlay::levelZeroIsTaughtWithTheMouse()
     QVERIFY(help);
     QCOMPARE(engine().tooltip()->hole().topLeft(), help->mapToScene(QPointF()));
     QCOMPARE(item(u"tooltipHeader"_s)->property("text").toString(), u"Instrukcja"_s);
-    m_watch->missing.clear();
     shot(u"tutorial-basic-0-tip1"_s);
-    press(u"tooltipSkip"_s);
-    QTRY_VERIFY(!layer()->isVisible());
-    backToTheMenu();
-    QSKIP("the rest of the lesson waits for the level choice's and the inventory's points on the real screen");
-    playLesson(0, {{u"buttonHelp"_s, u"tutorial-basic-0-tip1"_s}});
+
+    // Next through all nine tips; the scripted press in between puts one move to the right (a
+    // counted step) into the program.
+    playLesson(0);
     if (QTest::currentTestFailed())
         return;
+    QCOMPARE(m_watch->looked.size(), 10);
+    const QJsonObject lesson = qobject_cast<QueueEngine *>(m_root->object(u"queueEngine"_s))->serialize();
+    QCOMPARE(blockKinds(lesson), QStringList({u"RepeatLoopBlock"_s, u"Task move-right"_s}));
 
-    // The scripted press added one move to the right; four more by the child win the level.
+    // Four more by the child win the level.
     for (int i = 0; i < 4; ++i)
         press(u"blockMoveRightButton"_s);
     runToTheWin();
@@ -337,20 +347,6 @@ void TestTutorialPlay::everyLessonPlaysThroughAndItsLevelIsWon()
     if (!gameplayJoined())
         QSKIP("the screen switcher still shows a stand-in for the gameplay screen");
     QFETCH(int, level);
-    // Lessons whose steps still miss a target on the real screen, with what they miss.
-    static const QHash<int, const char *> notPlayableYet = {
-        {0, "the level choice's point is not on screen and the inventory's lies off the window"},
-        {7, "the main strip's point (blockPath) is never set, so the tip's bubble stands above the window"},
-        {106, "no add-function button in the palette"},
-        {130, "the main strip's point (blockPath) is never set, so the tip's bubble stands above the window"},
-        {142, "its tip at the Play button points off the window"},
-        {260, "no add-function button in the palette"},
-        {276, "the mode bar's switch button and the event row are not on screen"},
-        {282, "its tip at the Play button points off the window"},
-        {287, "the mode bar's switch button is not on screen"},
-    };
-    if (notPlayableYet.contains(level))
-        QSKIP(notPlayableYet.value(level));
     openLesson(level);
     if (QTest::currentTestFailed())
         return;
