@@ -67,7 +67,7 @@ Palette::Palette(EditorController &editor, const BlockFactory &factory, WebSocke
     m_addFunction = m_factory.createPaletteBlock(u"add-function"_s);
     m_addFunction->setParent(this);
     m_addFunction->setText(u"+"_s);
-    m_addFunction->setObjectName(u"palette_add-function"_s);
+    m_addFunction->setObjectName(u"addFunctionButton"_s);
     m_addVariable = m_factory.createPaletteBlock(u"add-variable"_s);
     m_addVariable->setParent(this);
     m_addVariable->setText(u"+"_s);

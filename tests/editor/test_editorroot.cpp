@@ -89,7 +89,7 @@ void TestEditorRoot::nestedProgramAndAMessageEvent()
     // F1(a, b): the palette's add-function block, the parameter popup's letters; F1 opens in
     // the strip and gets three steps right.
     press(u"functionCategoryButton"_s);
-    press(u"palette_add-function"_s);
+    press(u"addFunctionButton"_s);
     QVERIFY(game().item(u"functionParametersPopup"_s));
     pressIn(u"functionParametersPopup"_s, u"letter_a"_s);
     pressIn(u"functionParametersPopup"_s, u"letter_b"_s);

@@ -85,10 +85,13 @@ const QSet<QString> &publishedNames()
 }
 
 // A name with a running number ("eventListObject1", "blockInPath0") is published as its stem, a
-// palette block's as a prefix and the block's name ("palette_" and "wait").
+// palette block's as a prefix and the block's name ("palette_" and "wait"), a function's palette
+// entry around the function's name ("function" F1 "EditBlock").
 bool isPublished(const QString &name)
 {
     if (publishedNames().contains(name))
+        return true;
+    if (name.startsWith(u"function"_s) && name.endsWith(u"EditBlock"_s) && publishedNames().contains(u"EditBlock"_s))
         return true;
     const qsizetype cut = name.indexOf(u'_') + 1;
     if (cut > 0 && publishedNames().contains(name.left(cut)) && publishedNames().contains(name.mid(cut)))
@@ -205,12 +208,10 @@ private slots:
 
     void everyTargetIsPublished()
     {
-        // The palette does not name its add-function block and a function's edit control yet.
-        const QStringList awaited = {u"addFunctionButton"_s, u"functionF1EditBlock"_s};
         for (const QList<TutorialStep> &steps : m_script.lists) {
             for (const TutorialStep &step : steps) {
                 const QString name = step.targetName();
-                if (!name.isEmpty() && !awaited.contains(name))
+                if (!name.isEmpty())
                     QVERIFY2(isPublished(name), qPrintable(name + u" is published by no screen"_s));
             }
         }

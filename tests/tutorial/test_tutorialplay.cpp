@@ -15,6 +15,8 @@
 #include "shell/startup.h"
 #include "tutorial/tipbubble.h"
 #include "tutorial/tutorial.h"
+#include "uikit/layoutsystem.h"
+#include "tutorialanchor.h"
 #include "tutorialscene.h"
 
 #include "plunio_qml_plugins.h"
@@ -73,6 +75,11 @@ QStringList blockKinds(const QJsonObject &program)
         kinds << (type == u"Task" ? type + u' ' + block[u"action"_s][u"data"_s][u"name"_s].toString() : type);
     }
     return kinds;
+}
+
+QRectF sceneRect(const QQuickItem &item)
+{
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
 }
 
 TutorialScene *sceneUnder(QQuickItem *item)
@@ -215,10 +222,29 @@ void TestTutorialPlay::playLesson(int level, const QHash<QString, QString> &shot
         const int shown = engine().index() - 1;
         const TutorialStep &step = steps.at(shown);
         if (step.kind == StepKind::Tip && m_watch->missing.isEmpty()) {
-            // The hole lies where the tip's element is, inside the window.
+            // The hole lies where the tip's element is, and the whole bubble stands beside it
+            // inside the window, where the child can read it and press its Next.
+            const QRectF window(QPointF(), m_window->size());
             const QRectF hole = engine().tooltip()->hole();
-            QVERIFY2(QRectF(QPointF(), m_window->size()).contains(hole.topLeft()),
+            QVERIFY2(window.contains(hole.topLeft()),
                      qPrintable(u"level %1: the tip at %2 points off the window"_s.arg(level).arg(step.objectName)));
+            QQuickItem *bubble = item(u"tooltip"_s);
+            QVERIFY(bubble);
+            const QRectF box = sceneRect(*bubble);
+            const double f = qobject_cast<LayoutSystem *>(m_root->object(u"zr_layoutSystem"_s))->actualVerticalFactor();
+            QCOMPARE(box, engine().tooltip()->bubbleRect(box.size(), f));
+            QVERIFY2(window.contains(box), qPrintable(u"level %1: the bubble of the tip at %2 leaves the window: %3, %4 %5 x %6"_s
+                                                          .arg(level).arg(step.objectName).arg(box.x()).arg(box.y())
+                                                          .arg(box.width()).arg(box.height())));
+            QVERIFY2(!sceneRect(*item(u"tooltipHeader"_s)).intersects(sceneRect(*item(u"tooltipCounter"_s))),
+                     qPrintable(u"level %1: the title of the tip at %2 runs under its counter"_s.arg(level)
+                                    .arg(step.objectName)));
+            // An element that publishes no point of its own (a list row) is highlighted where it
+            // stands, its row's offset counted once.
+            QQuickItem *target = sceneUnder(m_window->contentItem())->findTarget(step.objectName);
+            const TutorialAnchor *anchor = target ? TutorialAnchor::of(target) : nullptr;
+            if (target && !(anchor && anchor->hasGlobalPos()))
+                QCOMPARE(hole.topLeft(), target->mapToScene(QPointF()));
             if (shots.contains(step.objectName))
                 shot(shots.value(step.objectName));
             press(u"tooltipNext"_s);
@@ -259,6 +285,8 @@ void TestTutorialPlay::levelZeroIsTaughtWithTheMouse()
     advance(LoadingSequence::kFirstStepMs);
     advance(LoadingSequence::kDurationMs);
     QTRY_VERIFY(m_root->viewRoot().screens()->levelHelp());
+    m_watch->looked.clear();
+    m_watch->missing.clear();
     press(u"btnGoPlay"_s);
     QVERIFY(engine().running());
     QTRY_VERIFY(layer()->isVisible());
@@ -270,17 +298,18 @@ void TestTutorialPlay::levelZeroIsTaughtWithTheMouse()
     QVERIFY(help);
     QCOMPARE(engine().tooltip()->hole().topLeft(), help->mapToScene(QPointF()));
     QCOMPARE(item(u"tooltipHeader"_s)->property("text").toString(), u"Instrukcja"_s);
-    m_watch->missing.clear();
     shot(u"tutorial-basic-0-tip1"_s);
-    press(u"tooltipSkip"_s);
-    QTRY_VERIFY(!layer()->isVisible());
-    backToTheMenu();
-    QSKIP("the rest of the lesson waits for the level choice's and the inventory's points on the real screen");
-    playLesson(0, {{u"buttonHelp"_s, u"tutorial-basic-0-tip1"_s}});
+
+    // Next through all nine tips; the scripted press in between puts one move to the right (a
+    // counted step) into the program.
+    playLesson(0);
     if (QTest::currentTestFailed())
         return;
+    QCOMPARE(m_watch->looked.size(), 10);
+    const QJsonObject lesson = qobject_cast<QueueEngine *>(m_root->object(u"queueEngine"_s))->serialize();
+    QCOMPARE(blockKinds(lesson), QStringList({u"RepeatLoopBlock"_s, u"Task move-right"_s}));
 
-    // The scripted press added one move to the right; four more by the child win the level.
+    // Four more by the child win the level.
     for (int i = 0; i < 4; ++i)
         press(u"blockMoveRightButton"_s);
     runToTheWin();
@@ -318,27 +347,13 @@ void TestTutorialPlay::everyLessonPlaysThroughAndItsLevelIsWon()
     if (!gameplayJoined())
         QSKIP("the screen switcher still shows a stand-in for the gameplay screen");
     QFETCH(int, level);
-    // Lessons whose steps still miss a target on the real screen, with what they miss.
-    static const QHash<int, const char *> notPlayableYet = {
-        {0, "the level choice's point is not on screen and the inventory's lies off the window"},
-        {13, "the condition popup's board helper is not on screen"},
-        {22, "the loop popup's helper is not on screen"},
-        {81, "the condition popup's board helper is not on screen"},
-        {91, "the variable popup's helper is not on screen"},
-        {96, "the variable popup's helper is not on screen"},
-        {106, "no add-function button in the palette"},
-        {142, "its tip at the Play button points off the window"},
-        {260, "no add-function button in the palette"},
-        {276, "the mode bar's switch button and the event row are not on screen"},
-        {282, "its tip at the Play button points off the window"},
-        {287, "the mode bar's switch button is not on screen"},
-    };
-    if (notPlayableYet.contains(level))
-        QSKIP(notPlayableYet.value(level));
     openLesson(level);
     if (QTest::currentTestFailed())
         return;
     playLesson(level, {{u"popupConditionBoardHelper"_s, u"tutorial-basic-%1-condition"_s.arg(level)},
+                       {u"popupLoopHelper"_s, u"tutorial-basic-%1-loop"_s.arg(level)},
+                       {u"popupVariableHelper"_s, u"tutorial-basic-%1-variable"_s.arg(level)},
+                       {u"playground"_s, u"tutorial-basic-%1-board"_s.arg(level)},
                        {u"popupEvent_msg"_s, u"tutorial-basic-%1-message"_s.arg(level)}});
 
     // Every block the lesson put in is of a kind that the level's winning program uses.

@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.Tutorial
 import Plunio.UiKit
 
 // A program strip: one block list as a horizontal, scrollable row of blocks, with the
@@ -59,7 +60,11 @@ Item {
 
     ButtonBin {
         id: deleteButton
-        objectName: "deleteCodeButton"
+        // The main strip names its button for the tutorial; the other strips and the previews
+        // keep theirs apart from it.
+        objectName: "stripDeleteButton"
+        property point globalPos: Qt.point(0, 0)
+        Tutorial.globalPos: globalPos
         width: 42 * vf
         height: width
         visible: false

@@ -43,6 +43,7 @@ Item {
         backgroundColor: zr_style.colors[area.bar.stripBackground !== "" ? area.bar.stripBackground : "color2"]
         anchors.bottom: area.secondStripShown ? secondStrip.top : paletteView.top
         anchors.horizontalCenter: parent.horizontalCenter
+        btnDeleteCode.objectName: "deleteCodeButton"
         btnDeleteCode.visible: area.bar.state === "STATE_EVENT" || area.bar.state === "STATE_FUNCTION"
         // Replacing the program under a running engine is refused.
         btnDeleteCode.enabled: !!blockStrips.blocksModel && blockStrips.blocksModel.count > 0

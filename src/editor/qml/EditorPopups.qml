@@ -290,6 +290,14 @@ Item {
         Tutorial.onAcceptPopup: acceptPopup()
     }
     Proxy {
+        objectName: "popupFunctionParameters"
+        width: 270 * f
+        height: 230 * f
+        // A new function with the one parameter n.
+        function acceptPopup() { glue.popupLayer.popupFunctionParameters.userAccepted(-1, [{ "name": "n" }]) }
+        Tutorial.onAcceptPopup: acceptPopup()
+    }
+    Proxy {
         objectName: "popupVariable"
         width: 456 * f
         height: 532 * f

@@ -88,6 +88,7 @@ Item {
         onlyPath: !regions.core.secondStripShown
         anchors.horizontalCenter: parent.horizontalCenter
         backgroundColor: zr_style.colors[modeBar.stripBackground !== "" ? modeBar.stripBackground : "color2"]
+        btnDeleteCode.objectName: "deleteCodeButton"
         btnDeleteCode.visible: (modeBar.state === "STATE_EVENT" || modeBar.state === "STATE_FUNCTION")
                                && !webSocketController.isServer
         btnDeleteCode.enabled: !!blockStrips.blocksModel && blockStrips.blocksModel.count > 0

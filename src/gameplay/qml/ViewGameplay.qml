@@ -242,12 +242,8 @@ View {
                     heroIcon: zr_style.images.characters.hero1
                     model: zr_playerControllerMain.invertory
                     visible: viewGameplay.mainInventoryVisible
-                    Component.onCompleted: {
-                        if (viewGameplay.tutorialFrame)
-                            globalPos = mapToItem(viewGameplay.tutorialFrame,
-                                                  leftMarginItem.width - width / 2 + zr_style.spacing / 4,
-                                                  (inventoryRow.height - height) / 2)
-                    }
+                    onWidthChanged: Qt.callLater(viewGameplay.publishTutorialPoints)
+                    onHeightChanged: Qt.callLater(viewGameplay.publishTutorialPoints)
                 }
                 PlayerInvertory {
                     id: inventoryB1
@@ -289,7 +285,7 @@ View {
             height: containerPlayground.boardRect.height
             color: zr_style.colors.color19
             readonly property real cell: viewGameplay.gridPanel ? viewGameplay.gridPanel.cellSize : 0
-            onCellChanged: viewGameplay.publishBoardPoints()
+            onCellChanged: viewGameplay.publishTutorialPoints()
 
             Repeater {
                 id: anchorsRepeater
@@ -338,7 +334,6 @@ View {
                 visible: !webSocketController.isClient
                 opacity: playButton.opacity
                 hoverEnabled: !runner.running && !viewRoot.isAnyPopupVisible
-                Component.onCompleted: if (viewGameplay.tutorialFrame) globalPos = mapToItem(viewGameplay.tutorialFrame, 0, 0)
             }
 
             // The Play button's background: square top corners, rounded bottom ones.
@@ -374,7 +369,6 @@ View {
                 hoverEnabled: !viewRoot.isAnyPopupVisible
                 onPlayClicked: viewGameplay.btnPlayClicked()
                 onPauseClicked: viewGameplay.btnPauseClicked()
-                Component.onCompleted: if (viewGameplay.tutorialFrame) globalPos = mapToItem(viewGameplay.tutorialFrame, 0, 0)
             }
 
             Loader {
@@ -394,7 +388,7 @@ View {
                 onLoaded: {
                     viewGameplay.progress.addLoad()
                     viewGameplay.followHeroes()
-                    viewGameplay.publishBoardPoints()
+                    viewGameplay.publishTutorialPoints()
                 }
             }
         }
@@ -425,10 +419,29 @@ View {
         }
     }
 
-    // The tutorial's points on the board follow the cell size.
-    function publishBoardPoints() {
+    // The tutorial's points follow the layout (the core lays the screen out after its items are
+    // made) and the board's cell size.
+    Connections {
+        target: viewGameplay.core
+        function onLayoutChanged() { Qt.callLater(viewGameplay.publishTutorialPoints) }
+    }
+    Connections {
+        target: viewGameplay.tutorialFrame
+        function onWidthChanged() { Qt.callLater(viewGameplay.publishTutorialPoints) }
+        function onHeightChanged() { Qt.callLater(viewGameplay.publishTutorialPoints) }
+    }
+    function publishTutorialPoints() {
         if (!tutorialFrame)
             return
+        playButton.globalPos = playButton.mapToItem(tutorialFrame, 0, 0)
+        speedSwitchItem.globalPos = speedSwitchItem.mapToItem(tutorialFrame, 0, 0)
+        const strip = regions.containerBlocks
+        strip.globalPos = strip.mapToItem(tutorialFrame, 0, 0)
+        strip.btnDeleteCode.globalPos = strip.btnDeleteCode.mapToItem(tutorialFrame, 0, -strip.btnDeleteCode.height / 3)
+        // Half a panel left of the end of the row's left margin, a quarter spacing on.
+        inventoryMain.globalPos = inventoryRow.mapToItem(tutorialFrame,
+                                                         leftMarginItem.width - inventoryMain.width / 2 + zr_style.spacing / 4,
+                                                         (inventoryRow.height - inventoryMain.height) / 2)
         const cell = rectPlayground.cell
         const at = (x, y) => cell > 0 ? rectPlayground.mapToItem(tutorialFrame, x * cell, y * cell) : Qt.point(0, 0)
         rectPlayground.globalPos = at(1.75, 2)

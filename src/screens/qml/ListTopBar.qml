@@ -17,7 +17,8 @@ Rectangle {
     color: zr_style.colors.color1
 
     Row {
-        objectName: "buttonLevelChoose"
+        // Not the tutorial's level choice, which is the gameplay screen's.
+        objectName: "levelListChoose"
         anchors.left: parent.left
         anchors.leftMargin: zr_style.spacing * 2
         anchors.verticalCenter: parent.verticalCenter
