@@ -74,11 +74,11 @@ void TestGameplayScreen::levelZeroFitsEveryCommonWindow()
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY(game().shows(u"main"_s));
-    // The level title reads white on the bar, as clearly as the level choice beside it.
+    // The level title is a label in the inactive grey, not a button.
     QQuickItem *title = game().item(u"textCenter"_s);
     QVERIFY(title);
     QCOMPARE(title->property("text").toString(), u"Poziom 0 "_s + game().view().categoryName());
-    QCOMPARE(title->property("color").value<QColor>(), QColor(u"#FFFFFF"_s));
+    QCOMPARE(title->property("color").value<QColor>(), QColor(u"#8C8C8C"_s));
     const QList<QSize> sizes{{1920, 1080}, {1366, 768}, {1280, 800}, {1280, 1024}, {1024, 768}};
     for (const QSize size : sizes) {
         const QByteArray at = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()) + ": ";

@@ -155,9 +155,8 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: webSocketController.isServer && bar.width <= 1024 ? -75 : 0
         text: bar.strCenterText
-        // White like the level choice: the grey of an inactive text was too dim to read on the
-        // bar's dark blue.
-        isActive: true
+        // A label, not a button: the inactive grey, which still reads well on the bar's blue.
+        isActive: false
         font.pixelSize: webSocketController.multiMode ? zr_style.font.size.size16 : zr_style.font.size.size18
         verticalAlignment: Text.AlignVCenter
     }
