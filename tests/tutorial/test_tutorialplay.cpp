@@ -226,6 +226,13 @@ void TestTutorialPlay::playLesson(int level, const QHash<QString, QString> &shot
             const TutorialAnchor *anchor = target ? TutorialAnchor::of(target) : nullptr;
             if (target && !(anchor && anchor->hasGlobalPos()))
                 QCOMPARE(hole.topLeft(), target->mapToScene(QPointF()));
+            // The bubble stands where this tip places it, also when it is as large as the last.
+            QQuickItem *bubble = item(u"tooltip"_s);
+            QVERIFY(bubble);
+            const QRectF placed = engine().tooltip()->bubbleRect(bubble->size(), bubble->property("vf").toDouble());
+            QVERIFY2(QRectF(bubble->mapToScene(QPointF()), bubble->size()) == placed,
+                     qPrintable(u"level %1: the bubble of the tip at %2 stays where the last tip put it"_s.arg(level)
+                                    .arg(step.objectName)));
             if (shots.contains(step.objectName))
                 shot(shots.value(step.objectName));
             press(u"tooltipNext"_s);

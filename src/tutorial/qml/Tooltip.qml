@@ -9,8 +9,9 @@ Item {
     // The TipBubble drawn.
     required property var bubble
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
-    readonly property rect place: bubble.bubbleRect(Qt.size(width, height), vf)
-    readonly property rect arrowPlace: bubble.arrowRect(Qt.size(width, height), vf)
+    // Read again at every tip: a tip of the same size as the last one still moves the bubble.
+    readonly property rect place: { bubble.hole; bubble.placement; return bubble.bubbleRect(Qt.size(width, height), vf) }
+    readonly property rect arrowPlace: { bubble.hole; bubble.placement; return bubble.arrowRect(Qt.size(width, height), vf) }
 
     function tr(key) {
         shellTranslations.revision
