@@ -37,4 +37,17 @@ void LevelModels::registerOwners(LevelSerializable &ghosts) const
     serializator->registerOwner(u"ghosts"_s, &ghosts);
 }
 
+void LevelModels::publish(const std::function<void(const QString &, QObject *)> &add) const
+{
+    add(u"programsModel"_s, programs);
+    add(u"functionsModel"_s, functions);
+    add(u"toolsModel"_s, tools);
+    add(u"settingsModel"_s, settings);
+    add(u"instructionModel"_s, instructions);
+    add(u"boardModel"_s, board);
+    add(u"templateBoardModel"_s, templateBoard);
+    add(u"globalLevelList"_s, levels);
+    add(u"serializator"_s, serializator);
+}
+
 } // namespace plunio

@@ -4,6 +4,8 @@
 
 #include <QtCore/QStringList>
 
+#include <functional>
+
 class QObject;
 
 namespace plunio {
@@ -29,6 +31,10 @@ struct LevelModels
     // The owners of a level file's keys, in the serializer's registry; the board panel owns
     // "ghosts". The game controller registers its own keys.
     void registerOwners(LevelSerializable &ghosts) const;
+    // Gives each model to `add` under its id: "programsModel", "functionsModel", "toolsModel",
+    // "settingsModel", "instructionModel", "boardModel", "templateBoardModel", "globalLevelList",
+    // "serializator".
+    void publish(const std::function<void(const QString &, QObject *)> &add) const;
 
     ProgramsModel *programs;
     FunctionsModel *functions;

@@ -1,5 +1,10 @@
 #include "dialogs/failurerules.h"
 
+#include "engine/heros.h"
+#include "engine/nametable.h"
+#include "engine/outcome.h"
+#include "network/messagetypes.h"
+
 using namespace Qt::StringLiterals;
 
 namespace plunio {
@@ -29,36 +34,61 @@ DialogLook backToGame(const QString &group, const char *description, const Pictu
 }
 
 struct Cause {
-    const char *cause;
+    MessageType cause;
     const char *description;
     const char *mainPicture;
     const char *otherPicture;
 };
 
 const Cause kFailCauses[] = {
-    {"TRAP", "trapDescription", "trap_main", "trap_b1"},
-    {"NO_ENERGY", "noEnergyDescription", "no_energy_main", "no_energy_b1"},
-    {"EXPLOSION", "explosionDescription", "bomb_main", "bomb_b1"},
-    {"EXPLOSION_SELF", "explosionSelfDescription", "bomb_main", "bomb_b1"},
-    {"NO_ITEM_TO_COLLECT", "noItemToCollectDesc", "no_item", "no_item"},
-    {"NO_ITEM_TO_CLICK", "noItemToClickDesc", "no_item", "no_item"},
-    {"NO_FIELD_TO_MOVE", "noFieldToMoveDesc", "no_move_main", "no_move_b1"},
-    {"NO_OBSTACLE_TO_REMOVE", "noObstacleToRemoveDesc", "no_item", "no_item"},
-    {"WRONG_ACTION_CLIENT", "wrongActionClient", "no_item", "no_item"},
+    {MessageType::Trap, "trapDescription", "trap_main", "trap_b1"},
+    {MessageType::NoEnergy, "noEnergyDescription", "no_energy_main", "no_energy_b1"},
+    {MessageType::Explosion, "explosionDescription", "bomb_main", "bomb_b1"},
+    {MessageType::ExplosionSelf, "explosionSelfDescription", "bomb_main", "bomb_b1"},
+    {MessageType::NoItemToCollect, "noItemToCollectDesc", "no_item", "no_item"},
+    {MessageType::NoItemToClick, "noItemToClickDesc", "no_item", "no_item"},
+    {MessageType::NoFieldToMove, "noFieldToMoveDesc", "no_move_main", "no_move_b1"},
+    {MessageType::NoObstacleToRemove, "noObstacleToRemoveDesc", "no_item", "no_item"},
+    {MessageType::WrongActionClient, "wrongActionClient", "no_item", "no_item"},
 };
 
+const NameTable<DescribedError> &describedErrors()
+{
+    static const NameTable<DescribedError> table({{DescribedError::MyCodeWrong, u"MY_CODE_WRONG"},
+                                                  {DescribedError::OpponentCodeWrong, u"OPPONENT_CODE_WRONG"},
+                                                  {DescribedError::Unfinished, u"UNFINISHED"},
+                                                  {DescribedError::EmptyBlocks, u"EMPTY_BLOCKS"}},
+                                                 DescribedError::Other);
+    return table;
+}
+
 } // namespace
+
+QString describedErrorName(DescribedError error)
+{
+    return describedErrors().format(error);
+}
+
+DescribedError describedErrorOf(QStringView description)
+{
+    return describedErrors().parse(description);
+}
 
 DialogLook unfinishedLook(const QString &reason, const DialogLook &previous)
 {
     const QString group = u"viewLevelUnfinished"_s;
-    if (reason == u"CODE END")
+    switch (outcomeCauseOf(reason)) {
+    case OutcomeCause::CodeEnd:
         return backToGame(group, "description", popup("incomplete_code"));
-    if (reason == u"NOT COLLECT COIN")
+    case OutcomeCause::CoinsLeft:
         return backToGame(group, "descriptionNoCoin", popup("coinsNotCollected"));
-    // A step into the dark is told as such, not with a stale text.
-    if (reason == u"DARKENSS")
+    case OutcomeCause::Darkness:
+        // A step into the dark is told as such, not with a stale text.
         return backToGame(group, "descriptionDarkness", popup("incomplete_code"));
+    case OutcomeCause::StepTimeout:
+    case OutcomeCause::Other:
+        break;
+    }
     DialogLook look = backToGame(group, nullptr, previous.picture);
     look.description = previous.description;
     return look;
@@ -81,21 +111,30 @@ DialogLook describedErrorLook(const QString &description, const QString &hero, b
     look.title = {key(group, "title")};
     bool wait = previous.buttons.contains(u"wait"_s);
     const char *text = "defaultDesc";
-    if (description == u"MY_CODE_WRONG") {
+    switch (describedErrorOf(description)) {
+    case DescribedError::MyCodeWrong:
         text = "userCodeWrongDesc";
         wait = false;
-    } else if (description == u"OPPONENT_CODE_WRONG") {
+        break;
+    case DescribedError::OpponentCodeWrong:
         text = coop ? "teammateCodeWrongDesc" : "enemyCodeWrongDesc";
         wait = true;
-    } else if (description == u"UNFINISHED") {
+        break;
+    case DescribedError::Unfinished:
         text = "unfinishedCodeDesc";
         wait = true;
-    } else if (description == u"EMPTY_BLOCKS") {
+        break;
+    case DescribedError::EmptyBlocks:
         text = "emptyBlocksDesc";
         wait = false;
+        break;
+    case DescribedError::Other:
+        break;
     }
     look.description = {key(group, text)};
-    look.picture = hero == u"b1" ? character("hero2Large") : hero == u"b2" ? character("hero3Large") : character("hero1Large");
+    look.picture = hero == Heros::VOVODIVU    ? character("hero2Large")
+                   : hero == Heros::RAROREDUD ? character("hero3Large")
+                                              : character("hero1Large");
     look.buttons = {u"edit"_s};
     if (wait)
         look.buttons << u"wait"_s;
@@ -107,10 +146,11 @@ DialogLook failCodeLook(const QString &cause, const QString &hero)
     DialogLook look;
     look.title = {key(u"viewFailCode"_s, "title")};
     look.picture = character("hero1Large");
+    const MessageType type = messageTypeFromName(cause);
     for (const Cause &row : kFailCauses) {
-        if (cause == QLatin1StringView(row.cause)) {
+        if (type == row.cause) {
             look.description = {key(u"viewFailCode"_s, row.description)};
-            look.picture = popup(hero == u"main" ? row.mainPicture : row.otherPicture);
+            look.picture = popup(hero == Heros::PLUNIO ? row.mainPicture : row.otherPicture);
         }
     }
     return look;
@@ -140,13 +180,13 @@ DialogLook initialLook(DialogKind kind)
         return tooLongCodeLook();
     case DialogKind::DescribedError: {
         // The wait button shows until a description hides it.
-        DialogLook look = describedErrorLook(QString(), u"main"_s, false, DialogLook());
+        DialogLook look = describedErrorLook(QString(), Heros::PLUNIO, false, DialogLook());
         look.description.clear();
         look.buttons = {u"edit"_s, u"wait"_s};
         return look;
     }
     case DialogKind::FailCode:
-        return failCodeLook(u"TRAP"_s, u"main"_s);
+        return failCodeLook(messageTypeName(MessageType::Trap), Heros::PLUNIO);
     case DialogKind::ServerError:
         return serverErrorLook();
     case DialogKind::Finish:

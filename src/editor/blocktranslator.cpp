@@ -1,5 +1,7 @@
 #include "editor/blocktranslator.h"
 
+#include "engine/eventtypes.h"
+#include "engine/heros.h"
 #include "engine/queueengine.h"
 
 using namespace Qt::StringLiterals;
@@ -105,12 +107,12 @@ QString BlockTranslator::eventType(const QVariantMap &action)
 {
     const QString name = action.value(u"name"_s).toString();
     if (name == u"receive-message"_s)
-        return u"MESSAGE_"_s + action.value(u"envelope"_s).toString() + u"_main"_s;
+        return EventType::message(action.value(u"envelope"_s).toString(), Heros::PLUNIO).toString();
     if (name == u"click-on-board"_s)
-        return u"CLICK_main"_s;
+        return EventType::click(Heros::PLUNIO).toString();
     if (name == u"collision"_s)
-        return u"COLLISION_"_s + action.value(u"item"_s).toString() + u"_"_s + action.value(u"hero"_s).toString();
-    return u"RUN_main"_s;
+        return EventType::collision(action.value(u"item"_s).toString(), action.value(u"hero"_s).toString()).toString();
+    return EventType::run(Heros::PLUNIO).toString();
 }
 
 QVariantMap BlockTranslator::addEvent(QueueEngine &engine, const QString &type)

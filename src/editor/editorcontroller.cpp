@@ -3,6 +3,7 @@
 #include "board/recordlistmodel.h"
 #include "board/textlookup.h"
 #include "board/toolsmodel.h"
+#include "engine/heros.h"
 #include "engine/queueengine.h"
 #include "editor/blocklist.h"
 #include "editor/blocklistset.h"
@@ -233,7 +234,7 @@ QStringList EditorController::availableNoteItems()
 
 QStringList EditorController::availableHero()
 {
-    return {u"main"_s, u"b1"_s, u"b2"_s};
+    return Heros::all();
 }
 
 QStringList EditorController::availableInvertoryItems()

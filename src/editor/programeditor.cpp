@@ -9,6 +9,7 @@
 #include "editor/blocktranslator.h"
 #include "editor/editorcontroller.h"
 #include "editor/programstrips.h"
+#include "engine/eventtypes.h"
 #include "engine/queueengine.h"
 
 #include <QtCore/QDebug>
@@ -360,18 +361,19 @@ void ProgramEditor::rebuild(const QVariantList &blocks, const QVariantList &even
     }
     for (const QVariant &entry : events) {
         const QVariantMap loop = entry.toMap();
-        const QStringList parts = loop.value(u"type"_s).toString().split(u'_');
-        const QString prefix = parts.value(0);
-        const QString action = prefix == u"MESSAGE"_s     ? u"receive-message"_s
-                               : prefix == u"CLICK"_s     ? u"click-on-board"_s
-                               : prefix == u"COLLISION"_s ? u"collision"_s
-                                                          : u"play-btn"_s;
+        // The detail between kind and hero may hold underscores itself ("ENVELOPE_3", "KEY_BLUE").
+        const EventType type = EventType::fromString(loop.value(u"type"_s).toString());
+        using Kind = EventType::Kind;
+        const QString action = type.kind == Kind::Message     ? u"receive-message"_s
+                               : type.kind == Kind::Click     ? u"click-on-board"_s
+                               : type.kind == Kind::Collision ? u"collision"_s
+                                                              : u"play-btn"_s;
         QString envelope, item, hero;
-        if (action == u"receive-message"_s)
-            envelope = parts.value(1) + u"_"_s + parts.value(2);
-        else if (action == u"collision"_s) {
-            item = parts.value(1);
-            hero = parts.value(2);
+        if (type.kind == Kind::Message) {
+            envelope = type.detail;
+        } else if (type.kind == Kind::Collision) {
+            item = type.detail;
+            hero = type.hero;
         }
         m_editor.appendEvent(loop.value(u"id"_s).toInt(), action, envelope, item, hero);
         const int main = loop.value(u"events"_s).toList().value(0, -1).toInt();

@@ -8,6 +8,7 @@
 #include "editor/modebar.h"
 #include "editor/programeditor.h"
 #include "editor/programstrips.h"
+#include "engine/recordtypes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,17 +50,25 @@ void RunningBlockDisplay::startRun()
 
 void RunningBlockDisplay::handle(const QVariantMap &record)
 {
-    const QString type = record.value(u"type"_s).toString();
-    if (type == u"ACCID"_s)
+    switch (recordTypeOf(record)) {
+    case RecordType::Accid:
         accid(record.value(u"id"_s).toInt());
-    else if (type == u"START_FUNC"_s)
+        break;
+    case RecordType::StartFunc:
         startFunction(record.value(u"name"_s).toString());
-    else if (type == u"END_FUNC"_s)
+        break;
+    case RecordType::EndFunc:
         endFunction();
-    else if (type == u"START_EVENT"_s)
+        break;
+    case RecordType::StartEvent:
         startEvent(record.value(u"id"_s).toInt());
-    else if (type == u"END_EVENT"_s)
+        break;
+    case RecordType::EndEvent:
         endEvent(record.value(u"id"_s).toInt());
+        break;
+    default:
+        break;
+    }
 }
 
 void RunningBlockDisplay::accid(int id)

@@ -1,7 +1,6 @@
 #include "engine/eventtypes.h"
 
-#include <array>
-#include <utility>
+#include "engine/nametable.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,12 +12,15 @@ using Kind = EventType::Kind;
 
 // The one table of the kinds' prefixes; message and collision carry a detail between prefix
 // and hero.
-const std::array<std::pair<Kind, const char16_t *>, 4> kPrefixes = {{
-    {Kind::Run, u"RUN"},
-    {Kind::Message, u"MESSAGE"},
-    {Kind::Click, u"CLICK"},
-    {Kind::Collision, u"COLLISION"},
-}};
+const NameTable<Kind> &prefixes()
+{
+    static const NameTable<Kind> table({{Kind::Run, u"RUN"},
+                                        {Kind::Message, u"MESSAGE"},
+                                        {Kind::Click, u"CLICK"},
+                                        {Kind::Collision, u"COLLISION"}},
+                                       Kind::Unknown);
+    return table;
+}
 
 bool hasDetail(Kind kind) { return kind == Kind::Message || kind == Kind::Collision; }
 
@@ -26,15 +28,10 @@ bool hasDetail(Kind kind) { return kind == Kind::Message || kind == Kind::Collis
 
 QString EventType::toString() const
 {
-    for (const auto &[k, prefix] : kPrefixes) {
-        if (k != kind)
-            continue;
-        QString text = QString::fromUtf16(prefix) + u'_';
-        if (hasDetail(kind))
-            text += detail + u'_';
-        return text + hero;
-    }
-    return {};
+    const QString prefix = prefixes().format(kind);
+    if (prefix.isEmpty())
+        return {};
+    return hasDetail(kind) ? prefix + u'_' + detail + u'_' + hero : prefix + u'_' + hero;
 }
 
 EventType EventType::fromString(const QString &text)
@@ -43,15 +40,10 @@ EventType EventType::fromString(const QString &text)
     const qsizetype last = text.lastIndexOf(u'_');
     if (first < 0 || last == text.size() - 1)
         return {};
-    const QString prefix = text.left(first);
-    for (const auto &[k, kindPrefix] : kPrefixes) {
-        if (prefix != QStringView(kindPrefix))
-            continue;
-        if (hasDetail(k) != (last > first))
-            return {};
-        return {k, hasDetail(k) ? text.mid(first + 1, last - first - 1) : QString(), text.mid(last + 1)};
-    }
-    return {};
+    const Kind kind = prefixes().parse(QStringView(text).left(first));
+    if (kind == Kind::Unknown || hasDetail(kind) != (last > first))
+        return {};
+    return {kind, hasDetail(kind) ? text.mid(first + 1, last - first - 1) : QString(), text.mid(last + 1)};
 }
 
 } // namespace plunio

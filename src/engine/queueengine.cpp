@@ -438,7 +438,7 @@ Promise QueueEngine::runEventsLoops(const QStringList &types)
         stepLoop(id, [this, state, tick, id](const StepEnd &end) {
             if (end.failed && !state->failed) {
                 state->failed = true;
-                tick.reject(QVariantMap{{u"type"_s, u"ENGINE_ERROR"_s},
+                tick.reject(QVariantMap{{u"type"_s, recordTypeName(RecordType::EngineError)},
                                         {u"message"_s, end.message},
                                         {u"loop"_s, id}});
             }
@@ -447,7 +447,7 @@ Promise QueueEngine::runEventsLoops(const QStringList &types)
                 return;
             if (const auto failure = idleTickFailure(state->acted, state->snapshot)) {
                 state->failed = true;
-                tick.reject(QVariantMap{{u"type"_s, u"ENGINE_ERROR"_s},
+                tick.reject(QVariantMap{{u"type"_s, recordTypeName(RecordType::EngineError)},
                                         {u"message"_s, *failure},
                                         {u"loop"_s, id}});
                 return;

@@ -54,6 +54,8 @@ enum class RecordType {
     EndFunc,
     StartEvent,
     EndEvent,
+    // A step the engine could not run ({type, message, loop}); the run fails with it.
+    EngineError,
     Accid,
 };
 

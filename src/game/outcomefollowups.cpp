@@ -18,6 +18,7 @@
 #include "dialogs/rundialogs.h"
 #include "engine/engineblock.h"
 #include "engine/queueengine.h"
+#include "engine/outcome.h"
 #include "engine/recordtypes.h"
 #include "engine/scheduler.h"
 #include "editor/blockscontroller.h"
@@ -122,7 +123,7 @@ void Game::follow(const Verdict &v)
         }
         break;
     case Kind::Unfinished:
-        if (v.outcome.cause == u"DARKENSS"_s)
+        if (outcomeCauseOf(v.outcome.cause) == OutcomeCause::Darkness)
             darkness();
         else
             unfinished(v.outcome.cause, v.finishers);
@@ -246,7 +247,7 @@ void Game::descriptedError(const QString &description, const QString &heroId)
 void Game::darkness()
 {
     m_parts.field.panel->setDontRefresh(true);
-    afterFailure(m_parts.dialogs.showGameOver(u"DARKENSS"_s), true, false);
+    afterFailure(m_parts.dialogs.showGameOver(outcomeCauseName(OutcomeCause::Darkness)), true, false);
 }
 
 void Game::tooLongCode()

@@ -110,7 +110,7 @@ Verdict OutcomeRules::judge(const QVariantMap &record, bool active, bool ticking
     case RecordType::NoEnergy:
         return active ? accident(robot, u"energy"_s, recordTypeName(type), false) : Verdict();
     case RecordType::InDarkness:
-        return ofKind(Kind::Unfinished, u"DARKENSS"_s);
+        return ofKind(Kind::Unfinished, outcomeCauseName(OutcomeCause::Darkness));
     case RecordType::Win:
         return won(data.value(u"winner"_s).toString());
     case RecordType::ForcedError:
@@ -294,13 +294,13 @@ Verdict OutcomeRules::codeEnd() const
         return v;
     }
     if (!leftBehind.isEmpty()) {
-        Verdict v = ofKind(Kind::Unfinished, u"NOT COLLECT COIN"_s);
+        Verdict v = ofKind(Kind::Unfinished, outcomeCauseName(OutcomeCause::CoinsLeft));
         v.hero = leftBehind.first()->id();
         for (const Hero *h : std::as_const(leftBehind))
             v.finishers << h->id();
         return v;
     }
-    return ofKind(Kind::Unfinished, u"CODE END"_s);
+    return ofKind(Kind::Unfinished, outcomeCauseName(OutcomeCause::CodeEnd));
 }
 
 } // namespace plunio

@@ -7,6 +7,7 @@
 #include "characters/equipmentmodel.h"
 #include "characters/heroenvironment.h"
 #include "editor/playercontroller.h"
+#include "engine/heros.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,7 +23,7 @@ PlayField::PlayField(BoardModel *board, ToolsModel *tools, QueueEngine &engine, 
     panel = std::make_unique<BoardPanel>(grid.get(), scheduler, environment.get(), globals.get(), sounds);
     moving = std::make_unique<MovingThings>(board, &scheduler, panel.get());
     grid->setMovingThings(moving.get());
-    const QStringList heroes = {u"main"_s, u"b1"_s, u"b2"_s};
+    const QStringList heroes = Heros::all();
     for (int i = 0; i < 3; ++i) {
         inventories[i] = std::make_unique<EquipmentModel>(board, tools, globals.get());
         inventories[i]->setCharacter(heroes.at(i));

@@ -22,6 +22,8 @@
 #include "characters/heroenvironment.h"
 #include "dialogs/rundialogs.h"
 #include "engine/eventtypes.h"
+#include "engine/outcome.h"
+#include "engine/heros.h"
 #include "engine/recordtypes.h"
 #include "engine/engineblock.h"
 #include "engine/queueengine.h"
@@ -143,8 +145,9 @@ Promise Game::makeStep()
     const quint64 run = m_runId;
     Scheduler *scheduler = &m_parts.scheduler;
     const auto watchdog = scheduler->after(kStepTimeoutMs, [this, tick, run] {
-        if (tick.isPending() && run == m_runId && takeOutcome({Outcome::Kind::WrongCode, u"STEP_TIMEOUT"_s}))
-            descriptedError(u"STEP_TIMEOUT"_s, u"main"_s);
+        const QString cause = outcomeCauseName(OutcomeCause::StepTimeout);
+        if (tick.isPending() && run == m_runId && takeOutcome({Outcome::Kind::WrongCode, cause}))
+            descriptedError(cause, Heros::PLUNIO);
     });
     return tick.finally([scheduler, watchdog] { scheduler->cancel(watchdog); });
 }

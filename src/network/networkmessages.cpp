@@ -1,5 +1,7 @@
 #include "network/networkmessages.h"
 
+#include "network/messagetypes.h"
+
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
@@ -14,60 +16,60 @@ QString text(const QJsonObject &message)
     return QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
 }
 
-QString typed(const QString &type)
+// A message of that type with the given keys besides `type`.
+QString typed(MessageType type, QJsonObject keys = {})
 {
-    return text({{u"type"_s, type}});
+    keys.insert(u"type"_s, messageTypeName(type));
+    return text(keys);
 }
 
-QString withHero(const QString &type, const QString &hero)
+QString withHero(MessageType type, const QString &hero)
 {
-    return text({{u"type"_s, type}, {u"hero"_s, hero}});
+    return typed(type, {{u"hero"_s, hero}});
 }
 
 } // namespace
 
-QString switchToGameplayScreen() { return typed(u"SWITCH_TO_GAMEPLAY"_s); }
-QString trap(const QString &hero) { return withHero(u"TRAP"_s, hero); }
-QString explosion(const QString &type, const QString &hero) { return withHero(type, hero); }
-QString noEnergy(const QString &hero) { return withHero(u"NO_ENERGY"_s, hero); }
-QString collectError(const QString &hero) { return withHero(u"NO_ITEM_TO_COLLECT"_s, hero); }
-QString moveError(const QString &hero) { return withHero(u"NO_FIELD_TO_MOVE"_s, hero); }
-QString clickError(const QString &hero) { return withHero(u"NO_ITEM_TO_CLICK"_s, hero); }
-QString useError(const QString &hero) { return withHero(u"NO_OBSTACLE_TO_REMOVE"_s, hero); }
-QString error(const QString &hero) { return withHero(u"ERROR"_s, hero); }
-QString unfinishedLevel(const QString &hero) { return withHero(u"UNFINISHED"_s, hero); }
-QString win(const QString &winner) { return text({{u"type"_s, u"WIN"_s}, {u"winner"_s, winner}}); }
+QString switchToGameplayScreen() { return typed(MessageType::SwitchToGameplay); }
+QString trap(const QString &hero) { return withHero(MessageType::Trap, hero); }
+QString explosion(const QString &type, const QString &hero) { return text({{u"type"_s, type}, {u"hero"_s, hero}}); }
+QString noEnergy(const QString &hero) { return withHero(MessageType::NoEnergy, hero); }
+QString collectError(const QString &hero) { return withHero(MessageType::NoItemToCollect, hero); }
+QString moveError(const QString &hero) { return withHero(MessageType::NoFieldToMove, hero); }
+QString clickError(const QString &hero) { return withHero(MessageType::NoItemToClick, hero); }
+QString useError(const QString &hero) { return withHero(MessageType::NoObstacleToRemove, hero); }
+QString error(const QString &hero) { return withHero(MessageType::Error, hero); }
+QString unfinishedLevel(const QString &hero) { return withHero(MessageType::Unfinished, hero); }
+QString win(const QString &winner) { return typed(MessageType::Win, {{u"winner"_s, winner}}); }
 
 QString winGhost(const QVariant &percent)
 {
-    return text({{u"type"_s, u"WIN_GHOST"_s}, {u"percent"_s, QJsonValue::fromVariant(percent)}});
+    return typed(MessageType::WinGhost, {{u"percent"_s, QJsonValue::fromVariant(percent)}});
 }
 
-QString draw() { return typed(u"DRAW"_s); }
-QString lose() { return typed(u"LOSE"_s); }
-QString loseCollect() { return typed(u"LOSE_COLLECT"_s); }
+QString draw() { return typed(MessageType::Draw); }
+QString lose() { return typed(MessageType::Lose); }
+QString loseCollect() { return typed(MessageType::LoseCollect); }
 
 QString loseGhost(const QVariant &percent)
 {
-    return text({{u"type"_s, u"LOSE_GHOST"_s}, {u"percent"_s, QJsonValue::fromVariant(percent)}});
+    return typed(MessageType::LoseGhost, {{u"percent"_s, QJsonValue::fromVariant(percent)}});
 }
 
 QString start(int levelIndex, const QString &categoryName)
 {
-    return text({{u"type"_s, u"start"_s},
-                 {u"data"_s, QJsonObject{{u"levelIndex"_s, levelIndex}, {u"categoryName"_s, categoryName}}}});
+    return typed(MessageType::Start,
+                 {{u"data"_s, QJsonObject{{u"levelIndex"_s, levelIndex}, {u"categoryName"_s, categoryName}}}});
 }
 
-QString closeEndPopup() { return typed(u"CLOSE_END_POPUP"_s); }
-QString exitToMenu() { return typed(u"EXIT_TO_MENU"_s); }
-QString mainAppClosed() { return typed(u"MAIN_APP_CLOSED"_s); }
+QString closeEndPopup() { return typed(MessageType::CloseEndPopup); }
+QString exitToMenu() { return typed(MessageType::ExitToMenu); }
+QString mainAppClosed() { return typed(MessageType::MainAppClosed); }
 
 QString code(const QVariant &code, const QString &character, int clientId)
 {
-    return text({{u"type"_s, u"code"_s},
-                 {u"clientId"_s, clientId},
-                 {u"character"_s, character},
-                 {u"data"_s, QJsonValue::fromVariant(code)}});
+    return typed(MessageType::Code,
+                 {{u"clientId"_s, clientId}, {u"character"_s, character}, {u"data"_s, QJsonValue::fromVariant(code)}});
 }
 
 } // namespace plunio::messages

@@ -5,6 +5,7 @@
 #include "characters/boardpanel.h"
 #include "dialogs/gamedialogs.h"
 #include "editor/modebar.h"
+#include "engine/outcome.h"
 #include "network/websocketcontroller.h"
 #include "shell/appstate.h"
 
@@ -642,7 +643,7 @@ void ViewRoot::playClicked()
     }
     if (m_parts.programIsEmpty && m_parts.programIsEmpty()) {
         QPointer<ViewRoot> self(this);
-        m_dialogs.showGameOver(u"CODE END"_s).then([self](const QVariant &) {
+        m_dialogs.showGameOver(outcomeCauseName(OutcomeCause::CodeEnd)).then([self](const QVariant &) {
             if (self) {
                 self->resetBoard();
                 self->reloadLevel(false);

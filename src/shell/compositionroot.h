@@ -16,44 +16,37 @@ class QQmlEngine;
 
 namespace plunio {
 
-class AudioActionSounds;
-class BoardModel;
-class BoardScene;
-struct GameplayAssembly;
-class CharactersModel;
-class ViewRootNavigation;
-struct PlayField;
-class FunctionsModel;
-class GameAudioPlayer;
-class GlobalLevelList;
-class InstructionModel;
-struct LevelModels;
-class LayoutSystem;
-class ProgramsModel;
-class QueueEngine;
-class Serializator;
-class SettingsModel;
-class SoundOutputFactory;
-class Style;
-class TextLookup;
-class ToolsModel;
-
 class AppState;
 class AppsModel;
+class AudioActionSounds;
 class BlocksController;
+class BoardScene;
+class CharactersModel;
 class CodeEditor;
+struct DialogsAssembly;
 class EditorController;
 class Game;
+class GameAudioPlayer;
 class GameDialogs;
+struct GameplayAssembly;
 class HiddenKeySequence;
-class RootStart;
+class LayoutSystem;
+struct LevelModels;
 class ModeBar;
-class PlayerController;
+struct NetworkAssembly;
+struct PlayField;
 class PopupModels;
+class QueueEngine;
+class RootStart;
 class Scheduler;
+struct ScreensAssembly;
+class SoundOutputFactory;
 class StepRunner;
+class Style;
+class TextLookup;
 class Translations;
 class ViewRoot;
+class ViewRootNavigation;
 class WebCharactersModel;
 class WebSocketController;
 
@@ -87,33 +80,23 @@ public:
     HiddenKeySequence &keySequence() const { return *m_keySequence; }
     RootStart &rootStart() const { return *m_rootStart; }
     Game &game() const { return *m_game; }
-    ViewRoot &viewRoot() const { return *m_viewRoot; }
-    ViewRootNavigation &navigation() const { return *m_navigation; }
-    GameDialogs &gameDialogs() const { return *m_gameDialogs; }
+    ViewRoot &viewRoot() const;
+    ViewRootNavigation &navigation() const;
+    GameDialogs &gameDialogs() const;
     EditorController &editorController() const { return *m_editorController; }
     CodeEditor &codeEditor() const { return *m_codeEditor; }
     ModeBar &modeBar() const { return *m_modeBar; }
-    WebSocketController &webSocketController() const { return *m_webSocketController; }
-    WebCharactersModel &webCharactersModel() const { return *m_webCharactersModel; }
+    WebSocketController &webSocketController() const;
+    WebCharactersModel &webCharactersModel() const;
     // The board's rule book and the heroes on it.
     PlayField &playField() const { return *m_playField; }
 
 private:
     void add(const QString &id, QObject *object);
-
+    // A dotted path into the style's picture tables, e.g. "instructions.board_temp_image".
     QString stylePicture(const QString &dottedName) const;
-    // What the screen switcher reaches of the other objects.
-    ViewRootParts screenParts();
 
     Scheduler &m_scheduler;
-    std::unique_ptr<TextLookup> m_textLookup;
-    std::unique_ptr<AudioActionSounds> m_actionSounds;
-    std::unique_ptr<LevelModels> m_levelModels;
-    std::unique_ptr<PlayField> m_playField;
-    std::unique_ptr<CodeEditor> m_codeEditor;
-    std::unique_ptr<GameplayAssembly> m_gameplay;
-    BoardScene *m_boardScene = nullptr;
-    ViewRootNavigation *m_navigation = nullptr;
     QList<QPair<QString, QObject *>> m_objects;
 
     // Application shell state behind the root window.
@@ -123,34 +106,28 @@ private:
     HiddenKeySequence *m_keySequence = nullptr;
     RootStart *m_rootStart = nullptr;
 
-    // Shared objects by id.
-    ProgramsModel *m_programsModel = nullptr;
-    FunctionsModel *m_functionsModel = nullptr;
-    ToolsModel *m_toolsModel = nullptr;
-    SettingsModel *m_settingsModel = nullptr;
-    InstructionModel *m_instructionModel = nullptr;
-    BoardModel *m_boardModel = nullptr;
-    BoardModel *m_templateBoardModel = nullptr;
-    CharactersModel *m_charactersModel = nullptr;
-    GlobalLevelList *m_globalLevelList = nullptr;
+    std::unique_ptr<TextLookup> m_textLookup;
+    QueueEngine *m_queueEngine = nullptr;
     LayoutSystem *m_layoutSystem = nullptr;
     Style *m_style = nullptr;
+    CharactersModel *m_charactersModel = nullptr;
     GameAudioPlayer *m_audioPlayer = nullptr;
-    QueueEngine *m_queueEngine = nullptr;
-    Serializator *m_serializator = nullptr;
-    WebSocketController *m_webSocketController = nullptr;
-    WebCharactersModel *m_webCharactersModel = nullptr;
-    GameDialogs *m_gameDialogs = nullptr;
-    ViewRoot *m_viewRoot = nullptr;
-    EditorController *m_editorController = nullptr;
+    std::unique_ptr<AudioActionSounds> m_actionSounds;
+    // The subsystems' objects, each made and wired by its own assembly.
+    std::unique_ptr<LevelModels> m_levelModels;
+    std::unique_ptr<NetworkAssembly> m_network;
+    std::unique_ptr<DialogsAssembly> m_dialogs;
+    std::unique_ptr<PlayField> m_playField;
+    BoardScene *m_boardScene = nullptr;
     BlocksController *m_blocksController = nullptr;
     ModeBar *m_modeBar = nullptr;
-    PlayerController *m_playerMain = nullptr;
-    PlayerController *m_playerB1 = nullptr;
-    PlayerController *m_playerB2 = nullptr;
+    EditorController *m_editorController = nullptr;
+    std::unique_ptr<ScreensAssembly> m_screens;
+    std::unique_ptr<CodeEditor> m_codeEditor;
+    PopupModels *m_popupModels = nullptr;
     StepRunner *m_runner = nullptr;
     Game *m_game = nullptr;
-    PopupModels *m_popupModels = nullptr;
+    std::unique_ptr<GameplayAssembly> m_gameplay;
 };
 
 } // namespace plunio

@@ -3,6 +3,7 @@
 // The game's own objects in a real window showing the code editor's regions with the popup
 // layer above them, as the screen switcher stacks them; presses land on items found by their
 // object names, as a child's clicks do.
+#include "editorsteps.h"
 #include "testsupport.h"
 
 #include "board/globallevellist.h"
@@ -80,16 +81,7 @@ public:
     // The visible block view that draws `block` (a BlockItem of the strip); null when none does.
     QQuickItem *itemShowing(const QObject *block) const
     {
-        QList<QQuickItem *> pending{m_view->rootObject()};
-        while (!pending.isEmpty()) {
-            QQuickItem *candidate = pending.takeFirst();
-            if (!candidate || !candidate->isVisible())
-                continue;
-            if (candidate->width() > 0 && candidate->property("block").value<QObject *>() == block)
-                return candidate;
-            pending << candidate->childItems();
-        }
-        return nullptr;
+        return editortest::itemShowing(m_view->rootObject(), block);
     }
 
     // A click at a point of the item of that name given as fractions of its size (its centre

@@ -73,6 +73,8 @@ private slots:
     void parentIsStacked_data();
     void parentIsStacked();
     void modeBarSwitchDropsTheSelection();
+    void modeBarButtons_data();
+    void modeBarButtons();
 };
 
 void TestEditorControllers::vocabularies()
@@ -497,6 +499,90 @@ void TestEditorControllers::modeBarSwitchDropsTheSelection()
     bar.setProperty("state", u"STATE_EVENT"_s);
     QCOMPARE(bar.lastState(), u"STATE_FUNCTIONS"_s);
     QCOMPARE(blocks.selectedItem(), nullptr);
+}
+
+void TestEditorControllers::modeBarButtons_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("toolbox");
+    QTest::addColumn<bool>("fromList");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("raised");
+    const QStringList both{u"event"_s, u"function"_s};
+    const QStringList none;
+    QTest::newRow("the program's back arrow opens the program list")
+        << u"STATE_EVENT"_s << u"back"_s << both << false << u"STATE_EVENTS"_s << QStringList{u"back"_s};
+    QTest::newRow("a toolbox without programs has no back arrow")
+        << u"STATE_EVENT"_s << u"back"_s << QStringList{u"function"_s} << false << u"STATE_EVENT"_s << QStringList();
+    QTest::newRow("the program's switch goes to the function list")
+        << u"STATE_EVENT"_s << u"switch"_s << both << false << u"STATE_FUNCTIONS"_s << QStringList{u"functions"_s};
+    QTest::newRow("a toolbox without functions has no switch")
+        << u"STATE_EVENT"_s << u"switch"_s << QStringList{u"event"_s} << false << u"STATE_EVENT"_s << QStringList();
+    QTest::newRow("the program view has no add button")
+        << u"STATE_EVENT"_s << u"add"_s << both << false << u"STATE_EVENT"_s << QStringList();
+    QTest::newRow("the program list adds a program")
+        << u"STATE_EVENTS"_s << u"add"_s << both << false << u"STATE_EVENTS"_s << QStringList{u"add program"_s};
+    QTest::newRow("the program list's preview")
+        << u"STATE_EVENTS"_s << u"preview"_s << both << false << u"STATE_EVENTS_PREVIEW"_s << QStringList();
+    QTest::newRow("the preview's switch returns to the list, functions or not")
+        << u"STATE_EVENTS_PREVIEW"_s << u"switch"_s << none << false << u"STATE_EVENTS"_s << QStringList();
+    QTest::newRow("the function list adds a function")
+        << u"STATE_FUNCTIONS"_s << u"add"_s << both << false << u"STATE_FUNCTIONS"_s << QStringList{u"add function"_s};
+    QTest::newRow("the function list's preview")
+        << u"STATE_FUNCTIONS"_s << u"preview"_s << both << false << u"STATE_FUNCTIONS_PREVIEW"_s << QStringList();
+    QTest::newRow("the function list's switch returns to the program")
+        << u"STATE_FUNCTIONS"_s << u"switch"_s << both << false << u"STATE_EVENT"_s << QStringList{u"back"_s};
+    QTest::newRow("the function preview's switch returns to the function list")
+        << u"STATE_FUNCTIONS_PREVIEW"_s << u"switch"_s << both << false << u"STATE_FUNCTIONS"_s
+        << QStringList{u"functions"_s, u"back"_s};
+    QTest::newRow("a function opened from the list goes back to it")
+        << u"STATE_FUNCTION"_s << u"back"_s << both << true << u"STATE_FUNCTIONS"_s << QStringList{u"back"_s};
+    QTest::newRow("a function opened from the palette has no back arrow")
+        << u"STATE_FUNCTION"_s << u"back"_s << both << false << u"STATE_FUNCTION"_s << QStringList();
+    QTest::newRow("the function's switch returns to the program")
+        << u"STATE_FUNCTION"_s << u"switch"_s << both << true << u"STATE_EVENT"_s << QStringList{u"back"_s};
+}
+
+void TestEditorControllers::modeBarButtons()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, button);
+    QFETCH(QStringList, toolbox);
+    QFETCH(bool, fromList);
+    QFETCH(QString, to);
+    QFETCH(QStringList, raised);
+    BlocksController blocks;
+    plunio::ToolsModel tools;
+    tools.reset();
+    for (const QString &category : toolbox)
+        tools.changeCategoryVisibility(category);
+    plunio::ModeBar bar(blocks);
+    bar.setSources(&tools, nullptr, nullptr);
+    bar.setState(from);
+    bar.setFunctionOpenedFromList(fromList);
+    QStringList seen;
+    connect(&bar, &plunio::ModeBar::btnBackClicked, this, [&] { seen << u"back"_s; });
+    connect(&bar, &plunio::ModeBar::btnFunctionsClicked, this, [&] { seen << u"functions"_s; });
+    connect(&bar, &plunio::ModeBar::btnAddEventClicked, this, [&] { seen << u"add program"_s; });
+    connect(&bar, &plunio::ModeBar::btnAddFunctionClicked, this, [&](bool switchState) {
+        QVERIFY(!switchState);
+        seen << u"add function"_s;
+    });
+
+    if (button == u"back"_s)
+        bar.backClicked();
+    else if (button == u"add"_s)
+        bar.addClicked();
+    else if (button == u"preview"_s)
+        bar.previewClicked();
+    else
+        bar.switchClicked();
+    QCOMPARE(bar.state(), to);
+    QCOMPARE(seen, raised);
+    QCOMPARE(bar.lastState(), to == from ? QString() : from);
+    if (from == u"STATE_FUNCTION"_s && to == u"STATE_EVENT"_s)
+        QVERIFY2(!bar.functionOpenedFromList(), "leaving the function for the program forgets the list");
 }
 
 QTEST_GUILESS_MAIN(TestEditorControllers)

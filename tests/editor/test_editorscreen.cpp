@@ -1,7 +1,8 @@
 // The code editor on screen, as a child uses it: real presses on the palette, the strip and the
 // mode bar of the game's own objects, and pictures of the strip, the palette, the program list
-// and a run with its running block.
+// and the event list; a run started by Play is pressed on the real root (test_editorroot).
 #include "editorwindow.h"
+#include "editorsteps.h"
 
 #include "board/recordlistmodel.h"
 #include "board/toolsmodel.h"
@@ -24,44 +25,7 @@
 
 using namespace Qt::StringLiterals;
 using plunio::BlockItem;
-
-namespace {
-
-// A program of the engine's document as text: "move-right[3] collect ...", a container as
-// "Type(children)", an if-else as "Type(if | else)", a call with its function's body.
-QString programShape(const QJsonObject &document, int event = 0)
-{
-    QHash<int, QJsonObject> blocks;
-    for (const QJsonValue &b : document.value(u"blocks"_s).toArray())
-        blocks.insert(b.toObject().value(u"id"_s).toInt(), b.toObject());
-    const int main = document.value(u"eventsLoop"_s).toArray().at(event).toObject().value(u"events"_s).toArray().at(0).toInt();
-    std::function<QString(int)> shape = [&](int id) {
-        QStringList parts;
-        for (const QJsonValue &child : blocks.value(id).value(u"queue"_s).toArray()) {
-            const QJsonObject b = blocks.value(child.toInt());
-            const QString type = b.value(u"type"_s).toString();
-            const QString task = b.value(u"action"_s).toObject().value(u"data"_s).toObject().value(u"name"_s).toString();
-            if (type == u"RepeatLoopBlock"_s && b.value(u"queue"_s).toArray().size() == 1) {
-                const QJsonObject inner = blocks.value(b.value(u"queue"_s).toArray().at(0).toInt());
-                const QString name = inner.value(u"action"_s).toObject().value(u"data"_s).toObject().value(u"name"_s).toString();
-                if (name.startsWith(u"move-"_s) || name == u"wait"_s) {
-                    parts << name + u'[' + QString::number(b.value(u"repeats"_s).toInt()) + u']';
-                    continue;
-                }
-            }
-            if (type == u"Task"_s)
-                parts << task;
-            else if (b.contains(u"elseId"_s))
-                parts << type + u'(' + shape(b.value(u"ifId"_s).toInt()) + u" | "_s + shape(b.value(u"elseId"_s).toInt()) + u')';
-            else
-                parts << type + u'(' + shape(child.toInt()) + u')';
-        }
-        return parts.join(u' ');
-    };
-    return shape(main);
-}
-
-} // namespace
+using editortest::programShape;
 
 class TestEditorScreen : public QObject
 {
@@ -76,45 +40,17 @@ private slots:
     }
     void cleanup() { m_window.reset(); }
     void basicSixBuiltByPresses();
-    void nestedProgramAndAMessageEvent();
     void stripWithEveryFamily();
     void paletteCategories();
+    void paletteRowEndsBetweenBlocks_data();
+    void paletteRowEndsBetweenBlocks();
     void eventList();
-    void runningBlock();
 
 private:
     void open(int levelIndex, int width = 1024, int height = 768) { m_window->open(levelIndex, width, height); }
     void press(const QString &name, qreal fx = 0.5, qreal fy = 0.5) { m_window->press(name, {}, fx, fy); }
-    // Level 6's solution from the palette: three steps right, collect, three steps right.
-    void pressLevelSixSolution()
-    {
-        for (int i = 0; i < 3; ++i)
-            press(u"blockMoveRightButton"_s);
-        press(u"categoryActionsButton"_s);
-        press(u"actionTakeButton"_s);
-        press(u"categoryMoveButton"_s);
-        for (int i = 0; i < 3; ++i)
-            press(u"blockMoveRightButton"_s);
-    }
     // A press on an item inside the visible item `within` (a popup, a list row).
     void pressIn(const QString &within, const QString &name) { m_window->press(name, within); }
-    // A press on a palette block, after scrolling the row with its right arrow until the
-    // block is in view.
-    void pressInPalette(const QString &name)
-    {
-        QQuickItem *row = m_window->item(u"paletteBlockRow"_s);
-        QVERIFY(row);
-        for (int i = 0; i < 6; ++i) {
-            QQuickItem *block = m_window->item(name, u"paletteBlockRow"_s);
-            QVERIFY2(block, qPrintable(u"no palette block "_s + name));
-            const QRectF shown = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
-            if (shown.contains(block->mapToScene(QPointF(block->width() / 2, block->height() / 2))))
-                break;
-            press(u"paletteRightArrow"_s);
-            QTest::qWait(350);
-        }
-        press(name);
-    }
     QString shot(const QString &name) { return m_window->shot(name); }
     plunio::QueueEngine &engine() const { return m_window->engine(); }
 
@@ -127,7 +63,7 @@ void TestEditorScreen::basicSixBuiltByPresses()
     open(6);
     const QString expected = programShape(QJsonDocument::fromJson(m_root->game().property("validCode").toString().toUtf8()).object());
     QCOMPARE(expected, u"move-right[3] collect move-right[3]"_s);
-    pressLevelSixSolution();
+    editortest::pressLevelSixSolution([this](const QString &name) { press(name); });
     QCOMPARE(programShape(engine().serialize()), expected);
     // The strip shows what the engine holds.
     QVERIFY(m_window->item(u"blockInPath2"_s));
@@ -137,128 +73,6 @@ void TestEditorScreen::basicSixBuiltByPresses()
     QCOMPARE(blocks->selectedItem(), m_root->codeEditor().strips().blocksModel()->at(0));
     press(u"btnRemoveBlock"_s);
     QCOMPARE(programShape(engine().serialize()), u"collect move-right[3]"_s);
-}
-
-void TestEditorScreen::nestedProgramAndAMessageEvent()
-{
-    open(6);
-    if (QTest::currentTestFailed())
-        return;
-    plunio::EditorController &editor = m_root->editorController();
-    plunio::CodeEditor &code = m_root->codeEditor();
-    // The level as the level editor could set it: every category, parameters and programs on.
-    editor.resetBlocksToolbarVisibility();
-    auto *tools = m_window->shared<plunio::ToolsModel>(u"toolsModel"_s);
-    if (!tools->isParamsInFunctionIsAvailable())
-        tools->changeParamsInFunctionAvailable();
-    tools->changeCategoryVisibility(u"event"_s);
-
-    // F1(a, b): the palette's add-function block, the parameter popup's letters; F1 opens in
-    // the strip and gets three steps right.
-    press(u"functionCategoryButton"_s);
-    press(u"addFunctionButton"_s);
-    QVERIFY(m_window->item(u"functionParametersPopup"_s));
-    pressIn(u"functionParametersPopup"_s, u"letter_a"_s);
-    pressIn(u"functionParametersPopup"_s, u"letter_b"_s);
-    pressIn(u"functionParametersPopup"_s, u"btnAccept"_s);
-    QVERIFY(!m_window->item(u"functionParametersPopup"_s));
-    QCOMPARE(editor.functions()->count(), 1);
-    QCOMPARE(editor.functions()->get(0).value(u"mParameters"_s).toString(), u"a b"_s);
-    QCOMPARE(m_root->modeBar().state(), u"STATE_FUNCTION"_s);
-    for (int i = 0; i < 3; ++i)
-        press(u"blockMoveRightButton"_s);
-    QCOMPARE(editor.functionLists()->list(0)->count(), 1);
-    press(u"navigationCenter_buttonSwitch"_s);
-    QCOMPARE(m_root->modeBar().state(), u"STATE_EVENT"_s);
-    QCOMPARE(code.strips().blocksModel(), editor.eventLists()->list(0));
-
-    // The message that starts the second program, then a loop put before it.
-    press(u"categoryActionsButton"_s);
-    pressInPalette(u"palette_send"_s);
-    pressIn(u"sendPopup"_s, u"item_ENVELOPE_2"_s);
-    pressIn(u"sendPopup"_s, u"btnAccept"_s);
-    QVERIFY(!m_window->item(u"sendPopup"_s));
-    press(u"blockInPath0"_s);
-    press(u"addBeforeButton"_s);
-    press(u"categoryLoopsButton"_s);
-    press(u"loopBlockButton"_s);
-    pressIn(u"loopPopup"_s, u"key_2"_s);
-    pressIn(u"loopPopup"_s, u"btnAccept"_s);
-    press(u"addAfterButton"_s);
-    // In the loop: if Plunio stands on the plant he collects it, else F1 with a = 3, b = 1.
-    press(u"categoryConditionButton"_s);
-    press(u"palette_condition-ifelse"_s);
-    pressIn(u"conditionPopup"_s, u"tabBoard"_s);
-    pressIn(u"conditionPopup"_s, u"item_PLANT"_s);
-    pressIn(u"conditionPopup"_s, u"direction_UNDER"_s);
-    pressIn(u"conditionPopup"_s, u"btnAccept"_s);
-    QVERIFY(!m_window->item(u"conditionPopup"_s));
-    press(u"categoryActionsButton"_s);
-    press(u"actionTakeButton"_s);
-    BlockItem *loop = code.strips().blocksModel()->at(0);
-    QVERIFY(loop && loop->name() == u"repeat"_s);
-    BlockItem *ifElse = loop->model()->at(0);
-    QVERIFY(ifElse && ifElse->name() == u"condition-ifelse"_s);
-    QQuickItem *elseSlot = m_window->itemShowing(ifElse->emptyBlockElse());
-    QVERIFY2(elseSlot, "the else branch's slot shows while its if-else holds the selection");
-    m_window->click(*elseSlot);
-    QCOMPARE(m_window->shared<plunio::BlocksController>(u"zr_blocksController"_s)->selectedItem(), ifElse->emptyBlockElse());
-    press(u"functionCategoryButton"_s);
-    press(u"functionF1EditBlock"_s, 0.25, 0.3);
-    QVERIFY(m_window->item(u"functionPopup"_s));
-    pressIn(u"functionPopup"_s, u"parameter_a"_s);
-    pressIn(u"functionPopup"_s, u"key_3"_s);
-    pressIn(u"functionPopup"_s, u"parameter_b"_s);
-    pressIn(u"functionPopup"_s, u"key_1"_s);
-    pressIn(u"functionPopup"_s, u"btnAccept"_s);
-    QVERIFY(!m_window->item(u"functionPopup"_s));
-
-    BlockItem *call = ifElse->modelSecond()->at(0);
-    QVERIFY(call);
-    QCOMPARE(call->subname(), u"F1"_s);
-    QCOMPARE(call->paramsCount(), 2);
-    // The engine holds what the strip shows, nested the same way.
-    QCOMPARE(programShape(engine().serialize()),
-             u"RepeatLoopBlock(Condition-ifelse(collect | FunctionContainerBlock(FunctionBlock(move-right[3])))) send"_s);
-    QCOMPARE(engine().getBlockById(ifElse->blockId()).toMap().value(u"parentId"_s).toInt(), loop->blockId());
-    QCOMPARE(engine().getBlockById(call->blockId()).toMap().value(u"parentId"_s).toInt(), ifElse->sblockId());
-    const QVariantList values = engine().getBlockById(call->blockId()).toMap().value(u"readFromContext"_s).toList();
-    QCOMPARE(values.size(), 3);
-    QCOMPARE(values.at(1).toMap().value(u"value"_s).toString(), u"3"_s);
-    QCOMPARE(values.at(2).toMap().value(u"value"_s).toString(), u"1"_s);
-
-    // A second program run by that message: the program list, its add button, the start-kind
-    // and envelope popups; three steps right to the exit.
-    press(u"navigationCenter_backArrow"_s);
-    QCOMPARE(m_root->modeBar().state(), u"STATE_EVENTS"_s);
-    press(u"navigationCenter_addProgram"_s);
-    pressIn(u"eventPopup"_s, u"startMessage"_s);
-    pressIn(u"eventPopup"_s, u"btnAccept"_s);
-    pressIn(u"receivePopup"_s, u"item_ENVELOPE_2"_s);
-    pressIn(u"receivePopup"_s, u"btnAccept"_s);
-    QCOMPARE(editor.events()->count(), 2);
-    QVERIFY(engine().hasEventType(u"MESSAGE_ENVELOPE_2_main"_s));
-    QTest::qWait(50);
-    press(u"eventListObject1"_s);
-    pressIn(u"eventListObject1"_s, u"eventCodeButton"_s);
-    QCOMPARE(m_root->modeBar().state(), u"STATE_EVENT"_s);
-    QCOMPARE(code.strips().blocksModel(), editor.eventLists()->list(1));
-    // The palette's selectedBlockModel follows the main strip.
-    QCOMPARE(m_window->item(u"blocksToolbar"_s)->property("selectedBlockModel").value<QObject *>(),
-             static_cast<QObject *>(editor.eventLists()->list(1)));
-    press(u"categoryMoveButton"_s);
-    for (int i = 0; i < 3; ++i)
-        press(u"blockMoveRightButton"_s);
-    QCOMPARE(programShape(engine().serialize(), 1), u"move-right[3]"_s);
-    QCOMPARE(editor.eventLists()->list(0)->count(), 2);
-
-    // Play: the loop walks to the plant through F1 and collects it, the message starts the
-    // second program, which reaches the exit.
-    plunio::ManualScheduler *clock = plunio::test::manualScheduler(*m_window->view().engine());
-    QVERIFY(m_root->game().play());
-    emit m_root->viewRoot().runClicked();
-    clock->runUntilIdle(120 * 1000);
-    QCOMPARE(m_root->game().lastOutcome(), u"win"_s);
 }
 
 void TestEditorScreen::stripWithEveryFamily()
@@ -339,6 +153,62 @@ void TestEditorScreen::paletteCategories()
     QVERIFY(sheet.save(plunio::test::screenshotDir() + u"/editor-palette-categories.png"_s));
 }
 
+void TestEditorScreen::paletteRowEndsBetweenBlocks_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1024x768") << QSize(1024, 768);
+    QTest::newRow("1920x1080 (scale 1.4)") << QSize(1920, 1080);
+}
+
+void TestEditorScreen::paletteRowEndsBetweenBlocks()
+{
+    QFETCH(QSize, size);
+    open(6, size.width(), size.height());
+    m_root->editorController().resetBlocksToolbarVisibility();
+    press(u"categoryActionsButton"_s);
+    QQuickItem *row = m_window->item(u"paletteBlockRow"_s);
+    QVERIFY(row);
+    const auto sceneRect = [](const QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    // The ten action blocks do not fit: the arrows page through them.
+    QVERIFY(m_window->item(u"paletteRightArrow"_s));
+    QStringList seenWhole;
+    for (int page = 0; page < 10; ++page) {
+        // What the child sees of the row: the row less the covers over its cut blocks.
+        QRectF shown = sceneRect(row);
+        if (QQuickItem *cover = m_window->item(u"paletteLeftCover"_s))
+            shown.setLeft(sceneRect(cover).right());
+        if (QQuickItem *cover = m_window->item(u"paletteRightCover"_s))
+            shown.setRight(sceneRect(cover).left());
+        for (QQuickItem *content : row->childItems()) {
+            for (QQuickItem *slot : content->childItems()) {
+                if (!slot->isVisible() || slot->width() <= 0 || slot->childItems().isEmpty())
+                    continue;
+                const QRectF block = sceneRect(slot);
+                const qreal part = block.intersected(shown).width();
+                const QString name = slot->childItems().first()->objectName();
+                QVERIFY2(part < 1 || part > block.width() - 1,
+                         qPrintable(name + u" is cut by the row's edge on page "_s + QString::number(page)));
+                if (part > 1 && !seenWhole.contains(name))
+                    seenWhole << name;
+            }
+        }
+        QQuickItem *forward = m_window->item(u"paletteRightArrow"_s);
+        if (!forward->isEnabled())
+            break;
+        m_window->click(*forward);
+        QTest::qWait(400);
+    }
+    QCOMPARE(seenWhole.size(), 10);
+    // A press on a cover reaches no block.
+    press(u"paletteLeftArrow"_s);
+    QTest::qWait(400);
+    if (QQuickItem *cover = m_window->item(u"paletteRightCover"_s)) {
+        const int blocks = m_root->codeEditor().strips().blocksModel()->count();
+        m_window->click(*cover);
+        QCOMPARE(m_root->codeEditor().strips().blocksModel()->count(), blocks);
+    }
+}
+
 void TestEditorScreen::eventList()
 {
     open(6);
@@ -350,11 +220,7 @@ void TestEditorScreen::eventList()
     qobject_cast<plunio::ToolsModel *>(m_root->object(u"toolsModel"_s))->changeCategoryVisibility(u"event"_s);
     press(u"navigationCenter_backArrow"_s);
     QCOMPARE(m_root->modeBar().state(), u"STATE_EVENTS"_s);
-    press(u"navigationCenter_addProgram"_s);
-    pressIn(u"eventPopup"_s, u"startMessage"_s);
-    pressIn(u"eventPopup"_s, u"btnAccept"_s);
-    pressIn(u"receivePopup"_s, u"item_ENVELOPE_3"_s);
-    pressIn(u"receivePopup"_s, u"btnAccept"_s);
+    editortest::pressNewMessageProgram([this](const QString &name, const QString &within) { m_window->press(name, within); }, 3);
     QCOMPARE(m_root->editorController().events()->count(), 3);
     QTest::qWait(50);
     press(u"eventListObject1"_s);
@@ -362,22 +228,6 @@ void TestEditorScreen::eventList()
     press(u"navigationCenter_programPreview"_s);
     QCOMPARE(m_root->modeBar().state(), u"STATE_EVENTS_PREVIEW"_s);
     QCOMPARE(code.strips().blocksModel(), nullptr);
-}
-
-void TestEditorScreen::runningBlock()
-{
-    open(6);
-    pressLevelSixSolution();
-    plunio::ManualScheduler *clock = plunio::test::manualScheduler(*m_window->view().engine());
-    QVERIFY(m_root->game().play());
-    emit m_root->viewRoot().runClicked();
-    // Four steps: the three moves right and the collect, whose block is then the running one.
-    for (int step = 0; step < 4; ++step)
-        clock->advance(m_root->editorController().robotSpeed() * 3);
-    auto *blocks = qobject_cast<plunio::BlocksController *>(m_root->object(u"zr_blocksController"_s));
-    QVERIFY(blocks->gameRunning());
-    QVERIFY(blocks->selectedItem());
-    QVERIFY(!shot(u"editor-running-block"_s).isEmpty());
 }
 
 QTEST_MAIN(TestEditorScreen)

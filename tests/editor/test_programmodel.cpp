@@ -72,6 +72,8 @@ private slots:
     void removingALoopTakesItsContentsOutOfTheEngine();
     void removingABlockMadeInAPlaceholderLeavesOne();
     void rebuildShowsEveryKind();
+    void rebuiltEventRowsReadTheirType_data();
+    void rebuiltEventRowsReadTheirType();
     void saveRebuildSaveIsIdentical();
     void callsFollowTheirFunctionsParameters();
     void nestingDepth();
@@ -294,6 +296,41 @@ void TestProgramModel::rebuildShowsEveryKind()
     // Blocks of a level's starting program are locked.
     QVERIFY(!e.event()->at(0)->isRemoveBlockAvailable());
     QVERIFY(e.event()->at(0)->objectName().startsWith(u"blockInPath"_s));
+}
+
+void TestProgramModel::rebuiltEventRowsReadTheirType_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("envelope");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("hero");
+
+    QTest::newRow("a message") << "MESSAGE_ENVELOPE_3_main" << "receive-message" << "ENVELOPE_3" << "" << "";
+    QTest::newRow("a click on the board") << "CLICK_main" << "click-on-board" << "" << "" << "";
+    QTest::newRow("a collision with water") << "COLLISION_WATER_b1" << "collision" << "" << "WATER" << "b1";
+    QTest::newRow("a collision with an item whose name has two parts")
+        << "COLLISION_KEY_BLUE_b2" << "collision" << "" << "KEY_BLUE" << "b2";
+}
+
+void TestProgramModel::rebuiltEventRowsReadTheirType()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, action);
+    QFETCH(QString, envelope);
+    QFETCH(QString, item);
+    QFETCH(QString, hero);
+
+    const QString program = uR"({"blocks":[{"id":0,"type":"FunctionBlock","subname":"Main","queue":[],"readFromContext":[]}],)"
+                            uR"("eventsLoop":[{"id":0,"type":"RUN_main","events":[0]},{"id":1,"type":"%1","events":[]}],)"
+                            uR"("parallel":{"eventsLoops":[0,1]}})"_s.arg(type);
+    Editor e;
+    QVERIFY(e.load(program, false));
+    const QVariantMap row = e.editor.events()->get(1);
+    QCOMPARE(row.value(u"mAction"_s).toString(), action);
+    QCOMPARE(row.value(u"mEnvelope"_s).toString(), envelope);
+    QCOMPARE(row.value(u"mItem"_s).toString(), item);
+    QCOMPARE(row.value(u"mHero"_s).toString(), hero);
 }
 
 void TestProgramModel::saveRebuildSaveIsIdentical()

@@ -1,7 +1,7 @@
 // The outcome rules' verdicts on their own: a board with its heroes, no game and no dialogs.
 #include "../characters/gamefixture.h"
 
-#include "game/outcome.h"
+#include "engine/outcome.h"
 #include "game/outcomerules.h"
 
 #include <QtTest/QtTest>

@@ -1,13 +1,19 @@
 // Core logic of the application shell, without a window: the file reader, the translation
-// lookup, the package table, the hidden key sequences, the two-player message builders and the
-// start state of every shared object.
+// lookup, the package table, the hidden key sequences and the start state of every shared
+// object with the wiring the assemblies make between them.
+#include "characters/boardpanel.h"
 #include "dialogs/gamedialogs.h"
+#include "editor/codeeditor.h"
+#include "editor/programlistglue.h"
+#include "game/playfield.h"
+#include "gameplay/gameplayscreen.h"
+#include "gameplay/playbutton.h"
+#include "screens/viewrootnavigation.h"
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
 #include "editor/editorcontroller.h"
 #include "editor/modebar.h"
 #include "game/game.h"
-#include "network/networkmessages.h"
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
 #include "screens/viewroot.h"
@@ -66,15 +72,13 @@ private slots:
 
     void appStateStartRecord();
 
-    void messageBuilders_data();
-    void messageBuilders();
-    void noRoleSendsNothing();
-    void heroSlots();
 
     void sharedObjectsStartState_data();
     void sharedObjectsStartState();
     void serializerOwnersInFileOrder();
     void screenRequestsReachTheirHandlers();
+    void everySharedObjectIsPublishedOnce();
+    void assembliesWireTheirObjects();
 };
 
 void TestShellCore::fileReaderReads_data()
@@ -282,76 +286,6 @@ void TestShellCore::appStateStartRecord()
     QVERIFY(!state.field(u"showFirstStep"_s).toBool());
 }
 
-void TestShellCore::messageBuilders_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QVariantMap>("expected");
-    const auto hero = [](const QString &type) { return QVariantMap{{u"type"_s, type}, {u"hero"_s, u"b1"_s}}; };
-    const auto bare = [](const QString &type) { return QVariantMap{{u"type"_s, type}}; };
-    QTest::newRow("switch to the gameplay screen") << messages::switchToGameplayScreen() << bare(u"SWITCH_TO_GAMEPLAY"_s);
-    QTest::newRow("trap") << messages::trap(u"b1"_s) << hero(u"TRAP"_s);
-    QTest::newRow("explosion keeps its type") << messages::explosion(u"EXPLOSION_SELF"_s, u"b1"_s) << hero(u"EXPLOSION_SELF"_s);
-    QTest::newRow("no energy") << messages::noEnergy(u"b1"_s) << hero(u"NO_ENERGY"_s);
-    QTest::newRow("nothing to collect") << messages::collectError(u"b1"_s) << hero(u"NO_ITEM_TO_COLLECT"_s);
-    QTest::newRow("no field to move to") << messages::moveError(u"b1"_s) << hero(u"NO_FIELD_TO_MOVE"_s);
-    QTest::newRow("nothing to press") << messages::clickError(u"b1"_s) << hero(u"NO_ITEM_TO_CLICK"_s);
-    QTest::newRow("nothing to use on") << messages::useError(u"b1"_s) << hero(u"NO_OBSTACLE_TO_REMOVE"_s);
-    QTest::newRow("error") << messages::error(u"b1"_s) << hero(u"ERROR"_s);
-    QTest::newRow("unfinished") << messages::unfinishedLevel(u"b1"_s) << hero(u"UNFINISHED"_s);
-    QTest::newRow("win names the winner") << messages::win(u"main"_s) << QVariantMap{{u"type"_s, u"WIN"_s}, {u"winner"_s, u"main"_s}};
-    QTest::newRow("ghost win carries the percent") << messages::winGhost(80) << QVariantMap{{u"type"_s, u"WIN_GHOST"_s}, {u"percent"_s, 80}};
-    QTest::newRow("draw") << messages::draw() << bare(u"DRAW"_s);
-    QTest::newRow("lose") << messages::lose() << bare(u"LOSE"_s);
-    QTest::newRow("lose, not all collected") << messages::loseCollect() << bare(u"LOSE_COLLECT"_s);
-    QTest::newRow("ghost lose carries the percent") << messages::loseGhost(40) << QVariantMap{{u"type"_s, u"LOSE_GHOST"_s}, {u"percent"_s, 40}};
-    QTest::newRow("close the end dialog") << messages::closeEndPopup() << bare(u"CLOSE_END_POPUP"_s);
-    QTest::newRow("exit to the menu") << messages::exitToMenu() << bare(u"EXIT_TO_MENU"_s);
-    const QVariantMap program{{u"events"_s, QVariantList{1, 2}}};
-    QTest::newRow("a player's program")
-        << messages::code(program, u"b1"_s, 1)
-        << QVariantMap{{u"type"_s, u"code"_s}, {u"clientId"_s, 1}, {u"character"_s, u"b1"_s}, {u"data"_s, program}};
-}
-
-void TestShellCore::messageBuilders()
-{
-    QFETCH(QString, message);
-    QFETCH(QVariantMap, expected);
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(message.toUtf8(), &error);
-    QCOMPARE(error.error, QJsonParseError::NoError);
-    QCOMPARE(doc.object().toVariantMap(), expected);
-}
-
-void TestShellCore::noRoleSendsNothing()
-{
-    WebSocketController controller;
-    QCOMPARE(controller.type(), int(WebSocketController::Unknown));
-    QVERIFY(!controller.isServer());
-    QVERIFY(!controller.isClient());
-    QVERIFY(!controller.multiMode());
-    QVERIFY(!controller.sendMessageToAllClients(messages::draw()));
-    QVERIFY(!controller.sendMessageToServer(messages::draw()));
-    QVERIFY(!controller.sendMessageToClient(messages::draw(), 0));
-    QSignalSpy multi(&controller, &WebSocketController::multiModeChanged);
-    controller.setServerEditMode(true);
-    QVERIFY(controller.multiMode());
-    QCOMPARE(multi.count(), 1);
-}
-
-void TestShellCore::heroSlots()
-{
-    WebCharactersModel heroes;
-    QCOMPARE(heroes.rowCount(), 2);
-    QCOMPARE(heroes.getDataOfClient(0), u"?"_s);
-    QCOMPARE(heroes.getDataOfClient(-1), u"?"_s);
-    QSignalSpy changed(&heroes, &WebCharactersModel::changed);
-    QVERIFY(heroes.assign(1, 0, true));
-    QCOMPARE(heroes.getDataOfClient(0), u"b1"_s);
-    heroes.reset();
-    QCOMPARE(heroes.getDataOfClient(0), u"?"_s);
-    QCOMPARE(changed.count(), 2);
-}
-
 void TestShellCore::sharedObjectsStartState_data()
 {
     QTest::addColumn<QString>("id");
@@ -477,6 +411,79 @@ void TestShellCore::screenRequestsReachTheirHandlers()
     QCOMPARE(exit.count(), 1);
     QCOMPARE(lobby.count(), 1);
     QVERIFY(view.mainMenuVisible());
+}
+
+void TestShellCore::everySharedObjectIsPublishedOnce()
+{
+    // The views find these objects by id only: one an assembly forgets is missing in QML with no
+    // more than a warning.
+    ManualScheduler scheduler;
+    SilentSoundOutputFactory sounds;
+    CompositionRoot root(scheduler, &sounds);
+    QStringList ids = root.ids();
+    for (const QString &id : ids)
+        QCOMPARE(root.object(id)->objectName(), id);
+    ids.sort();
+    QStringList expected{u"shellTranslations"_s, u"shellAppsModel"_s, u"shellAppState"_s, u"shellKeySequence"_s,
+        u"shellStart"_s, u"programsModel"_s, u"functionsModel"_s, u"toolsModel"_s, u"settingsModel"_s,
+        u"instructionModel"_s, u"boardModel"_s, u"templateBoardModel"_s, u"charactersModel"_s, u"globalLevelList"_s,
+        u"zr_layoutSystem"_s, u"zr_style"_s, u"gameAudioPlayer"_s, u"queueEngine"_s, u"serializator"_s,
+        u"webSocketController"_s, u"webCharactersModel"_s, u"gameDialogs"_s, u"viewRoot"_s, u"zr_gameController"_s,
+        u"zr_blocksController"_s, u"modeBar"_s, u"programEditor"_s, u"blockStrips"_s, u"blocksPalette"_s,
+        u"runningBlocks"_s, u"blockPopups"_s, u"programLists"_s, u"zr_playerControllerMain"_s,
+        u"zr_playerControllerB1"_s, u"zr_playerControllerB2"_s, u"runner"_s, u"game"_s, u"popupModels"_s,
+        u"gameplayScreen"_s, u"boardScene"_s, u"movingThings"_s, u"tutorial"_s};
+    expected.sort();
+    QCOMPARE(ids, expected);
+}
+
+void TestShellCore::assembliesWireTheirObjects()
+{
+    ManualScheduler scheduler;
+    SilentSoundOutputFactory sounds;
+    CompositionRoot root(scheduler, &sounds);
+    ViewRoot &view = root.viewRoot();
+    ModeBar &bar = root.modeBar();
+
+    // A client's program sent back for editing loses its sent mark.
+    bar.setCodeSended(true);
+    emit root.gameDialogs().codeSendedResetRequested();
+    QVERIFY2(!bar.codeSended(), "the dialog set's reset did not reach the mode bar");
+
+    // The switcher's repair button is the mode bar's overlay, and its press answers the game.
+    Promise repair = root.navigation().showRepairCodeButton();
+    QVERIFY2(bar.repairVisible(), "the repair button did not show on the mode bar");
+    bar.repairAccepted();
+    QVERIFY2(repair.isFulfilled(), "the press on the mode bar did not answer the repair button");
+    QVERIFY(!root.navigation().repairButtonVisible());
+
+    // A click on the board and the lists' new variable are the switcher's requests.
+    QSignalSpy clicks(&view, &ViewRoot::boardClicked);
+    QSignalSpy variables(&view, &ViewRoot::variableAdded);
+    emit root.playField().panel->boardClicked();
+    emit root.codeEditor().lists().variableAdded(u"x"_s);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(variables.count(), 1);
+
+    // The editor's server edit mode counts as a two-player mode.
+    QVERIFY(!root.webSocketController().multiMode());
+    root.editorController().setProperty("isServerEditMode", true);
+    QVERIFY2(root.webSocketController().multiMode(), "the server edit mode did not reach the network controller");
+    root.editorController().setProperty("isServerEditMode", false);
+
+    // The gameplay screen follows the switcher, the navigation and the mode bar.
+    auto *screen = qobject_cast<GameplayScreen *>(root.object(u"gameplayScreen"_s));
+    QVERIFY(screen);
+    emit view.switchGameplayState(1, false);
+    QCOMPARE(screen->state(), u"STATE_GAME_RUN"_s);
+    emit view.switchGameplayState(0, false);
+    QCOMPARE(screen->state(), u"STATE_GAMEPLAY"_s);
+    root.navigation().setInventoryVisible(u"b1"_s, true);
+    QVERIFY(screen->b1InventoryVisible());
+    bar.switchStateTo(u"STATE_FUNCTIONS"_s);
+    QCOMPARE(screen->modeBarState(), u"STATE_FUNCTIONS"_s);
+    bar.setRepairVisible(true);
+    QVERIFY(screen->playButton()->isRepairCodeVisible());
 }
 
 QTEST_GUILESS_MAIN(TestShellCore)

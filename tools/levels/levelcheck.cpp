@@ -6,7 +6,7 @@
 #include "editor/editorcontroller.h"
 #include "game/game.h"
 #include "game/gameworld.h"
-#include "game/outcome.h"
+#include "engine/outcome.h"
 #include "game/steprunner.h"
 
 #include <QtCore/QFile>

@@ -79,15 +79,23 @@ Item {
         }
     }
 
-    Rectangle {
+    // The block area: from the category column plus one spacing to the palette's right edge
+    // less one spacing; its background overhangs it by a spacing on both sides.
+    Item {
         id: blockArea
-        x: categoryRow.visible ? categoryRow.x + categoryRow.width + 2 * s : s
+        x: categoryRow.visible ? categoryRow.x + categoryRow.width + s : s
         width: toolbar.width - x - s
         height: toolbar.height
-        color: zr_style.colors.color2
 
-        // The arrows appear only when the row is wider than the area; each moves it by one
-        // area width.
+        Rectangle {
+            x: -toolbar.s
+            width: parent.width + 2 * toolbar.s
+            height: parent.height
+            color: zr_style.colors.color2
+        }
+
+        // The arrows appear only when the row is wider than the area; each moves the row by
+        // about one area width, to the edge of the block that was cut off.
         IconButton {
             id: rowLeftArrow
             objectName: "paletteLeftArrow"
@@ -100,7 +108,7 @@ Item {
             backgroundVisible: false
             enabled: !blockRow.atXBeginning
             buttonContentOpacity: enabled ? 1 : 0.3
-            onClicked: blockRow.contentX = Math.max(blockRow.originX, blockRow.contentX - blockRow.width)
+            onClicked: blockRow.scrollBack()
         }
         IconButton {
             id: rowRightArrow
@@ -114,8 +122,7 @@ Item {
             backgroundVisible: false
             enabled: !blockRow.atXEnd
             buttonContentOpacity: enabled ? 1 : 0.3
-            onClicked: blockRow.contentX = Math.min(blockRow.originX + blockRow.contentWidth - blockRow.width,
-                                                    blockRow.contentX + blockRow.width)
+            onClicked: blockRow.scrollForward()
         }
 
         ListView {
@@ -133,8 +140,46 @@ Item {
             clip: true
             interactive: contentWidth > width
             boundsBehavior: Flickable.StopAtBounds
+            snapMode: ListView.SnapToItem
             Behavior on contentX { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
             model: toolbar.palette.blocks
+
+            readonly property real lastX: originX + Math.max(0, contentWidth - width)
+            // The row ends between blocks: the parts of the row that the blocks cut by its edges
+            // take, in the row's own coordinates (0 and the row's width where an edge falls
+            // between blocks); they follow the scrolling, the row's size and its blocks.
+            readonly property real shownLeft: {
+                const revision = contentWidth + count
+                const block = cutBlockAt(contentX)
+                return block === null ? 0 : block.x + block.width - contentX
+            }
+            readonly property real shownRight: {
+                const revision = contentWidth + count
+                const block = cutBlockAt(contentX + width - 1)
+                return block === null ? width : block.x - contentX
+            }
+            // The block at content position x when the row's edges cut it, else null.
+            function cutBlockAt(x) {
+                const block = itemAt(x, height / 2)
+                if (!block)
+                    return null
+                return block.x < contentX || block.x + block.width > contentX + width ? block : null
+            }
+            // Forward: the block cut at the right edge, or the next one, becomes the first shown.
+            function scrollForward() {
+                let next = cutBlockAt(contentX + width - 1)
+                if (next === null)
+                    next = itemAt(contentX + width + spacing, height / 2)
+                contentX = Math.min(lastX, next ? next.x : contentX + width)
+            }
+            // Back: the block cut at the left edge, or the one before, becomes the last shown.
+            function scrollBack() {
+                let previous = cutBlockAt(contentX)
+                if (previous === null)
+                    previous = itemAt(contentX - spacing, height / 2)
+                contentX = Math.max(originX, (previous ? previous.x + previous.width : contentX) - width)
+            }
+
             delegate: Item {
                 id: slot
                 required property var modelData
@@ -164,6 +209,28 @@ Item {
                                                         zr_gameController.functionRowOf(slot.modelData.blockId))
                 }
             }
+        }
+        // A block cut by either edge of the row is covered in the area's colour, and the cover
+        // takes its presses, until an arrow brings it into view.
+        Rectangle {
+            objectName: "paletteLeftCover"
+            visible: blockRow.shownLeft > 0
+            color: zr_style.colors.color2
+            x: blockRow.x
+            y: blockRow.y
+            width: blockRow.shownLeft
+            height: blockRow.height
+            MouseArea { anchors.fill: parent }
+        }
+        Rectangle {
+            objectName: "paletteRightCover"
+            visible: blockRow.shownRight < blockRow.width
+            color: zr_style.colors.color2
+            x: blockRow.x + blockRow.shownRight
+            y: blockRow.y
+            width: blockRow.width - blockRow.shownRight
+            height: blockRow.height
+            MouseArea { anchors.fill: parent }
         }
     }
 

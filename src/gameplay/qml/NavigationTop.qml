@@ -155,7 +155,9 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: webSocketController.isServer && bar.width <= 1024 ? -75 : 0
         text: bar.strCenterText
-        isActive: false
+        // White like the level choice: the grey of an inactive text was too dim to read on the
+        // bar's dark blue.
+        isActive: true
         font.pixelSize: webSocketController.multiMode ? zr_style.font.size.size16 : zr_style.font.size.size18
         verticalAlignment: Text.AlignVCenter
     }

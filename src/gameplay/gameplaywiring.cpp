@@ -1,0 +1,57 @@
+#include "gameplay/gameplaywiring.h"
+
+#include "editor/blockscontroller.h"
+#include "editor/codeeditor.h"
+#include "editor/modebar.h"
+#include "editor/programstrips.h"
+#include "engine/heros.h"
+#include "game/game.h"
+#include "gameplay/gameplayassembly.h"
+#include "gameplay/gameplayscreen.h"
+#include "gameplay/playbutton.h"
+#include "screens/viewroot.h"
+#include "screens/viewrootnavigation.h"
+
+namespace plunio {
+
+void connectGameplay(const GameplayAssembly &gameplay, Game &game, ModeBar &modeBar, CodeEditor &code,
+                     BlocksController &blocks, ViewRoot &view, ViewRootNavigation &navigation)
+{
+    GameplayScreen *screen = gameplay.screen.get();
+    PlayButton *play = gameplay.playButton.get();
+    ModeBar *bar = &modeBar;
+    QObject::connect(&game, &Game::outcomeDecided, play, &PlayButton::outcomeDecided);
+    QObject::connect(screen, &GameplayScreen::modeBarSwitchRequested, bar, &ModeBar::switchStateTo);
+    // Back in the edit view, the strips the screen names lose their program and their block.
+    CodeEditor *editor = &code;
+    BlocksController *selection = &blocks;
+    QObject::connect(screen, &GameplayScreen::stripsCleared, selection,
+                     [editor, selection](bool main, bool second, bool third) {
+                         const bool cleared[3] = {main, second, third};
+                         for (int strip = 0; strip < 3; ++strip) {
+                             if (!cleared[strip])
+                                 continue;
+                             editor->strips().setStrip(strip, nullptr);
+                             if (strip == 0)
+                                 selection->clearSelection();
+                             else
+                                 selection->setRunningBlock(strip, nullptr);
+                         }
+                     });
+    QObject::connect(bar, &ModeBar::stateChanged, screen, [screen, bar] { screen->setModeBarState(bar->state()); });
+    QObject::connect(bar, &ModeBar::repairVisibleChanged, play,
+                     [play, bar] { play->setRepairCodeVisible(bar->repairVisible()); });
+    QObject::connect(&view, &ViewRoot::switchGameplayState, screen, [screen](int state, bool afterFail) {
+        if (state == 1)
+            screen->switchToGameRun();
+        else
+            screen->switchToGameplay(state == 0 && afterFail);
+    });
+    ViewRootNavigation *nav = &navigation;
+    QObject::connect(nav, &ViewRootNavigation::inventoriesChanged, screen, [screen, nav] {
+        for (const QString &hero : Heros::all())
+            screen->setInventoryVisible(hero, nav->inventoryVisible(hero));
+    });
+}
+
+} // namespace plunio

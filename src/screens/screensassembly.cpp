@@ -1,0 +1,118 @@
+#include "screens/screensassembly.h"
+
+#include "board/globallevellist.h"
+#include "board/instructionmodel.h"
+#include "characters/boardpanel.h"
+#include "dialogs/gamedialogs.h"
+#include "editor/codeeditor.h"
+#include "editor/editorcontroller.h"
+#include "editor/modebar.h"
+#include "editor/programlistglue.h"
+#include "editor/runningblockdisplay.h"
+#include "engine/queueengine.h"
+#include "screens/viewroot.h"
+#include "screens/viewrootnavigation.h"
+#include "shell/translations.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+namespace {
+
+// No event loop of the program holds a block.
+bool programIsEmpty(const QueueEngine &engine)
+{
+    for (const QVariant &entry : engine.serialize().value(u"eventsLoop"_s).toArray().toVariantList()) {
+        for (const QVariant &main : entry.toMap().value(u"events"_s).toList()) {
+            if (!engine.getBlockById(main.toInt()).toMap().value(u"queue"_s).toList().isEmpty())
+                return false;
+        }
+    }
+    return true;
+}
+
+ViewRootParts viewParts(const ScreensSources &s)
+{
+    ViewRootParts parts;
+    parts.panel = &s.panel;
+    parts.levels = &s.levels;
+    parts.levelPages = s.instructions.pages();
+    parts.network = &s.network;
+    parts.picture = s.picture;
+    QueueEngine *engine = &s.engine;
+    const EditorController *editor = &s.editor;
+    parts.programText = [engine] {
+        return QString::fromUtf8(QJsonDocument(engine->serialize()).toJson(QJsonDocument::Compact));
+    };
+    parts.startsWithBlocksToComplete = [editor] { return editor->isBasicCodeAtLevel(); };
+    parts.hasEmptyBlock = [engine] { return engine->isAnyEmptyBlock(); };
+    parts.programIsEmpty = [engine] { return programIsEmpty(*engine); };
+    return parts;
+}
+
+} // namespace
+
+ScreensAssembly::ScreensAssembly(QObject &owner, const ScreensSources &sources)
+    : view(new ViewRoot(sources.texts, sources.dialogs, sources.modeBar, sources.scheduler, sources.appState,
+                        viewParts(sources), &owner))
+    , navigation(new ViewRootNavigation(*view, sources.scheduler, &owner))
+{
+    ViewRoot *v = view;
+    ViewRootNavigation *nav = navigation;
+    ModeBar *bar = &sources.modeBar;
+
+    // The mode bar's repair overlay shows the switcher's repair button and answers it.
+    QObject::connect(nav, &ViewRootNavigation::repairButtonVisibleChanged, bar,
+                     [bar, nav] { bar->setRepairVisible(nav->repairButtonVisible()); });
+    QObject::connect(bar, &ModeBar::accepted, nav, &ViewRootNavigation::repairCodePressed);
+
+    QObject::connect(&sources.panel, &BoardPanel::boardClicked, v, &ViewRoot::boardClicked);
+
+    // What the dialog set asks of the screens.
+    QObject::connect(&sources.dialogs, &GameDialogs::cleanCodesFromClientsRequested, v,
+                     &ViewRoot::cleanCodesFromClients);
+    QObject::connect(&sources.dialogs, &GameDialogs::serverErrorExitRequested, v, &ViewRoot::leaveForServerError);
+    QObject::connect(&sources.dialogs, &GameDialogs::codeSendedResetRequested, bar,
+                     [bar] { bar->setCodeSended(false); });
+
+    // A new language: the level names and the learning pages are read again.
+    GlobalLevelList *levels = &sources.levels;
+    QObject::connect(&sources.translations, &Translations::tableChanged, levels, [levels, v] {
+        QStringList urls;
+        for (const QVariantMap &row : levels->records())
+            urls << row.value(u"levelURL"_s).toString();
+        if (!urls.isEmpty())
+            levels->initFromURLs(urls);
+        if (!v->helpPages().isEmpty())
+            v->initHelpModel();
+    });
+}
+
+void ScreensAssembly::connectCodeEditor(const CodeEditor &code) const
+{
+    ViewRoot *v = view;
+    const ProgramListGlue *lists = &code.lists();
+    QObject::connect(v, &ViewRoot::blockPathRecord, &code.running(), &RunningBlockDisplay::handle);
+    QObject::connect(lists, &ProgramListGlue::eventAdded, v, &ViewRoot::eventAdded);
+    QObject::connect(lists, &ProgramListGlue::eventEdited, v, &ViewRoot::eventEdited);
+    QObject::connect(lists, &ProgramListGlue::functionAdded, v,
+                     [v](const QVariantList &parameters, bool switchState) {
+                         emit v->functionAdded(parameters, switchState);
+                     });
+    QObject::connect(lists, &ProgramListGlue::functionEdited, v,
+                     [v](int index, const QVariantList &parameters) { emit v->functionEdited(index, parameters); });
+    QObject::connect(lists, &ProgramListGlue::variableAdded, v,
+                     [v](const QString &variable) { emit v->variableAdded(variable); });
+}
+
+void ScreensAssembly::publish(const std::function<void(const QString &, QObject *)> &add) const
+{
+    add(u"viewRoot"_s, view);
+}
+
+} // namespace plunio

@@ -1,0 +1,29 @@
+#include "shell/editorpopupsources.h"
+
+#include "board/recordlistmodel.h"
+#include "editor/editorcontroller.h"
+
+namespace plunio {
+
+EditorPopupSources::EditorPopupSources(const EditorController &editor, QObject *parent)
+    : PopupSources(parent)
+    , m_editor(editor)
+{
+    connect(&editor, &EditorController::variablesChanged, this, &PopupSources::variablesChanged);
+}
+
+QStringList EditorPopupSources::variables() const { return m_editor.availableVariables(); }
+QVariantList EditorPopupSources::itemData(const QString &name) const { return m_editor.getItemData(name).toList(); }
+QStringList EditorPopupSources::itemDirections(const QString &item) const
+{
+    return m_editor.getAvailableGameDirections(item).toStringList();
+}
+QVariantMap EditorPopupSources::eventRow(int index) const { return m_editor.events()->get(index); }
+QStringList EditorPopupSources::gameDirections() const { return EditorController::availableGameDirections(); }
+QStringList EditorPopupSources::pushDirections() const { return EditorController::pushActionDirections(); }
+QStringList EditorPopupSources::envelopes() const { return EditorController::availableEnvelope(); }
+QStringList EditorPopupSources::notes() const { return EditorController::availableNoteItems(); }
+QStringList EditorPopupSources::heroes() const { return EditorController::availableHero(); }
+QStringList EditorPopupSources::collisionItems() const { return EditorController::availableInvertoryItems(); }
+
+} // namespace plunio

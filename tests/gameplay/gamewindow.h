@@ -1,0 +1,164 @@
+#pragma once
+
+// The game as a child starts it: the root window on the game's own composition root under a
+// manual clock, its own start in Polish, and presses on the items the child sees, found by
+// their object names (the last visible match, as the tutorial finds its targets).
+#include "testsupport.h"
+
+#include "engine/queueengine.h"
+#include "engine/scheduler.h"
+#include "gameplay/playbutton.h"
+#include "screens/loadingsequence.h"
+#include "screens/viewroot.h"
+#include "screens/welcomeprogress.h"
+#include "shell/compositionroot.h"
+#include "shell/startup.h"
+
+#include <QtQml/QQmlApplicationEngine>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <QtTest/QtTest>
+
+#include <memory>
+
+class GameWindow
+{
+public:
+    // Opens the root window and waits for the welcome menu, which shows once every screen and
+    // popup is loaded; the caller checks QTest::currentTestFailed().
+    GameWindow() : m_engine(std::make_unique<QQmlApplicationEngine>()) { start(); }
+    ~GameWindow() { m_engine.reset(); }
+    GameWindow(const GameWindow &) = delete;
+    GameWindow &operator=(const GameWindow &) = delete;
+
+    plunio::CompositionRoot &root() const { return *m_root; }
+    plunio::ManualScheduler &clock() const { return *m_clock; }
+    QQuickWindow &window() const { return *m_window; }
+    plunio::ViewRoot &view() const { return m_root->viewRoot(); }
+    plunio::QueueEngine &engine() const
+    {
+        return *qobject_cast<plunio::QueueEngine *>(m_root->object(QStringLiteral("queueEngine")));
+    }
+    template <typename T> T *shared(const QString &id) const { return qobject_cast<T *>(m_root->object(id)); }
+
+    // The last visible item of that name under the visible item `within` (the whole scene when
+    // empty), given a moment to appear from its loader; null when there is none.
+    QQuickItem *item(const QString &name, const QString &within = {}) const
+    {
+        for (int i = 0; i < 50; ++i) {
+            QQuickItem *from = within.isEmpty() ? m_window->contentItem() : plunio::test::lastVisibleItem(m_window->contentItem(), within);
+            if (QQuickItem *found = from ? plunio::test::lastVisibleItem(from, name) : nullptr)
+                return found;
+            QTest::qWait(20);
+        }
+        return nullptr;
+    }
+    // Whether an item of that name is visible now (no waiting).
+    bool shows(const QString &name) const { return plunio::test::lastVisibleItem(m_window->contentItem(), name); }
+
+    // A click at a point of the named item given as fractions of its size (its centre by default).
+    void press(const QString &name, const QString &within = {}, qreal fx = 0.5, qreal fy = 0.5)
+    {
+        // Rows and columns place their items at the next polish: let the scene settle first.
+        QTest::qWait(20);
+        QQuickItem *target = item(name, within);
+        QVERIFY2(target, qPrintable(QStringLiteral("nothing visible named ") + name
+                                    + (within.isEmpty() ? QString() : QStringLiteral(" in ") + within)));
+        click(*target, fx, fy);
+    }
+    void click(QQuickItem &target, qreal fx = 0.5, qreal fy = 0.5)
+    {
+        const QPoint at = target.mapToScene(QPointF(target.width() * fx, target.height() * fy)).toPoint();
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, at);
+        // The kit's buttons swallow a second click within 200 ms.
+        QTest::qWait(220);
+    }
+    // Play, as the child presses it once the screen's press guard has passed.
+    void pressPlay()
+    {
+        m_clock->advance(plunio::PlayButton::guardMs);
+        press(QStringLiteral("run_button"));
+        m_clock->runDeferred();
+    }
+    // Moves the game clock and lets the scene follow.
+    void advance(int ms)
+    {
+        m_clock->advance(ms);
+        QTest::qWait(50);
+    }
+    // Runs the game clock in slices until the item of that name shows, at most `ms` of game time.
+    bool runUntilShown(const QString &name, int ms = 60 * 1000)
+    {
+        for (int spent = 0; spent < ms && !shows(name); spent += 100)
+            m_clock->advance(100);
+        QTest::qWait(50);
+        return shows(name);
+    }
+
+    // A window of that size with no frame, as on a smaller screen.
+    void resize(QSize size)
+    {
+        m_window->setVisibility(QWindow::Windowed);
+        m_window->resize(size);
+        QTRY_COMPARE(m_window->size(), size);
+        QTest::qWait(100);
+    }
+
+    // From the menu through the level list, the loading screen and the level help onto the level
+    // of that row; the list is scrolled down with its arrow until the row is in view, and the
+    // row is highlighted before its Go button is pressed.
+    void openLevel(int index)
+    {
+        press(QStringLiteral("btnStart"));
+        const QString entry = QStringLiteral("levelEntry%1").arg(index);
+        for (int i = 0; i < 40 && !inListView(entry); ++i) {
+            press(QStringLiteral("levelListDown"));
+            QTest::qWait(300);
+        }
+        QVERIFY2(inListView(entry), qPrintable(entry + QStringLiteral(" never scrolled into view")));
+        // The entry's Go button shows once the entry is the highlighted one.
+        press(entry, {}, 0.1);
+        press(QStringLiteral("btnGo%1").arg(index));
+        advance(plunio::LoadingSequence::kFirstStepMs);
+        advance(plunio::LoadingSequence::kDurationMs);
+        press(QStringLiteral("btnGoPlay"));
+        QTRY_COMPARE(view().screens()->visibleNames(), QStringList{QStringLiteral("gameplay")});
+    }
+
+    QString shot(const QString &name)
+    {
+        QTest::qWait(200); // let the pictures and the slides settle
+        return plunio::test::writeScreenshot(*m_window, name);
+    }
+
+private:
+    void start()
+    {
+        plunio::test::prepareEngine(*m_engine);
+        m_root = plunio::test::sharedObjects(*m_engine);
+        m_clock = plunio::test::manualScheduler(*m_engine);
+        m_engine->load(plunio::rootDocumentUrl());
+        QCOMPARE(m_engine->rootObjects().size(), 1);
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QMetaObject::invokeMethod(m_window, "init", Q_ARG(QVariant, QStringLiteral("pl")));
+        QTRY_COMPARE_WITH_TIMEOUT(view().welcome()->value(), plunio::WelcomeProgress::kLoads, 15000);
+        QCOMPARE(view().welcome()->state(), QStringLiteral("STATE_MENU"));
+    }
+    // Whether the named item's centre lies inside the level list's visible part.
+    bool inListView(const QString &name) const
+    {
+        QQuickItem *list = plunio::test::lastVisibleItem(m_window->contentItem(), QStringLiteral("levelListView"));
+        QQuickItem *target = list ? plunio::test::lastVisibleItem(list, name) : nullptr;
+        if (!target)
+            return false;
+        const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        return shown.contains(target->mapToScene(QPointF(target->width() / 2, target->height() / 2)));
+    }
+
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    plunio::CompositionRoot *m_root = nullptr;
+    plunio::ManualScheduler *m_clock = nullptr;
+};
