@@ -17,6 +17,7 @@
 #include "tutorial/tutorial.h"
 #include "tutorialanchor.h"
 #include "tutorialscene.h"
+#include "uikit/layoutsystem.h"
 
 #include "plunio_qml_plugins.h"
 
@@ -74,6 +75,11 @@ QStringList blockKinds(const QJsonObject &program)
         kinds << (type == u"Task" ? type + u' ' + block[u"action"_s][u"data"_s][u"name"_s].toString() : type);
     }
     return kinds;
+}
+
+QRectF sceneRect(const QQuickItem &item)
+{
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
 }
 
 TutorialScene *sceneUnder(QQuickItem *item)
@@ -216,9 +222,11 @@ void TestTutorialPlay::playLesson(int level, const QHash<QString, QString> &shot
         const int shown = engine().index() - 1;
         const TutorialStep &step = steps.at(shown);
         if (step.kind == StepKind::Tip && m_watch->missing.isEmpty()) {
-            // The hole lies where the tip's element is, inside the window.
+            // The hole lies where the tip's element is, and the whole bubble stands beside it
+            // inside the window, where the child can read it and press its Next.
+            const QRectF window(QPointF(), m_window->size());
             const QRectF hole = engine().tooltip()->hole();
-            QVERIFY2(QRectF(QPointF(), m_window->size()).contains(hole.topLeft()),
+            QVERIFY2(window.contains(hole.topLeft()),
                      qPrintable(u"level %1: the tip at %2 points off the window"_s.arg(level).arg(step.objectName)));
             // An element that publishes no point of its own (a list row) is highlighted where it
             // stands, its row's offset counted once.
@@ -226,12 +234,16 @@ void TestTutorialPlay::playLesson(int level, const QHash<QString, QString> &shot
             const TutorialAnchor *anchor = target ? TutorialAnchor::of(target) : nullptr;
             if (target && !(anchor && anchor->hasGlobalPos()))
                 QCOMPARE(hole.topLeft(), target->mapToScene(QPointF()));
-            // The bubble stands where this tip places it, also when it is as large as the last.
             QQuickItem *bubble = item(u"tooltip"_s);
             QVERIFY(bubble);
-            const QRectF placed = engine().tooltip()->bubbleRect(bubble->size(), bubble->property("vf").toDouble());
-            QVERIFY2(QRectF(bubble->mapToScene(QPointF()), bubble->size()) == placed,
-                     qPrintable(u"level %1: the bubble of the tip at %2 stays where the last tip put it"_s.arg(level)
+            const QRectF box = sceneRect(*bubble);
+            const double f = qobject_cast<LayoutSystem *>(m_root->object(u"zr_layoutSystem"_s))->actualVerticalFactor();
+            QCOMPARE(box, engine().tooltip()->bubbleRect(box.size(), f));
+            QVERIFY2(window.contains(box), qPrintable(u"level %1: the bubble of the tip at %2 leaves the window: %3, %4 %5 x %6"_s
+                                                          .arg(level).arg(step.objectName).arg(box.x()).arg(box.y())
+                                                          .arg(box.width()).arg(box.height())));
+            QVERIFY2(!sceneRect(*item(u"tooltipHeader"_s)).intersects(sceneRect(*item(u"tooltipCounter"_s))),
+                     qPrintable(u"level %1: the title of the tip at %2 runs under its counter"_s.arg(level)
                                     .arg(step.objectName)));
             if (shots.contains(step.objectName))
                 shot(shots.value(step.objectName));
@@ -335,20 +347,13 @@ void TestTutorialPlay::everyLessonPlaysThroughAndItsLevelIsWon()
     if (!gameplayJoined())
         QSKIP("the screen switcher still shows a stand-in for the gameplay screen");
     QFETCH(int, level);
-    // Lessons whose steps still miss a target on the real screen, with what they miss.
-    static const QHash<int, const char *> notPlayableYet = {
-        {13, "the condition popup's board helper is not on screen"},
-        {22, "the loop popup's helper is not on screen"},
-        {81, "the condition popup's board helper is not on screen"},
-        {91, "the variable popup's helper is not on screen"},
-        {96, "the variable popup's helper is not on screen"},
-    };
-    if (notPlayableYet.contains(level))
-        QSKIP(notPlayableYet.value(level));
     openLesson(level);
     if (QTest::currentTestFailed())
         return;
     playLesson(level, {{u"popupConditionBoardHelper"_s, u"tutorial-basic-%1-condition"_s.arg(level)},
+                       {u"popupLoopHelper"_s, u"tutorial-basic-%1-loop"_s.arg(level)},
+                       {u"popupVariableHelper"_s, u"tutorial-basic-%1-variable"_s.arg(level)},
+                       {u"playground"_s, u"tutorial-basic-%1-board"_s.arg(level)},
                        {u"popupEvent_msg"_s, u"tutorial-basic-%1-message"_s.arg(level)}});
 
     // Every block the lesson put in is of a kind that the level's winning program uses.

@@ -260,20 +260,22 @@ Item {
                 }
             }
 
-            // Targets of the tutorial's tips, placed as the hidden popup lays out at creation.
+            // Targets of the tutorial's tips. Their points are those of the layout a hidden popup
+            // has (header and tabs folded away), so every popup publishes the same ones; only the
+            // open popup names its targets, so the tutorial finds the one on screen.
             Item {
                 id: popupConditionBoardHelper
-                objectName: "popupConditionBoardHelper"
+                objectName: popup.visible ? "popupConditionBoardHelper" : ""
                 property point globalPos: Qt.point(0, 0)
                 Tutorial.globalPos: globalPos
-                x: 0
-                y: containerTitlebar.height
-                width: parent.width
-                height: 76 * popup.vf
+                x: containerSubcategories.x
+                y: containerSubcategories.y
+                width: containerSubcategories.width
+                height: containerSubcategories.height
             }
             Item {
                 id: popupLoopHelper
-                objectName: "popupLoopHelper"
+                objectName: popup.visible ? "popupLoopHelper" : ""
                 property point globalPos: Qt.point(0, 0)
                 Tutorial.globalPos: globalPos
                 x: parent.borderWidth
@@ -283,7 +285,7 @@ Item {
             }
             Item {
                 id: popupVariableHelper
-                objectName: "popupVariableHelper"
+                objectName: popup.visible ? "popupVariableHelper" : ""
                 property point globalPos: Qt.point(0, 0)
                 Tutorial.globalPos: globalPos
                 x: parent.borderWidth
@@ -293,21 +295,30 @@ Item {
             }
             Item {
                 id: popupVariableValueHelper
-                objectName: "popupVariableValueHelper"
+                objectName: popup.visible ? "popupVariableValueHelper" : ""
                 property point globalPos: Qt.point(0, 0)
                 Tutorial.globalPos: globalPos
+                readonly property real contentTop: containerTitlebar.height + zr_style.spacing
+                readonly property real contentHeight: containerButtons.y - zr_style.spacing - contentTop
                 width: 0.45 * containerContent.width
                 height: 160 * popup.vf
                 x: containerContent.x + (containerContent.width - width) / 2
-                y: containerContent.y + (containerContent.height - height) / 2
+                y: contentTop + (contentHeight - height) / 2
             }
         }
     }
 
-    Component.onCompleted: {
-        popupConditionBoardHelper.globalPos = popupConditionBoardHelper.mapToItem(null, width / 2, 76 * vf)
-        popupLoopHelper.globalPos = popupLoopHelper.mapToItem(null, 0, 0)
-        popupVariableHelper.globalPos = popupVariableHelper.mapToItem(null, 0, 0)
-        popupVariableValueHelper.globalPos = popupVariableValueHelper.mapToItem(null, 0, 0)
+    // The points are taken from the layout once it has its size, and again when the window or
+    // the scale changes (taken only at creation they would lie where the unsized layout put them).
+    function placeTutorialPoints() {
+        const win = containerPopupWindow
+        popupConditionBoardHelper.globalPos = win.mapToItem(null, win.width / 2, containerTitlebar.height + 76 * vf)
+        popupLoopHelper.globalPos = win.mapToItem(null, popupLoopHelper.x, popupLoopHelper.y)
+        popupVariableHelper.globalPos = win.mapToItem(null, popupVariableHelper.x, popupVariableHelper.y)
+        popupVariableValueHelper.globalPos = win.mapToItem(null, popupVariableValueHelper.x, popupVariableValueHelper.y)
     }
+    onWidthChanged: Qt.callLater(placeTutorialPoints)
+    onHeightChanged: Qt.callLater(placeTutorialPoints)
+    onVfChanged: Qt.callLater(placeTutorialPoints)
+    Component.onCompleted: Qt.callLater(placeTutorialPoints)
 }

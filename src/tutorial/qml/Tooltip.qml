@@ -9,9 +9,10 @@ Item {
     // The TipBubble drawn.
     required property var bubble
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
-    // Read again at every tip: a tip of the same size as the last one still moves the bubble.
-    readonly property rect place: { bubble.hole; bubble.placement; return bubble.bubbleRect(Qt.size(width, height), vf) }
-    readonly property rect arrowPlace: { bubble.hole; bubble.placement; return bubble.arrowRect(Qt.size(width, height), vf) }
+    // Read the tip's hole and placement here, so a new tip places the bubble again even when its
+    // size stays the same (the core's calls alone bind nothing).
+    readonly property rect place: bubble.hole, bubble.placement, bubble.bubbleRect(Qt.size(width, height), vf)
+    readonly property rect arrowPlace: bubble.hole, bubble.placement, bubble.arrowRect(Qt.size(width, height), vf)
 
     function tr(key) {
         shellTranslations.revision
@@ -56,11 +57,15 @@ Item {
         id: title
         objectName: "tooltipHeader"
         anchors { left: parent.left; top: parent.top; margins: 12 * _tip.vf }
+        // A long title wraps before the counter rather than running under it.
+        width: parent.width - counter.width - 36 * _tip.vf
+        wrapMode: Text.WordWrap
         font.pixelSize: 16 * _tip.vf
         color: "#3054AD"
         text: _tip.tr(_tip.bubble.header)
     }
     Text {
+        id: counter
         objectName: "tooltipCounter"
         anchors { right: parent.right; top: parent.top; margins: 12 * _tip.vf }
         font.pixelSize: 16 * _tip.vf

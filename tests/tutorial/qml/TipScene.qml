@@ -22,8 +22,16 @@ Rectangle {
         color: "#f0c040"
         radius: 6
     }
+    // Counts the presses that the mask lets through to the screen below.
+    MouseArea {
+        objectName: "below"
+        property int presses: 0
+        anchors.fill: parent
+        onPressed: presses++
+    }
     // The bubble under test is the test's context property testBubble.
     Mask {
+        objectName: "mask"
         bubble: testBubble
     }
 }
