@@ -2,6 +2,7 @@
 confirmation dialogs, help pages, help-centre tiles and the style's fixed pictures."""
 
 import math
+import re
 
 import fields
 import items
@@ -598,6 +599,23 @@ def gameplay_background(sc):
     return g(*parts)
 
 
+# The screens lay their backgrounds behind their content darkened by this gamma: each colour
+# channel c (0..1) becomes c ** (1 / BACKGROUND_GAMMA).
+BACKGROUND_GAMMA = 0.55
+
+
+def dimmed_colour(hex6):
+    """A "#RRGGBB" colour darkened as the screens' backgrounds show it."""
+    channels = [int(hex6[i:i + 2], 16) / 255 for i in (1, 3, 5)]
+    return "#" + "".join("%02X" % round(255 * c ** (1 / BACKGROUND_GAMMA)) for c in channels)
+
+
+def dimmed(svg_text):
+    """The drawing with every colour darkened, drawn once at build time so the screens need no
+    darkening pass (and no off-screen copy of the window) at run time."""
+    return re.sub(r"#[0-9A-Fa-f]{6}\b", lambda m: dimmed_colour(m.group(0)), svg_text)
+
+
 def corner(kind):
     """Ivy on a stone corner; drawn for the top left and turned for the others."""
     parts = [path("M0,0 H300 Q250,30 200,30 H30 V200 Q30,250 0,300 Z", WALL, sw=LINE),
@@ -660,6 +678,10 @@ def make(reg):
 
     # gameplay screen and welcome screen
     add("media/castle/background/background_gameplay_fullhd.png", 1920, 1080, gameplay_background)
+    sc = Scene()
+    body = gameplay_background(sc)
+    reg.add("media/castle/background/background_gameplay_dimmed.png", 1920, 1080, dimmed(body),
+            defs=dimmed("".join(sc.defs)))
     for k in ("left-up", "left-down", "right-up"):
         reg.add("media/castle/background/%s-corner.svg" % k, 300, 300, corner(k), keep_svg=True)
     add("media/castle/characters/intro-ilustration.png", 1200, 500, intro)

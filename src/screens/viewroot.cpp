@@ -49,6 +49,9 @@ ViewRoot::ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeB
     , m_boardPicture(m_parts.pictureFolder)
 {
     connect(&m_screens, &ScreenSet::changed, this, &ViewRoot::updateAnyPopupVisible);
+    connect(&m_screens, &ScreenSet::changed, this, &ViewRoot::updateLevelChooseAvailable);
+    connect(this, &ViewRoot::isAnyPopupVisibleChanged, this, &ViewRoot::welcomeHoverEnabledChanged);
+    followNetwork();
     connect(&m_screens, &ScreenSet::changed, this, [this] {
         const bool menu = mainMenuVisible();
         if (menu != m_lastMainMenuVisible) {
@@ -158,6 +161,7 @@ void ViewRoot::setTutorialVisible(bool on)
         return;
     m_tutorialVisible = on;
     updateAnyPopupVisible();
+    emit welcomeHoverEnabledChanged();
 }
 
 void ViewRoot::setRepairBarVisible(bool on)
@@ -166,6 +170,49 @@ void ViewRoot::setRepairBarVisible(bool on)
         return;
     m_repairBarVisible = on;
     updateAnyPopupVisible();
+}
+
+void ViewRoot::setTutorialLoaded(bool on)
+{
+    if (on == m_tutorialLoaded)
+        return;
+    m_tutorialLoaded = on;
+    emit welcomeHoverEnabledChanged();
+}
+
+bool ViewRoot::welcomeHoverEnabled() const
+{
+    if (m_tutorialLoaded)
+        return !m_tutorialVisible;
+    return !(isServer() && m_isAnyPopupVisible);
+}
+
+void ViewRoot::setNetwork(WebSocketController *network)
+{
+    m_parts.network = network;
+    followNetwork();
+}
+
+void ViewRoot::followNetwork()
+{
+    disconnect(m_networkRole);
+    if (m_parts.network) {
+        m_networkRole = connect(m_parts.network, &WebSocketController::typeChanged, this, [this] {
+            updateLevelChooseAvailable();
+            emit welcomeHoverEnabledChanged();
+        });
+    }
+    updateLevelChooseAvailable();
+    emit welcomeHoverEnabledChanged();
+}
+
+void ViewRoot::updateLevelChooseAvailable()
+{
+    const bool available = m_screens.gameplay() && !isClient();
+    if (available == m_isLevelChooseAvailable)
+        return;
+    m_isLevelChooseAvailable = available;
+    emit isLevelChooseAvailableChanged();
 }
 
 void ViewRoot::updateAnyPopupVisible()
@@ -499,7 +546,7 @@ void ViewRoot::levelListCloseClicked()
 
 void ViewRoot::showLevelChooseView()
 {
-    if (!m_screens.gameplay() || isClient())
+    if (!m_isLevelChooseAvailable)
         return;
     setLevelListCurrent(m_levelIndex);
     m_screens.show(ScreenSet::LevelList);

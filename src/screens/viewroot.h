@@ -96,6 +96,14 @@ class ViewRoot : public QObject
     // while its layer shows.
     Q_PROPERTY(bool popupsVisible READ popupsVisible WRITE setPopupsVisible NOTIFY isAnyPopupVisibleChanged)
     Q_PROPERTY(bool tutorialVisible READ tutorialVisible WRITE setTutorialVisible NOTIFY isAnyPopupVisibleChanged)
+    // The tutorial script is loaded (its layer exists); set by the composition root's view.
+    Q_PROPERTY(bool tutorialLoaded READ tutorialLoaded WRITE setTutorialLoaded NOTIFY welcomeHoverEnabledChanged)
+    // The welcome buttons' hover highlight: off while the tutorial layer shows when a script is
+    // loaded; without one, off for a host while an overlay is up.
+    Q_PROPERTY(bool welcomeHoverEnabled READ welcomeHoverEnabled NOTIFY welcomeHoverEnabledChanged)
+    // The top bars offer the level choice: the gameplay screen shows and this is no two-player
+    // client.
+    Q_PROPERTY(bool isLevelChooseAvailable READ isLevelChooseAvailable NOTIFY isLevelChooseAvailableChanged)
     // The mode bar's repair-code bar is up.
     Q_PROPERTY(bool repairBarVisible READ repairBarVisible WRITE setRepairBarVisible NOTIFY isAnyPopupVisibleChanged)
     // Steps left of the level's step limit (0 when no limit runs).
@@ -151,6 +159,10 @@ public:
     void setTutorialVisible(bool on);
     bool repairBarVisible() const { return m_repairBarVisible; }
     void setRepairBarVisible(bool on);
+    bool tutorialLoaded() const { return m_tutorialLoaded; }
+    void setTutorialLoaded(bool on);
+    bool welcomeHoverEnabled() const;
+    bool isLevelChooseAvailable() const { return m_isLevelChooseAvailable; }
     QString levelListState() const { return m_levelListState; }
     int levelListCurrentIndex() const { return m_levelListCurrent; }
     bool levelListCalledFromSuccess() const { return m_levelListFromSuccess; }
@@ -166,7 +178,7 @@ public:
     bool mainMenuVisible() const;
     QVariantList eventStrips() const { return m_eventStrips; }
     void setEventStrips(const QList<int> &rows);
-    void setNetwork(WebSocketController *network) { m_parts.network = network; }
+    void setNetwork(WebSocketController *network);
     bool runFromEditor() const { return m_runFromEditor; }
     void setRunFromEditor(bool on);
     bool isEditMode() const { return m_isEditMode; }
@@ -335,6 +347,8 @@ signals:
     void rullerEnabledChanged();
     void btnEditorAvailableChanged();
     void isAnyPopupVisibleChanged();
+    void welcomeHoverEnabledChanged();
+    void isLevelChooseAvailableChanged();
     void stepCounterChanged();
     void levelListChanged();
     void levelHelpChanged();
@@ -354,6 +368,9 @@ private:
     void setBtnEditorAvailable(bool on);
     void setLevelListCurrent(int index);
     void updateAnyPopupVisible();
+    void updateLevelChooseAvailable();
+    // Follows the network role's changes (the level choice, the welcome's hover).
+    void followNetwork();
     void refillLevelHelp();
     void putBoardPictureOnFirstPage();
     void saveProgramOnLeave();
@@ -398,6 +415,9 @@ private:
     bool m_popupsVisible = false;
     bool m_tutorialVisible = false;
     bool m_repairBarVisible = false;
+    bool m_tutorialLoaded = false;
+    bool m_isLevelChooseAvailable = false;
+    QMetaObject::Connection m_networkRole;
     int m_stepCounter = 0;
     QString m_levelListState = QStringLiteral("SERVER");
     int m_levelListCurrent = 0;

@@ -338,6 +338,8 @@ void Style::rebuildImages()
     images.insert(u"background"_s, urls(t + u"background/"_s, {
         {"instruction", "background_gameplay_fullhd.png"},
         {"gameplay", "background_gameplay_fullhd.png"},
+        // The same picture darkened as the screens lay it behind their content.
+        {"gameplay_dimmed", "background_gameplay_dimmed.png"},
         {"gameplay_pic_left_top", "left-up-corner.svg"},
         {"gameplay_pic_left_bottom", "left-down-corner.svg"},
         {"gameplay_pic_right_top", "right-up-corner.svg"},

@@ -172,6 +172,10 @@ private slots:
     void hostTellsItsClients();
     void hostGetsNoRepairButton_data();
     void hostGetsNoRepairButton();
+    void levelChoiceFollowsTheGameplayScreen_data();
+    void levelChoiceFollowsTheGameplayScreen();
+    void welcomeButtonsHover_data();
+    void welcomeButtonsHover();
     void boardPictureIsWrittenFresh();
     void boardPictureFailureLeavesNoStalePicture();
 };
@@ -546,6 +550,87 @@ void TestSwitcher::hostGetsNoRepairButton()
     QCOMPARE(s.view->repairBarVisible(), barShown);
     QCOMPARE(navigation.repairButtonVisible(), barShown);
     QCOMPARE(repaired.isPending(), barShown);
+}
+
+void TestSwitcher::levelChoiceFollowsTheGameplayScreen_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("available");
+    const QStringList level{u"go 0"_s, u"wait 2000"_s, u"helpPlay"_s};
+    QTest::newRow("the menu offers no level choice") << int(WebSocketController::Unknown) << QStringList{} << false;
+    QTest::newRow("the level list from the menu offers none")
+        << int(WebSocketController::Unknown) << QStringList{u"start"_s} << false;
+    QTest::newRow("a level on the screen offers it") << int(WebSocketController::Unknown) << level << true;
+    QTest::newRow("the list opened over the level keeps it")
+        << int(WebSocketController::Unknown) << level + QStringList{u"arrow"_s} << true;
+    QTest::newRow("back at the menu it is gone")
+        << int(WebSocketController::Unknown) << level + QStringList{u"close"_s, u"quit"_s} << false;
+    QTest::newRow("a host is offered it") << int(WebSocketController::Server) << level << true;
+    QTest::newRow("a two-player client never is") << int(WebSocketController::Client) << level << false;
+}
+
+void TestSwitcher::levelChoiceFollowsTheGameplayScreen()
+{
+    QFETCH(int, role);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, available);
+    Switcher s;
+    WebSocketController network;
+    network.setType(role);
+    s.view->setNetwork(&network);
+    QSignalSpy changed(s.view.get(), &ViewRoot::isLevelChooseAvailableChanged);
+    for (const QString &step : steps)
+        s.act(step);
+    QCOMPARE(s.view->isLevelChooseAvailable(), available);
+    // The arrow opens the list only where the choice is offered.
+    s.view->screens()->hide(ScreenSet::LevelList);
+    s.act(u"arrow"_s);
+    QCOMPARE(s.view->screens()->levelList(), available);
+    if (available) {
+        // Becoming a client takes the choice away at once.
+        const qsizetype told = changed.size();
+        network.setType(WebSocketController::Client);
+        QVERIFY(!s.view->isLevelChooseAvailable());
+        QCOMPARE(changed.size(), told + 1);
+    }
+}
+
+void TestSwitcher::welcomeButtonsHover_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<bool>("scriptLoaded");
+    QTest::addColumn<bool>("tutorialShown");
+    QTest::addColumn<bool>("overlayUp");
+    QTest::addColumn<bool>("hover");
+    const int single = WebSocketController::Unknown;
+    const int host = WebSocketController::Server;
+    QTest::newRow("a single player always gets the highlight without a script") << single << false << false << true << true;
+    QTest::newRow("a host gets it while nothing covers the menu") << host << false << false << false << true;
+    QTest::newRow("a host loses it while an overlay is up") << host << false << false << true << false;
+    QTest::newRow("with a script, an overlay does not matter") << host << true << false << true << true;
+    QTest::newRow("with a script, the tutorial's layer takes it away") << single << true << true << false << false;
+    QTest::newRow("a host with a script loses it to the tutorial's layer") << host << true << true << false << false;
+}
+
+void TestSwitcher::welcomeButtonsHover()
+{
+    QFETCH(int, role);
+    QFETCH(bool, scriptLoaded);
+    QFETCH(bool, tutorialShown);
+    QFETCH(bool, overlayUp);
+    QFETCH(bool, hover);
+    Switcher s;
+    WebSocketController network;
+    s.view->setNetwork(&network);
+    QSignalSpy changed(s.view.get(), &ViewRoot::welcomeHoverEnabledChanged);
+    network.setType(role);
+    s.view->setTutorialLoaded(scriptLoaded);
+    s.view->setTutorialVisible(tutorialShown);
+    s.view->setPopupsVisible(overlayUp);
+    QCOMPARE(s.view->welcomeHoverEnabled(), hover);
+    if (!hover)
+        QVERIFY2(!changed.isEmpty(), "the buttons are told");
 }
 
 void TestSwitcher::boardPictureIsWrittenFresh()

@@ -48,20 +48,43 @@ void reportProcessStart()
     std::printf("process-start %lld\n", boot * 1000 + ticks * 1000 / sysconf(_SC_CLK_TCK));
 }
 
-void reportPeakMemory()
+// A field of /proc/self/status in KiB ("VmHWM:", "VmRSS:").
+long long statusKb(const char *field)
 {
     QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly))
-        return;
+        return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            std::printf("peak-kb %lld\n", line.mid(6).trimmed().split(' ').first().toLongLong());
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
     }
+    return 0;
+}
+
+void reportPeakMemory()
+{
+    std::printf("peak-kb %lld\n", statusKb("VmHWM:"));
     std::fflush(stdout);
+}
+
+// The resident and peak memory at a stage of the start, to see where the memory goes.
+void reportStage(const char *stage)
+{
+    std::printf("stage-%s rss %lld hwm %lld\n", stage, statusKb("VmRSS:"), statusKb("VmHWM:"));
+    std::fflush(stdout);
+    // With PLUNIO_PROBE_SMAPS=DIR each stage's memory map is kept for a look at who holds what.
+    const QString folder = qEnvironmentVariable("PLUNIO_PROBE_SMAPS");
+    if (!folder.isEmpty()) {
+        QFile maps(u"/proc/self/smaps"_s);
+        QFile copy(folder + u'/' + QString::fromLatin1(stage) + u".smaps"_s);
+        if (maps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
+            copy.write(maps.readAll());
+    }
 }
 
 void finish()
 {
+    reportStage("menu");
     reportPeakMemory();
     QCoreApplication::quit();
 }
@@ -75,6 +98,7 @@ void watchFirstFrame(QQuickWindow *window, bool quitAfter)
             return;
         seen = true;
         report("first-frame");
+        reportStage("first-frame");
         if (quitAfter) {
             report("menu");
             QTimer::singleShot(0, finish);
@@ -90,6 +114,7 @@ int main(int argc, char *argv[])
     reportProcessStart();
     plunio::prepareProcess();
     QGuiApplication app(argc, argv);
+    reportStage("application");
     if (bare) {
         QQmlApplicationEngine engine;
         QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [](QObject *object) {
@@ -102,7 +127,9 @@ int main(int argc, char *argv[])
         return QCoreApplication::exec();
     }
     return plunio::runApplication(plunio::rootDocumentUrl(), [&app](QQmlApplicationEngine &engine) {
+        reportStage("shared-objects");
         QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [](QObject *object) {
+            reportStage("root-created");
             if (auto *window = qobject_cast<QQuickWindow *>(object))
                 watchFirstFrame(window, false);
         });

@@ -73,6 +73,9 @@ View {
                         height: parent.height - y - 8 * center.vf
                         anchors.horizontalCenter: parent.horizontalCenter
                         fillMode: Image.PreserveAspectFit
+                        // Decoded at the tile's size, not the picture's.
+                        sourceSize.width: width
+                        sourceSize.height: height
                         source: tile.modelData.mImgPath
                         asynchronous: true
                     }

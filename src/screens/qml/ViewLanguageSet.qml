@@ -14,7 +14,8 @@ View {
 
     Image {
         anchors.fill: parent
-        source: zr_style.images.background.gameplay
+        // Decoded only while the choice shows: a full-window picture is costly to hold.
+        source: language.visible ? zr_style.images.background.gameplay : ""
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
     }

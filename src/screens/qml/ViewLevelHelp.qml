@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Plunio.UiKit
 
 // The level help: the board picture with the level's task, then a page per programming idea the
@@ -21,7 +20,8 @@ View {
     Image {
         anchors.fill: parent
         visible: help.fromMainMenu
-        source: zr_style.images.background.gameplay
+        // Decoded only while the learning pages show: a full-window picture is costly to hold.
+        source: help.visible && help.fromMainMenu ? zr_style.images.background.gameplay : ""
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
     }
@@ -94,18 +94,14 @@ View {
                 height: 342 * help.vf
                 color: "transparent"
                 clip: true
+                // Behind the board picture, the screens' darkened background (one decoded
+                // picture shared with them).
                 Image {
-                    id: instructionBackground
                     anchors.centerIn: parent
                     height: parent.height
                     fillMode: Image.PreserveAspectFit
-                    source: zr_style.images.background.instruction
-                    visible: false
-                }
-                GammaAdjust {
-                    anchors.fill: instructionBackground
-                    source: instructionBackground
-                    gamma: 0.55
+                    source: zr_style.images.background.gameplay_dimmed
+                    asynchronous: true
                     visible: help.book.currentIndex === 0 && !help.fromMainMenu
                 }
                 Image {

@@ -38,7 +38,7 @@ View {
         id: topBar
         width: parent.width
         levelChooseOpened: levelList.visible
-        levelChooseAvailable: levelList.overGameplay && !webSocketController.isClient
+        levelChooseAvailable: levelList.switcher.isLevelChooseAvailable
         onHideLevelChooseView: levelList.switcher.hideLevelChooseView()
         onBtnCloseClicked: levelList.switcher.levelListCloseClicked()
         onBtnEditorClicked: levelList.switcher.editorClicked()

@@ -39,7 +39,7 @@ View {
         tutorialFrame: switcherView.tutorialFrame
         levelIndex: viewRoot.levelIndex
         categoryName: viewRoot.categoryName
-        isLevelChooseAvailable: visible && !webSocketController.isClient
+        isLevelChooseAvailable: viewRoot.isLevelChooseAvailable
         isLevelChooseOpened: switcherView.screens.levelList
         onHelpClicked: viewRoot.gameplayHelpClicked()
         onCloseClicked: viewRoot.gameplayCloseClicked()

@@ -84,6 +84,7 @@ View {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: Tr.text("app.views.viewWelcome.startButton")
                     backgroundColor: zr_style.colors.color5
+                    hoverEnabled: viewRoot.welcomeHoverEnabled
                     onClicked: welcome.btnStartClicked()
                 }
                 Button {
@@ -93,6 +94,7 @@ View {
                     text: Tr.text(welcome.network ? "app.views.viewWelcome.helpButtonSingleMode"
                                                   : "app.views.viewWelcome.helpButtonMultiMode")
                     backgroundColor: zr_style.colors.color5
+                    hoverEnabled: viewRoot.welcomeHoverEnabled
                     onClicked: welcome.btnLearnClicked()
                 }
                 Button {
@@ -100,6 +102,7 @@ View {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: Tr.text("app.views.viewWelcome.langButton")
                     backgroundColor: zr_style.colors.color5
+                    hoverEnabled: viewRoot.welcomeHoverEnabled
                     visible: welcome.client
                     onClicked: welcome.btnLanguageSetClicked()
                 }
@@ -108,6 +111,7 @@ View {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: Tr.text("app.views.viewWelcome.endButton")
                     backgroundColor: zr_style.colors.color5
+                    hoverEnabled: viewRoot.welcomeHoverEnabled
                     onClicked: welcome.btnCloseClicked()
                 }
             }

@@ -199,6 +199,11 @@ Item {
     }
     Binding {
         target: viewRoot
+        property: "tutorialLoaded"
+        value: tutorialLoader.item !== null
+    }
+    Binding {
+        target: viewRoot
         property: "tutorialVisible"
         value: tutorialLoader.visible && tutorialLoader.item !== null
     }

@@ -1,35 +1,23 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
-// The screens' picture background: green with the gameplay picture centred at full height,
-// the whole darkened by a gamma adjustment.
+// The screens' picture background: green with the gameplay picture centred at full height, the
+// whole darkened. The darkening is drawn into the picture at build time, so no screen keeps an
+// off-screen copy of the window for it.
 Item {
     id: root
     anchors.fill: parent
 
-    Item {
-        id: picture
+    Rectangle {
         anchors.fill: parent
-        visible: false
-
-        Rectangle {
-            anchors.fill: parent
-            color: "#028543"
-        }
-        Image {
-            id: backgroundImage
-            anchors.centerIn: parent
-            height: parent.height
-            width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : 0
-            source: zr_style.images.background.gameplay
-            fillMode: Image.Stretch
-            asynchronous: true
-        }
+        // "#028543" darkened as the picture is.
+        color: "#004E16"
     }
-
-    GammaAdjust {
-        anchors.fill: picture
-        source: picture
-        gamma: 0.55
+    Image {
+        anchors.centerIn: parent
+        height: parent.height
+        width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : 0
+        source: zr_style.images.background.gameplay_dimmed
+        fillMode: Image.Stretch
+        asynchronous: true
     }
 }

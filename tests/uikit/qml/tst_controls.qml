@@ -88,16 +88,23 @@ Item {
         }
 
         function test_progressBarGlidesToItsValue() {
+            animationClock.takeOver()
             bar.loadingDuration = 0
             compare(bar.glideDuration, 300, "the style's fast speed")
             bar.value = 100
             verify(bar.value < 100, "the change is animated")
-            tryCompare(bar, "value", 100)
+            animationClock.advanceBy(150)
+            verify(bar.value > 50 && bar.value < 100, "out-cubic: past half way at half time")
+            animationClock.advanceBy(150)
+            compare(bar.value, 100)
             bar.loadingDuration = 800
             compare(bar.glideDuration, 800)
             bar.value = 0
-            verify(bar.value > 0, "the change is animated")
-            tryCompare(bar, "value", 0)
+            animationClock.advanceBy(300)
+            verify(bar.value > 0, "still gliding after the fast speed's time")
+            animationClock.advanceBy(500)
+            compare(bar.value, 0)
+            animationClock.handBack()
             compare(bar.frontBarItem.height, 17)
             compare(bar.backBarBackground.height, 21)
             compare(bar.frontBarItem.radius, 18)
