@@ -15,9 +15,9 @@
 #include "shell/startup.h"
 #include "tutorial/tipbubble.h"
 #include "tutorial/tutorial.h"
+#include "uikit/layoutsystem.h"
 #include "tutorialanchor.h"
 #include "tutorialscene.h"
-#include "uikit/layoutsystem.h"
 
 #include "plunio_qml_plugins.h"
 
@@ -228,12 +228,6 @@ void TestTutorialPlay::playLesson(int level, const QHash<QString, QString> &shot
             const QRectF hole = engine().tooltip()->hole();
             QVERIFY2(window.contains(hole.topLeft()),
                      qPrintable(u"level %1: the tip at %2 points off the window"_s.arg(level).arg(step.objectName)));
-            // An element that publishes no point of its own (a list row) is highlighted where it
-            // stands, its row's offset counted once.
-            QQuickItem *target = sceneUnder(m_window->contentItem())->findTarget(step.objectName);
-            const TutorialAnchor *anchor = target ? TutorialAnchor::of(target) : nullptr;
-            if (target && !(anchor && anchor->hasGlobalPos()))
-                QCOMPARE(hole.topLeft(), target->mapToScene(QPointF()));
             QQuickItem *bubble = item(u"tooltip"_s);
             QVERIFY(bubble);
             const QRectF box = sceneRect(*bubble);
@@ -245,6 +239,12 @@ void TestTutorialPlay::playLesson(int level, const QHash<QString, QString> &shot
             QVERIFY2(!sceneRect(*item(u"tooltipHeader"_s)).intersects(sceneRect(*item(u"tooltipCounter"_s))),
                      qPrintable(u"level %1: the title of the tip at %2 runs under its counter"_s.arg(level)
                                     .arg(step.objectName)));
+            // An element that publishes no point of its own (a list row) is highlighted where it
+            // stands, its row's offset counted once.
+            QQuickItem *target = sceneUnder(m_window->contentItem())->findTarget(step.objectName);
+            const TutorialAnchor *anchor = target ? TutorialAnchor::of(target) : nullptr;
+            if (target && !(anchor && anchor->hasGlobalPos()))
+                QCOMPARE(hole.topLeft(), target->mapToScene(QPointF()));
             if (shots.contains(step.objectName))
                 shot(shots.value(step.objectName));
             press(u"tooltipNext"_s);
