@@ -96,10 +96,7 @@ public:
     }
     void click(QQuickItem &target, qreal fx = 0.5, qreal fy = 0.5)
     {
-        const QPoint at = target.mapToScene(QPointF(target.width() * fx, target.height() * fy)).toPoint();
-        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, at);
-        // The kit's buttons swallow a second click within 200 ms.
-        QTest::qWait(220);
+        plunio::test::clickItem(*m_view, target, fx, fy);
     }
 
     QString shot(const QString &name)

@@ -68,10 +68,7 @@ public:
     }
     void click(QQuickItem &target, qreal fx = 0.5, qreal fy = 0.5)
     {
-        const QPoint at = target.mapToScene(QPointF(target.width() * fx, target.height() * fy)).toPoint();
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, at);
-        // The kit's buttons swallow a second click within 200 ms.
-        QTest::qWait(220);
+        plunio::test::clickItem(*m_window, target, fx, fy);
     }
     // Play, as the child presses it once the screen's press guard has passed.
     void pressPlay()

@@ -125,4 +125,12 @@ QQuickItem *lastVisibleItem(QQuickItem *root, const QString &name)
     return found;
 }
 
+void clickItem(QQuickWindow &window, QQuickItem &target, qreal fx, qreal fy)
+{
+    const QPoint at = target.mapToScene(QPointF(target.width() * fx, target.height() * fy)).toPoint();
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at);
+    // The kit's buttons swallow a second click within 200 ms.
+    QTest::qWait(220);
+}
+
 } // namespace plunio::test
