@@ -8,6 +8,8 @@
 #include "board/movingthings.h"
 #include "characters/boardpanel.h"
 #include "characters/charactersmodel.h"
+#include "configurator/configuratorassembly.h"
+#include "configurator/levelfiles.h"
 #include "dialogs/dialogsassembly.h"
 #include "dialogs/gamedialogs.h"
 #include "editor/blockscontroller.h"
@@ -200,7 +202,17 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     connectGameplay(*m_gameplay, *m_game, *m_modeBar, *m_codeEditor, *m_blocksController, *m_screens->view,
                     *m_screens->navigation);
 
+    // The level editor writes straight into the live board; its START cells show the hero.
+    m_configurator = std::make_unique<ConfiguratorAssembly>(
+        *m_levelModels->board, *m_levelModels->serializator, m_scheduler, [this](const QString &hero) {
+            const QVariantMap row = m_charactersModel->getCharacter(hero).toMap();
+            return row.isEmpty() ? QUrl() : m_style->characterPicture(row.value(u"front_image"_s).toString());
+        });
+    // A level opened for editing from the level list has no file of its own to save into.
+    connect(m_screens->view, &ViewRoot::editLevel, m_configurator->files.get(), &LevelFiles::forgetFile);
+
     m_levelModels->publish(publisher);
+    m_configurator->publish(publisher);
     add(u"charactersModel"_s, m_charactersModel);
     add(u"zr_layoutSystem"_s, m_layoutSystem);
     add(u"zr_style"_s, m_style);

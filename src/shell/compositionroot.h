@@ -23,6 +23,7 @@ class BlocksController;
 class BoardScene;
 class CharactersModel;
 class CodeEditor;
+struct ConfiguratorAssembly;
 struct DialogsAssembly;
 class EditorController;
 class Game;
@@ -128,6 +129,7 @@ private:
     StepRunner *m_runner = nullptr;
     Game *m_game = nullptr;
     std::unique_ptr<GameplayAssembly> m_gameplay;
+    std::unique_ptr<ConfiguratorAssembly> m_configurator;
 };
 
 } // namespace plunio

@@ -41,6 +41,11 @@ Item {
     signal btnSendCodeClicked()
     signal showLevelChooseView()
     signal hideLevelChooseView()
+    // The level editor's file buttons.
+    signal btnNewLevelClicked()
+    signal btnOpenLevelClicked()
+    signal btnSaveLevelClicked()
+    signal btnSaveAsLevelClicked()
 
     function tr(key) {
         return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : key
@@ -137,12 +142,14 @@ Item {
                 borderWidth: 0
                 shadowEnabled: false
                 onClicked: {
-                    if (modelData.name === "btnOpenLevel")
-                        serializator.openBoard()
+                    if (modelData.name === "btnNewLevel")
+                        bar.btnNewLevelClicked()
+                    else if (modelData.name === "btnOpenLevel")
+                        bar.btnOpenLevelClicked()
                     else if (modelData.name === "btnSaveLevel")
-                        serializator.saveBoard()
-                    else if (modelData.name === "btnSaveAsLevel")
-                        serializator.saveBoardAs()
+                        bar.btnSaveLevelClicked()
+                    else
+                        bar.btnSaveAsLevelClicked()
                 }
             }
         }

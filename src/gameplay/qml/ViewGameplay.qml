@@ -3,6 +3,7 @@ import Plunio.Tutorial
 import Plunio.UiKit
 import Plunio.Characters
 import Plunio.Editor
+import Plunio.Configurator
 
 // The gameplay screen: the top bar, the middle band with the board area, the inventory panels
 // and the run controls, and the code editor's regions along the bottom. Its state and layout
@@ -124,6 +125,10 @@ View {
         onBtnCloseClicked: viewGameplay.closeClicked()
         onBtnEditorClicked: viewGameplay.editorClicked()
         onBtnPlayClicked: viewGameplay.editorBtnPlayLevelClicked()
+        onBtnNewLevelClicked: initBoardDialog.open()
+        onBtnOpenLevelClicked: levelFileDialogs.openLevel()
+        onBtnSaveLevelClicked: levelFileDialogs.saveLevel()
+        onBtnSaveAsLevelClicked: levelFileDialogs.saveLevelAs()
         isLevelChooseAvailable: viewGameplay.isLevelChooseAvailable
         isLevelChooseOpened: viewGameplay.isLevelChooseOpened
         onShowLevelChooseView: viewGameplay.showLevelChooseView()
@@ -268,6 +273,15 @@ View {
             }
         }
 
+        // The level editor's palettes, left of the board.
+        EditorPalettes {
+            x: 0
+            width: Math.max(0, containerPlayground.boardRect.x - 24)
+            height: containerPlayground.height
+            visible: viewGameplay.state === "STATE_EDITOR"
+            dragItemParent: rectPlayground
+        }
+
         // Each panel shows the board panel's hero of its id once there is one.
         Connections {
             target: viewGameplay.gridPanel ? viewGameplay.gridPanel.panel : null
@@ -316,8 +330,7 @@ View {
                 active: false
                 asynchronous: true
                 visible: viewGameplay.state === "STATE_EDITOR"
-                // The level editor's board comes with the level editor.
-                sourceComponent: Item {}
+                sourceComponent: EditorBoard {}
                 onLoaded: viewGameplay.progress.addLoad()
             }
 
@@ -400,6 +413,27 @@ View {
         anchors.fill: parent
         screen: viewGameplay
         stepCounter: viewGameplay.stepCounter
+    }
+
+    // The level editor's new-board dialog and its files; a new board clears the palette and
+    // the inventories.
+    InitBoardDialog {
+        id: initBoardDialog
+    }
+    ConfiguratorDialogs {
+        id: dialogsController
+        anchors.fill: parent
+    }
+    LevelFileDialogs {
+        id: levelFileDialogs
+        tr: viewGameplay.tr
+    }
+    Connections {
+        target: levelEditor
+        function onNewBoardMade() {
+            viewGameplay.clear()
+            viewGameplay.reset()
+        }
     }
 
     function tr(key) {

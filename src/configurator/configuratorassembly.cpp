@@ -1,0 +1,30 @@
+#include "configurator/configuratorassembly.h"
+
+#include "configurator/boardselection.h"
+#include "configurator/levelfiles.h"
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+ConfiguratorAssembly::ConfiguratorAssembly(BoardModel &board, Serializator &serializator, Scheduler &scheduler,
+                                           LevelEditor::HeroPicture heroPicture)
+    : editor(std::make_unique<LevelEditor>(board, scheduler, std::move(heroPicture)))
+    , files(std::make_unique<LevelFiles>(serializator))
+    , selection(std::make_unique<BoardSelection>())
+{
+    // The dialogs the editor's dialog set holds (qml/ConfiguratorDialogs.qml).
+    editor->setAvailableDialogs({u"WATER"_s, u"CONTAINER"_s, u"TELEPORT"_s, u"SWITCH_DOOR"_s, u"BULB"_s, u"TRAP"_s,
+                                 u"ELECTRIC_WIRE"_s, u"MATCHSTICK"_s, u"FUSE_WIRE"_s, u"NPC"_s});
+}
+
+ConfiguratorAssembly::~ConfiguratorAssembly() = default;
+
+void ConfiguratorAssembly::publish(const std::function<void(const QString &, QObject *)> &publisher) const
+{
+    publisher(u"levelEditor"_s, editor.get());
+    publisher(u"levelFiles"_s, files.get());
+    publisher(u"boardSelection"_s, selection.get());
+}
+
+} // namespace plunio

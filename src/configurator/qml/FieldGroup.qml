@@ -1,0 +1,70 @@
+import QtQuick
+import Plunio.UiKit
+import Plunio.Board
+
+// One of the editor's palettes: its title and a vertical list of square entries, each a board
+// cell picture that can be clicked (it becomes current) or dragged onto the board.
+Item {
+    id: group
+
+    // "FIELDS", "MODIFICATORS" or "ITEMS".
+    property string type: "FIELDS"
+    property var model: null
+    property string title: ""
+    // The active palette outlines its current entry.
+    property bool active: true
+    property int currentIndex: -1
+    property Item dragItemParent: group
+
+    signal clicked(int index)
+
+    Header3 {
+        id: header
+        width: parent.width
+        text: group.title
+        // Narrow palettes shrink their title rather than cut it.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
+        isActive: true
+    }
+
+    ListView {
+        id: list
+        objectName: "paletteList" + group.type
+        anchors.top: header.bottom
+        anchors.topMargin: zr_style.spacing
+        anchors.bottom: parent.bottom
+        width: parent.width
+        spacing: 10
+        clip: true
+        model: group.model
+        boundsBehavior: Flickable.StopAtBounds
+        delegate: DragWrapper {
+            id: entry
+            required property int index
+            // The entry's record (the palettes never change).
+            readonly property var record: group.model.get(index)
+            objectName: "paletteEntry" + group.type + "_" + index
+            width: list.width
+            height: list.width
+            templateIndex: index
+            // The drag carries the palette's kind; the entry's own type is a field type.
+            type: group.type
+            dragItemParent: group.dragItemParent
+            delegate: Field {
+                type: entry.record.type
+                fieldBackground: group.type === "FIELDS" ? entry.record.image : ""
+                fieldForeground: group.type === "FIELDS" ? "" : entry.record.image
+                textVisible: true
+            }
+            onClicked: group.clicked(index)
+            Rectangle {
+                anchors.fill: parent
+                color: "transparent"
+                border.color: "white"
+                border.width: 3
+                visible: group.active && group.currentIndex === entry.index
+            }
+        }
+    }
+}

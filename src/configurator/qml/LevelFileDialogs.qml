@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+
+// Open, Save and Save As of the level editor: the file dialogs, the level files' reading and
+// writing (levelFiles), and a notice when a file could not be read or written.
+Item {
+    id: files
+
+    // Reads a translation key (the notice's title and button).
+    required property var tr
+
+    function openLevel() { openDialog.open() }
+    function saveLevel() { levelFiles.save() }
+    function saveLevelAs() { saveDialog.open() }
+
+    FileDialog {
+        id: openDialog
+        objectName: "levelOpenDialog"
+        title: files.tr("app.views.levelEditor.openTitle")
+        fileMode: FileDialog.OpenFile
+        nameFilters: ["*.json"]
+        onAccepted: levelFiles.open(selectedFile)
+    }
+    FileDialog {
+        id: saveDialog
+        objectName: "levelSaveDialog"
+        title: files.tr("app.views.levelEditor.saveTitle")
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "json"
+        nameFilters: ["*.json"]
+        onAccepted: levelFiles.saveAs(selectedFile)
+    }
+
+    Connections {
+        target: levelFiles
+        function onSaveAsNeeded() { saveDialog.open() }
+        function onFailed(message) {
+            failureText.text = message
+            failure.open()
+        }
+    }
+
+    Dialog {
+        id: failure
+        objectName: "levelFileFailure"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(parent ? parent.width * 0.8 : 600, 700)
+        modal: true
+        title: files.tr("app.views.levelEditor.fileFailed")
+        Label {
+            id: failureText
+            objectName: "levelFileFailureText"
+            width: parent.width
+            wrapMode: Text.Wrap
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "levelFileFailureOk"
+                text: files.tr("app.views.levelEditor.ok")
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+        }
+    }
+}

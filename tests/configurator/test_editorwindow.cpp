@@ -1,0 +1,271 @@
+// The level editor on the game's own window, as a developer uses it: the developer mode switched
+// with the hidden keys, a level opened from the level list's edit button, palette entries
+// dragged and clicked onto the board, a new board, and the level saved and opened again.
+#include "../gameplay/gamewindow.h"
+
+#include "board/boardmodel.h"
+#include "configurator/leveleditor.h"
+#include "configurator/levelfiles.h"
+#include "configurator/palettemodel.h"
+#include "editor/editorcontroller.h"
+#include "gameplay/gameplayscreen.h"
+
+#include "plunio_qml_plugins.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QGuiApplication>
+
+using namespace Qt::StringLiterals;
+
+class TestEditorWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_game = std::make_unique<GameWindow>(); }
+    void cleanup() { m_game.reset(); }
+    void aLevelIsEditedSavedAndOpenedAgain();
+    void elementsAreConfiguredInTheirDialogs();
+
+private:
+    GameWindow &game() { return *m_game; }
+    plunio::BoardModel &board() { return *game().shared<plunio::BoardModel>(u"boardModel"_s); }
+    // Drags the palette entry onto the cell with real presses and moves: the entry's top-left
+    // corner, which carries the drop, ends a quarter cell inside the cell.
+    void drag(const QString &entryName, int cell);
+    // Turns the mouse wheel over the palette list until the entry is wholly in view.
+    void scrollIntoView(const QString &listName, const QString &entryName);
+    // Answers the named file dialog with `file`, as if it had been picked there.
+    void answerFileDialog(const QString &dialogName, const QString &file);
+    void openEditorOnLevel(int index);
+
+    std::unique_ptr<GameWindow> m_game;
+};
+
+void TestEditorWindow::scrollIntoView(const QString &listName, const QString &entryName)
+{
+    QQuickItem *list = game().item(listName);
+    QVERIFY(list);
+    for (int i = 0; i < 20; ++i) {
+        // Entries far below the view are not made yet.
+        QQuickItem *entry = plunio::test::lastVisibleItem(list, entryName);
+        const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        if (entry && shown.contains(entry->mapRectToScene(QRectF(0, 0, entry->width(), entry->height()))))
+            return;
+        const QPointF at = shown.center();
+        QWheelEvent wheel(at, at, QPoint(0, -40), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // Each turn needs a later time than the last, or the list takes it for the same one.
+        static quint64 clock = 1000;
+        clock += 400;
+        wheel.setTimestamp(clock);
+        QGuiApplication::sendEvent(&game().window(), &wheel);
+        QTest::qWait(150);
+    }
+    QFAIL(qPrintable(entryName + u" never scrolled into view"_s));
+}
+
+void TestEditorWindow::drag(const QString &entryName, int cell)
+{
+    QQuickItem *entry = game().item(entryName);
+    QQuickItem *target = game().item(u"editorCell"_s + QString::number(cell));
+    QVERIFY2(entry && target, qPrintable(u"no "_s + entryName + u" or cell "_s + QString::number(cell)));
+    const QPointF grip(entry->width() / 2, entry->height() / 2);
+    const QPoint from = entry->mapToScene(grip).toPoint();
+    const QPoint to = (target->mapToScene(QPointF(target->width() / 4, target->height() / 4)) + grip).toPoint();
+    QQuickWindow &w = game().window();
+    QTest::mousePress(&w, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 12; ++step) {
+        QTest::mouseMove(&w, from + (to - from) * step / 12);
+        QTest::qWait(15);
+    }
+    QTest::mouseRelease(&w, Qt::LeftButton, {}, to);
+    QTest::qWait(100);
+}
+
+void TestEditorWindow::answerFileDialog(const QString &dialogName, const QString &file)
+{
+    QObject *dialog = game().window().findChild<QObject *>(dialogName);
+    QVERIFY2(dialog, qPrintable(u"no "_s + dialogName));
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    // The folder as if navigated to; then the file named (saving) or picked from the list
+    // (opening: the folder holds that file alone), and the dialog accepted.
+    const QFileInfo info(file);
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(info.absolutePath()));
+    QTest::qWait(300);
+    if (QQuickItem *name = game().item(u"fileNameTextField"_s)) {
+        game().click(*name);
+        QTest::keySequence(&game().window(), QKeySequence::SelectAll);
+        for (const QChar c : info.fileName())
+            QTest::keyClick(&game().window(), c.toLatin1());
+    } else {
+        game().press(u"fileDialogDelegate0"_s);
+    }
+    QTest::qWait(100);
+    QMetaObject::invokeMethod(dialog, "accept");
+    QTest::qWait(200);
+}
+
+void TestEditorWindow::openEditorOnLevel(int index)
+{
+    // Ctrl+J, Ctrl+Y, Ctrl+H switches the developer mode on.
+    for (const Qt::Key key : {Qt::Key_J, Qt::Key_Y, Qt::Key_H})
+        QTest::keyClick(&game().window(), key, Qt::ControlModifier);
+    QVERIFY(game().root().editorController().isDeveloperMode());
+    game().press(u"btnStart"_s);
+    game().press(u"btnEditLevel"_s + QString::number(index));
+    auto *screen = game().shared<plunio::GameplayScreen>(u"gameplayScreen"_s);
+    QTRY_COMPARE(screen->state(), u"STATE_EDITOR"_s);
+    QTRY_VERIFY(game().shows(u"editorBoard"_s));
+    QVERIFY(game().shows(u"editorPalettes"_s));
+    QVERIFY(!game().shows(u"run_button"_s));
+}
+
+void TestEditorWindow::aLevelIsEditedSavedAndOpenedAgain()
+{
+    openEditorOnLevel(1);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(board().columns(), 10);
+    QCOMPARE(board().at(31).type(), u"START"_s);
+    QTRY_VERIFY(game().shows(u"editorHero31"_s));
+    game().shot(u"level-editor"_s);
+
+    // The finish dragged from the fields palette onto floor left of the start.
+    drag(u"paletteEntryFIELDS_2"_s, 30);
+    QCOMPARE(board().at(30).type(), u"END"_s);
+    // A branch chosen in the items palette and clicked onto a cell; b1's start dragged while the
+    // items palette is active.
+    game().press(u"paletteEntryITEMS_0"_s);
+    game().press(u"editorCell44"_s);
+    QCOMPARE(board().at(44).item(), u"BRANCH"_s);
+    scrollIntoView(u"paletteListFIELDS"_s, u"paletteEntryFIELDS_5"_s);
+    drag(u"paletteEntryFIELDS_5"_s, 33);
+    QCOMPARE(board().at(33).dataCharacter(), u"b1"_s);
+    QTRY_VERIFY(game().shows(u"editorHero33"_s));
+    game().press(u"editorCell45"_s);
+    QCOMPARE(board().at(45).item(), u"BRANCH"_s);
+    // Released with its corner outside the board, an entry places nothing.
+    const QList<plunio::FieldRecord> placed = board().records();
+    QQuickItem *entry = game().item(u"paletteEntryFIELDS_2"_s);
+    QVERIFY(entry);
+    const QPoint from = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint();
+    QTest::mousePress(&game().window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 6; ++step) {
+        QTest::mouseMove(&game().window(), from + QPoint(0, 10 * step));
+        QTest::qWait(15);
+    }
+    QTest::mouseRelease(&game().window(), Qt::LeftButton, {}, from + QPoint(0, 60));
+    QTest::qWait(50);
+    QCOMPARE(board().records(), placed);
+
+    // Saved through the Save As dialog into a temporary folder.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(u"saved"_s) && QDir(dir.path()).mkdir(u"broken"_s));
+    const QString file = dir.filePath(u"saved/edited.json"_s);
+    game().press(u"btnSaveAsLevel"_s);
+    answerFileDialog(u"levelSaveDialog"_s, file);
+    auto *files = game().shared<plunio::LevelFiles>(u"levelFiles"_s);
+    QTRY_VERIFY2(QFile::exists(file), qPrintable(u"the level file was not written: "_s + files->errorString()));
+    QCOMPARE(files->currentFile(), file);
+
+    // A new board of 10 x 5 INVISIBLE fields.
+    game().press(u"btnNewLevel"_s);
+    QTRY_VERIFY(game().shows(u"newBoardOk"_s));
+    QCOMPARE(game().item(u"newBoardColumns"_s)->property("value").toInt(), 10);
+    QCOMPARE(game().item(u"newBoardRows"_s)->property("value").toInt(), 5);
+    game().shot(u"level-editor-new-board"_s);
+    game().press(u"newBoardOk"_s);
+    QTRY_COMPARE(board().at(31).type(), u"INVISIBLE"_s);
+    QCOMPARE(board().count(), 50);
+    QTRY_VERIFY(!game().shows(u"editorHero31"_s));
+
+    // Opened again: the saved board is back.
+    game().press(u"btnOpenLevel"_s);
+    answerFileDialog(u"levelOpenDialog"_s, file);
+    QTRY_COMPARE(board().records(), placed);
+
+    // A file that cannot be read is reported on the screen.
+    const QString broken = dir.filePath(u"broken/broken.json"_s);
+    {
+        QFile f(broken);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{");
+    }
+    game().press(u"btnOpenLevel"_s);
+    answerFileDialog(u"levelOpenDialog"_s, broken);
+    QTRY_VERIFY(game().shows(u"levelFileFailureText"_s));
+    QCOMPARE(board().records(), placed);
+    game().shot(u"level-editor-file-failure"_s);
+    game().press(u"levelFileFailureOk"_s);
+
+    game().resize(QSize(1280, 800));
+    game().shot(u"level-editor-1280x800"_s);
+}
+
+void TestEditorWindow::elementsAreConfiguredInTheirDialogs()
+{
+    openEditorOnLevel(1);
+    if (QTest::currentTestFailed())
+        return;
+    const QList<plunio::FieldRecord> before = board().records();
+
+    // A chest dropped and cancelled changes nothing; dropped again and confirmed it holds the
+    // strip's first item once.
+    scrollIntoView(u"paletteListMODIFICATORS"_s, u"paletteEntryMODIFICATORS_7"_s);
+    drag(u"paletteEntryMODIFICATORS_7"_s, 32);
+    QTRY_VERIFY(game().shows(u"ContainerConfiguratorCancel"_s));
+    game().press(u"ContainerConfiguratorCancel"_s);
+    QTRY_VERIFY(!game().shows(u"ContainerConfiguratorOk"_s));
+    QCOMPARE(board().records(), before);
+    drag(u"paletteEntryMODIFICATORS_7"_s, 32);
+    QTRY_VERIFY(game().shows(u"ContainerConfiguratorOk"_s));
+    game().shot(u"level-editor-dialog-chest"_s);
+    game().press(u"ContainerConfiguratorOk"_s);
+    game().clock().runDeferred(); // the placement follows the dialog's answer on the game clock
+    QTRY_COMPARE(board().at(32).type(), u"CONTAINER"_s);
+    QCOMPARE(board().at(32).dataItem(), u"BRANCH"_s);
+    QCOMPARE(board().at(32).dataItemCount(), 1);
+
+    // A teleport whose exit is picked on the board.
+    scrollIntoView(u"paletteListMODIFICATORS"_s, u"paletteEntryMODIFICATORS_11"_s);
+    drag(u"paletteEntryMODIFICATORS_11"_s, 33);
+    QTRY_VERIFY(game().shows(u"TeleportConfiguratorOk"_s));
+    game().press(u"TeleportConfigurator_isOpen"_s);
+    game().press(u"TeleportConfigurator_exitIndex"_s);
+    QTRY_VERIFY(game().shows(u"selectBoardOk"_s));
+    game().press(u"selectCell24"_s);
+    game().shot(u"level-editor-dialog-select"_s);
+    game().press(u"selectBoardOk"_s);
+    QTRY_VERIFY(!game().shows(u"selectBoardOk"_s));
+    game().shot(u"level-editor-dialog-teleport"_s);
+    game().press(u"TeleportConfiguratorOk"_s);
+    game().clock().runDeferred(); // the placement follows the dialog's answer on the game clock
+    QTRY_COMPARE(board().at(33).type(), u"TELEPORT"_s);
+    QCOMPARE(board().at(33).dataOutIndex(), 24);
+    QVERIFY(board().at(33).dataToggleState());
+    QCOMPARE(board().at(24).foreground(), u"image-3c.png"_s);
+
+    // Water over three fields in a row, tiled by its neighbours.
+    scrollIntoView(u"paletteListFIELDS"_s, u"paletteEntryFIELDS_9"_s);
+    drag(u"paletteEntryFIELDS_9"_s, 20);
+    QTRY_VERIFY(game().shows(u"selectBoardOk"_s));
+    for (const int cell : {40, 41, 42})
+        game().press(u"selectCell"_s + QString::number(cell));
+    game().press(u"selectBoardOk"_s);
+    game().clock().runDeferred();
+    QTRY_COMPARE(board().at(41).image(), u"water11100111.png"_s);
+    QCOMPARE(board().at(40).image(), u"water11110111.png"_s);
+    QCOMPARE(board().at(20).type(), u"INVISIBLE"_s); // the drop target was not picked
+    game().shot(u"level-editor-water"_s);
+}
+
+int main(int argc, char **argv)
+{
+    plunio::prepareProcess();
+    QGuiApplication app(argc, argv);
+    TestEditorWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_editorwindow.moc"

@@ -1,0 +1,170 @@
+// The level editor's files: a level edited in the editor, saved, checked by the level checker
+// and opened again; failed reads and writes are reported and change nothing.
+#include "levelcheck.h"
+
+#include "board/boardmodel.h"
+#include "board/serializator.h"
+#include "configurator/leveleditor.h"
+#include "configurator/levelfiles.h"
+#include "configurator/palettetables.h"
+#include "engine/scheduler.h"
+#include "game/gameworld.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QtTest>
+
+using namespace Qt::StringLiterals;
+using namespace plunio;
+
+namespace {
+
+QString shippedLevel(int n)
+{
+    return QStringLiteral(PLUNIO_SOURCE_DIR) + u"/resources/data/local-app-desc/5e0c7a91b3d24f68a0e1c9b7d3f25a46/basic-"_s
+           + QString::number(n) + u".json"_s;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestLevelFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_world = std::make_unique<GameWorld>(m_clock);
+        QVERIFY2(m_world->loadLevel(shippedLevel(1)), qPrintable(m_world->loadError()));
+        m_editor = std::make_unique<LevelEditor>(*m_world->board, m_clock);
+        m_files = std::make_unique<LevelFiles>(*m_world->serializator);
+        QVERIFY(m_dir.isValid());
+    }
+    void cleanup()
+    {
+        m_files.reset();
+        m_editor.reset();
+        m_world.reset();
+    }
+
+    void anEditedLevelIsSavedCheckedAndOpenedAgain();
+    void aLevelThatCannotBeWonFailsTheCheck();
+    void failedReadsAndWritesAreReported_data();
+    void failedReadsAndWritesAreReported();
+    void saveWithoutAFileAsksForOne();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    ManualScheduler m_clock;
+    QTemporaryDir m_dir;
+    std::unique_ptr<GameWorld> m_world;
+    std::unique_ptr<LevelEditor> m_editor;
+    std::unique_ptr<LevelFiles> m_files;
+};
+
+void TestLevelFiles::anEditedLevelIsSavedCheckedAndOpenedAgain()
+{
+    // Floor left of the start and a branch to pick up off the hero's way.
+    m_editor->updateBoard(PaletteTables::Fields, 7, 30);
+    m_editor->updateBoard(PaletteTables::Items, 0, 44);
+    const QList<FieldRecord> edited = m_world->board->records();
+
+    const QString file = path(u"edited.json"_s);
+    QSignalSpy saved(m_files.get(), &LevelFiles::saved);
+    QVERIFY2(m_files->saveAs(QUrl::fromLocalFile(file)), qPrintable(m_files->errorString()));
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(m_files->currentFile(), file);
+    const QJsonObject level = QJsonDocument::fromJson(bytesOf(file)).object();
+    for (const QString &key : m_world->serializator->registeredNames())
+        QVERIFY2(level.contains(key), qPrintable(u"the saved level has "_s + key));
+
+    const QJsonObject check = levels::verifyLevel(file, {});
+    QCOMPARE(check.value(u"outcome"_s).toString(), u"win"_s);
+
+    // Changed again and opened from the file: the saved board comes back.
+    m_editor->newBoard(3, 3);
+    QVERIFY2(m_files->open(QUrl::fromLocalFile(file)), qPrintable(m_files->errorString()));
+    QCOMPARE(m_world->board->columns(), 10);
+    QCOMPARE(m_world->board->records(), edited);
+
+    // Save writes into the file it came from.
+    m_editor->updateBoard(PaletteTables::Fields, 2, 0);
+    QVERIFY(m_files->save());
+    QCOMPARE(QJsonDocument::fromJson(bytesOf(file)).object()[u"board"_s][u"fields"_s][0][u"type"_s].toString(), u"END"_s);
+}
+
+void TestLevelFiles::aLevelThatCannotBeWonFailsTheCheck()
+{
+    // The finish becomes floor: the reference solution no longer wins.
+    m_editor->updateBoard(PaletteTables::Fields, 7, 14);
+    const QString file = path(u"unwinnable.json"_s);
+    QVERIFY(m_files->saveAs(QUrl::fromLocalFile(file)));
+    QVERIFY(levels::verifyLevel(file, {}).value(u"outcome"_s).toString() != u"win"_s);
+}
+
+void TestLevelFiles::failedReadsAndWritesAreReported_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("open a missing file") << u"open"_s << u"missing.json"_s << QByteArray();
+    QTest::newRow("open a file that is not JSON") << u"open"_s << u"broken.json"_s << QByteArray("{\"board\": ");
+    QTest::newRow("open JSON that is no level") << u"open"_s << u"other.json"_s << QByteArray("{\"name\": 1}");
+    QTest::newRow("open a level with a malformed board") << u"open"_s << u"bad-board.json"_s
+                                                          << QByteArray("{\"board\": {\"columns\": 2, \"rows\": 2, \"fields\": []}}");
+    QTest::newRow("save into a folder that does not exist") << u"save"_s << u"no/such/folder/level.json"_s << QByteArray();
+}
+
+void TestLevelFiles::failedReadsAndWritesAreReported()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    const QString target = path(file);
+    if (!content.isEmpty()) {
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    const QList<FieldRecord> before = m_world->board->records();
+    QSignalSpy failed(m_files.get(), &LevelFiles::failed);
+    const bool ok = operation == u"open"_s ? m_files->open(QUrl::fromLocalFile(target))
+                                           : m_files->saveAs(QUrl::fromLocalFile(target));
+    QVERIFY(!ok);
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(m_files->errorString().contains(target));
+    QCOMPARE(m_world->board->records(), before);
+    QVERIFY(m_files->currentFile().isEmpty());
+}
+
+void TestLevelFiles::saveWithoutAFileAsksForOne()
+{
+    QSignalSpy asked(m_files.get(), &LevelFiles::saveAsNeeded);
+    QVERIFY(!m_files->save());
+    QCOMPARE(asked.size(), 1);
+
+    // A save that fails keeps the old file whole.
+    const QString file = path(u"kept.json"_s);
+    QVERIFY(m_files->saveAs(QUrl::fromLocalFile(file)));
+    const QByteArray old = bytesOf(file);
+    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    m_editor->newBoard(2, 2);
+    const bool saved = m_files->save();
+    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (saved)
+        QSKIP("the folder stays writable (running as root)");
+    QCOMPARE(bytesOf(file), old);
+    QVERIFY(!m_files->errorString().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestLevelFiles)
+#include "test_levelfiles.moc"
