@@ -30,6 +30,15 @@ QVariantMap withEmptyItem(QVariantMap record)
     return record;
 }
 
+// A broken wire or fuse: what it feeds, what feeds it and the item that mends it.
+QVariantMap damaged(QVariantMap record, const QList<int> &outputItems, int inputItem, const QString &key)
+{
+    record.insert(u"data_out_indexes"_s, indexText(outputItems));
+    record.insert(u"data_in_index"_s, inputItem);
+    record.insert(u"data_key"_s, key);
+    return record;
+}
+
 } // namespace
 
 QString colourSuffix(bool red, bool blue)
@@ -105,12 +114,9 @@ QVariantMap trapsButton(const QList<int> &toggleFields, const QString &colour)
 
 QVariantMap damagedWire(const QList<int> &outputItems, int inputItem)
 {
-    QVariantMap r = switchable(u"DAMAGED_WIRE"_s, u"action-use-object-9a.png"_s, false, u"action-use-object-9b.png"_s,
-                               u"action-use-object-9a.png"_s);
-    r.insert(u"data_out_indexes"_s, indexText(outputItems));
-    r.insert(u"data_in_index"_s, inputItem);
-    r.insert(u"data_key"_s, u"ELECTRIC_WIRE"_s);
-    return r;
+    return damaged(switchable(u"DAMAGED_WIRE"_s, u"action-use-object-9a.png"_s, false, u"action-use-object-9b.png"_s,
+                              u"action-use-object-9a.png"_s),
+                   outputItems, inputItem, u"ELECTRIC_WIRE"_s);
 }
 
 QVariantMap torch()
@@ -135,12 +141,9 @@ QVariantMap fuse(const QList<int> &toggleFields)
 
 QVariantMap damagedFuse(const QList<int> &outputItems, int inputItem)
 {
-    QVariantMap r = switchable(u"DAMAGED_FUSE_WIRE"_s, u"action-use-object-16.png"_s, false, u"fuse-wire-on.png"_s,
-                               u"fuse-wire-off.png"_s);
-    r.insert(u"data_out_indexes"_s, indexText(outputItems));
-    r.insert(u"data_in_index"_s, inputItem);
-    r.insert(u"data_key"_s, u"FUSE_WIRE"_s);
-    return r;
+    return damaged(switchable(u"DAMAGED_FUSE_WIRE"_s, u"action-use-object-16.png"_s, false, u"fuse-wire-on.png"_s,
+                              u"fuse-wire-off.png"_s),
+                   outputItems, inputItem, u"FUSE_WIRE"_s);
 }
 
 } // namespace plunio::Companions
