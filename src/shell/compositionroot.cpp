@@ -29,6 +29,7 @@
 #include "gameplay/gameplayscreen.h"
 #include "gameplay/gameplaywiring.h"
 #include "network/networkassembly.h"
+#include "network/networkwiring.h"
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
 #include "popups/popupmodels.h"
@@ -123,7 +124,7 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     m_levelModels = std::make_unique<LevelModels>(
         *this, *m_textLookup, [this](const QString &name) { return stylePicture(name); },
         [this] { return m_queueEngine->isAnyEmptyBlock(); }, levelNameTableIds(*m_appsModel));
-    m_network = std::make_unique<NetworkAssembly>(*this);
+    m_network = std::make_unique<NetworkAssembly>(*this, m_scheduler, m_appsModel->accessIds());
     m_dialogs = std::make_unique<DialogsAssembly>(
         *this, DialogsSources{m_scheduler, *m_translations, *m_style, *m_audioPlayer, *m_network->controller,
                               *m_network->characters, *m_queueEngine, *m_levelModels->board, *m_charactersModel,
@@ -201,6 +202,9 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
                                                     *m_textLookup);
     connectGameplay(*m_gameplay, *m_game, *m_modeBar, *m_codeEditor, *m_blocksController, *m_screens->view,
                     *m_screens->navigation);
+    // The two-player messages act on the game, the dialogs and the screens.
+    connectNetwork(*m_network, NetworkTargets{*m_game, *m_queueEngine, *m_runner, *m_dialogs->dialogs, *m_screens->view,
+                                              *m_modeBar, m_codeEditor->strips(), *m_levelModels->levels});
 
     // The level editor writes straight into the live board; its START cells show the hero.
     m_configurator = std::make_unique<ConfiguratorAssembly>(
@@ -254,6 +258,7 @@ ViewRootNavigation &CompositionRoot::navigation() const { return *m_screens->nav
 GameDialogs &CompositionRoot::gameDialogs() const { return *m_dialogs->dialogs; }
 WebSocketController &CompositionRoot::webSocketController() const { return *m_network->controller; }
 WebCharactersModel &CompositionRoot::webCharactersModel() const { return *m_network->characters; }
+NetworkAssembly &CompositionRoot::network() const { return *m_network; }
 
 QString CompositionRoot::stylePicture(const QString &dottedName) const
 {

@@ -355,7 +355,8 @@ void TestShellCore::serializerOwnersInFileOrder()
                           u"validCode"_s, u"availableTools"_s, u"ghosts"_s, u"settings"_s, u"variables"_s}));
 
     // A refused host connection frees the hero heroes.
-    root.webCharactersModel().assign(0, 0, true);
+    root.webCharactersModel().isEmptySlot();
+    root.webCharactersModel().setNameByClientId(0, u"main"_s);
     emit root.webSocketController().accessDenied();
     QCOMPARE(root.webCharactersModel().getDataOfClient(0), u"?"_s);
 }
@@ -433,7 +434,7 @@ void TestShellCore::everySharedObjectIsPublishedOnce()
         u"runningBlocks"_s, u"blockPopups"_s, u"programLists"_s, u"zr_playerControllerMain"_s,
         u"zr_playerControllerB1"_s, u"zr_playerControllerB2"_s, u"runner"_s, u"game"_s, u"popupModels"_s,
         u"gameplayScreen"_s, u"boardScene"_s, u"movingThings"_s, u"tutorial"_s, u"levelEditor"_s, u"levelFiles"_s,
-        u"boardSelection"_s};
+        u"boardSelection"_s, u"reconnectState"_s};
     expected.sort();
     QCOMPARE(ids, expected);
 }
