@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Window
+import Quorvel
+
+// Developer launcher: a two-player host in a window, on the server edition (type 28), with the
+// camera interaction and its own WebSocket server, started once the launcher is complete.
+ViewerWindow {
+    title: qsTr("Plunio Server")
+    visibility: Window.Windowed
+
+    Main {
+        id: main
+        webSocketType: 1
+        onAppClosed: Qt.quit()
+    }
+    LevelFolderListing {
+        root: main
+        editionId: { main.setAppType(28); return main.getSerialId() }
+    }
+    Component.onCompleted: {
+        initMainAppObj(main, { "isInteractive": true, "isServer": true })
+        webSocketServer.active = true
+    }
+}
