@@ -57,6 +57,17 @@ QVariantList levelPositions(const QVariant &value)
     return positions;
 }
 
+// A record handed in from C++ or from a script (where it arrives as a script value); anything
+// that is not an object is no record.
+QVariant asRecord(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QVariantMap)
+        return value;
+    if (value.metaType().name() == QByteArrayView("QJSValue") && value.canConvert<QVariantMap>())
+        return value.toMap();
+    return {};
+}
+
 bool flagOr(const QVariantMap &record, const QString &key, bool fallback)
 {
     const QVariant value = record.value(key);
@@ -107,8 +118,8 @@ QString HostedRoot::tutorialUrl() const
 
 void HostedRoot::init(const QVariant &appConfiguration, const QVariant &appSettings)
 {
-    m_configuration = appConfiguration.typeId() == QMetaType::QVariantMap ? appConfiguration : QVariant();
-    m_settings = appSettings.typeId() == QMetaType::QVariantMap ? appSettings : QVariant();
+    m_configuration = asRecord(appConfiguration);
+    m_settings = asRecord(appSettings);
     const QString language = m_parts.translations.translationsInited() ? m_parts.translations.currentLanguage()
                                                                         : u"pl"_s;
     m_parts.translations.initTranslations(u"qrc:/plunioapp/"_s, QString(), language);

@@ -7,6 +7,7 @@
 #include "hosted/quorvel/devicemanager.h"
 #include "hosted/quorvel/quorvelplayer.h"
 #include "hosted/quorvel/websocketserver.h"
+#include "network/websocketcontroller.h"
 #include "shell/appsmodel.h"
 #include "shell/appstate.h"
 #include "shell/compositionroot.h"
@@ -27,7 +28,10 @@ HostedServices::HostedServices(CompositionRoot &root, Options options)
     if (config >= 0 && config + 1 < options.arguments.size())
         m_player->setConfigurationName(options.arguments.at(config + 1));
 
-    m_server = std::make_unique<QuorvelWebSocketServer>(QuorvelWebSocketServer::AccessCheck());
+    m_server = std::make_unique<QuorvelWebSocketServer>();
+    m_server->setPort(options.serverPort);
+    if (options.localServerOnly)
+        m_server->setListenAddress(QHostAddress::LocalHost);
     m_devices = std::make_unique<QuorvelDeviceManager>(m_server.get());
     m_interaction = std::make_unique<InteractionSettings>();
 
@@ -49,6 +53,8 @@ HostedServices::HostedServices(CompositionRoot &root, Options options)
     QuorvelPlayer *player = m_player.get();
     QuorvelWebSocketServer *server = m_server.get();
     root.game().setHost(hosted);
+    // The host's frames travel through the player's server.
+    root.webSocketController().setHostLink(server);
 
     // The application whose state is kept and the host's edition id follow the edition type.
     const auto followEdition = [hosted, player, server] {
@@ -72,6 +78,7 @@ HostedServices::~HostedServices()
 {
     // The game must not reach the root once it is gone.
     m_composition.game().setHost(nullptr);
+    m_composition.webSocketController().setHostLink(nullptr);
     m_root.reset();
 }
 

@@ -35,6 +35,10 @@ public:
         QStringList arguments;
         // Ends the application (after the smoke run).
         std::function<void()> quit;
+        // Where the host's server listens once active: the two-player port on every interface
+        // (tests: any free port of the local machine).
+        int serverPort = 12349;
+        bool localServerOnly = false;
     };
 
     HostedServices(CompositionRoot &root, Options options);

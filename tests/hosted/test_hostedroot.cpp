@@ -8,6 +8,7 @@
 #include "engine/scheduler.h"
 #include "game/game.h"
 #include "hosted/hostedroot.h"
+#include "hosted/interactionsettings.h"
 #include "hosted/smokerun.h"
 #include "network/websocketcontroller.h"
 #include "screens/screenset.h"
@@ -99,6 +100,9 @@ private slots:
     void smokeRunTimeline_data();
     void smokeRunTimeline();
     void runTestsArgumentPlaysTheFirstLevelAndQuits();
+    void simulatedInputArea_data();
+    void simulatedInputArea();
+    void trackerSettingsDefaultWhileAbsent();
 };
 
 void TestHostedRoot::editionsByType_data()
@@ -420,6 +424,42 @@ void TestHostedRoot::runTestsArgumentPlaysTheFirstLevelAndQuits()
     QCOMPARE(world.quits, 0);
     world.clock.advance(SmokeRun::kEndAfterPlayMs);
     QCOMPARE(world.quits, 1);
+}
+
+void TestHostedRoot::simulatedInputArea_data()
+{
+    QTest::addColumn<QVariantMap>("display");
+    QTest::addColumn<QVariantMap>("area");
+    const auto area = [](bool scaled, double width, double height) {
+        return QVariantMap{{u"scaled"_s, scaled}, {u"width"_s, width}, {u"height"_s, height}};
+    };
+    QTest::newRow("no display options: neither scaled nor sized") << QVariantMap() << area(false, 0, 0);
+    QTest::newRow("a full-screen display: not scaled")
+        << object(R"({"display_size_mode": 1, "_DISPLAY_SIZE_FULLSCREEN": 1, "display_width": 800, "display_height": 600})")
+        << area(false, 0, 0);
+    QTest::newRow("a display of its own size: scaled to it")
+        << object(R"({"display_size_mode": 2, "_DISPLAY_SIZE_FULLSCREEN": 1, "display_width": 800, "display_height": 600})")
+        << area(true, 800, 600);
+}
+
+void TestHostedRoot::simulatedInputArea()
+{
+    QFETCH(QVariantMap, display);
+    QFETCH(QVariantMap, area);
+    QCOMPARE(InteractionSettings::inputArea(display), area);
+}
+
+void TestHostedRoot::trackerSettingsDefaultWhileAbsent()
+{
+    const QVariantMap none = InteractionSettings::trackerSettings({});
+    QCOMPARE(none.size(), 19);
+    for (auto it = none.cbegin(); it != none.cend(); ++it)
+        QVERIFY2(!it.value().toBool(), qPrintable(it.key()));
+    const QVariantMap some = InteractionSettings::trackerSettings(object(R"({"threshold": 12, "useSmooth": true, "bogus": 1})"));
+    QCOMPARE(some.value(u"threshold"_s).toDouble(), 12.0);
+    QCOMPARE(some.value(u"useSmooth"_s), QVariant(true));
+    QCOMPARE(some.value(u"smooth"_s).toDouble(), 0.0);
+    QVERIFY(!some.contains(u"bogus"_s));
 }
 
 QTEST_GUILESS_MAIN(TestHostedRoot)

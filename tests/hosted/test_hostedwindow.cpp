@@ -97,7 +97,8 @@ void TestHostedWindow::initShowsTheGameAndStartLeadsToTheLevels()
 
 void TestHostedWindow::cleanupTestCase()
 {
-    // The shared objects live as long as the engine: the hosted services go first.
+    // The window first, then the services it reads; the shared objects live as long as the engine.
+    delete m_window;
     m_hosted.reset();
     m_engine.reset();
 }

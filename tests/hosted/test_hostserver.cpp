@@ -1,7 +1,15 @@
 // The host's WebSocket server against real clients on the local machine: the client list by
-// index (closed clients keep their place, a returning device takes it again), the access check
-// in front of the game, sending to one client and to all, and the status lines.
+// index (closed clients keep their place, a returning device takes it again), the network
+// controller's access check answering through it, sending to one client and to all, and the
+// status lines.
+#include "engine/scheduler.h"
 #include "hosted/quorvel/websocketserver.h"
+#include "network/accesscheck.h"
+#include "network/websocketcontroller.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -14,13 +22,14 @@ using namespace plunio;
 
 namespace {
 
-// A stand-in check: "ACCESS" asks for access and is answered "OK", every other frame keeps
-// the client's standing.
-QuorvelWebSocketServer::Verdict check(const QString &frame, const QString &, bool allowed)
+const QString kHostEdition = u"e87514c7f787e50344a937e0d7f3a9b7"_s;
+
+// The client's access request: its id list as JSON text inside the frame.
+QString accessRequest(const QString &id)
 {
-    if (frame == u"ACCESS"_s)
-        return {u"OK"_s, true, true};
-    return {QString(), allowed, false};
+    const QByteArray ids = QJsonDocument(QJsonObject{{u"descSerialId"_s, QJsonArray{id}}}).toJson(QJsonDocument::Compact);
+    const QJsonObject frame{{u"type"_s, u"ACCESS_TO_EFFECT_REQUEST"_s}, {u"data"_s, QString::fromUtf8(ids)}};
+    return QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact));
 }
 
 struct Client
@@ -57,7 +66,7 @@ private:
 
 void TestHostServer::init()
 {
-    m_server = std::make_unique<QuorvelWebSocketServer>(check);
+    m_server = std::make_unique<QuorvelWebSocketServer>();
     QCOMPARE(m_server->port(), 12349);
     m_server->setPort(0);
     QVERIFY(m_server->listen(QHostAddress::LocalHost));
@@ -108,33 +117,46 @@ void TestHostServer::clientsKeepTheirIndex()
 
 void TestHostServer::framesPassTheAccessCheck()
 {
+    // The host's network controller over this server, as the hosted edition joins them.
+    ManualScheduler clock;
+    WebSocketController controller(clock);
+    controller.setHostLink(m_server.get());
+    controller.setType(WebSocketController::Server);
+    m_server->setEditionId(kHostEdition);
     QSignalSpy frames(m_server.get(), &HostLink::messageReceived);
-    auto client = connectClient(1);
-    QVERIFY(client);
-    // A game message before access: dropped, unanswered.
-    client->socket.sendTextMessage(u"{\"type\":\"character\"}"_s);
-    QTest::qWait(100);
-    QCOMPARE(frames.size(), 0);
-    QVERIFY(client->received.isEmpty());
-    QVERIFY(!m_server->isClientAllowed(0));
+    QSignalSpy toGame(&controller, &WebSocketController::messageFromClientReceived);
+    auto first = connectClient(1);
+    QVERIFY(first);
+    auto second = connectClient(2);
+    QVERIFY(second);
 
-    // The request is answered to the sender and not handed to the game.
-    client->socket.sendTextMessage(u"ACCESS"_s);
-    QTRY_COMPARE(client->received, QStringList{u"OK"_s});
-    QVERIFY(m_server->isClientAllowed(0));
-    client->socket.sendTextMessage(u"{\"type\":\"code\"}"_s);
+    // A game message before access: handed on, but the client is not allowed and gets nothing.
+    first->socket.sendTextMessage(u"{\"type\":\"character\"}"_s);
     QTRY_COMPARE(frames.size(), 1);
-    QCOMPARE(frames.first(), (QVariantList{u"{\"type\":\"code\"}"_s, 0}));
+    QVERIFY(!controller.access().isAllowed(0));
+    QTest::qWait(50);
+    QVERIFY(first->received.isEmpty());
 
-    // A new connection in the same place must ask again.
-    client->socket.close();
-    QTRY_VERIFY(m_server->isClientClosed(0));
-    auto back = connectClient(1);
-    QVERIFY(back);
-    QVERIFY(!m_server->isClientAllowed(0));
-    back->socket.sendTextMessage(u"{\"type\":\"code\"}"_s);
-    QTest::qWait(100);
-    QCOMPARE(frames.size(), 1);
+    // Each request is answered to its sender alone: this host's id is allowed, another is not.
+    first->socket.sendTextMessage(accessRequest(kHostEdition));
+    second->socket.sendTextMessage(accessRequest(u"0739a3ca2b79bf5d3dffb51d80d72492"_s));
+    QTRY_COMPARE(first->received.size(), 1);
+    QTRY_COMPARE(second->received.size(), 1);
+    QCOMPARE(QJsonDocument::fromJson(first->received.first().toUtf8()).object().toVariantMap(),
+             (QVariantMap{{u"type"_s, u"ACCESS_TO_EFFECT_ALLOWED"_s}, {u"descSerialId"_s, kHostEdition}}));
+    QCOMPARE(QJsonDocument::fromJson(second->received.first().toUtf8()).object().toVariantMap(),
+             (QVariantMap{{u"type"_s, u"ACCESS_TO_EFFECT_DENIED"_s}}));
+    QVERIFY(controller.access().isAllowed(0));
+    QVERIFY(!controller.access().isAllowed(1));
+    QCOMPARE(toGame.last().at(1).toInt(), 1);
+
+    // Without the host role nothing is answered.
+    controller.setType(WebSocketController::Unknown);
+    second->socket.sendTextMessage(accessRequest(kHostEdition));
+    QTRY_COMPARE(frames.size(), 4);
+    QTest::qWait(50);
+    QCOMPARE(second->received.size(), 1);
+    controller.setHostLink(nullptr);
 }
 
 void TestHostServer::sendToOneAndToAll()
@@ -161,7 +183,7 @@ void TestHostServer::sendToOneAndToAll()
 
 void TestHostServer::statusLines()
 {
-    QuorvelWebSocketServer other(check);
+    QuorvelWebSocketServer other;
     QSignalSpy lines(&other, &QuorvelWebSocketServer::statusLogged);
     other.setPort(m_server->port());
     // The port is taken by the server of init().

@@ -10,6 +10,7 @@ import Plunio.Shell
 // background while loading and forwards.
 QuorvelApplication {
     id: _main
+    objectName: "hostedMain"
     anchors.fill: parent
 
     packageName: "plunioapp"

@@ -11,9 +11,8 @@ namespace {
 const QString kStatus = u"WEB SOCKET SERVER STATUS: "_s;
 }
 
-QuorvelWebSocketServer::QuorvelWebSocketServer(AccessCheck check, QObject *parent)
+QuorvelWebSocketServer::QuorvelWebSocketServer(QObject *parent)
     : HostLink(parent)
-    , m_check(std::move(check))
     , m_server(new QWebSocketServer(u"Plunio"_s, QWebSocketServer::NonSecureMode, this))
 {
     m_server->setMaxPendingConnections(kMaxClients);
@@ -103,11 +102,6 @@ bool QuorvelWebSocketServer::isClientClosed(int index) const
     return index < 0 || index >= m_clients.size() || m_clients.at(index).closed;
 }
 
-bool QuorvelWebSocketServer::isClientAllowed(int index) const
-{
-    return !isClientClosed(index) && m_clients.at(index).allowed;
-}
-
 void QuorvelWebSocketServer::sendMessage(const QString &message, int index)
 {
     if (isClientClosed(index) || !m_clients.at(index).socket)
@@ -159,9 +153,8 @@ void QuorvelWebSocketServer::accept()
             Client &client = m_clients[index];
             client.socket = socket;
             client.closed = false;
-            client.allowed = false;
         } else {
-            m_clients.append(Client{socket, peer, false, false});
+            m_clients.append(Client{socket, peer, false});
             index = int(m_clients.size()) - 1;
         }
         emit clientsChanged();
@@ -175,16 +168,7 @@ void QuorvelWebSocketServer::accept()
 void QuorvelWebSocketServer::frameReceived(QWebSocket *socket, const QString &frame)
 {
     const int index = indexOf(socket);
-    if (index < 0 || m_clients.at(index).closed)
-        return;
-    const Verdict verdict = m_check ? m_check(frame, m_editionId, m_clients.at(index).allowed) : Verdict{};
-    // The check may have run a handler that closed this client.
-    if (indexOf(socket) != index)
-        return;
-    m_clients[index].allowed = verdict.allowed;
-    if (!verdict.reply.isEmpty())
-        socket->sendTextMessage(verdict.reply);
-    if (verdict.allowed && !verdict.accessRequest)
+    if (index >= 0 && !m_clients.at(index).closed)
         emit messageReceived(frame, index);
 }
 
@@ -197,7 +181,6 @@ void QuorvelWebSocketServer::disconnected(QWebSocket *socket)
     Client &client = m_clients[index];
     client.socket.clear();
     client.closed = true;
-    client.allowed = false;
     emit clientsChanged();
 }
 

@@ -6,8 +6,6 @@
 #include <QtCore/QPointer>
 #include <QtNetwork/QHostAddress>
 
-#include <functional>
-
 class QWebSocket;
 class QWebSocketServer;
 
@@ -15,9 +13,9 @@ namespace plunio {
 
 // The player's WebSocket server of the two-player host. Clients are kept in a list by index;
 // a client that closes keeps its place, and a connection from the same address takes the
-// closed place again, so a returning device finds its slot. Every frame passes the access
-// check first: a request for access is answered here, and only the frames of clients that
-// were allowed reach the game (messageReceived).
+// closed place again, so a returning device finds its slot. Every text frame is handed on with
+// the sender's index (messageReceived); the network controller runs the access check on each
+// before the game sees it.
 class QuorvelWebSocketServer : public HostLink
 {
     Q_OBJECT
@@ -34,18 +32,7 @@ public:
     // Most clients the list takes; later devices are turned away.
     static constexpr int kMaxClients = 16;
 
-    // The access check of one frame. It answers the text to send back to the client (empty for
-    // none) and whether the client is allowed from then on; `allowed` comes in as the client's
-    // current standing.
-    struct Verdict {
-        QString reply;
-        bool allowed = false;
-        // The frame was the access request itself (not a game message).
-        bool accessRequest = false;
-    };
-    using AccessCheck = std::function<Verdict(const QString &frame, const QString &ownEditionId, bool allowed)>;
-
-    QuorvelWebSocketServer(AccessCheck check, QObject *parent = nullptr);
+    explicit QuorvelWebSocketServer(QObject *parent = nullptr);
     ~QuorvelWebSocketServer() override;
 
     int port() const;
@@ -54,6 +41,8 @@ public:
     void setActive(bool on);
     // Listens on `address` (every interface by default; the tests use the local one).
     bool listen(const QHostAddress &address = QHostAddress::Any);
+    // Where `active` listens.
+    void setListenAddress(const QHostAddress &address) { m_address = address; }
     void close();
     void setEditionId(const QString &id) { m_editionId = id; }
     // The server's error text after a failed listen.
@@ -66,8 +55,6 @@ public:
     Q_INVOKABLE void sendMessage(const QString &message, int index) override;
     Q_INVOKABLE void sendMessageToAllClients(const QString &message) override;
     QString editionId() const override { return m_editionId; }
-    // Whether the client at `index` passed the access check on its current connection.
-    bool isClientAllowed(int index) const;
 
 signals:
     void portChanged();
@@ -80,14 +67,12 @@ private:
         QPointer<QWebSocket> socket;
         QHostAddress peer;
         bool closed = false;
-        bool allowed = false;
     };
     void accept();
     void frameReceived(QWebSocket *socket, const QString &frame);
     void disconnected(QWebSocket *socket);
     int indexOf(const QWebSocket *socket) const;
 
-    AccessCheck m_check;
     QWebSocketServer *m_server;
     quint16 m_port = kPort;
     QHostAddress m_address = QHostAddress::Any;

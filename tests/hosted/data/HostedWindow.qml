@@ -7,7 +7,5 @@ ViewerWindow {
     width: 1920
     height: 1080
 
-    Main {
-        objectName: "hostedMain"
-    }
+    Main {}
 }
