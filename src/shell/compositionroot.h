@@ -88,6 +88,9 @@ public:
     ModeBar &modeBar() const { return *m_modeBar; }
     WebSocketController &webSocketController() const;
     WebCharactersModel &webCharactersModel() const;
+    // The two-player objects: a hosting program gives the controller its HostLink, the screens
+    // their calls (setScreenCalls).
+    NetworkAssembly &network() const;
     // The board's rule book and the heroes on it.
     PlayField &playField() const { return *m_playField; }
 
