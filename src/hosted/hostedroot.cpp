@@ -235,6 +235,10 @@ void HostedRoot::receiveState(const QString &paramKey, const QString &state)
     const QVariant value = parsed->toVariant();
     Game &game = m_parts.game;
     if (paramKey.contains(u"savedCode"_s)) {
+        // An answer that comes after the child has opened another level belongs to that one.
+        const int level = game.levelIndex();
+        if (level >= 0 && paramKey != u"savedCode"_s + QString::number(level))
+            return;
         if (parsed->isObject())
             game.loadCodeFromDB(value);
         else

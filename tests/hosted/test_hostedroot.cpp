@@ -90,6 +90,7 @@ private slots:
     void stateAnswers_data();
     void stateAnswers();
     void savedProgramLoadsIntoTheEngine();
+    void savedProgramOfAnotherLevelIsNotLoaded();
     void firstStateAnswerEndsThePlayerCodes();
     void packageAnswers_data();
     void packageAnswers();
@@ -281,6 +282,21 @@ void TestHostedRoot::savedProgramLoadsIntoTheEngine()
     QCOMPARE(engine.value(u"blocks"_s).toArray().size(),
              QJsonDocument::fromJson(text.toUtf8()).object().value(u"blocks"_s).toArray().size());
     QVERIFY(engine.value(u"blocks"_s).toArray().size() > 3);
+}
+
+void TestHostedRoot::savedProgramOfAnotherLevelIsNotLoaded()
+{
+    World world;
+    world.start(QVariant());
+    QVERIFY(world.game().initLevelAndBoard(1));
+    // Opening the level asked the player for its saved program.
+    QVERIFY(world.player.asked.contains(u"savedCode1"_s));
+    const QString program = QString::fromUtf8(
+        QJsonDocument::fromVariant(readJsonFile(kLevelFolder + u"basic-12.json"_s).toMap().value(u"validCode"_s)).toJson());
+    world.hosted.receiveState(u"savedCode12"_s, program);
+    QVERIFY(!world.game().property("playerCode").toBool());
+    world.hosted.receiveState(u"savedCode1"_s, program);
+    QVERIFY(world.game().property("playerCode").toBool());
 }
 
 void TestHostedRoot::firstStateAnswerEndsThePlayerCodes()

@@ -17,6 +17,12 @@ ViewerWindow {
         root: main
         editionId: { main.setAppType(28); return main.getSerialId() }
     }
+    // The frames the server receives, as the root's own signal (the network controller takes
+    // them from the server directly).
+    Connections {
+        target: webSocketServer
+        function onMessageReceived(message, clientId) { main.messageReceived(message, clientId) }
+    }
     Component.onCompleted: {
         initMainAppObj(main, { "isInteractive": true, "isServer": true })
         webSocketServer.active = true
