@@ -164,6 +164,24 @@ public:
     // The progress reset: the finished levels forgotten, the package's coins lowered by those
     // earned here, which start again from 0 (every level's coins can be earned again).
     Q_INVOKABLE void resetProgress();
+    // A hosting root restores the stored progress and flags; each write that changes a value
+    // announces it. The finished levels go to the level list too.
+    void setDoneLevelsArray(const QVariantList &levels);
+    void setPlayerCodes(const QVariantList &codes);
+    void setShowFirstStep(bool on);
+    void setShowAppDownload(bool on);
+    void setFloorVersion(bool on);
+    void setCoinsEarned(int coins);
+    void setCoinsEarnedAtPackage(int coins);
+    bool showFirstStep() const { return m_showFirstStep; }
+    bool showAppDownload() const { return m_showAppDownload; }
+    bool floorVersion() const { return m_floorVersion; }
+    int coinsEarned() const { return m_coinsEarned; }
+    int coinsEarnedAtPackage() const { return m_coinsEarnedAtPackage; }
+    QVariantList doneLevelsArray() const { return m_doneLevelsArray; }
+    QVariantList playerCodes() const { return m_playerCodes; }
+    // The hosting player's state functions (none in this edition).
+    void setHost(HostServices *host) { m_parts.host = host; }
     // Merges program documents (JSON texts, two or more) into one document.
     static QVariantMap mergeCodes(const QStringList &texts);
 

@@ -100,6 +100,45 @@ void Game::resetProgress()
     }
 }
 
+void Game::setDoneLevelsArray(const QVariantList &levels)
+{
+    m_parts.navigation.setLevelDoneIndex(levels);
+    if (levels == m_doneLevelsArray)
+        return;
+    m_doneLevelsArray = levels;
+    emit doneLevelsArrayChanged();
+}
+
+void Game::setPlayerCodes(const QVariantList &codes)
+{
+    if (codes == m_playerCodes)
+        return;
+    m_playerCodes = codes;
+    emit playerCodesChanged();
+}
+
+namespace {
+
+template<typename T, typename Signal>
+void assign(Game &game, T &member, const T &value, Signal changed)
+{
+    if (member == value)
+        return;
+    member = value;
+    emit(game.*changed)();
+}
+
+} // namespace
+
+void Game::setShowFirstStep(bool on) { assign(*this, m_showFirstStep, on, &Game::showFirstStepChanged); }
+void Game::setShowAppDownload(bool on) { assign(*this, m_showAppDownload, on, &Game::showAppDownloadChanged); }
+void Game::setFloorVersion(bool on) { assign(*this, m_floorVersion, on, &Game::floorVersionChanged); }
+void Game::setCoinsEarned(int coins) { assign(*this, m_coinsEarned, coins, &Game::coinsEarnedChanged); }
+void Game::setCoinsEarnedAtPackage(int coins)
+{
+    assign(*this, m_coinsEarnedAtPackage, coins, &Game::coinsEarnedAtPackageChanged);
+}
+
 void Game::resetInv()
 {
     for (int i = 0; i < 3; ++i) {

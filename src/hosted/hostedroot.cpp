@@ -1,0 +1,355 @@
+#include "hosted/hostedroot.h"
+
+#include "board/globallevellist.h"
+#include "game/game.h"
+#include "hosted/playerservices.h"
+#include "hosted/smokerun.h"
+#include "network/websocketcontroller.h"
+#include "screens/viewroot.h"
+#include "shell/appsmodel.h"
+#include "shell/appstate.h"
+#include "shell/translations.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QJsonParseError>
+#include <QtCore/QtDebug>
+
+#include <cstdio>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+namespace {
+
+const QString kShowFirstStep = u"showFirstStep"_s;
+const QString kShowAppDownload = u"showAppDownload"_s;
+const QString kDoneLevels = u"doneLevelsArray"_s;
+const QString kPlayerCodes = u"playerCodes"_s;
+const QString kCoins = u"coinsEarned"_s;
+
+// Any JSON text, scalars included ("7", "true"); nothing when it does not parse.
+std::optional<QJsonValue> parseJsonText(const QString &text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson('[' + text.toUtf8() + ']', &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray() || document.array().size() != 1)
+        return std::nullopt;
+    return document.array().first();
+}
+
+// Finished level positions from outside: whole non-negative numbers, each once.
+QVariantList levelPositions(const QVariant &value)
+{
+    QVariantList positions;
+    for (const QVariant &entry : value.toList()) {
+        bool ok = false;
+        const double number = entry.toDouble(&ok);
+        const int position = int(number);
+        if (!ok || entry.typeId() == QMetaType::QString || entry.typeId() == QMetaType::Bool || number != position
+            || position < 0 || positions.contains(position))
+            continue;
+        positions << position;
+    }
+    return positions;
+}
+
+// A record handed in from C++ or from a script (where it arrives as a script value); anything
+// that is not an object is no record.
+QVariant asRecord(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QVariantMap)
+        return value;
+    if (value.metaType().name() == QByteArrayView("QJSValue") && value.canConvert<QVariantMap>())
+        return value.toMap();
+    return {};
+}
+
+bool flagOr(const QVariantMap &record, const QString &key, bool fallback)
+{
+    const QVariant value = record.value(key);
+    return value.typeId() == QMetaType::Bool ? value.toBool() : fallback;
+}
+
+} // namespace
+
+HostedRoot::HostedRoot(Parts parts, QObject *parent)
+    : QObject(parent)
+    , m_parts(std::move(parts))
+{
+    // The finished levels belong to the application state too, so the player keeps them.
+    connect(&m_parts.game, &Game::doneLevelsArrayChanged, this, &HostedRoot::copyDoneLevelsToAppState);
+}
+
+HostedRoot::~HostedRoot() = default;
+
+void HostedRoot::setAppType(int type)
+{
+    if (type == m_editionType)
+        return;
+    m_editionType = type;
+    emit editionTypeChanged();
+}
+
+QString HostedRoot::getSerialId() const { return m_parts.apps.serialIdOfType(m_editionType).toString(); }
+
+bool HostedRoot::hasTutorial() const { return m_parts.apps.hasTutorialOfType(m_editionType).toBool(); }
+
+void HostedRoot::setWebSocketType(int type)
+{
+    if (type == m_webSocketType)
+        return;
+    m_webSocketType = type;
+    emit webSocketTypeChanged();
+}
+
+bool HostedRoot::interactive() const
+{
+    return m_configuration.toMap().value(u"isInteractive"_s).toBool();
+}
+
+QString HostedRoot::tutorialUrl() const
+{
+    return u"qrc:/plunioapp/data/local-app-desc/"_s + getSerialId() + u"/TutorialData"_s;
+}
+
+void HostedRoot::init(const QVariant &appConfiguration, const QVariant &appSettings)
+{
+    m_configuration = asRecord(appConfiguration);
+    m_settings = asRecord(appSettings);
+    const QString language = m_parts.translations.translationsInited() ? m_parts.translations.currentLanguage()
+                                                                        : u"pl"_s;
+    m_parts.translations.initTranslations(u"qrc:/plunioapp/"_s, QString(), language);
+    m_started = true;
+    emit initialized();
+    emit appSettingsChanged();
+}
+
+void HostedRoot::initLevels(const QStringList &fileUrls) { m_fileUrls = fileUrls; }
+
+void HostedRoot::layoutLoaded()
+{
+    if (m_layoutReady)
+        return;
+    // Role and floor mode from the configuration.
+    const QVariantMap configuration = m_configuration.toMap();
+    if (configuration.value(u"isServer"_s).toBool())
+        m_parts.network.setType(WebSocketController::Server);
+    if (configuration.value(u"isInteractive"_s).toBool())
+        m_parts.game.setFloorVersion(true);
+
+    if (m_parts.arguments.contains(u"--runTests"_s) && !m_smokeRun) {
+        SmokeRun::Steps steps;
+        steps.ready = [this] { return m_layoutReady; };
+        steps.networkRole = [this] { return m_parts.network.type() != WebSocketController::Unknown; };
+        steps.pressStart = [this] { m_parts.view.startClicked(); };
+        steps.pressFirstLevel = [this] { m_parts.view.levelGoClicked(0); };
+        steps.print = [](const QString &line) {
+            std::fputs(line.toUtf8().constData(), stdout);
+            std::fputc('\n', stdout);
+            std::fflush(stdout);
+        };
+        m_smokeRun = std::make_unique<SmokeRun>(m_parts.scheduler, steps);
+        m_smokeRun->start().then([this](const QVariant &) {
+            if (m_parts.quit)
+                m_parts.quit();
+            return QVariant();
+        });
+    }
+
+    if (m_fileUrls.typeId() == QMetaType::QStringList)
+        m_parts.levels.initFromURLs(m_fileUrls.toStringList());
+    if (m_webSocketType != 0)
+        m_parts.network.setType(m_webSocketType);
+    m_parts.levels.initFromURLs(m_parts.player.getLevels(getSerialId()));
+
+    applyStoredSettings();
+
+    m_parts.player.getStateByParamKey(kDoneLevels);
+    m_parts.player.getStateByParamKey(kCoins);
+    m_parts.player.getPackageStateByParamKey(kCoins);
+
+    if (m_parts.network.type() == WebSocketController::Unknown && hasTutorial())
+        emit tutorialRequested(tutorialUrl());
+
+    m_layoutReady = true;
+    emit layoutReadyChanged();
+    m_parts.view.initHelpModel();
+    m_parts.view.initViews();
+}
+
+void HostedRoot::applyStoredSettings()
+{
+    if (m_settings.typeId() != QMetaType::QVariantMap) {
+        setAppState({{kShowFirstStep, true},
+                     {kShowAppDownload, true},
+                     {kDoneLevels, QVariantList()},
+                     {kPlayerCodes, QVariantList()}});
+        return;
+    }
+    QVariantMap settings = m_settings.toMap();
+    const bool firstStep = flagOr(settings, kShowFirstStep, true);
+    const bool appDownload = flagOr(settings, kShowAppDownload, true);
+    const QVariantList codes = settings.value(kPlayerCodes).typeId() == QMetaType::QVariantList
+                                   ? settings.value(kPlayerCodes).toList()
+                                   : QVariantList();
+    const QVariantList done = levelPositions(settings.value(kDoneLevels));
+    bool numeric = false;
+    const double storedCoins = settings.value(kCoins).toDouble(&numeric);
+    const int coins = numeric && settings.value(kCoins).typeId() != QMetaType::QString && storedCoins >= 0
+                          ? int(storedCoins)
+                          : 0;
+    Game &game = m_parts.game;
+    game.setShowFirstStep(firstStep);
+    game.setShowAppDownload(appDownload);
+    game.setPlayerCodes(codes);
+    game.setDoneLevelsArray(done);
+    game.setCoinsEarned(coins);
+    settings.insert(kShowFirstStep, firstStep);
+    settings.insert(kShowAppDownload, appDownload);
+    settings.insert(kPlayerCodes, codes);
+    settings.insert(kDoneLevels, done);
+    settings.insert(kCoins, coins);
+    m_settings = settings;
+    emit appSettingsChanged();
+    setAppState(settings);
+}
+
+void HostedRoot::receiveState(const QString &paramKey, const QString &state)
+{
+    if (m_saveCodesInArray) {
+        QVariantMap record = m_parts.appState.record().toMap();
+        if (record.remove(kPlayerCodes) > 0)
+            m_parts.appState.setRecord(record);
+        m_saveCodesInArray = false;
+        emit saveCodesInArrayChanged();
+    }
+    const std::optional<QJsonValue> parsed = parseJsonText(state);
+    if (!parsed) {
+        log(u"App state receive failed"_s);
+        return;
+    }
+    const QVariant value = parsed->toVariant();
+    Game &game = m_parts.game;
+    if (paramKey.contains(u"savedCode"_s)) {
+        // An answer that comes after the child has opened another level belongs to that one.
+        const int level = game.levelIndex();
+        if (level >= 0 && paramKey != u"savedCode"_s + QString::number(level))
+            return;
+        if (parsed->isObject())
+            game.loadCodeFromDB(value);
+        else
+            log(u"App state receive failed"_s);
+        return;
+    }
+    if (paramKey == kShowFirstStep || paramKey == kShowAppDownload) {
+        if (!parsed->isBool()) {
+            log(u"App state receive failed"_s);
+            return;
+        }
+        if (paramKey == kShowFirstStep)
+            game.setShowFirstStep(value.toBool());
+        else
+            game.setShowAppDownload(value.toBool());
+        QVariantMap record = m_parts.appState.record().toMap();
+        record.insert(paramKey, value.toBool());
+        m_parts.appState.setRecord(record);
+    } else if (paramKey == kDoneLevels) {
+        if (!parsed->isArray()) {
+            log(u"App state receive failed"_s);
+            return;
+        }
+        // Through the game, which copies the list into the application state.
+        game.setDoneLevelsArray(levelPositions(value));
+        copyDoneLevelsToAppState();
+    } else if (paramKey == kCoins) {
+        if (parsed->isDouble() && parsed->toDouble() >= 0)
+            game.setCoinsEarned(int(parsed->toDouble()));
+        else
+            log(u"App state receive failed"_s);
+    }
+}
+
+void HostedRoot::receivePackageState(const QString &paramKey, const QString &state)
+{
+    const std::optional<QJsonValue> parsed = parseJsonText(state);
+    if (!parsed || (paramKey == kCoins && !parsed->isDouble())) {
+        log(u"Package state receive failed"_s);
+        return;
+    }
+    if (paramKey == kCoins)
+        m_parts.game.setCoinsEarnedAtPackage(int(parsed->toDouble()));
+}
+
+void HostedRoot::setNewState(const QString &newState)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(newState.toUtf8(), &error);
+    QVariantMap record;
+    if (error.error == QJsonParseError::NoError && document.isObject()) {
+        record = document.object().toVariantMap();
+    } else {
+        record = {{kShowFirstStep, false},
+                  {kShowAppDownload, false},
+                  {kDoneLevels, QVariantList()},
+                  {kPlayerCodes, QVariantList()}};
+    }
+    if (m_layoutReady)
+        m_parts.view.resetToMainMenu();
+    const QVariantList codes = record.value(kPlayerCodes).typeId() == QMetaType::QVariantList
+                                   ? record.value(kPlayerCodes).toList()
+                                   : QVariantList();
+    setAppState(record);
+    m_parts.game.setPlayerCodes(codes);
+    m_parts.game.setDoneLevelsArray(levelPositions(record.value(kDoneLevels)));
+}
+
+void HostedRoot::profileChangedByUser()
+{
+    if (!m_layoutReady)
+        return;
+    setAppState({{kShowFirstStep, false}, {kShowAppDownload, false}, {kDoneLevels, QVariantList()}});
+    m_parts.game.setDoneLevelsArray({});
+    m_parts.view.resetToMainMenu();
+    m_parts.player.getStateByParamKey(kDoneLevels);
+}
+
+void HostedRoot::setAppState(const QVariantMap &record)
+{
+    m_parts.appState.setRecord(record);
+}
+
+void HostedRoot::copyDoneLevelsToAppState()
+{
+    if (!m_layoutReady)
+        return;
+    QVariantMap record = m_parts.appState.record().toMap();
+    const QVariantList done = m_parts.game.doneLevelsArray();
+    if (record.value(kDoneLevels).toList() == done)
+        return;
+    record.insert(kDoneLevels, done);
+    m_parts.appState.setRecord(record);
+}
+
+void HostedRoot::log(const QString &value) const
+{
+    if (m_parts.player.debugMode())
+        qDebug().noquote() << value;
+}
+
+void HostedRoot::getStateByParamKey(const QString &paramKey) { m_parts.player.getStateByParamKey(paramKey); }
+
+void HostedRoot::saveStateByParamKey(const QString &paramKey, const QVariant &value)
+{
+    m_parts.player.saveStateByParamKey(paramKey, value);
+}
+
+void HostedRoot::savePackageStateByParamKey(const QString &paramKey, const QVariant &value)
+{
+    m_parts.player.savePackageStateByParamKey(paramKey, value);
+}
+
+} // namespace plunio

@@ -1,0 +1,94 @@
+#include "hosted/hostedservices.h"
+
+#include "board/globallevellist.h"
+#include "game/game.h"
+#include "hosted/hostedroot.h"
+#include "hosted/interactionsettings.h"
+#include "hosted/quorvel/devicemanager.h"
+#include "hosted/quorvel/quorvelplayer.h"
+#include "hosted/quorvel/websocketserver.h"
+#include "network/websocketcontroller.h"
+#include "shell/appsmodel.h"
+#include "shell/appstate.h"
+#include "shell/compositionroot.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtQml/QQmlContext>
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+HostedServices::HostedServices(CompositionRoot &root, Options options)
+    : m_composition(root)
+{
+    m_player = std::make_unique<QuorvelPlayer>(root.appsModel(), options.stateFolder, u"plunioapp"_s);
+    m_player->setDebugMode(options.arguments.contains(u"--debug"_s));
+    const qsizetype config = options.arguments.indexOf(u"--config"_s);
+    if (config >= 0 && config + 1 < options.arguments.size())
+        m_player->setConfigurationName(options.arguments.at(config + 1));
+
+    m_server = std::make_unique<QuorvelWebSocketServer>();
+    m_server->setPort(options.serverPort);
+    if (options.localServerOnly)
+        m_server->setListenAddress(QHostAddress::LocalHost);
+    m_devices = std::make_unique<QuorvelDeviceManager>(m_server.get());
+    m_interaction = std::make_unique<InteractionSettings>();
+
+    auto *levels = qobject_cast<GlobalLevelList *>(root.object(u"globalLevelList"_s));
+    Q_ASSERT(levels);
+    m_root = std::make_unique<HostedRoot>(HostedRoot::Parts{root.appState(), root.game(), root.viewRoot(),
+                                                            root.webSocketController(), *levels, root.translations(),
+                                                            root.appsModel(), *m_player, root.scheduler(),
+                                                            options.arguments, options.quit});
+    HostedRoot *hosted = m_root.get();
+    // The player sets the parameter set's edition type from its own configuration.
+    const qsizetype type = options.arguments.indexOf(u"--type"_s);
+    bool typeGiven = false;
+    const int chosenType = type >= 0 && type + 1 < options.arguments.size()
+                               ? options.arguments.at(type + 1).toInt(&typeGiven)
+                               : 0;
+    hosted->setAppType(typeGiven && chosenType >= 1 && chosenType <= root.appsModel().count() ? chosenType
+                                                                                              : kPlayerEditionType);
+    QuorvelPlayer *player = m_player.get();
+    QuorvelWebSocketServer *server = m_server.get();
+    root.game().setHost(hosted);
+    // The host's frames travel through the player's server.
+    root.webSocketController().setHostLink(server);
+
+    // The application whose state is kept and the host's edition id follow the edition type.
+    const auto followEdition = [hosted, player, server] {
+        player->setApplicationId(hosted->getSerialId());
+        server->setEditionId(hosted->getSerialId());
+    };
+    followEdition();
+    QObject::connect(hosted, &HostedRoot::editionTypeChanged, player, followEdition);
+
+    QObject::connect(player, &PlayerServices::receiveState, hosted, &HostedRoot::receiveState);
+    QObject::connect(player, &PlayerServices::receivePackageState, hosted, &HostedRoot::receivePackageState);
+    QObject::connect(player, &PlayerServices::setNewState, hosted, &HostedRoot::setNewState);
+    QObject::connect(player, &PlayerServices::profileChangedByUser, hosted, &HostedRoot::profileChangedByUser);
+    // The player keeps what the root assigns to its application state.
+    AppState *state = &root.appState();
+    QObject::connect(state, &AppState::recordChanged, player, [state, player] { player->storeAppState(state->record()); });
+    QObject::connect(server, &QuorvelWebSocketServer::statusLogged, hosted, &HostedRoot::log);
+}
+
+HostedServices::~HostedServices()
+{
+    // The game must not reach the root once it is gone.
+    m_composition.game().setHost(nullptr);
+    m_composition.webSocketController().setHostLink(nullptr);
+    m_root.reset();
+}
+
+void HostedServices::publish(QQmlContext &context) const
+{
+    context.setContextProperty(u"hostedRoot"_s, m_root.get());
+    context.setContextProperty(u"quorvelPlayer"_s, m_player.get());
+    context.setContextProperty(u"deviceManager"_s, m_devices.get());
+    context.setContextProperty(u"webSocketServer"_s, m_server.get());
+    context.setContextProperty(u"interactionSettings"_s, m_interaction.get());
+}
+
+} // namespace plunio

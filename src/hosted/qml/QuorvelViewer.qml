@@ -1,0 +1,18 @@
+import QtQuick
+import Quorvel
+
+// Developer launcher: the game in the player's viewer window, as the player would run it.
+ViewerWindow {
+    id: viewer
+    title: qsTr("Plunio")
+
+    Main {
+        id: main
+        onAppClosed: Qt.quit()
+    }
+    LevelFolderListing {
+        root: main
+        editionId: main.getSerialId()
+    }
+    Component.onCompleted: initMainAppObj(main)
+}

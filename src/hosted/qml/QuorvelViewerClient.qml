@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Window
+import Quorvel
+
+// Developer launcher: a two-player client in a window.
+ViewerWindow {
+    title: qsTr("Plunio Client")
+    visibility: Window.Windowed
+
+    Main {
+        id: main
+        webSocketType: 2
+        onAppClosed: Qt.quit()
+    }
+    Component.onCompleted: initMainAppObj(main)
+}
