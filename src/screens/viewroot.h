@@ -185,6 +185,13 @@ public:
     int stepCounter() const { return m_stepCounter; }
     void setStepCounter(int steps);
     QString currentCharacter() const { return m_currentCharacter; }
+    void setCurrentCharacter(const QString &hero)
+    {
+        if (hero != m_currentCharacter) {
+            m_currentCharacter = hero;
+            emit currentCharacterChanged();
+        }
+    }
     // The two-player host role is set.
     bool isServer() const;
 
