@@ -44,6 +44,8 @@ class SoundOutputFactory;
 class StepRunner;
 class Style;
 class TextLookup;
+class TwoPlayerScreens;
+struct TwoPlayerAssembly;
 class Translations;
 class ViewRoot;
 class ViewRootNavigation;
@@ -87,6 +89,8 @@ public:
     CodeEditor &codeEditor() const { return *m_codeEditor; }
     ModeBar &modeBar() const { return *m_modeBar; }
     WebSocketController &webSocketController() const;
+    // The two-player screens (lobby, manual connection, hero choice, connection info).
+    TwoPlayerScreens &twoPlayerScreens() const;
     WebCharactersModel &webCharactersModel() const;
     // The board's rule book and the heroes on it.
     PlayField &playField() const { return *m_playField; }
@@ -123,6 +127,7 @@ private:
     ModeBar *m_modeBar = nullptr;
     EditorController *m_editorController = nullptr;
     std::unique_ptr<ScreensAssembly> m_screens;
+    std::unique_ptr<TwoPlayerAssembly> m_twoPlayer;
     std::unique_ptr<CodeEditor> m_codeEditor;
     PopupModels *m_popupModels = nullptr;
     StepRunner *m_runner = nullptr;

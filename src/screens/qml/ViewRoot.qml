@@ -4,6 +4,7 @@ import Plunio.Screens
 import Plunio.Gameplay
 import Plunio.Popups
 import Plunio.Editor
+import Plunio.Network
 
 // The screen switcher's view: every screen, stacked in a fixed order, each shown while the
 // switcher (`viewRoot`) says so. Presses go to the switcher's operations; nothing here decides
@@ -84,20 +85,27 @@ View {
         onBtnCloseClicked: viewRoot.endClicked()
         Component.onCompleted: loadingScreenLoader.active = true
     }
-    // 6, 7. The two-player lobby and manual connection (their screens come with that mode).
+    // 6, 7. The two-player lobby and manual connection.
     ScreenLoader {
         id: viewMainPanelLoader
         progress: switcherView.progress
         active: switcherView.viewsActive
         visible: switcherView.screens.mainPanel
-        sourceComponent: Component { Item {} }
+        sourceComponent: Component { ViewMainPanel { lobby: twoPlayerScreens.lobby } }
     }
     ScreenLoader {
         id: viewManualConnectionLoader
         progress: switcherView.progress
         active: switcherView.viewsActive
         visible: switcherView.screens.manualConnection
-        sourceComponent: Component { Item {} }
+        sourceComponent: Component {
+            ViewManualConnection {
+                manual: twoPlayerScreens.manualConnection
+                player1Connected: twoPlayerScreens.heroChoice.player1Connected
+                player2Connected: twoPlayerScreens.heroChoice.player2Connected
+                connectedStatus: twoPlayerScreens.lobby.connectedStatus
+            }
+        }
     }
     // 8. The language choice.
     ViewLanguageSet {
@@ -150,7 +158,7 @@ View {
         progress: switcherView.progress
         active: switcherView.viewsActive
         visible: switcherView.screens.chooseCharacter
-        sourceComponent: Component { Item {} }
+        sourceComponent: Component { ViewChooseCharacter { choice: twoPlayerScreens.heroChoice } }
     }
     // 15-33. The block-parameter popups and confirmations.
     // The layer is created in the background like the screens; it counts as its twenty popups
@@ -189,7 +197,7 @@ View {
         progress: switcherView.progress
         active: switcherView.viewsActive
         visible: switcherView.screens.connectionInfo
-        sourceComponent: Component { Item {} }
+        sourceComponent: Component { ViewSendConnectionInfo { info: twoPlayerScreens.connectionInfo } }
     }
 
     Connections {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <functional>
+
+class QObject;
+
+namespace plunio {
+
+class AppState;
+class ControllerPeer;
+class Scheduler;
+class TwoPlayerScreens;
+class ViewRoot;
+struct DiscoveryServices;
+struct NetworkAssembly;
+
+// The two-player screens as the composition root builds them, over the game's network
+// controller and hero slots. Both objects are children of `owner`.
+struct TwoPlayerAssembly
+{
+    TwoPlayerAssembly(QObject &owner, Scheduler &scheduler, ViewRoot &view, AppState &appState,
+                      const NetworkAssembly &network);
+
+    // Gives the screens' object to `add` under its id "twoPlayerScreens".
+    void publish(const std::function<void(const QString &, QObject *)> &add) const;
+
+    ControllerPeer *peer;
+    TwoPlayerScreens *screens;
+};
+
+} // namespace plunio
