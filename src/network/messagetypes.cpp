@@ -35,6 +35,18 @@ const NameTable<MessageType> &names()
         {T::CloseEndPopup, u"CLOSE_END_POPUP"},
         {T::ExitToMenu, u"EXIT_TO_MENU"},
         {T::MainAppClosed, u"MAIN_APP_CLOSED"},
+        {T::AccessRequest, u"ACCESS_TO_EFFECT_REQUEST"},
+        {T::AccessAllowed, u"ACCESS_TO_EFFECT_ALLOWED"},
+        {T::AccessDenied, u"ACCESS_TO_EFFECT_DENIED"},
+        {T::ModelUpdate, u"modelUpdate"},
+        {T::Character, u"character"},
+        {T::HeroInaccessible, u"HERO_INACCESSIBLE"},
+        {T::CharConfirmed, u"CHAR_CONFIRMED"},
+        {T::AllClients, u"allClients"},
+        {T::HeroChooseActive, u"HERO_CHOOSE_ACTIVE"},
+        {T::SwitchToLevels, u"SWITCH_TO_LEVELS"},
+        {T::CodeRequest, u"CODE_REQUEST"},
+        {T::Reconnect, u"RECONNECT"},
     }, MessageType::Unknown);
     return table;
 }

@@ -32,6 +32,21 @@ enum class MessageType {
     CloseEndPopup,        // "CLOSE_END_POPUP"
     ExitToMenu,           // "EXIT_TO_MENU"
     MainAppClosed,        // "MAIN_APP_CLOSED"
+    // The access handshake.
+    AccessRequest,        // "ACCESS_TO_EFFECT_REQUEST" {data: JSON text of {descSerialId: [ids]}}
+    AccessAllowed,        // "ACCESS_TO_EFFECT_ALLOWED" {descSerialId}
+    AccessDenied,         // "ACCESS_TO_EFFECT_DENIED"
+    // Hero slots and the hero choice.
+    ModelUpdate,          // "modelUpdate" {clientId, data: slot snapshot}
+    Character,            // "character" {clientId, data {name}}
+    HeroInaccessible,     // "HERO_INACCESSIBLE" {hero, data: slot snapshot}
+    CharConfirmed,        // "CHAR_CONFIRMED" {clientId, data {name}}
+    AllClients,           // "allClients"
+    HeroChooseActive,     // "HERO_CHOOSE_ACTIVE"
+    SwitchToLevels,       // "SWITCH_TO_LEVELS"
+    CodeRequest,          // "CODE_REQUEST"
+    // {character, code, levelIndex, clientId, descSerialId, data: slot snapshot}
+    Reconnect,            // "RECONNECT"
 };
 
 // The wire spelling; "" for Unknown.

@@ -1,28 +1,46 @@
 #pragma once
 
+#include "network/clientgame.h"
+#include "network/hostgame.h"
+
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <functional>
+#include <memory>
 
 class QObject;
 
 namespace plunio {
 
+class Scheduler;
 class WebCharactersModel;
 class WebSocketController;
 
-// The two-player mode's objects as the composition root builds them: the network controller
-// and the two hero slots, which a refused or lost host connection frees. Both are children of
-// `owner`.
+// The two-player mode's objects as the composition root builds them: the hero slots, the
+// network controller and, once the game around them exists, the host's and the client's
+// message handlers. The objects are children of `owner`.
 struct NetworkAssembly
 {
-    explicit NetworkAssembly(QObject &owner);
+    // `accessIds`: the edition ids a client offers in its access request (the first is the
+    // start value of serverDescSerialId).
+    NetworkAssembly(QObject &owner, Scheduler &scheduler, const QStringList &accessIds);
+
+    // Makes the message handlers with what they act on.
+    void startHandlers(HostGame::Actions host, ClientGame::Actions client);
 
     // Gives each object to `add` under its id: "webSocketController", "webCharactersModel".
     void publish(const std::function<void(const QString &, QObject *)> &add) const;
 
-    WebSocketController *controller;
+    // The server address a client connects to first: the setting "twoPlayer/serverAddress"
+    // when it holds a dotted IPv4 address, else the local machine.
+    static QString defaultServerAddress();
+
+    QObject &owner;
     WebCharactersModel *characters;
+    WebSocketController *controller;
+    HostGame *host = nullptr;
+    ClientGame *client = nullptr;
 };
 
 } // namespace plunio

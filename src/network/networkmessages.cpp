@@ -2,6 +2,7 @@
 
 #include "network/messagetypes.h"
 
+#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
@@ -38,6 +39,7 @@ QString collectError(const QString &hero) { return withHero(MessageType::NoItemT
 QString moveError(const QString &hero) { return withHero(MessageType::NoFieldToMove, hero); }
 QString clickError(const QString &hero) { return withHero(MessageType::NoItemToClick, hero); }
 QString useError(const QString &hero) { return withHero(MessageType::NoObstacleToRemove, hero); }
+QString actionError(const QString &hero) { return withHero(MessageType::WrongActionClient, hero); }
 QString error(const QString &hero) { return withHero(MessageType::Error, hero); }
 QString unfinishedLevel(const QString &hero) { return withHero(MessageType::Unfinished, hero); }
 QString win(const QString &winner) { return typed(MessageType::Win, {{u"winner"_s, winner}}); }
@@ -70,6 +72,56 @@ QString code(const QVariant &code, const QString &character, int clientId)
 {
     return typed(MessageType::Code,
                  {{u"clientId"_s, clientId}, {u"character"_s, character}, {u"data"_s, QJsonValue::fromVariant(code)}});
+}
+
+QString accessRequest(const QStringList &editionIds)
+{
+    const QJsonObject ids{{u"descSerialId"_s, QJsonArray::fromStringList(editionIds)}};
+    return typed(MessageType::AccessRequest, {{u"data"_s, text(ids)}});
+}
+
+QString accessAllowed(const QString &editionId)
+{
+    return typed(MessageType::AccessAllowed, {{u"descSerialId"_s, editionId}});
+}
+
+QString accessDenied() { return typed(MessageType::AccessDenied); }
+
+QString modelUpdate(int clientId, const QJsonObject &slotData)
+{
+    return typed(MessageType::ModelUpdate, {{u"clientId"_s, clientId}, {u"data"_s, slotData}});
+}
+
+QString character(const QString &name, int clientId)
+{
+    return typed(MessageType::Character, {{u"clientId"_s, clientId}, {u"data"_s, QJsonObject{{u"name"_s, name}}}});
+}
+
+QString characterInaccessible(const QString &hero, const QJsonObject &slotData)
+{
+    return typed(MessageType::HeroInaccessible, {{u"hero"_s, hero}, {u"data"_s, slotData}});
+}
+
+QString charConfirmed(const QString &name, int clientId)
+{
+    return typed(MessageType::CharConfirmed,
+                 {{u"clientId"_s, clientId}, {u"data"_s, QJsonObject{{u"name"_s, name}}}});
+}
+
+QString allClients() { return typed(MessageType::AllClients); }
+QString heroChooseActive() { return typed(MessageType::HeroChooseActive); }
+QString switchToLevels() { return typed(MessageType::SwitchToLevels); }
+QString codeRequest() { return typed(MessageType::CodeRequest); }
+
+QString reconnect(int clientId, const QString &character, const QString &code, int levelIndex,
+                  const QString &editionId, const QJsonObject &slotData)
+{
+    return typed(MessageType::Reconnect, {{u"character"_s, character},
+                                          {u"code"_s, code},
+                                          {u"levelIndex"_s, levelIndex},
+                                          {u"clientId"_s, clientId},
+                                          {u"descSerialId"_s, editionId},
+                                          {u"data"_s, slotData}});
 }
 
 } // namespace plunio::messages

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QtCore/QJsonObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QVariant>
 
 // Builders of the two-player messages: each returns one message as compact JSON text.
@@ -14,6 +16,7 @@ QString collectError(const QString &hero);              // {type "NO_ITEM_TO_COL
 QString moveError(const QString &hero);                 // {type "NO_FIELD_TO_MOVE", hero}
 QString clickError(const QString &hero);                // {type "NO_ITEM_TO_CLICK", hero}
 QString useError(const QString &hero);                  // {type "NO_OBSTACLE_TO_REMOVE", hero}
+QString actionError(const QString &hero);               // {type "WRONG_ACTION_CLIENT", hero}
 QString error(const QString &hero);                     // {type "ERROR", hero}
 QString unfinishedLevel(const QString &hero);           // {type "UNFINISHED", hero}
 QString win(const QString &winner);                     // {type "WIN", winner}
@@ -29,5 +32,25 @@ QString exitToMenu();                                   // {type "EXIT_TO_MENU"}
 QString mainAppClosed();                                // {type "MAIN_APP_CLOSED"}
 // {type "code", clientId, character, data: code}; code is the program document (record or text).
 QString code(const QVariant &code, const QString &character, int clientId);
+
+
+// The access handshake. The request's `data` is the JSON *text* of {descSerialId: ids}, as the
+// hosts read it.
+QString accessRequest(const QStringList &editionIds);
+QString accessAllowed(const QString &editionId);        // {type, descSerialId}
+QString accessDenied();                                 // {type "ACCESS_TO_EFFECT_DENIED"}
+
+// Hero slotData; `slotData` is the slot snapshot (hero1_*, hero2_*).
+QString modelUpdate(int clientId, const QJsonObject &slotData);        // {type, clientId, data}
+QString character(const QString &name, int clientId);               // {type, clientId, data {name}}
+QString characterInaccessible(const QString &hero, const QJsonObject &slotData); // {type, hero, data}
+QString charConfirmed(const QString &name, int clientId);           // {type, clientId, data {name}}
+QString allClients();                                   // {type "allClients"}
+QString heroChooseActive();                             // {type "HERO_CHOOSE_ACTIVE"}
+QString switchToLevels();                               // {type "SWITCH_TO_LEVELS"}
+QString codeRequest();                                  // {type "CODE_REQUEST"}
+// {type "RECONNECT", character, code, levelIndex, clientId, descSerialId, data}
+QString reconnect(int clientId, const QString &character, const QString &code, int levelIndex,
+                  const QString &editionId, const QJsonObject &slotData);
 
 } // namespace plunio::messages

@@ -1,12 +1,72 @@
 #include "network/websocketcontroller.h"
 
+#include "network/hostlink.h"
+#include "network/networklog.h"
 #include "network/networkmessages.h"
+#include "network/qtclientsocket.h"
+#include "network/webcharactersmodel.h"
+
+using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-WebSocketController::WebSocketController(QObject *parent)
+WebSocketController::WebSocketController(Scheduler &scheduler, WebCharactersModel *slotData,
+                                         const QString &defaultServerAddress, std::unique_ptr<ClientSocket> socket,
+                                         QObject *parent)
     : QObject(parent)
+    , m_scheduler(scheduler)
+    , m_slots(slotData)
+    , m_socket(socket ? std::move(socket) : std::make_unique<QtClientSocket>())
+    , m_urlAddress(defaultServerAddress)
+    , m_defaultServerAddress(defaultServerAddress)
 {
+    QObject::connect(m_socket.get(), &ClientSocket::statusChanged, this, &WebSocketController::socketStatusChanged);
+    QObject::connect(m_socket.get(), &ClientSocket::textMessageReceived, this, [this](const QString &message) {
+        if (isClient())
+            emit messageFromServerReceived(message);
+    });
+    QObject::connect(this, &WebSocketController::accessAllowed, this, [this] { setConnectionAllowed(true); });
+    QObject::connect(this, &WebSocketController::accessDenied, this, &WebSocketController::onAccessDenied);
+}
+
+WebSocketController::~WebSocketController()
+{
+    m_scheduler.cancel(m_accessTimeout);
+}
+
+void WebSocketController::setHostLink(HostLink *link)
+{
+    if (m_hostLink)
+        m_hostLink->disconnect(this);
+    m_hostLink = link;
+    if (!link)
+        return;
+    QObject::connect(link, &HostLink::messageReceived, this, &WebSocketController::onHostFrame);
+    QObject::connect(link, &HostLink::clientConnected, this, [this](int index) {
+        if (isServer())
+            emit clientConnected(index);
+    });
+    QObject::connect(link, &HostLink::clientReconnected, this, [this](int index) {
+        if (isServer())
+            emit clientConnected(index);
+    });
+    QObject::connect(link, &HostLink::clientsChanged, this, [this] {
+        if (isServer())
+            emit clientListChanged();
+    });
+}
+
+HostLink *WebSocketController::hostLink() const { return m_hostLink; }
+
+void WebSocketController::onHostFrame(const QString &message, int index)
+{
+    if (!isServer() || !m_hostLink)
+        return;
+    // Every frame passes the access check; the game handler then drops the frames of clients
+    // that were not allowed.
+    if (const std::optional<QString> reply = m_access.check(message, index, m_hostLink->editionId()))
+        m_hostLink->sendMessage(*reply, index);
+    emit messageFromClientReceived(message, index);
 }
 
 void WebSocketController::setType(int type)
@@ -18,6 +78,7 @@ void WebSocketController::setType(int type)
     emit typeChanged();
     if (wasMulti != multiMode())
         emit multiModeChanged();
+    applySocket();
 }
 
 void WebSocketController::setServerEditMode(bool on)
@@ -30,41 +91,260 @@ void WebSocketController::setServerEditMode(bool on)
         emit multiModeChanged();
 }
 
-bool WebSocketController::sendMessageToAllClients(const QString &message)
+int WebSocketController::status() const { return int(m_socket->status()); }
+
+bool WebSocketController::active() const { return m_activeBound ? isClient() : m_active; }
+
+QUrl WebSocketController::url() const
 {
-    // Delivery goes through the hosting root; no host role is set in this edition.
-    if (!isServer())
-        return false;
-    emit messageSent(message);
-    return true;
+    if (!m_urlBound)
+        return m_fixedUrl;
+    return QUrl(u"ws://"_s + m_urlAddress + u":"_s + m_port);
+}
+
+void WebSocketController::setActive(bool on)
+{
+    const bool was = active();
+    m_activeBound = false;
+    m_active = on;
+    if (was != on)
+        emit activeChanged();
+    applySocket();
+}
+
+void WebSocketController::setUrl(const QUrl &url)
+{
+    m_urlBound = false;
+    m_fixedUrl = url;
+    emit urlChanged();
+    applySocket();
+}
+
+void WebSocketController::setPort(const QString &port)
+{
+    if (port == m_port)
+        return;
+    m_port = port;
+    emit urlChanged();
+    applySocket();
+}
+
+void WebSocketController::applySocket()
+{
+    const ClientSocket::Status now = m_socket->status();
+    const bool live = now == ClientSocket::Connecting || now == ClientSocket::Open;
+    if (!active()) {
+        if (live || now == ClientSocket::Closing)
+            m_socket->close();
+        return;
+    }
+    // An active socket follows its address: a new one reconnects, as a bound URL does.
+    if (live && url() == m_openedUrl)
+        return;
+    m_openedUrl = url();
+    m_socket->open(m_openedUrl);
+}
+
+void WebSocketController::connect(const QString &ipAdress)
+{
+    if (m_socket->status() == ClientSocket::Open)
+        return;
+    setActive(false);
+    m_urlBound = true;
+    m_urlAddress = ipAdress;
+    emit urlChanged();
+    setActive(isClient());
+}
+
+void WebSocketController::tryReconnect()
+{
+    if (m_socket->status() == ClientSocket::Open)
+        return;
+    setActive(false);
+    setActive(isClient());
+}
+
+void WebSocketController::disconnect() { setActive(false); }
+
+void WebSocketController::socketStatusChanged(ClientSocket::Status status)
+{
+    switch (status) {
+    case ClientSocket::Open:
+        qCInfo(lcNetwork) << "POŁĄCZONO";
+        setConnected(true);
+        emit connected();
+        m_scheduler.cancel(m_accessTimeout);
+        m_accessTimeout = m_scheduler.after(accessTimeoutMs, [this] {
+            m_accessTimeout = 0;
+            // A host that did not answer in time counts as a denial; a late answer still allows.
+            if (!m_connectionAllowed)
+                emit accessDenied();
+        });
+        m_socket->sendTextMessage(messages::accessRequest(m_appDescSerialsId));
+        break;
+    case ClientSocket::Error:
+        qCInfo(lcNetwork) << "WS: ERROR";
+        if (isClient() && m_isConnected)
+            setConnected(false);
+        emit serverError();
+        break;
+    case ClientSocket::Closed:
+        qCInfo(lcNetwork) << "WS: CLOSED";
+        m_openedUrl.clear();
+        if (isClient() && m_isConnected)
+            setConnected(false);
+        emit closed();
+        break;
+    case ClientSocket::Connecting:
+    case ClientSocket::Closing:
+        break;
+    }
+    emit statusChanged();
+    if (connectedStatus() != m_lastConnectedStatus) {
+        m_lastConnectedStatus = connectedStatus();
+        emit connectedStatusChanged();
+    }
+}
+
+void WebSocketController::onAccessDenied()
+{
+    m_urlBound = false;
+    m_fixedUrl = QUrl();
+    emit urlChanged();
+    setActive(false);
+    setConnectionAllowed(false);
+}
+
+void WebSocketController::setConnected(bool on)
+{
+    if (on == m_isConnected)
+        return;
+    m_isConnected = on;
+    emit isConnectedChanged();
+}
+
+void WebSocketController::setConnectionAllowed(bool on)
+{
+    if (on == m_connectionAllowed)
+        return;
+    m_connectionAllowed = on;
+    emit connectionAllowedChanged();
+    if (connectedStatus() != m_lastConnectedStatus) {
+        m_lastConnectedStatus = connectedStatus();
+        emit connectedStatusChanged();
+    }
 }
 
 bool WebSocketController::sendMessageToServer(const QString &message)
 {
-    if (!isClient())
+    if (!isClient() || m_socket->status() != ClientSocket::Open)
         return false;
-    emit messageSentToServer(message);
+    m_socket->sendTextMessage(message);
     return true;
 }
 
 bool WebSocketController::sendMessageToClient(const QString &message, int clientId)
 {
-    Q_UNUSED(message);
-    Q_UNUSED(clientId);
-    return false;
+    if (!isServer() || !m_hostLink)
+        return false;
+    m_hostLink->sendMessage(message, clientId);
+    return true;
 }
 
-void WebSocketController::messageFromClientReceived(const QString &message, int clientId)
+bool WebSocketController::sendMessageToAllClients(const QString &message, const QVariant &)
 {
-    Q_UNUSED(message);
-    Q_UNUSED(clientId);
+    if (!isServer() || !m_hostLink)
+        return false;
+    m_hostLink->sendMessageToAllClients(message);
+    return true;
 }
 
-void WebSocketController::messageFromServerReceived(const QString &message)
+// --- plain setters ---
+
+namespace {
+
+template<typename T, typename Signal>
+void assign(WebSocketController *self, T &field, const T &value, Signal changed)
 {
-    Q_UNUSED(message);
+    if (field == value)
+        return;
+    field = value;
+    emit(self->*changed)();
 }
 
+} // namespace
+
+void WebSocketController::setClientId(int id) { assign(this, m_clientId, id, &WebSocketController::clientIdChanged); }
+void WebSocketController::setTestMode(bool on) { assign(this, m_testMode, on, &WebSocketController::testModeChanged); }
+void WebSocketController::setNumberOfAllClients(int count)
+{
+    assign(this, m_numberOfAllClients, count, &WebSocketController::numberOfAllClientsChanged);
+}
+void WebSocketController::setNumberOfReadyClients(int count)
+{
+    assign(this, m_numberOfReadyClients, count, &WebSocketController::numberOfReadyClientsChanged);
+}
+void WebSocketController::setAppDescSerialsId(const QStringList &ids)
+{
+    assign(this, m_appDescSerialsId, ids, &WebSocketController::appDescSerialsIdChanged);
+}
+void WebSocketController::setServerDescSerialId(const QString &id)
+{
+    assign(this, m_serverDescSerialId, id, &WebSocketController::serverDescSerialIdChanged);
+}
+void WebSocketController::setPlayer1Connected(bool on)
+{
+    assign(this, m_player1Connected, on, &WebSocketController::player1ConnectedChanged);
+}
+void WebSocketController::setPlayer2Connected(bool on)
+{
+    assign(this, m_player2Connected, on, &WebSocketController::player2ConnectedChanged);
+}
+void WebSocketController::setServerDownloadCode(bool waiting)
+{
+    assign(this, m_serverDownloadCode, waiting, &WebSocketController::serverDownloadCodeChanged);
+}
+void WebSocketController::setCodes(const QVariantList &codes)
+{
+    assign(this, m_codes, codes, &WebSocketController::codesChanged);
+}
+void WebSocketController::setCodeFromServerReceived(bool received)
+{
+    assign(this, m_codeFromServerReceived, received, &WebSocketController::codeFromServerReceivedChanged);
+}
+void WebSocketController::setShouldTryReconnect(bool on)
+{
+    assign(this, m_shouldTryReconnect, on, &WebSocketController::shouldTryReconnectChanged);
+}
+
+// --- builders ---
+
+QString WebSocketController::getUpdateOnNewConnectMessage(int clientId) const
+{
+    return messages::modelUpdate(clientId, m_slots ? m_slots->snapshot() : QJsonObject());
+}
+QString WebSocketController::getCharacterMessage(const QString &name, int clientId) const
+{
+    return messages::character(name, clientId);
+}
+QString WebSocketController::getCharacterInaccessibleMessage(const QString &hero) const
+{
+    return messages::characterInaccessible(hero, m_slots ? m_slots->snapshot() : QJsonObject());
+}
+QString WebSocketController::getCharConfirmedMessage(const QString &name, int clientId) const
+{
+    return messages::charConfirmed(name, clientId);
+}
+QString WebSocketController::getHeroChooseActiveMessage() const { return messages::heroChooseActive(); }
+QString WebSocketController::getSwitchToLevelsView() const { return messages::switchToLevels(); }
+QString WebSocketController::getCodeRequestMessage() const { return messages::codeRequest(); }
+QString WebSocketController::getReconnectMessage(int clientId, const QString &character,
+                                                 const QString &characterCode, int levelIndex) const
+{
+    return messages::reconnect(clientId, character, characterCode, levelIndex,
+                               m_hostLink ? m_hostLink->editionId() : QString(),
+                               m_slots ? m_slots->snapshot() : QJsonObject());
+}
 QString WebSocketController::getSwitchToGameplayScreenMessage() const { return messages::switchToGameplayScreen(); }
 QString WebSocketController::getTrapMessage(const QString &hero) const { return messages::trap(hero); }
 QString WebSocketController::getExplosionMessage(const QString &type, const QString &hero) const
@@ -76,6 +356,7 @@ QString WebSocketController::getCollectErrorMessage(const QString &hero) const {
 QString WebSocketController::getMoveErrorMessage(const QString &hero) const { return messages::moveError(hero); }
 QString WebSocketController::getClickErrorMessage(const QString &hero) const { return messages::clickError(hero); }
 QString WebSocketController::getUseErrorMessage(const QString &hero) const { return messages::useError(hero); }
+QString WebSocketController::getActionErrorMessage(const QString &hero) const { return messages::actionError(hero); }
 QString WebSocketController::getErrorMessage(const QString &hero) const { return messages::error(hero); }
 QString WebSocketController::getUnfinishedLevelMessage(const QString &hero) const { return messages::unfinishedLevel(hero); }
 QString WebSocketController::getWinMessage(const QString &hero) const { return messages::win(hero); }

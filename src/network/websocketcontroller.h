@@ -1,17 +1,33 @@
 #pragma once
 
+#include "engine/scheduler.h"
+#include "network/accesscheck.h"
+#include "network/clientsocket.h"
+
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QUrl>
 #include <QtCore/QVariant>
+
+#include <memory>
 
 namespace plunio {
 
-// The two-player network controller in its start state: no role, so it is neither host nor
-// client, sends nothing and answers no message. A hosting root sets a role through `type`.
+class HostLink;
+class WebCharactersModel;
+
+// The one object that knows the game's network role and carries every two-player message.
+// Without a role (this edition) it sends nothing and its socket stays inactive. In the client
+// role it owns the connection to a host, passes the access handshake and hands each frame on
+// as messageFromServerReceived(); in the host role it owns no socket: a HostLink given by the
+// hosting program delivers frames both ways, and the controller answers access requests
+// itself before a client's frames reach messageFromClientReceived().
 class WebSocketController : public QObject
 {
     Q_OBJECT
-    // Network role: Unknown 0 (this edition), Server 1, Client 2.
+    // Network role: Unknown 0 (this edition), Server 1, Client 2; set by a hosting root.
     Q_PROPERTY(int type READ type WRITE setType NOTIFY typeChanged)
     // True in the host role.
     Q_PROPERTY(bool isServer READ isServer NOTIFY typeChanged)
@@ -19,86 +35,136 @@ class WebSocketController : public QObject
     Q_PROPERTY(bool isClient READ isClient NOTIFY typeChanged)
     // True while either role is set or the editor's server edit mode is on.
     Q_PROPERTY(bool multiMode READ multiMode NOTIFY multiModeChanged)
-    // Number of connected clients (0 without a role).
+    // Client: the socket opened; false again when it fails or closes.
+    Q_PROPERTY(bool isConnected READ isConnected NOTIFY isConnectedChanged)
+    // Client: the host allowed access; only a denial clears it.
+    Q_PROPERTY(bool connectionAllowed READ connectionAllowed NOTIFY connectionAllowedChanged)
+    // Client: the socket is open and access allowed.
+    Q_PROPERTY(bool connectedStatus READ connectedStatus NOTIFY connectedStatusChanged)
+    // The socket's status: Connecting 0, Open 1, Closing 2, Closed 3, Error 4.
+    Q_PROPERTY(int status READ status NOTIFY statusChanged)
+    // Client: this client's slot number as the host assigned it (0 or 1); -1 before.
+    Q_PROPERTY(int clientId READ clientId WRITE setClientId NOTIFY clientIdChanged)
+    // Set by the scenario runner for a host.
+    Q_PROPERTY(bool testMode READ testMode WRITE setTestMode NOTIFY testModeChanged)
+    // Host: the length of the client list, closed clients included, at the last connection.
     Q_PROPERTY(int numberOfAllClients READ numberOfAllClients NOTIFY numberOfAllClientsChanged)
-    // Test switch of the two-player screens; false.
-    Q_PROPERTY(bool testMode MEMBER m_testMode NOTIFY testModeChanged)
-    // The client's id (0 or 1 once a host accepted it; 0 at start).
-    Q_PROPERTY(int clientId MEMBER m_clientId NOTIFY clientIdChanged)
-    // A client has just received the host's program.
-    Q_PROPERTY(bool codeFromServerReceived MEMBER m_codeFromServerReceived NOTIFY codeFromServerReceivedChanged)
-    // The edition id the host sent ("" at start).
-    Q_PROPERTY(QString serverDescSerialId MEMBER m_serverDescSerialId NOTIFY serverDescSerialIdChanged)
-    // The host asked this client for its program.
-    Q_PROPERTY(bool serverDownloadCode MEMBER m_serverDownloadCode NOTIFY serverDownloadCodeChanged)
-    // The host's received programs, records {character, code, clientId}; empty at start.
-    Q_PROPERTY(QVariantList codes MEMBER m_codes NOTIFY codesChanged)
+    // Accepted hero choices (host: only grows; client: 2 once the host says both chose).
+    Q_PROPERTY(int numberOfReadyClients READ numberOfReadyClients WRITE setNumberOfReadyClients NOTIFY numberOfReadyClientsChanged)
+    // Client: the edition ids it accepts as a host (13 ids of 32 lowercase hex digits).
+    Q_PROPERTY(QStringList appDescSerialsId READ appDescSerialsId WRITE setAppDescSerialsId NOTIFY appDescSerialsIdChanged)
+    // Client: the edition id of the host that allowed access.
+    Q_PROPERTY(QString serverDescSerialId READ serverDescSerialId WRITE setServerDescSerialId NOTIFY serverDescSerialIdChanged)
+    // The socket's active flag; follows isClient until connect() or tryReconnect() sets it.
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    // The socket's address: "ws://" + address + ":" + port; empty after a denial.
+    Q_PROPERTY(QUrl url READ url WRITE setUrl NOTIFY urlChanged)
+    // The port of the next connection ("12349").
+    Q_PROPERTY(QString port READ port WRITE setPort NOTIFY urlChanged)
+    // The host's address a client connects to when its role is set (a setting).
+    Q_PROPERTY(QString defaultServerAddress READ defaultServerAddress CONSTANT)
+    // Host: the clients of slot 0 / slot 1 are connected.
+    Q_PROPERTY(bool player1Connected READ player1Connected WRITE setPlayer1Connected NOTIFY player1ConnectedChanged)
+    Q_PROPERTY(bool player2Connected READ player2Connected WRITE setPlayer2Connected NOTIFY player2ConnectedChanged)
+    // Client: the host asked for the programs; the send button shows it has sent.
+    Q_PROPERTY(bool serverDownloadCode READ serverDownloadCode WRITE setServerDownloadCode NOTIFY serverDownloadCodeChanged)
+    // Host: the collected programs, records {character, code, clientId}; at most one per client.
+    Q_PROPERTY(QVariantList codes READ codes WRITE setCodes NOTIFY codesChanged)
+    // Client: a reconnection brought the stored program; the next editor rebuild loads it.
+    Q_PROPERTY(bool codeFromServerReceived READ codeFromServerReceived WRITE setCodeFromServerReceived NOTIFY codeFromServerReceivedChanged)
+    // Client: whether a lost connection opens the reconnect screen.
+    Q_PROPERTY(bool shouldTryReconnect READ shouldTryReconnect WRITE setShouldTryReconnect NOTIFY shouldTryReconnectChanged)
 public:
-    // Typed access to the flags above, for the core; writes announce their change.
-    bool testMode() const { return m_testMode; }
-    void setTestMode(bool on)
-    {
-        if (on != m_testMode) {
-            m_testMode = on;
-            emit testModeChanged();
-        }
-    }
-    int clientId() const { return m_clientId; }
-    QVariantList codes() const { return m_codes; }
-    bool codeFromServerReceived() const { return m_codeFromServerReceived; }
-    void setCodeFromServerReceived(bool received)
-    {
-        if (received != m_codeFromServerReceived) {
-            m_codeFromServerReceived = received;
-            emit codeFromServerReceivedChanged();
-        }
-    }
-    void setServerDownloadCode(bool waiting)
-    {
-        if (waiting != m_serverDownloadCode) {
-            m_serverDownloadCode = waiting;
-            emit serverDownloadCodeChanged();
-        }
-    }
     enum Type { Unknown = 0, Server = 1, Client = 2 };
     Q_ENUM(Type)
 
-    explicit WebSocketController(QObject *parent = nullptr);
+    static constexpr int accessTimeoutMs = 4000;
+    static constexpr const char *defaultPort = "12349";
+
+    // `slotData` gives the builders their slot snapshot; `socket` replaces the real WebSocket
+    // (tests). The address is the setting a client connects to first.
+    explicit WebSocketController(Scheduler &scheduler, WebCharactersModel *slotData = nullptr,
+                                 const QString &defaultServerAddress = QStringLiteral("127.0.0.1"),
+                                 std::unique_ptr<ClientSocket> socket = {}, QObject *parent = nullptr);
+    ~WebSocketController() override;
+
+    // The hosting program's server; without one the host role sends nothing. Not owned.
+    void setHostLink(HostLink *link);
+    HostLink *hostLink() const;
+    AccessCheck &access() { return m_access; }
 
     int type() const { return m_type; }
     void setType(int type);
     bool isServer() const { return m_type == Server; }
     bool isClient() const { return m_type == Client; }
     bool multiMode() const { return m_type != Unknown || m_serverEditMode; }
-    int numberOfAllClients() const { return m_numberOfAllClients; }
-    // Programs the host has collected from its clients (both are in at two).
-    int collectedCodeCount() const { return int(m_codes.size()); }
-    // The gameplay screen back in its edit view: the host's request for the program is spent.
-    void clearServerDownloadCode() { setServerDownloadCode(false); }
-
-    // The host's received programs.
-    void clearCodes()
-    {
-        if (m_codes.isEmpty())
-            return;
-        m_codes.clear();
-        emit codesChanged();
-    }
-
     // Follows the editor controller's server edit mode (part of multiMode).
     Q_INVOKABLE void setServerEditMode(bool on);
 
-    // Without the matching role these send nothing and return false. In the host role a message
-    // for every client goes out as messageSent() and one for the host, in the client role, as
-    // messageSentToServer(): the hosting root delivers them.
-    Q_INVOKABLE bool sendMessageToAllClients(const QString &message);
+    bool isConnected() const { return m_isConnected; }
+    bool connectionAllowed() const { return m_connectionAllowed; }
+    bool connectedStatus() const { return status() == ClientSocket::Open && m_connectionAllowed; }
+    int status() const;
+    int clientId() const { return m_clientId; }
+    void setClientId(int id);
+    bool testMode() const { return m_testMode; }
+    void setTestMode(bool on);
+    int numberOfAllClients() const { return m_numberOfAllClients; }
+    void setNumberOfAllClients(int count);
+    int numberOfReadyClients() const { return m_numberOfReadyClients; }
+    void setNumberOfReadyClients(int count);
+    QStringList appDescSerialsId() const { return m_appDescSerialsId; }
+    void setAppDescSerialsId(const QStringList &ids);
+    QString serverDescSerialId() const { return m_serverDescSerialId; }
+    void setServerDescSerialId(const QString &id);
+    bool active() const;
+    void setActive(bool on);
+    QUrl url() const;
+    void setUrl(const QUrl &url);
+    QString port() const { return m_port; }
+    void setPort(const QString &port);
+    QString defaultServerAddress() const { return m_defaultServerAddress; }
+    bool player1Connected() const { return m_player1Connected; }
+    void setPlayer1Connected(bool on);
+    bool player2Connected() const { return m_player2Connected; }
+    void setPlayer2Connected(bool on);
+    bool serverDownloadCode() const { return m_serverDownloadCode; }
+    void setServerDownloadCode(bool waiting);
+    // The gameplay screen back in its edit view: the host's request for the program is spent.
+    void clearServerDownloadCode() { setServerDownloadCode(false); }
+    QVariantList codes() const { return m_codes; }
+    void setCodes(const QVariantList &codes);
+    // Programs the host has collected from its clients (both are in at two).
+    int collectedCodeCount() const { return int(m_codes.size()); }
+    void clearCodes() { setCodes({}); }
+    bool codeFromServerReceived() const { return m_codeFromServerReceived; }
+    void setCodeFromServerReceived(bool received);
+    bool shouldTryReconnect() const { return m_shouldTryReconnect; }
+    void setShouldTryReconnect(bool on);
+
+    // Client: connect to `ipAdress` on the current port (nothing while the socket is Open).
+    Q_INVOKABLE void connect(const QString &ipAdress);
+    // Client: activate the socket again on the same address (nothing while Open).
+    Q_INVOKABLE void tryReconnect();
+    Q_INVOKABLE void disconnect();
+
+    // Without the matching role (or, for a host, without a HostLink) these send nothing and
+    // answer false.
     Q_INVOKABLE bool sendMessageToServer(const QString &message);
     Q_INVOKABLE bool sendMessageToClient(const QString &message, int clientId);
-    // Incoming messages; ignored without a role.
-    Q_INVOKABLE void messageFromClientReceived(const QString &message, int clientId);
-    Q_INVOKABLE void messageFromServerReceived(const QString &message);
+    // A second argument that some callers pass is ignored.
+    Q_INVOKABLE bool sendMessageToAllClients(const QString &message, const QVariant &ignored = {});
 
-    // Message builders (JSON text), for the game controller.
+    // Message builders: the JSON text of one message; they send nothing.
+    Q_INVOKABLE QString getUpdateOnNewConnectMessage(int clientId) const;
+    Q_INVOKABLE QString getCharacterMessage(const QString &name, int clientId) const;
+    Q_INVOKABLE QString getCharacterInaccessibleMessage(const QString &hero) const;
+    Q_INVOKABLE QString getCharConfirmedMessage(const QString &name, int clientId) const;
+    Q_INVOKABLE QString getHeroChooseActiveMessage() const;
+    Q_INVOKABLE QString getSwitchToLevelsView() const;
+    Q_INVOKABLE QString getCodeRequestMessage() const;
+    Q_INVOKABLE QString getReconnectMessage(int clientId, const QString &character, const QString &characterCode,
+                                            int levelIndex) const;
     Q_INVOKABLE QString getSwitchToGameplayScreenMessage() const;
     Q_INVOKABLE QString getTrapMessage(const QString &hero) const;
     Q_INVOKABLE QString getExplosionMessage(const QString &type, const QString &hero) const;
@@ -107,6 +173,7 @@ public:
     Q_INVOKABLE QString getMoveErrorMessage(const QString &hero) const;
     Q_INVOKABLE QString getClickErrorMessage(const QString &hero) const;
     Q_INVOKABLE QString getUseErrorMessage(const QString &hero) const;
+    Q_INVOKABLE QString getActionErrorMessage(const QString &hero) const;
     Q_INVOKABLE QString getErrorMessage(const QString &hero) const;
     Q_INVOKABLE QString getUnfinishedLevelMessage(const QString &hero) const;
     Q_INVOKABLE QString getWinMessage(const QString &hero) const;
@@ -122,32 +189,85 @@ public:
     Q_INVOKABLE QString getCodeMessage(const QVariant &code, const QString &character, int clientId) const;
 
 signals:
-    void typeChanged();
-    void multiModeChanged();
-    void numberOfAllClientsChanged();
-    void testModeChanged();
-    void clientIdChanged();
-    void codeFromServerReceivedChanged();
-    void serverDescSerialIdChanged();
-    void serverDownloadCodeChanged();
-    void codesChanged();
-    // A message for every client (host role) / for the host (client role), to be delivered.
-    void messageSent(const QString &message);
-    void messageSentToServer(const QString &message);
-    // The host refused this client / the host stopped answering.
+    // A client's frame (host role; after the access check) and the host's frame (client role).
+    void messageFromClientReceived(const QString &message, int clientId);
+    void messageFromServerReceived(const QString &message);
+    void connected();
+    void accessAllowed();
     void accessDenied();
     void serverError();
+    void closed();
+    // Host: a client joined the list at `index` (or came back as a new client object).
+    void clientConnected(int index);
+    // Host: some client's closed flag or the list's length changed.
+    void clientListChanged();
+
+    void typeChanged();
+    void multiModeChanged();
+    void isConnectedChanged();
+    void connectionAllowedChanged();
+    void connectedStatusChanged();
+    void statusChanged();
+    void clientIdChanged();
+    void testModeChanged();
+    void numberOfAllClientsChanged();
+    void numberOfReadyClientsChanged();
+    void appDescSerialsIdChanged();
+    void serverDescSerialIdChanged();
+    void activeChanged();
+    void urlChanged();
+    void player1ConnectedChanged();
+    void player2ConnectedChanged();
+    void serverDownloadCodeChanged();
+    void codesChanged();
+    void codeFromServerReceivedChanged();
+    void shouldTryReconnectChanged();
 
 private:
+    void socketStatusChanged(ClientSocket::Status status);
+    void setConnected(bool on);
+    void setConnectionAllowed(bool on);
+    // Opens or closes the socket to match the wanted active flag and address.
+    void applySocket();
+    void onAccessDenied();
+    void onHostFrame(const QString &message, int index);
+
+    Scheduler &m_scheduler;
+    QPointer<WebCharactersModel> m_slots;
+    std::unique_ptr<ClientSocket> m_socket;
+    QPointer<HostLink> m_hostLink;
+    AccessCheck m_access;
+    Scheduler::Handle m_accessTimeout = 0;
+
     int m_type = Unknown;
     bool m_serverEditMode = false;
-    int m_numberOfAllClients = 0;
+    bool m_isConnected = false;
+    bool m_connectionAllowed = false;
+    bool m_lastConnectedStatus = false;
+    int m_clientId = -1;
     bool m_testMode = false;
-    int m_clientId = 0;
-    bool m_codeFromServerReceived = false;
+    int m_numberOfAllClients = 0;
+    int m_numberOfReadyClients = 0;
+    QStringList m_appDescSerialsId;
     QString m_serverDescSerialId;
+    // active: bound to isClient until connect() or tryReconnect() fixes it.
+    bool m_activeBound = true;
+    bool m_active = false;
+    // url: "ws://" + m_urlAddress + ":" + port while bound; a fixed value after a denial or a
+    // direct write.
+    bool m_urlBound = true;
+    QString m_urlAddress;
+    QUrl m_fixedUrl;
+    QString m_port = QString::fromLatin1(defaultPort);
+    QString m_defaultServerAddress;
+    // The address the open socket was opened with; a change while active reconnects.
+    QUrl m_openedUrl;
+    bool m_player1Connected = false;
+    bool m_player2Connected = false;
     bool m_serverDownloadCode = false;
     QVariantList m_codes;
+    bool m_codeFromServerReceived = false;
+    bool m_shouldTryReconnect = true;
 };
 
 } // namespace plunio

@@ -122,7 +122,7 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     m_levelModels = std::make_unique<LevelModels>(
         *this, *m_textLookup, [this](const QString &name) { return stylePicture(name); },
         [this] { return m_queueEngine->isAnyEmptyBlock(); }, levelNameTableIds(*m_appsModel));
-    m_network = std::make_unique<NetworkAssembly>(*this);
+    m_network = std::make_unique<NetworkAssembly>(*this, m_scheduler, m_appsModel->accessIds());
     m_dialogs = std::make_unique<DialogsAssembly>(
         *this, DialogsSources{m_scheduler, *m_translations, *m_style, *m_audioPlayer, *m_network->controller,
                               *m_network->characters, *m_queueEngine, *m_levelModels->board, *m_charactersModel,

@@ -8,6 +8,7 @@
 #include "network/networkmessages.h"
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
+#include "networkfakes.h"
 
 #include <QtTest/QtTest>
 
@@ -26,18 +27,23 @@ using Operation = std::function<void(GameDialogs &)>;
 struct Table {
     explicit Table(int role, bool withNetwork = true)
     {
+        network.setHostLink(&link);
+        link.onAll = [this](const QString &m) { log << u"all:"_s + m; };
         network.setType(role);
-        network.setProperty("clientId", 1);
-        web.assign(1, 1, true);
+        // A client with slot 1, its socket open to the host.
+        network.setClientId(1);
+        web.isEmptySlot();
+        web.isEmptySlot();
+        web.setNameByClientId(1, u"b1"_s);
+        if (role == WebSocketController::Client)
+            socket->accept();
+        socket->sent = [this](const QString &m) { log << u"server:"_s + m; };
         GameDialogsParts parts;
         parts.network = withNetwork ? &network : nullptr;
         parts.webCharacters = &web;
         parts.program = [] { return QVariant(QVariantMap{{u"events"_s, QVariantList{u"RUN"_s}}}); };
         dialogs = std::make_unique<GameDialogs>(scheduler, parts);
 
-        QObject::connect(&network, &WebSocketController::messageSent, [this](const QString &m) { log << u"all:"_s + m; });
-        QObject::connect(&network, &WebSocketController::messageSentToServer,
-                         [this](const QString &m) { log << u"server:"_s + m; });
         for (const QString &name : GameDialogs::instanceNames()) {
             RunDialog *d = dialogs->runDialog(name);
             QObject::connect(d, &RunDialog::visibleChanged, [this, d] {
@@ -57,8 +63,10 @@ struct Table {
     QStringList sent() const { return log.filter(u"all:"_s) + log.filter(u"server:"_s); }
 
     ManualScheduler scheduler;
-    WebSocketController network;
     WebCharactersModel web;
+    test::FakeHostLink link;
+    test::FakeClientSocket *socket = new test::FakeClientSocket;
+    WebSocketController network{scheduler, &web, u"127.0.0.1"_s, std::unique_ptr<ClientSocket>(socket)};
     std::unique_ptr<GameDialogs> dialogs;
     QStringList log;
 };
@@ -348,7 +356,9 @@ void TestGameDialogs::serverError()
     QCOMPARE(table.web.getDataOfClient(1), u"?"_s);
 
     // Confirmed instead of sent to the menu: the slots are freed all the same.
-    table.web.assign(1, 1, true);
+    table.web.isEmptySlot();
+    table.web.isEmptySlot();
+    table.web.setNameByClientId(1, u"b1"_s);
     table.dialogs->showServerError();
     table.dialog(u"viewServerError"_s)->accept();
     QCOMPARE(table.web.getDataOfClient(1), u"?"_s);

@@ -23,6 +23,7 @@
 #include "game/playfield.h"
 #include "game/steprunner.h"
 #include "network/websocketcontroller.h"
+#include "networkfakes.h"
 #include "screens/headlessnavigation.h"
 
 #include <QtCore/QJsonDocument>
@@ -60,7 +61,8 @@ struct NetPlay
 {
     QTemporaryDir dir;
     plunio::ManualScheduler scheduler;
-    plunio::WebSocketController network;
+    plunio::WebSocketController network{scheduler};
+    plunio::test::FakeHostLink link;
     RecordingHost host;
     plunio::VariantTextLookup texts;
     plunio::InstructionModel instructions{&texts, {}, {}};
@@ -87,11 +89,12 @@ struct NetPlay
     explicit NetPlay(int role = plunio::WebSocketController::Unknown)
     {
         network.setType(role);
-        QObject::connect(&network, &WebSocketController::messageSent, &network, [this](const QString &message) {
+        network.setHostLink(&link);
+        link.onAll = [this](const QString &message) {
             const QVariantMap m = QJsonDocument::fromJson(message.toUtf8()).object().toVariantMap();
             const QString hero = m.value(u"hero"_s).toString();
             sent << m.value(u"type"_s).toString() + (hero.isEmpty() ? QString() : u":"_s + hero);
-        });
+        };
     }
 
     // Writes the level and loads it as row `levelIndex`; `solution` goes into the engine.

@@ -366,11 +366,11 @@ void TestTwoPlayer::hostRetryKeepsProgramOnlyWithBothPrograms()
     QCOMPARE(play.engine.serialize().value(u"blocks"_s), empty.value(u"blocks"_s));
 
     play.game->codeLoad();
-    play.network.setProperty("codes", QVariantList{QVariantMap{{u"clientId"_s, 0}}, QVariantMap{{u"clientId"_s, 1}}});
+    play.network.setCodes(QVariantList{QVariantMap{{u"clientId"_s, 0}}, QVariantMap{{u"clientId"_s, 1}}});
     play.game->levelSelected(0, true);
     QCOMPARE(play.engine.serialize(), played);
 
-    play.network.setProperty("codes", QVariantList());
+    play.network.setCodes(QVariantList());
     play.editor.setProperty("isServerEditMode", true);
     play.game->levelSelected(0, true);
     QCOMPARE(play.engine.serialize(), played);

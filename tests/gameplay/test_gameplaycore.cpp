@@ -180,7 +180,7 @@ struct Screen {
     SettingsModel settings;
     ManualScheduler scheduler;
     StepRunner runner{scheduler};
-    WebSocketController network;
+    WebSocketController network{scheduler};
     GameplayScreen screen{style, settings, runner, network, nullptr};
     QStringList modeBar;
     QList<QList<bool>> cleared;

@@ -3,6 +3,7 @@
 #include "network/networkmessages.h"
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
+#include "engine/scheduler.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -20,7 +21,6 @@ private slots:
     void messageBuilders_data();
     void messageBuilders();
     void noRoleSendsNothing();
-    void heroSlots();
 };
 
 void TestNetwork::messageBuilders_data()
@@ -70,11 +70,13 @@ void TestNetwork::messageBuilders()
 
 void TestNetwork::noRoleSendsNothing()
 {
-    WebSocketController controller;
+    ManualScheduler clock;
+    WebSocketController controller(clock);
     QCOMPARE(controller.type(), int(WebSocketController::Unknown));
     QVERIFY(!controller.isServer());
     QVERIFY(!controller.isClient());
     QVERIFY(!controller.multiMode());
+    QVERIFY(!controller.active());
     QVERIFY(!controller.sendMessageToAllClients(messages::draw()));
     QVERIFY(!controller.sendMessageToServer(messages::draw()));
     QVERIFY(!controller.sendMessageToClient(messages::draw(), 0));
@@ -82,20 +84,6 @@ void TestNetwork::noRoleSendsNothing()
     controller.setServerEditMode(true);
     QVERIFY(controller.multiMode());
     QCOMPARE(multi.count(), 1);
-}
-
-void TestNetwork::heroSlots()
-{
-    WebCharactersModel heroes;
-    QCOMPARE(heroes.rowCount(), 2);
-    QCOMPARE(heroes.getDataOfClient(0), u"?"_s);
-    QCOMPARE(heroes.getDataOfClient(-1), u"?"_s);
-    QSignalSpy changed(&heroes, &WebCharactersModel::changed);
-    QVERIFY(heroes.assign(1, 0, true));
-    QCOMPARE(heroes.getDataOfClient(0), u"b1"_s);
-    heroes.reset();
-    QCOMPARE(heroes.getDataOfClient(0), u"?"_s);
-    QCOMPARE(changed.count(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestNetwork)

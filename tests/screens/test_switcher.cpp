@@ -10,6 +10,7 @@
 #include "editor/modebar.h"
 #include "engine/scheduler.h"
 #include "network/websocketcontroller.h"
+#include "networkfakes.h"
 #include "screens/viewroot.h"
 #include "screens/viewrootnavigation.h"
 #include "shell/appstate.h"
@@ -519,11 +520,12 @@ void TestSwitcher::hostTellsItsClients()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, sent);
     Switcher s;
-    WebSocketController network;
+    WebSocketController network{s.clock};
+    test::FakeHostLink link;
+    network.setHostLink(&link);
     network.setType(role);
     s.view->setNetwork(&network);
-    QStringList messages;
-    QObject::connect(&network, &WebSocketController::messageSent, [&messages](const QString &m) { messages << m; });
+    QStringList &messages = link.toAll;
     for (const QString &step : steps)
         s.act(step);
     QCOMPARE(messages, sent);
@@ -542,7 +544,7 @@ void TestSwitcher::hostGetsNoRepairButton()
     QFETCH(int, role);
     QFETCH(bool, barShown);
     Switcher s;
-    WebSocketController network;
+    WebSocketController network{s.clock};
     network.setType(role);
     s.view->setNetwork(&network);
     ViewRootNavigation navigation(*s.view, s.clock);
@@ -576,7 +578,7 @@ void TestSwitcher::levelChoiceFollowsTheGameplayScreen()
     QFETCH(QStringList, steps);
     QFETCH(bool, available);
     Switcher s;
-    WebSocketController network;
+    WebSocketController network{s.clock};
     network.setType(role);
     s.view->setNetwork(&network);
     QSignalSpy changed(s.view.get(), &ViewRoot::isLevelChooseAvailableChanged);
@@ -621,7 +623,7 @@ void TestSwitcher::welcomeButtonsHover()
     QFETCH(bool, overlayUp);
     QFETCH(bool, hover);
     Switcher s;
-    WebSocketController network;
+    WebSocketController network{s.clock};
     s.view->setNetwork(&network);
     QSignalSpy changed(s.view.get(), &ViewRoot::welcomeHoverEnabledChanged);
     network.setType(role);

@@ -355,7 +355,8 @@ void TestShellCore::serializerOwnersInFileOrder()
                           u"validCode"_s, u"availableTools"_s, u"ghosts"_s, u"settings"_s, u"variables"_s}));
 
     // A refused host connection frees the hero heroes.
-    root.webCharactersModel().assign(0, 0, true);
+    root.webCharactersModel().isEmptySlot();
+    root.webCharactersModel().setNameByClientId(0, u"main"_s);
     emit root.webSocketController().accessDenied();
     QCOMPARE(root.webCharactersModel().getDataOfClient(0), u"?"_s);
 }

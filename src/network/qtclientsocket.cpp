@@ -1,0 +1,77 @@
+#include "network/qtclientsocket.h"
+
+#include "network/incomingmessage.h"
+
+namespace plunio {
+
+QtClientSocket::QtClientSocket(QObject *parent)
+    : ClientSocket(parent)
+{
+    // A peer cannot make this client buffer more than one large frame.
+    m_socket.setMaxAllowedIncomingFrameSize(quint64(IncomingMessage::maxFrameSize) * 4);
+    m_socket.setMaxAllowedIncomingMessageSize(quint64(IncomingMessage::maxFrameSize) * 4);
+    connect(&m_socket, &QWebSocket::stateChanged, this, &QtClientSocket::followState);
+    connect(&m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this] { setStatus(Error); });
+    connect(&m_socket, &QWebSocket::textMessageReceived, this, &ClientSocket::textMessageReceived);
+}
+
+QtClientSocket::~QtClientSocket()
+{
+    m_socket.disconnect(this);
+    m_socket.abort();
+}
+
+void QtClientSocket::setStatus(Status status)
+{
+    if (status == m_status)
+        return;
+    m_status = status;
+    emit statusChanged(status);
+}
+
+void QtClientSocket::followState(QAbstractSocket::SocketState state)
+{
+    switch (state) {
+    case QAbstractSocket::HostLookupState:
+    case QAbstractSocket::ConnectingState:
+        setStatus(Connecting);
+        break;
+    case QAbstractSocket::ConnectedState:
+        setStatus(Open);
+        break;
+    case QAbstractSocket::ClosingState:
+        setStatus(Closing);
+        break;
+    case QAbstractSocket::UnconnectedState:
+        setStatus(Closed);
+        break;
+    default:
+        break;
+    }
+}
+
+void QtClientSocket::open(const QUrl &url)
+{
+    if (m_socket.state() != QAbstractSocket::UnconnectedState)
+        m_socket.abort();
+    // A socket without an address (after a denial) stays closed and reports nothing.
+    if (!url.isValid() || url.host().isEmpty())
+        return;
+    m_socket.open(url);
+}
+
+void QtClientSocket::close()
+{
+    if (m_socket.state() == QAbstractSocket::ConnectedState)
+        m_socket.close();
+    else
+        m_socket.abort();
+}
+
+void QtClientSocket::sendTextMessage(const QString &message)
+{
+    if (m_status == Open)
+        m_socket.sendTextMessage(message);
+}
+
+} // namespace plunio
