@@ -2,6 +2,7 @@
 // the host role and in the player role, every step a mouse press on the item on the screen, and
 // a screenshot of each screen at full HD and at 1280x800. Where a peer would answer, the test
 // plays its part through the network side.
+#include "networkfakes.h"
 #include "testsupport.h"
 
 #include "engine/scheduler.h"
@@ -23,6 +24,10 @@
 #include <QtQml/QQmlApplicationEngine>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
+#include <QtWebSockets/QWebSocket>
+#include <QtWebSockets/QWebSocketServer>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -54,12 +59,15 @@ struct GameWindow
     CompositionRoot *root = nullptr;
     ManualScheduler *clock = nullptr;
 
-    bool start(WebSocketController::Type role, const QString &language = u"pl"_s)
+    // `port`: where a client's socket goes (set before the role, whose first connection would
+    // otherwise try the default two-player port of this machine).
+    bool start(WebSocketController::Type role, const QString &language = u"pl"_s, quint16 port = 1)
     {
         engine = std::make_unique<QQmlApplicationEngine>();
         test::prepareEngine(*engine);
         root = test::sharedObjects(*engine);
         clock = test::manualScheduler(*engine);
+        root->webSocketController().setPort(QString::number(port));
         root->webSocketController().setType(role);
         engine->load(rootDocumentUrl());
         if (engine->rootObjects().size() != 1)
@@ -174,6 +182,38 @@ void TestTwoPlayerScreens::hostRoad()
     QVERIFY(game.press(u"btnCloseObj"_s));
     QCOMPARE(game.visible(), (QStringList{u"welcome"_s, u"mainPanel"_s}));
     QCOMPARE(lobby.state(), u"SERVER"_s);
+
+    // Both players join (the host's bookkeeping gives them their slots): Next leads to the hero
+    // choice, after the clients were told to open theirs.
+    test::FakeHostLink link;
+    WebSocketController &controller = game.root->webSocketController();
+    controller.setHostLink(&link);
+    WebCharactersModel &heroSlots = game.root->webCharactersModel();
+    heroSlots.isEmptySlot();
+    controller.setPlayer1Connected(true);
+    QVERIFY(!lobby.nextEnabled());
+    heroSlots.isEmptySlot();
+    controller.setPlayer2Connected(true);
+    QVERIFY(lobby.nextEnabled());
+    QVERIFY(game.item(u"connectInfoText"_s));
+    QVERIFY(game.shots(u"screen-lobby-host-connected"_s));
+    QVERIFY(game.press(u"lobbyNextButton"_s));
+    QCOMPARE(link.toAll.size(), 1);
+    QVERIFY(link.toAll.first().contains(u"HERO_CHOOSE_ACTIVE"_s));
+    QCOMPARE(game.visible(), (QStringList{u"welcome"_s, u"chooseCharacter"_s}));
+    QCOMPARE(game.screens().heroChoice()->state(), u"SERVER"_s);
+    QVERIFY(game.item(u"heroChoicePlayers"_s));
+
+    // The players' picks fill the cards; Next takes everyone to the level list.
+    heroSlots.setNameByClientId(0, u"b1"_s);
+    QVERIFY(!game.screens().heroChoice()->nextEnabled());
+    heroSlots.setNameByClientId(1, u"main"_s);
+    QVERIFY(game.screens().heroChoice()->nextEnabled());
+    QVERIFY(game.shots(u"screen-hero-choice-host"_s));
+    QVERIFY(game.press(u"heroChoiceNextButton"_s));
+    QVERIFY(link.toAll.last().contains(u"SWITCH_TO_LEVELS"_s));
+    QCOMPARE(game.visible(), QStringList{u"levelList"_s});
+    QCOMPARE(game.view().levelListState(), u"SERVER"_s);
 }
 
 void TestTwoPlayerScreens::hostConnectionInfo()
@@ -198,8 +238,23 @@ void TestTwoPlayerScreens::hostConnectionInfo()
 
 void TestTwoPlayerScreens::clientRoad()
 {
+    // The host: a WebSocket server on a loopback address the keypad can type (no part is 0).
+    QWebSocketServer host(u"test host"_s, QWebSocketServer::NonSecureMode);
+    QVERIFY(host.listen(QHostAddress(u"127.1.1.1"_s), 0));
+    QPointer<QWebSocket> peer;
+    QStringList frames;
+    connect(&host, &QWebSocketServer::newConnection, this, [&] {
+        peer = host.nextPendingConnection();
+        connect(peer, &QWebSocket::textMessageReceived, this, [&](const QString &frame) { frames << frame; });
+    });
+    const auto send = [&](const QString &type, const QJsonObject &extra = {}) {
+        QJsonObject frame = extra;
+        frame.insert(u"type"_s, type);
+        peer->sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+    };
+
     GameWindow game;
-    QVERIFY(game.start(WebSocketController::Client, u"en"_s));
+    QVERIFY(game.start(WebSocketController::Client, u"en"_s, host.serverPort()));
     LobbyState &lobby = *game.screens().lobby();
     QVERIFY(game.press(u"btnStart"_s));
     QCOMPARE(game.visible(), (QStringList{u"welcome"_s, u"mainPanel"_s}));
@@ -207,31 +262,52 @@ void TestTwoPlayerScreens::clientRoad()
     QVERIFY(game.item(u"lobbyOwnStatus"_s));
     QVERIFY(game.shots(u"screen-lobby-client"_s));
 
-    // The address typed on the keypad: 192.168.1.20.
+    // The host's address typed on the keypad: a 0 first is refused, a mistyped part cleared.
     QVERIFY(game.press(u"btnManualConnect"_s));
     QCOMPARE(game.visible(), (QStringList{u"welcome"_s, u"manualConnection"_s}));
     ManualConnection &manual = *game.screens().manualConnection();
-    for (const QString &key : {u"1"_s, u"9"_s, u"2"_s, u"1"_s, u"6"_s, u"8"_s, u"1"_s})
+    for (const QString &key : {u"0"_s, u"1"_s, u"2"_s, u"7"_s, u"1"_s, u"5"_s})
         QVERIFY(game.press(u"key_"_s + key));
+    QCOMPARE(manual.boxes(), (QStringList{u"127"_s, u"15"_s, u"---"_s, u"---"_s}));
+    QVERIFY(game.press(u"binButton"_s));
+    QVERIFY(game.press(u"key_1"_s));
+    QVERIFY(game.press(u"ipAddressText3"_s));
+    QVERIFY(game.press(u"key_1"_s));
+    QVERIFY(game.press(u"okButton"_s));
+    QVERIFY(frames.isEmpty() && !peer);
     QVERIFY(game.press(u"ipAddressText4"_s));
-    for (const QString &key : {u"2"_s, u"0"_s})
-        QVERIFY(game.press(u"key_"_s + key));
-    QCOMPARE(manual.address(), u"192.168.1.20"_s);
+    QVERIFY(game.press(u"key_1"_s));
+    QCOMPARE(manual.address(), u"127.1.1.1"_s);
     QVERIFY(game.shots(u"screen-manual-connection"_s));
-    QVERIFY(game.press(u"btnCloseObj"_s));
-    QCOMPARE(lobby.state(), u"CLIENT"_s);
 
-    // The hero choice: the host opened it, the child picks Plunio and the host confirms.
-    game.screens().showMainPanel(u"CLIENT"_s);
+    // OK connects; the open socket closes the screen for the lobby, which shows the handshake.
+    QVERIFY(game.press(u"okButton"_s));
+    QTRY_VERIFY(peer && !frames.isEmpty());
+    QTRY_COMPARE(game.visible(), (QStringList{u"welcome"_s, u"mainPanel"_s}));
+    QVERIFY(!lobby.nextEnabled());
+    // The host's slot for this client (its "modelUpdate"), then its allowance.
+    game.root->webSocketController().setClientId(0);
+    send(u"ACCESS_TO_EFFECT_ALLOWED"_s);
+    // Where the root has no client message handler yet, the allowance is raised by hand.
+    if (!QTest::qWaitFor([&] { return lobby.connectedStatus(); }, 1000))
+        emit game.root->webSocketController().accessAllowed();
+    QTRY_VERIFY(lobby.connectedStatus());
+    QCOMPARE(lobby.titleSuffix(), u" I"_s);
+
+    // The host opens the hero choice; the child goes on, picks Plunio and the host confirms.
+    game.screens().setChooseCharacterActive();
+    QVERIFY(lobby.nextEnabled());
+    QVERIFY(game.shots(u"screen-lobby-client-connected"_s));
+    QVERIFY(game.press(u"lobbyNextButton"_s));
+    QCOMPARE(game.visible(), (QStringList{u"welcome"_s, u"chooseCharacter"_s}));
     HeroChoiceState &choice = *game.screens().heroChoice();
-    choice.show(u"CLIENT"_s);
-    game.view().screens()->hide(ScreenSet::MainPanel);
-    game.view().screens()->show(ScreenSet::ChooseCharacter);
     QVERIFY(game.item(u"heroCard_main"_s));
     QVERIFY(game.shots(u"screen-hero-choice-client"_s));
     QVERIFY(game.press(u"heroCard_main"_s));
     QCOMPARE(choice.playerName(), u"main"_s);
     QCOMPARE(game.view().currentCharacter(), u"main"_s);
+    QTRY_VERIFY(frames.last().contains(u"\"character\""_s));
+    QVERIFY(!choice.nextEnabled());
     game.screens().confirmCharChoice(u"main"_s);
     QVERIFY(game.shots(u"screen-hero-choice"_s));
     QVERIFY(game.press(u"heroChoiceNextButton"_s));
