@@ -67,7 +67,7 @@ public:
     void updateHeroChooseView(const QString &heroName) override;
     void confirmCharChoice(const QString &name) override;
     void resetChooseCharacterView() override;
-    void showConnectInfoView() override;
+    Q_INVOKABLE void showConnectInfoView() override;
 
 signals:
     void testServerModeChanged();
