@@ -48,4 +48,12 @@ void ProgramStrips::setStrip(int index, BlockList *list)
         setBlocksModel2(list);
 }
 
+void ProgramStrips::setCodeSended(int strip, bool sent)
+{
+    if (strip < 0 || strip >= 2 || m_codeSended[strip] == sent)
+        return;
+    m_codeSended[strip] = sent;
+    emit codeSendedChanged();
+}
+
 } // namespace plunio

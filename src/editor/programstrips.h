@@ -29,7 +29,12 @@ public:
     BlockList *strip(int index) const;
     void setStrip(int index, BlockList *list);
 
+    // Host: strip 0 or 1 shows that player I's / player II's program has arrived.
+    Q_INVOKABLE bool codeSended(int strip) const { return strip >= 0 && strip < 2 && m_codeSended[strip]; }
+    void setCodeSended(int strip, bool sent);
+
 signals:
+    void codeSendedChanged();
     void blocksModelChanged();
     void blocksModel1Changed();
     void blocksModel2Changed();
@@ -38,6 +43,7 @@ private:
     QPointer<BlockList> m_main;
     QPointer<BlockList> m_second;
     QPointer<BlockList> m_third;
+    bool m_codeSended[2] = {false, false};
 };
 
 } // namespace plunio

@@ -104,6 +104,14 @@ public:
     Q_INVOKABLE QString codeLoad();
     Q_INVOKABLE QString codeUnload();
     Q_INVOKABLE void loadCodeFromDB(const QVariant &code);
+    // Two-player client: the program the host kept for it, loaded at the next editor rebuild.
+    void setCodeFromServer(const QString &program)
+    {
+        if (program == m_codeFromServer)
+            return;
+        m_codeFromServer = program;
+        emit codeFromServerChanged();
+    }
     // Rebuilds the editor's rows and block lists from the engine's program.
     Q_INVOKABLE void initBlocks(bool secondList = false);
 

@@ -27,6 +27,14 @@ void NetworkAssembly::startHandlers(HostGame::Actions hostActions, ClientGame::A
 {
     host = new HostGame(*controller, *characters, std::move(hostActions), &owner);
     client = new ClientGame(*controller, *characters, std::move(clientActions), &owner);
+    client->setScreens(m_screens);
+}
+
+void NetworkAssembly::setScreenCalls(TwoPlayerScreenCalls *screens)
+{
+    m_screens = screens;
+    if (client)
+        client->setScreens(screens);
 }
 
 void NetworkAssembly::publish(const std::function<void(const QString &, QObject *)> &add) const

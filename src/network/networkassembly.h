@@ -14,6 +14,7 @@ class QObject;
 namespace plunio {
 
 class Scheduler;
+class TwoPlayerScreenCalls;
 class WebCharactersModel;
 class WebSocketController;
 
@@ -29,6 +30,10 @@ struct NetworkAssembly
     // Makes the message handlers with what they act on.
     void startHandlers(HostGame::Actions host, ClientGame::Actions client);
 
+    // The lobby, hero-choice and connection-info screens the handlers call (null: none).
+    void setScreenCalls(TwoPlayerScreenCalls *screens);
+    TwoPlayerScreenCalls *screenCalls() const { return m_screens; }
+
     // Gives each object to `add` under its id: "webSocketController", "webCharactersModel".
     void publish(const std::function<void(const QString &, QObject *)> &add) const;
 
@@ -41,6 +46,9 @@ struct NetworkAssembly
     WebSocketController *controller;
     HostGame *host = nullptr;
     ClientGame *client = nullptr;
+
+private:
+    TwoPlayerScreenCalls *m_screens = nullptr;
 };
 
 } // namespace plunio

@@ -9,10 +9,12 @@ using namespace Qt::StringLiterals;
 namespace plunio {
 
 TwoPlayerAssembly::TwoPlayerAssembly(QObject &owner, Scheduler &scheduler, ViewRoot &view, AppState &appState,
-                                     const NetworkAssembly &network)
+                                     NetworkAssembly &network)
     : peer(new ControllerPeer(*network.controller, *network.characters, &owner))
     , screens(new TwoPlayerScreens(scheduler, view, appState, *peer, {}, &owner))
 {
+    // The message handlers open and update these screens.
+    network.setScreenCalls(screens);
 }
 
 void TwoPlayerAssembly::publish(const std::function<void(const QString &, QObject *)> &add) const

@@ -17,11 +17,12 @@ struct DiscoveryServices;
 struct NetworkAssembly;
 
 // The two-player screens as the composition root builds them, over the game's network
-// controller and hero slots. Both objects are children of `owner`.
+// controller and hero slots, which it hands to the message handlers as their screens. Both
+// objects are children of `owner`.
 struct TwoPlayerAssembly
 {
     TwoPlayerAssembly(QObject &owner, Scheduler &scheduler, ViewRoot &view, AppState &appState,
-                      const NetworkAssembly &network);
+                      NetworkAssembly &network);
 
     // Gives the screens' object to `add` under its id "twoPlayerScreens".
     void publish(const std::function<void(const QString &, QObject *)> &add) const;

@@ -199,6 +199,8 @@ signals:
     void closed();
     // Host: a client joined the list at `index` (or came back as a new client object).
     void clientConnected(int index);
+    // Client: the host's edition, whose level folder the level list is to show.
+    void editionChosen(const QString &editionId);
     // Host: some client's closed flag or the list's length changed.
     void clientListChanged();
 

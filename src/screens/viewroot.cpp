@@ -842,6 +842,27 @@ void ViewRoot::cleanCodesFromClients()
     emit codesFromClientsCleaned(!server);
 }
 
+void ViewRoot::setCurrentCharacter(const QString &hero)
+{
+    if (hero == m_currentCharacter)
+        return;
+    m_currentCharacter = hero;
+    emit currentCharacterChanged();
+}
+
+void ViewRoot::resetPopupsViewMultiMode()
+{
+    emit popupsResetRequested();
+    setPopupsVisible(false);
+}
+
+void ViewRoot::reconnect(int levelIndex)
+{
+    setLevelIndex(levelIndex);
+    m_screens.hide(ScreenSet::ChooseCharacter);
+    showLoadingScreen(levelIndex, true);
+}
+
 void ViewRoot::resetMainPanelView()
 {
     emit mainPanelViewReset();

@@ -185,13 +185,7 @@ public:
     int stepCounter() const { return m_stepCounter; }
     void setStepCounter(int steps);
     QString currentCharacter() const { return m_currentCharacter; }
-    void setCurrentCharacter(const QString &hero)
-    {
-        if (hero != m_currentCharacter) {
-            m_currentCharacter = hero;
-            emit currentCharacterChanged();
-        }
-    }
+    void setCurrentCharacter(const QString &hero);
     // The two-player host role is set.
     bool isServer() const;
 
@@ -297,6 +291,10 @@ public:
     Q_INVOKABLE void cleanCodesFromClients();
     // Resets the two-player lobby screen (announced for the lobby, which draws from it).
     Q_INVOKABLE void resetMainPanelView();
+    // Two-player: the block-parameter popups and confirmations close, no screen or dialog.
+    Q_INVOKABLE void resetPopupsViewMultiMode();
+    // Two-player client back with its host: that level opens again through the loading screen.
+    Q_INVOKABLE void reconnect(int levelIndex);
     // A two-player client lost its host: out of the level to the menu, the lobby reset.
     void leaveForServerError();
 

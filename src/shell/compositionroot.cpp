@@ -27,6 +27,7 @@
 #include "gameplay/gameplayscreen.h"
 #include "gameplay/gameplaywiring.h"
 #include "network/networkassembly.h"
+#include "network/networkwiring.h"
 #include "network/twoplayerassembly.h"
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
@@ -202,6 +203,9 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
                                                     *m_textLookup);
     connectGameplay(*m_gameplay, *m_game, *m_modeBar, *m_codeEditor, *m_blocksController, *m_screens->view,
                     *m_screens->navigation);
+    // The two-player messages act on the game, the dialogs and the screens.
+    connectNetwork(*m_network, NetworkTargets{*m_game, *m_queueEngine, *m_runner, *m_dialogs->dialogs, *m_screens->view,
+                                              *m_modeBar, m_codeEditor->strips(), *m_levelModels->levels});
 
     m_levelModels->publish(publisher);
     add(u"charactersModel"_s, m_charactersModel);
@@ -247,6 +251,7 @@ GameDialogs &CompositionRoot::gameDialogs() const { return *m_dialogs->dialogs; 
 WebSocketController &CompositionRoot::webSocketController() const { return *m_network->controller; }
 TwoPlayerScreens &CompositionRoot::twoPlayerScreens() const { return *m_twoPlayer->screens; }
 WebCharactersModel &CompositionRoot::webCharactersModel() const { return *m_network->characters; }
+NetworkAssembly &CompositionRoot::network() const { return *m_network; }
 
 QString CompositionRoot::stylePicture(const QString &dottedName) const
 {

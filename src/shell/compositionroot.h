@@ -92,6 +92,9 @@ public:
     // The two-player screens (lobby, manual connection, hero choice, connection info).
     TwoPlayerScreens &twoPlayerScreens() const;
     WebCharactersModel &webCharactersModel() const;
+    // The two-player objects: a hosting program gives the controller its HostLink, the screens
+    // their calls (setScreenCalls).
+    NetworkAssembly &network() const;
     // The board's rule book and the heroes on it.
     PlayField &playField() const { return *m_playField; }
 

@@ -10,6 +10,7 @@
 #include "network/herochoicestate.h"
 #include "network/lobbystate.h"
 #include "network/manualconnection.h"
+#include "network/networkmessages.h"
 #include "network/twoplayerscreens.h"
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
@@ -187,14 +188,15 @@ void TestTwoPlayerScreens::hostRoad()
     // choice, after the clients were told to open theirs.
     test::FakeHostLink link;
     WebSocketController &controller = game.root->webSocketController();
+    link.edition = controller.appDescSerialsId().value(0);
     controller.setHostLink(&link);
-    WebCharactersModel &heroSlots = game.root->webCharactersModel();
-    heroSlots.isEmptySlot();
-    controller.setPlayer1Connected(true);
+    const QString request = messages::accessRequest(controller.appDescSerialsId());
+    link.receive(link.connectClient(), request);
+    QVERIFY(controller.player1Connected());
     QVERIFY(!lobby.nextEnabled());
-    heroSlots.isEmptySlot();
-    controller.setPlayer2Connected(true);
+    link.receive(link.connectClient(), request);
     QVERIFY(lobby.nextEnabled());
+    link.toAll.clear();
     QVERIFY(game.item(u"connectInfoText"_s));
     QVERIFY(game.shots(u"screen-lobby-host-connected"_s));
     QVERIFY(game.press(u"lobbyNextButton"_s));
@@ -205,9 +207,10 @@ void TestTwoPlayerScreens::hostRoad()
     QVERIFY(game.item(u"heroChoicePlayers"_s));
 
     // The players' picks fill the cards; Next takes everyone to the level list.
-    heroSlots.setNameByClientId(0, u"b1"_s);
+    link.receive(0, controller.getCharacterMessage(u"b1"_s, 0));
     QVERIFY(!game.screens().heroChoice()->nextEnabled());
-    heroSlots.setNameByClientId(1, u"main"_s);
+    QCOMPARE(game.screens().heroChoice()->leftHero(), u"b1"_s);
+    link.receive(1, controller.getCharacterMessage(u"main"_s, 1));
     QVERIFY(game.screens().heroChoice()->nextEnabled());
     QVERIFY(game.shots(u"screen-hero-choice-host"_s));
     QVERIFY(game.press(u"heroChoiceNextButton"_s));
@@ -286,17 +289,14 @@ void TestTwoPlayerScreens::clientRoad()
     QTRY_COMPARE(game.visible(), (QStringList{u"welcome"_s, u"mainPanel"_s}));
     QVERIFY(!lobby.nextEnabled());
     // The host's slot for this client (its "modelUpdate"), then its allowance.
-    game.root->webSocketController().setClientId(0);
+    peer->sendTextMessage(game.root->webSocketController().getUpdateOnNewConnectMessage(0));
     send(u"ACCESS_TO_EFFECT_ALLOWED"_s);
-    // Where the root has no client message handler yet, the allowance is raised by hand.
-    if (!QTest::qWaitFor([&] { return lobby.connectedStatus(); }, 1000))
-        emit game.root->webSocketController().accessAllowed();
     QTRY_VERIFY(lobby.connectedStatus());
     QCOMPARE(lobby.titleSuffix(), u" I"_s);
 
     // The host opens the hero choice; the child goes on, picks Plunio and the host confirms.
-    game.screens().setChooseCharacterActive();
-    QVERIFY(lobby.nextEnabled());
+    send(u"HERO_CHOOSE_ACTIVE"_s);
+    QTRY_VERIFY(lobby.nextEnabled());
     QVERIFY(game.shots(u"screen-lobby-client-connected"_s));
     QVERIFY(game.press(u"lobbyNextButton"_s));
     QCOMPARE(game.visible(), (QStringList{u"welcome"_s, u"chooseCharacter"_s}));
@@ -308,7 +308,8 @@ void TestTwoPlayerScreens::clientRoad()
     QCOMPARE(game.view().currentCharacter(), u"main"_s);
     QTRY_VERIFY(frames.last().contains(u"\"character\""_s));
     QVERIFY(!choice.nextEnabled());
-    game.screens().confirmCharChoice(u"main"_s);
+    send(u"CHAR_CONFIRMED"_s, {{u"clientId"_s, 0}, {u"data"_s, QJsonObject{{u"name"_s, u"main"_s}}}});
+    QTRY_VERIFY(choice.nextEnabled());
     QVERIFY(game.shots(u"screen-hero-choice"_s));
     QVERIFY(game.press(u"heroChoiceNextButton"_s));
     QCOMPARE(game.visible(), QStringList{u"levelList"_s});

@@ -1,0 +1,82 @@
+#include "network/networkwiring.h"
+
+#include "board/globallevellist.h"
+#include "dialogs/gamedialogs.h"
+#include "editor/modebar.h"
+#include "editor/programstrips.h"
+#include "engine/queueengine.h"
+#include "game/game.h"
+#include "game/steprunner.h"
+#include "network/networkassembly.h"
+#include "network/twoplayerscreencalls.h"
+#include "network/websocketcontroller.h"
+#include "screens/viewroot.h"
+
+namespace plunio {
+
+HostGame::Actions hostGameActions(Game &game, QueueEngine &engine, StepRunner &runner, ProgramStrips *strips,
+                                  std::function<int()> levelIndex, std::function<void()> connectInfo)
+{
+    HostGame::Actions a;
+    a.isRunning = [&runner] { return runner.running(); };
+    a.loadMergedPrograms = [&game, &engine](const QString &first, const QString &second) {
+        engine.deserialize(QVariant(Game::mergeCodes({first, second})));
+        game.initBlocks(true);
+    };
+    if (strips)
+        a.markProgramSent = [strips](int slot) { strips->setCodeSended(slot, true); };
+    a.levelIndex = std::move(levelIndex);
+    a.pauseGameAndShowConnectInfo = std::move(connectInfo);
+    return a;
+}
+
+void connectNetwork(NetworkAssembly &network, const NetworkTargets &t)
+{
+    WebSocketController *controller = network.controller;
+    ViewRoot *view = &t.view;
+    GameDialogs *dialogs = &t.dialogs;
+    const NetworkAssembly *assembly = &network;
+
+    HostGame::Actions host = hostGameActions(t.game, t.engine, t.runner, &t.strips, [view] { return view->levelIndex(); },
+                                             [assembly] {
+                                                 if (TwoPlayerScreenCalls *screens = assembly->screenCalls())
+                                                     screens->showConnectInfoView();
+                                             });
+
+    ClientGame::Actions c;
+    c.resetPopups = [view] { view->resetPopupsViewMultiMode(); };
+    c.hideWinForClients = [dialogs] { dialogs->hideWinForClients(); };
+    c.resetViews = [dialogs] { dialogs->resetViews(); };
+    c.clearCodeSended = [bar = &t.modeBar] { bar->setCodeSended(false); };
+    c.setCategoryName = [view](const QString &name) { view->setCategoryName(name); };
+    c.currentCharacter = [view] { return view->currentCharacter(); };
+    c.setCurrentCharacter = [view](const QString &hero) { view->setCurrentCharacter(hero); };
+    c.levelCount = [levels = &t.levels] { return levels->rowCount(); };
+    c.openLevel = [view](int level) { view->showLoadingScreen(level, true); };
+    c.reconnectToLevel = [view](int level) { view->reconnect(level); };
+    c.useEdition = [controller](const QString &id) { emit controller->editionChosen(id); };
+    c.currentProgram = [engine = &t.engine] { return QVariant(engine->serialize().toVariantMap()); };
+    c.setCodeFromServer = [game = &t.game](const QString &program) { game->setCodeFromServer(program); };
+    c.requestExitLevel = [view] { view->requestExitLevel(); };
+    c.showMainMenu = [view] { view->showMainMenu(); };
+    c.showFailCode = [dialogs](const QString &type, const QString &hero) { dialogs->showFailCode(type, hero); };
+    c.showDescriptedError = [dialogs](const QString &kind, const QString &hero) {
+        dialogs->showDescriptedError(kind, hero);
+    };
+    c.showWinForClients = [dialogs](const QString &winner) { dialogs->showWinForClients(winner); };
+    c.showWinGhostForClients = [dialogs](const QVariant &percent) { dialogs->showWinGhostForClients(percent); };
+    c.showDrawForClients = [dialogs] { dialogs->showDrawForClients(); };
+    c.showLoseForClients = [dialogs] { dialogs->showLoseForClients(); };
+    c.showLoseCollectForClients = [dialogs] { dialogs->showLoseCollectForClients(); };
+    c.showLoseGhostForClients = [dialogs] { dialogs->showLoseGhostForClients(); };
+
+    network.startHandlers(std::move(host), std::move(c));
+
+    // Emptying the collected programs takes the strips' sent marks with them.
+    QObject::connect(view, &ViewRoot::codesFromClientsCleaned, &t.strips, [strips = &t.strips] {
+        strips->setCodeSended(0, false);
+        strips->setCodeSended(1, false);
+    });
+}
+
+} // namespace plunio
