@@ -136,6 +136,12 @@ void TestScreens::initTestCase()
     QTRY_COMPARE_WITH_TIMEOUT(view().welcome()->value(), WelcomeProgress::kLoads, 10000);
     QCOMPARE(view().welcome()->state(), u"STATE_MENU"_s);
     QTRY_VERIFY(root->object(u"globalLevelList"_s)->property("count").toInt() > 0);
+    // Screens and popups the child has not opened yet are not made at start-up (their pictures
+    // would only take memory); the first press makes them.
+    QVERIFY(!window->findChild<QQuickItem *>(u"viewLevelList"_s));
+    QVERIFY(!window->findChild<QQuickItem *>(u"viewHelpCenter"_s));
+    QVERIFY(!window->findChild<QQuickItem *>(u"loopPopup"_s));
+    QVERIFY(!window->findChild<QQuickItem *>(u"deleteCodePopup"_s));
     shot(u"screen-welcome-menu"_s);
 }
 

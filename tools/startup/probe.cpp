@@ -1,4 +1,5 @@
-// Starts the game as main.cpp does (or, with --bare, a Qt Quick window holding one button) and
+// Starts the game as main.cpp does (or, with --bare, a Qt Quick window holding one button, sized
+// to fill the screen as the game's root window is) and
 // prints, as wall-clock milliseconds since the epoch, when the first frame was shown and when
 // the welcome screen's main menu appeared, then the peak resident memory, and quits. run.py
 // starts it several times and compares the two.
@@ -122,7 +123,8 @@ int main(int argc, char *argv[])
                 watchFirstFrame(window, true);
         });
         engine.loadData("import QtQuick\nimport QtQuick.Controls\n"
-                        "Window { visible: true; visibility: Window.FullScreen; width: 1024; height: 768\n"
+                        "Window { visible: true; visibility: Window.FullScreen; x: 0; y: 0\n"
+                        "  width: Screen.width > 0 ? Screen.width : 1024; height: Screen.height > 0 ? Screen.height : 768\n"
                         "  Button { anchors.centerIn: parent; text: \"Start\" } }\n");
         return QCoreApplication::exec();
     }

@@ -40,7 +40,7 @@ Item {
     }
 
     function showValuePopup(loader, block, headerKey) {
-        const popup = valuePopup(loader)
+        const popup = popupLayer.prepare(loader)
         if (!popup || !block)
             return
         popup.titlebarColor = block.backgroundColor
@@ -66,6 +66,7 @@ Item {
     }
 
     function showListPopup(loader, args) {
+        popupLayer.prepare(loader)
         switch (loader) {
         case "popupEventLoader":
             showTitled(popupLayer.popupEvent, args.titleKey, "")
@@ -274,19 +275,19 @@ Item {
         objectName: "popupEvent"
         width: 270 * f
         height: 230 * f
-        function acceptPopup() { glue.popupLayer.popupEvent.userAccepted("play-btn") }
+        function acceptPopup() { glue.popupLayer.prepare("popupEventLoader").userAccepted("play-btn") }
         Tutorial.onAcceptPopup: acceptPopup()
     }
     Item {
         objectName: "popupEvent_chooseMsg"
-        function clicked() { glue.popupLayer.popupEvent.userAccepted("receive-message") }
+        function clicked() { glue.popupLayer.prepare("popupEventLoader").userAccepted("receive-message") }
         Tutorial.onClicked: clicked()
     }
     Proxy {
         objectName: "popupEvent_msg"
         width: 270 * f
         height: 230 * f
-        function acceptPopup() { glue.popupLayer.popupReceive.userAccepted("ENVELOPE_1") }
+        function acceptPopup() { glue.popupLayer.prepare("popupReceiveLoader").userAccepted("ENVELOPE_1") }
         Tutorial.onAcceptPopup: acceptPopup()
     }
     Proxy {
@@ -294,21 +295,21 @@ Item {
         width: 270 * f
         height: 230 * f
         // A new function with the one parameter n.
-        function acceptPopup() { glue.popupLayer.popupFunctionParameters.userAccepted(-1, [{ "name": "n" }]) }
+        function acceptPopup() { glue.popupLayer.prepare("popupFunctionsParametersLoader").userAccepted(-1, [{ "name": "n" }]) }
         Tutorial.onAcceptPopup: acceptPopup()
     }
     Proxy {
         objectName: "popupVariable"
         width: 456 * f
         height: 532 * f
-        function closePopup() { glue.popupLayer.popupVariable.userRejected() }
+        function closePopup() { glue.popupLayer.prepare("popupVariablesLoader").userRejected() }
         Tutorial.onClosePopup: closePopup()
     }
     Proxy {
         objectName: "popupVariableValue"
         width: 456 * f
         height: 532 * f
-        function closePopup() { glue.popupLayer.popupVariableValue.userRejected() }
+        function closePopup() { glue.popupLayer.prepare("popupVariableBlockLoader").userRejected() }
         Tutorial.onClosePopup: closePopup()
     }
 }

@@ -1,9 +1,19 @@
 import QtQuick
 
-// A screen created in the background; each creation counts towards the welcome screen's menu.
-Loader {
+// A screen made on its first showing that counts as one of the welcome screen's loads: once the
+// switcher's views are initialised its component is ready, and that is the load.
+LazyScreen {
     required property var progress
-    anchors.fill: parent
-    asynchronous: true
-    onLoaded: progress.addLoad()
+    // True once the switcher's views are initialised (initViews).
+    required property bool counted
+    property bool _loadCounted: false
+
+    function countLoad() {
+        if (_loadCounted || !counted || !sourceComponent || sourceComponent.status !== Component.Ready)
+            return
+        _loadCounted = true
+        progress.addLoad()
+    }
+    onCountedChanged: countLoad()
+    Component.onCompleted: countLoad()
 }

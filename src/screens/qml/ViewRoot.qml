@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Plunio.UiKit
 import Plunio.Screens
 import Plunio.Gameplay
@@ -9,6 +10,11 @@ import Plunio.Network
 // The screen switcher's view: every screen, stacked in a fixed order, each shown while the
 // switcher (`viewRoot`) says so. Presses go to the switcher's operations; nothing here decides
 // where the child goes next.
+//
+// Only the welcome screen is made with the view, so that it draws at once. The gameplay screen,
+// the popup layer and the loading screen are made after its first frame; every
+// other screen (LazyScreen, or ScreenLoader when it counts as one of the welcome's loads) is made
+// the first time it is shown. New screens follow the same pattern.
 View {
     id: switcherView
     objectName: "viewRoot"
@@ -24,53 +30,78 @@ View {
     readonly property var screens: viewRoot.screens
     readonly property var progress: viewRoot.welcome
     readonly property bool viewsActive: viewRoot.viewsInitialized
-    property alias viewGameplay: gameplay
+    // The window has shown its first frame (the welcome screen): the rest is made from then on.
+    property bool welcomeDrawn: false
+    readonly property Item viewGameplay: gameplayLoader.item
     property alias viewWelcomeObj: welcome
-    property alias viewLevelList: levelList
-    property alias viewLevelHelp: levelHelp
+    readonly property Item viewLevelList: levelListLoader.item
+    readonly property Item viewLevelHelp: levelHelpLoader.item
     property alias loadingScreenLoader: loadingScreenLoader
     readonly property var popupLayer: popupLayerLoader.item ? popupLayerLoader.item.popups : null
 
+    Connections {
+        target: switcherView.Window.window
+        enabled: !switcherView.welcomeDrawn
+        function onFrameSwapped() { Qt.callLater(function() { switcherView.welcomeDrawn = true }) }
+    }
+
     // 1. The gameplay screen (its board panel and editor board count two loads).
-    ViewGameplay {
-        id: gameplay
+    Loader {
+        id: gameplayLoader
         anchors.fill: parent
         visible: switcherView.screens.gameplay
-        progress: switcherView.progress
-        tutorialFrame: switcherView.tutorialFrame
-        levelIndex: viewRoot.levelIndex
-        categoryName: viewRoot.categoryName
-        isLevelChooseAvailable: viewRoot.isLevelChooseAvailable
-        isLevelChooseOpened: switcherView.screens.levelList
-        onHelpClicked: viewRoot.gameplayHelpClicked()
-        onCloseClicked: viewRoot.gameplayCloseClicked()
-        onBtnPlayClicked: viewRoot.playClicked()
-        onBtnPauseClicked: viewRoot.pauseClicked()
-        onShowLevelChooseView: viewRoot.showLevelChooseView()
-        onHideLevelChooseView: viewRoot.hideLevelChooseView()
+        // Made in one go in the frame after the welcome's first: faster than incubating it in
+        // slices, and the welcome only shows its progress meanwhile.
+        active: switcherView.welcomeDrawn
+        sourceComponent: Component {
+            ViewGameplay {
+                anchors.fill: parent
+                // The loader shows and hides it.
+                visible: true
+                progress: switcherView.progress
+                tutorialFrame: switcherView.tutorialFrame
+                levelIndex: viewRoot.levelIndex
+                categoryName: viewRoot.categoryName
+                isLevelChooseAvailable: viewRoot.isLevelChooseAvailable
+                isLevelChooseOpened: switcherView.screens.levelList
+                onHelpClicked: viewRoot.gameplayHelpClicked()
+                onCloseClicked: viewRoot.gameplayCloseClicked()
+                onBtnPlayClicked: viewRoot.playClicked()
+                onBtnPauseClicked: viewRoot.pauseClicked()
+                onShowLevelChooseView: viewRoot.showLevelChooseView()
+                onHideLevelChooseView: viewRoot.hideLevelChooseView()
+                Component.onCompleted: {
+                    if (viewRoot.viewsInitialized)
+                        loadBoardComponents()
+                }
+            }
+        }
     }
     // 2. The level list.
-    ViewLevelList {
-        id: levelList
-        anchors.fill: parent
-        visible: switcherView.screens.levelList
-        switcher: viewRoot
-        model: globalLevelList
-        tutorialLevels: switcherView.tutorialLoader.item ? switcherView.tutorialLoader.item.tutorialLevelIndex : []
+    LazyScreen {
+        id: levelListLoader
+        shown: switcherView.screens.levelList
+        sourceComponent: Component {
+            ViewLevelList {
+                switcher: viewRoot
+                model: globalLevelList
+                tutorialLevels: switcherView.tutorialLoader.item ? switcherView.tutorialLoader.item.tutorialLevelIndex : []
+            }
+        }
     }
     // 3, 4. The reset and exit confirmations.
     ScreenLoader {
         id: viewResetLevelsLoader
         progress: switcherView.progress
-        active: switcherView.viewsActive
-        visible: switcherView.screens.resetLevels
+        counted: switcherView.viewsActive
+        shown: switcherView.screens.resetLevels
         sourceComponent: Component { ViewResetLevels { switcher: viewRoot } }
     }
     ScreenLoader {
         id: viewExitConfirmationLoader
         progress: switcherView.progress
-        active: switcherView.viewsActive
-        visible: switcherView.screens.exitConfirmation
+        counted: switcherView.viewsActive
+        shown: switcherView.screens.exitConfirmation
         sourceComponent: Component { ViewExitConfirmation { switcher: viewRoot } }
     }
     // 5. The welcome screen.
@@ -83,21 +114,20 @@ View {
         onBtnLearnClicked: viewRoot.learnClicked()
         onBtnLanguageSetClicked: viewRoot.languageClicked()
         onBtnCloseClicked: viewRoot.endClicked()
-        Component.onCompleted: loadingScreenLoader.active = true
     }
     // 6, 7. The two-player lobby and manual connection.
     ScreenLoader {
         id: viewMainPanelLoader
         progress: switcherView.progress
-        active: switcherView.viewsActive
-        visible: switcherView.screens.mainPanel
+        counted: switcherView.viewsActive
+        shown: switcherView.screens.mainPanel
         sourceComponent: Component { ViewMainPanel { lobby: twoPlayerScreens.lobby } }
     }
     ScreenLoader {
         id: viewManualConnectionLoader
         progress: switcherView.progress
-        active: switcherView.viewsActive
-        visible: switcherView.screens.manualConnection
+        counted: switcherView.viewsActive
+        shown: switcherView.screens.manualConnection
         sourceComponent: Component {
             ViewManualConnection {
                 manual: twoPlayerScreens.manualConnection
@@ -108,67 +138,70 @@ View {
         }
     }
     // 8. The language choice.
-    ViewLanguageSet {
-        id: languageSet
-        anchors.fill: parent
-        visible: switcherView.screens.languageSet
-        switcher: viewRoot
-        setLanguage: switcherView.setLanguage
+    LazyScreen {
+        id: languageSetLoader
+        shown: switcherView.screens.languageSet
+        sourceComponent: Component {
+            ViewLanguageSet {
+                switcher: viewRoot
+                setLanguage: switcherView.setLanguage
+            }
+        }
     }
     // 9. The level help.
-    ViewLevelHelp {
-        id: levelHelp
-        anchors.fill: parent
-        visible: switcherView.screens.levelHelp
-        switcher: viewRoot
+    LazyScreen {
+        id: levelHelpLoader
+        shown: switcherView.screens.levelHelp
+        sourceComponent: Component { ViewLevelHelp { switcher: viewRoot } }
     }
     // 10-12. First steps, help section, help centre.
     ScreenLoader {
         id: viewFirstStepsLoader
         progress: switcherView.progress
-        active: switcherView.viewsActive
-        visible: switcherView.screens.firstSteps
+        counted: switcherView.viewsActive
+        shown: switcherView.screens.firstSteps
         sourceComponent: Component { ViewFirstSteps { switcher: viewRoot } }
     }
     ScreenLoader {
         id: viewHelpSectionLoader
         progress: switcherView.progress
-        active: switcherView.viewsActive
-        visible: switcherView.screens.helpSection
+        counted: switcherView.viewsActive
+        shown: switcherView.screens.helpSection
         sourceComponent: Component { ViewHelpSection { switcher: viewRoot } }
     }
     ScreenLoader {
         id: viewHelpCenterLoader
         progress: switcherView.progress
-        active: switcherView.viewsActive
-        visible: switcherView.screens.helpCenter
+        counted: switcherView.viewsActive
+        shown: switcherView.screens.helpCenter
         sourceComponent: Component { ViewHelpCenter { switcher: viewRoot } }
     }
-    // 13. The loading screen, activated as soon as the welcome screen is complete.
-    ScreenLoader {
+    // 13. The loading screen, made in the background once the welcome screen has drawn.
+    Loader {
         id: loadingScreenLoader
-        progress: switcherView.progress
-        active: false
+        anchors.fill: parent
+        active: switcherView.welcomeDrawn
+        asynchronous: true
         visible: switcherView.screens.loading
         sourceComponent: Component { ViewLoadBoard { sequence: viewRoot.loading } }
+        onLoaded: switcherView.progress.addLoad()
     }
     // 14. The hero choice of the two-player mode.
     ScreenLoader {
         id: viewChooseCharacterLoader
         progress: switcherView.progress
-        active: switcherView.viewsActive
-        visible: switcherView.screens.chooseCharacter
+        counted: switcherView.viewsActive
+        shown: switcherView.screens.chooseCharacter
         sourceComponent: Component { ViewChooseCharacter { choice: twoPlayerScreens.heroChoice } }
     }
     // 15-33. The block-parameter popups and confirmations.
-    // The layer is created in the background like the screens; it counts as its twenty popups
-    // and confirmations.
+    // The layer is made after the welcome's first frame, and each popup in it on first use; the
+    // layer counts as its twenty popups and confirmations.
     Loader {
         id: popupLayerLoader
         objectName: "popupLayerLoader"
         anchors.fill: parent
-        active: switcherView.viewsActive
-        asynchronous: true
+        active: switcherView.viewsActive && switcherView.welcomeDrawn
         sourceComponent: Component {
             Item {
                 readonly property alias popups: layer
@@ -176,6 +209,7 @@ View {
                 PopupLayer {
                     id: layer
                     anchors.fill: parent
+                    createdOnDemand: true
                     tutorialShown: zr_style.tutorialOverlayShown
                 }
                 EditorPopups { popupLayer: layer }
@@ -188,31 +222,37 @@ View {
     ScreenLoader {
         id: reconnectViewLoader
         progress: switcherView.progress
-        active: switcherView.viewsActive
-        visible: switcherView.screens.reconnect
+        counted: switcherView.viewsActive
+        shown: switcherView.screens.reconnect
         sourceComponent: Component { Item {} }
     }
     ScreenLoader {
         id: sendConnectionInfoLoader
         progress: switcherView.progress
-        active: switcherView.viewsActive
-        visible: switcherView.screens.connectionInfo
+        counted: switcherView.viewsActive
+        shown: switcherView.screens.connectionInfo
         sourceComponent: Component { ViewSendConnectionInfo { info: twoPlayerScreens.connectionInfo } }
     }
 
     Connections {
         target: viewRoot
         function onViewsInitializedChanged() {
-            if (viewRoot.viewsInitialized)
-                gameplay.loadBoardComponents()
+            if (viewRoot.viewsInitialized && switcherView.viewGameplay)
+                switcherView.viewGameplay.loadBoardComponents()
         }
         // The gameplay screen's state follows the switcher in C++ (the composition root).
-        function onGameplayClearRequested() { gameplay.clear() }
+        function onGameplayClearRequested() {
+            if (switcherView.viewGameplay)
+                switcherView.viewGameplay.clear()
+        }
         function onPopupsResetRequested() {
             if (switcherView.popupLayer)
                 switcherView.popupLayer.hideAll()
         }
-        function onGameplayEditorRequested() { gameplay.switchToEditor() }
+        function onGameplayEditorRequested() {
+            if (switcherView.viewGameplay)
+                switcherView.viewGameplay.switchToEditor()
+        }
         // The board area is grabbed once the level is in and drawn; the switcher writes it.
         function onBoardImageRequested() {
             switcherView.boardPictureDue = true
@@ -220,16 +260,16 @@ View {
         }
     }
     Connections {
-        target: gameplay
+        target: gameplayLoader
         function onVisibleChanged() { switcherView.grabBoard() }
     }
 
     property bool boardPictureDue: false
     function grabBoard() {
-        if (!boardPictureDue || !gameplay.visible)
+        if (!boardPictureDue || !gameplayLoader.visible || !viewGameplay)
             return
         boardPictureDue = false
-        if (!gameplay.boardItem.grabToImage(function(result) {
+        if (!viewGameplay.boardItem.grabToImage(function(result) {
             viewRoot.boardPictureTaken(BoardImageEncoder.png(result.image))
         }))
             viewRoot.boardPictureTaken("")
