@@ -38,20 +38,6 @@ using namespace plunio;
 
 namespace {
 
-QQuickItem *findVisible(QQuickItem *item, const QString &name)
-{
-    if (!item || !item->isVisible())
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    const auto children = item->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findVisible(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // One game window with a network role, from the welcome screen's menu on.
 struct GameWindow
 {
@@ -86,7 +72,7 @@ struct GameWindow
     QQuickItem *item(const QString &name) const
     {
         QQuickItem *found = nullptr;
-        for (int i = 0; i < 100 && !(found = findVisible(window->contentItem(), name)); ++i)
+        for (int i = 0; i < 100 && !(found = test::lastVisibleItem(window->contentItem(), name)); ++i)
             QTest::qWait(20);
         return found;
     }
