@@ -25,6 +25,12 @@ using namespace Qt::StringLiterals;
 namespace plunio {
 
 GameWorld::GameWorld(Scheduler &scheduler_, const ExtraParts &extraParts, QObject *parent)
+    : GameWorld(scheduler_, GameDialogsParts{}, extraParts, parent)
+{
+}
+
+GameWorld::GameWorld(Scheduler &scheduler_, const GameDialogsParts &dialogParts, const ExtraParts &extraParts,
+                     QObject *parent)
     : QObject(parent)
     , scheduler(scheduler_)
 {
@@ -47,7 +53,7 @@ GameWorld::GameWorld(Scheduler &scheduler_, const ExtraParts &extraParts, QObjec
     codeParts.tools = tools.get();
     code = std::make_unique<CodeEditor>(codeParts);
     runner = std::make_unique<StepRunner>(scheduler);
-    dialogs = std::make_unique<GameDialogs>(scheduler);
+    dialogs = std::make_unique<GameDialogs>(scheduler, dialogParts);
     navigation = std::make_unique<HeadlessNavigation>(scheduler);
 
     serializator->registerOwner(u"board"_s, board.get());

@@ -15,6 +15,7 @@ class EditorController;
 class FunctionsModel;
 class Game;
 class GameDialogs;
+struct GameDialogsParts;
 struct GameParts;
 class HeadlessNavigation;
 class ModeBar;
@@ -40,6 +41,9 @@ public:
     using ExtraParts = std::function<void(GameParts &parts)>;
 
     explicit GameWorld(Scheduler &scheduler, const ExtraParts &extraParts = {}, QObject *parent = nullptr);
+    // The same with what the dialog set reaches (a two-player host's network controller, ...).
+    GameWorld(Scheduler &scheduler, const GameDialogsParts &dialogParts, const ExtraParts &extraParts,
+              QObject *parent = nullptr);
     ~GameWorld() override;
 
     // Loads a level file as row `levelIndex`; false (with loadError) when it cannot be read.

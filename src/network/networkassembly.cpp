@@ -1,5 +1,6 @@
 #include "network/networkassembly.h"
 
+#include "network/reconnectstate.h"
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
 
@@ -14,6 +15,7 @@ NetworkAssembly::NetworkAssembly(QObject &owner, Scheduler &scheduler, const QSt
     : owner(owner)
     , characters(new WebCharactersModel(&owner))
     , controller(new WebSocketController(scheduler, characters, defaultServerAddress(), {}, &owner))
+    , reconnect(new ReconnectState(scheduler, *controller, &owner))
 {
     controller->setAppDescSerialsId(accessIds);
     if (!accessIds.isEmpty())
@@ -41,6 +43,7 @@ void NetworkAssembly::publish(const std::function<void(const QString &, QObject 
 {
     add(u"webSocketController"_s, controller);
     add(u"webCharactersModel"_s, characters);
+    add(u"reconnectState"_s, reconnect);
 }
 
 QString NetworkAssembly::defaultServerAddress()

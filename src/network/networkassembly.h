@@ -13,6 +13,7 @@ class QObject;
 
 namespace plunio {
 
+class ReconnectState;
 class Scheduler;
 class TwoPlayerScreenCalls;
 class WebCharactersModel;
@@ -34,7 +35,8 @@ struct NetworkAssembly
     void setScreenCalls(TwoPlayerScreenCalls *screens);
     TwoPlayerScreenCalls *screenCalls() const { return m_screens; }
 
-    // Gives each object to `add` under its id: "webSocketController", "webCharactersModel".
+    // Gives each object to `add` under its id: "webSocketController", "webCharactersModel",
+    // "reconnectState".
     void publish(const std::function<void(const QString &, QObject *)> &add) const;
 
     // The server address a client connects to first: the setting "twoPlayer/serverAddress"
@@ -44,6 +46,8 @@ struct NetworkAssembly
     QObject &owner;
     WebCharactersModel *characters;
     WebSocketController *controller;
+    // The reconnect screen's tries.
+    ReconnectState *reconnect;
     HostGame *host = nullptr;
     ClientGame *client = nullptr;
 

@@ -8,6 +8,8 @@
 #include "game/game.h"
 #include "game/steprunner.h"
 #include "network/networkassembly.h"
+#include "network/reconnectstate.h"
+#include "screens/screenset.h"
 #include "network/twoplayerscreencalls.h"
 #include "network/websocketcontroller.h"
 #include "screens/viewroot.h"
@@ -59,6 +61,8 @@ void connectNetwork(NetworkAssembly &network, const NetworkTargets &t)
     c.setCodeFromServer = [game = &t.game](const QString &program) { game->setCodeFromServer(program); };
     c.requestExitLevel = [view] { view->requestExitLevel(); };
     c.showMainMenu = [view] { view->showMainMenu(); };
+    ReconnectState *reconnect = network.reconnect;
+    c.autoReconnectTry = [reconnect] { reconnect->autoRecconectTry(); };
     c.showFailCode = [dialogs](const QString &type, const QString &hero) { dialogs->showFailCode(type, hero); };
     c.showDescriptedError = [dialogs](const QString &kind, const QString &hero) {
         dialogs->showDescriptedError(kind, hero);
@@ -71,6 +75,17 @@ void connectNetwork(NetworkAssembly &network, const NetworkTargets &t)
     c.showLoseGhostForClients = [dialogs] { dialogs->showLoseGhostForClients(); };
 
     network.startHandlers(std::move(host), std::move(c));
+
+    // The reconnect screen is one of the switcher's screens; leaving it resets the views, and
+    // giving up ends in the server-error notice.
+    reconnect->setOnHide([view] { view->resetView(); });
+    QObject::connect(reconnect, &ReconnectState::changed, view, [view, reconnect] {
+        if (reconnect->visible())
+            view->screens()->show(ScreenSet::Reconnect);
+        else
+            view->screens()->hide(ScreenSet::Reconnect);
+    });
+    QObject::connect(reconnect, &ReconnectState::fail, dialogs, &GameDialogs::showServerError);
 
     // Emptying the collected programs takes the strips' sent marks with them.
     QObject::connect(view, &ViewRoot::codesFromClientsCleaned, &t.strips, [strips = &t.strips] {

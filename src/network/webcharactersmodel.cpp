@@ -1,6 +1,6 @@
 #include "network/webcharactersmodel.h"
 
-#include <QtCore/QDebug>
+#include "network/networklog.h"
 
 using namespace Qt::StringLiterals;
 
@@ -151,7 +151,7 @@ QString WebCharactersModel::getDataOfClient(int clientId) const
 {
     for (int row = 0; row < m_slots.size(); ++row) {
         const Slot &s = m_slots.at(row);
-        qDebug().noquote() << "slot" << row << s.character << s.clientId << s.isChosen << s.connected;
+        qCDebug(lcNetwork).noquote() << "slot" << row << s.character << s.clientId << s.isChosen << s.connected;
     }
     const int row = rowOfClient(clientId);
     return row < 0 ? u"?"_s : m_slots.at(row).character;

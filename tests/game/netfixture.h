@@ -22,6 +22,7 @@
 #include "game/hostservices.h"
 #include "game/playfield.h"
 #include "game/steprunner.h"
+#include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
 #include "networkfakes.h"
 #include "screens/headlessnavigation.h"
@@ -61,7 +62,8 @@ struct NetPlay
 {
     QTemporaryDir dir;
     plunio::ManualScheduler scheduler;
-    plunio::WebSocketController network{scheduler};
+    plunio::WebCharactersModel slotModel;
+    plunio::WebSocketController network{scheduler, &slotModel};
     plunio::test::FakeHostLink link;
     RecordingHost host;
     plunio::VariantTextLookup texts;

@@ -6,6 +6,7 @@ import Plunio.Gameplay
 import Plunio.Popups
 import Plunio.Editor
 import Plunio.Network
+import Plunio.Reconnect
 
 // The screen switcher's view: every screen, stacked in a fixed order, each shown while the
 // switcher (`viewRoot`) says so. Presses go to the switcher's operations; nothing here decides
@@ -224,7 +225,7 @@ View {
         progress: switcherView.progress
         counted: switcherView.viewsActive
         shown: switcherView.screens.reconnect
-        sourceComponent: Component { Item {} }
+        sourceComponent: Component { ViewAutoRecconect { state: reconnectState } }
     }
     ScreenLoader {
         id: sendConnectionInfoLoader

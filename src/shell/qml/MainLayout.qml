@@ -26,6 +26,12 @@ Item {
     onWebSocketTypeChanged: webSocketController.type = webSocketType
     readonly property int webSocketNumberOfAllClients: webSocketController.numberOfAllClients
     readonly property var webCharacterModel: webCharactersModel
+    // The host's collected programs, and whether a client's lost connection opens the reconnect
+    // screen; both write through to the controller.
+    property var codesAtServer: webSocketController.codes
+    onCodesAtServerChanged: webSocketController.codes = codesAtServer
+    property bool shouldTryReconnect: webSocketController.shouldTryReconnect
+    onShouldTryReconnectChanged: webSocketController.shouldTryReconnect = shouldTryReconnect
 
     // Members of the game controller, for a hosting root: each writes through to `game`.
     // The open level's row; the game controller owns it.
@@ -49,6 +55,8 @@ Item {
     Connections {
         target: webSocketController
         function onTypeChanged() { _mainLayout.webSocketType = webSocketController.type }
+        function onCodesChanged() { _mainLayout.codesAtServer = webSocketController.codes }
+        function onShouldTryReconnectChanged() { _mainLayout.shouldTryReconnect = webSocketController.shouldTryReconnect }
     }
     Connections {
         target: game

@@ -45,6 +45,17 @@ MobileBaseApp {
 
     Connections { target: shellStart; function onInitRequested(language) { _main.init(language) } }
 
+    // A two-player client lists the levels of its host's edition; an edition whose levels this
+    // game does not ship keeps the levels listed now.
+    Connections {
+        target: webSocketController
+        function onEditionChosen(editionId) {
+            var folder = "qrc:/plunioapp/data/local-app-desc/" + editionId
+            if (shellTranslations.folderExists(folder))
+                levelsFolderModel.folder = folder
+        }
+    }
+
     function init(lang) {
         appState = shellAppState.startRecord()
         initTranslations("qrc:/plunioapp/", "", lang)
