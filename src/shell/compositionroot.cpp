@@ -30,6 +30,7 @@
 #include "gameplay/gameplaywiring.h"
 #include "network/networkassembly.h"
 #include "network/networkwiring.h"
+#include "network/twoplayerassembly.h"
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
 #include "popups/popupmodels.h"
@@ -149,6 +150,8 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
                               *m_queueEngine, *m_editorController, *m_modeBar, *m_playField->panel,
                               *m_levelModels->levels, *m_levelModels->instructions, *m_network->controller,
                               [this](const QString &name) { return stylePicture(name); }});
+    // The two-player lobby, manual connection, hero choice and connection-info screens.
+    m_twoPlayer = std::make_unique<TwoPlayerAssembly>(*this, m_scheduler, *m_screens->view, *m_appState, *m_network);
     m_modeBar->setSources(m_levelModels->tools, m_editorController, m_network->controller);
     {
         CodeEditorParts code{*m_queueEngine, *m_editorController, *m_blocksController, *m_modeBar};
@@ -225,6 +228,7 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     m_network->publish(publisher);
     m_dialogs->publish(publisher);
     m_screens->publish(publisher);
+    m_twoPlayer->publish(publisher);
     add(u"zr_gameController"_s, m_editorController);
     add(u"zr_blocksController"_s, m_blocksController);
     add(u"modeBar"_s, m_modeBar);
@@ -257,6 +261,7 @@ ViewRoot &CompositionRoot::viewRoot() const { return *m_screens->view; }
 ViewRootNavigation &CompositionRoot::navigation() const { return *m_screens->navigation; }
 GameDialogs &CompositionRoot::gameDialogs() const { return *m_dialogs->dialogs; }
 WebSocketController &CompositionRoot::webSocketController() const { return *m_network->controller; }
+TwoPlayerScreens &CompositionRoot::twoPlayerScreens() const { return *m_twoPlayer->screens; }
 WebCharactersModel &CompositionRoot::webCharactersModel() const { return *m_network->characters; }
 NetworkAssembly &CompositionRoot::network() const { return *m_network; }
 

@@ -45,6 +45,8 @@ class SoundOutputFactory;
 class StepRunner;
 class Style;
 class TextLookup;
+class TwoPlayerScreens;
+struct TwoPlayerAssembly;
 class Translations;
 class ViewRoot;
 class ViewRootNavigation;
@@ -88,6 +90,8 @@ public:
     CodeEditor &codeEditor() const { return *m_codeEditor; }
     ModeBar &modeBar() const { return *m_modeBar; }
     WebSocketController &webSocketController() const;
+    // The two-player screens (lobby, manual connection, hero choice, connection info).
+    TwoPlayerScreens &twoPlayerScreens() const;
     WebCharactersModel &webCharactersModel() const;
     // The two-player objects: a hosting program gives the controller its HostLink, the screens
     // their calls (setScreenCalls).
@@ -127,6 +131,7 @@ private:
     ModeBar *m_modeBar = nullptr;
     EditorController *m_editorController = nullptr;
     std::unique_ptr<ScreensAssembly> m_screens;
+    std::unique_ptr<TwoPlayerAssembly> m_twoPlayer;
     std::unique_ptr<CodeEditor> m_codeEditor;
     PopupModels *m_popupModels = nullptr;
     StepRunner *m_runner = nullptr;

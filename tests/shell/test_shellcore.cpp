@@ -429,7 +429,7 @@ void TestShellCore::everySharedObjectIsPublishedOnce()
         u"shellStart"_s, u"programsModel"_s, u"functionsModel"_s, u"toolsModel"_s, u"settingsModel"_s,
         u"instructionModel"_s, u"boardModel"_s, u"templateBoardModel"_s, u"charactersModel"_s, u"globalLevelList"_s,
         u"zr_layoutSystem"_s, u"zr_style"_s, u"gameAudioPlayer"_s, u"queueEngine"_s, u"serializator"_s,
-        u"webSocketController"_s, u"webCharactersModel"_s, u"gameDialogs"_s, u"viewRoot"_s, u"zr_gameController"_s,
+        u"webSocketController"_s, u"webCharactersModel"_s, u"twoPlayerScreens"_s, u"gameDialogs"_s, u"viewRoot"_s, u"zr_gameController"_s,
         u"zr_blocksController"_s, u"modeBar"_s, u"programEditor"_s, u"blockStrips"_s, u"blocksPalette"_s,
         u"runningBlocks"_s, u"blockPopups"_s, u"programLists"_s, u"zr_playerControllerMain"_s,
         u"zr_playerControllerB1"_s, u"zr_playerControllerB2"_s, u"runner"_s, u"game"_s, u"popupModels"_s,

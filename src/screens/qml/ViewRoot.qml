@@ -5,6 +5,7 @@ import Plunio.Screens
 import Plunio.Gameplay
 import Plunio.Popups
 import Plunio.Editor
+import Plunio.Network
 import Plunio.Reconnect
 
 // The screen switcher's view: every screen, stacked in a fixed order, each shown while the
@@ -115,20 +116,27 @@ View {
         onBtnLanguageSetClicked: viewRoot.languageClicked()
         onBtnCloseClicked: viewRoot.endClicked()
     }
-    // 6, 7. The two-player lobby and manual connection (their screens come with that mode).
+    // 6, 7. The two-player lobby and manual connection.
     ScreenLoader {
         id: viewMainPanelLoader
         progress: switcherView.progress
         counted: switcherView.viewsActive
         shown: switcherView.screens.mainPanel
-        sourceComponent: Component { Item {} }
+        sourceComponent: Component { ViewMainPanel { lobby: twoPlayerScreens.lobby } }
     }
     ScreenLoader {
         id: viewManualConnectionLoader
         progress: switcherView.progress
         counted: switcherView.viewsActive
         shown: switcherView.screens.manualConnection
-        sourceComponent: Component { Item {} }
+        sourceComponent: Component {
+            ViewManualConnection {
+                manual: twoPlayerScreens.manualConnection
+                player1Connected: twoPlayerScreens.heroChoice.player1Connected
+                player2Connected: twoPlayerScreens.heroChoice.player2Connected
+                connectedStatus: twoPlayerScreens.lobby.connectedStatus
+            }
+        }
     }
     // 8. The language choice.
     LazyScreen {
@@ -185,7 +193,7 @@ View {
         progress: switcherView.progress
         counted: switcherView.viewsActive
         shown: switcherView.screens.chooseCharacter
-        sourceComponent: Component { Item {} }
+        sourceComponent: Component { ViewChooseCharacter { choice: twoPlayerScreens.heroChoice } }
     }
     // 15-33. The block-parameter popups and confirmations.
     // The layer is made after the welcome's first frame, and each popup in it on first use; the
@@ -224,7 +232,7 @@ View {
         progress: switcherView.progress
         counted: switcherView.viewsActive
         shown: switcherView.screens.connectionInfo
-        sourceComponent: Component { Item {} }
+        sourceComponent: Component { ViewSendConnectionInfo { info: twoPlayerScreens.connectionInfo } }
     }
 
     Connections {

@@ -94,10 +94,7 @@ Item {
     function loadCodeFromDB(code) { game.loadCodeFromDB(code) }
     function codeLoad() { game.codeLoad() }
     function codeUnload() { game.codeUnload() }
-    function pauseGameAndShowConnectInfo() {
-        if (viewRoot.showConnectInfoView)
-            viewRoot.showConnectInfoView()
-    }
+    function pauseGameAndShowConnectInfo() { twoPlayerScreens.showConnectInfoView() }
 
     // Feeds one hidden Ctrl+letter press to the sequence and applies the toggle it completes
     // (1: developer mode, 2: level tips).

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+namespace plunio {
+
+// The machine's local IPv4 addresses as dotted texts, in the platform's order (the first is the
+// one a host announces).
+class LocalAddresses
+{
+public:
+    virtual ~LocalAddresses() = default;
+    virtual QStringList ipv4List() const = 0;
+};
+
+// The host's side of discovery: each send() puts one datagram carrying the host's address on
+// the local network. refreshIpList() reads the address again (the network may have changed).
+class BroadcastSender
+{
+public:
+    virtual ~BroadcastSender() = default;
+    virtual void refreshIpList() = 0;
+    virtual void send() = 0;
+};
+
+// The client's side: every datagram heard, as its text. Nothing here checks what was heard.
+class BroadcastReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+signals:
+    void received(const QString &text);
+};
+
+// True for a dotted IPv4 address of four decimal parts 0-255 ("192.168.1.20"): the only text a
+// heard datagram may hand on to the connection.
+bool isDottedIpv4(const QString &text);
+
+} // namespace plunio

@@ -1,0 +1,25 @@
+#include "network/twoplayerassembly.h"
+
+#include "network/controllerpeer.h"
+#include "network/networkassembly.h"
+#include "network/twoplayerscreens.h"
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+TwoPlayerAssembly::TwoPlayerAssembly(QObject &owner, Scheduler &scheduler, ViewRoot &view, AppState &appState,
+                                     NetworkAssembly &network)
+    : peer(new ControllerPeer(*network.controller, *network.characters, &owner))
+    , screens(new TwoPlayerScreens(scheduler, view, appState, *peer, {}, &owner))
+{
+    // The message handlers open and update these screens.
+    network.setScreenCalls(screens);
+}
+
+void TwoPlayerAssembly::publish(const std::function<void(const QString &, QObject *)> &add) const
+{
+    add(u"twoPlayerScreens"_s, screens);
+}
+
+} // namespace plunio

@@ -1,0 +1,82 @@
+#include "network/udpdiscovery.h"
+
+#include <QtNetwork/QHostAddress>
+#include <QtNetwork/QNetworkDatagram>
+#include <QtNetwork/QNetworkInterface>
+#include <QtNetwork/QUdpSocket>
+
+#include <QtCore/QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+bool isDottedIpv4(const QString &text)
+{
+    static const QRegularExpression dotted(u"^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"_s);
+    const QRegularExpressionMatch match = dotted.match(text);
+    if (!match.hasMatch())
+        return false;
+    for (int part = 1; part <= 4; ++part) {
+        if (match.captured(part).toInt() > 255)
+            return false;
+    }
+    return true;
+}
+
+QStringList NetworkInterfaceAddresses::ipv4List() const
+{
+    QStringList list;
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &interface : interfaces) {
+        const auto flags = interface.flags();
+        if (!flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::IsRunning)
+            || flags.testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry &entry : interface.addressEntries()) {
+            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol)
+                list.append(entry.ip().toString());
+        }
+    }
+    return list;
+}
+
+UdpBroadcastSender::UdpBroadcastSender(const LocalAddresses &addresses, quint16 port)
+    : m_addresses(addresses)
+    , m_port(port)
+    , m_socket(new QUdpSocket)
+{
+}
+
+UdpBroadcastSender::~UdpBroadcastSender() { delete m_socket; }
+
+void UdpBroadcastSender::refreshIpList()
+{
+    const QStringList list = m_addresses.ipv4List();
+    m_address = list.isEmpty() ? QString() : list.first();
+}
+
+void UdpBroadcastSender::send()
+{
+    if (m_address.isEmpty())
+        return;
+    m_socket->writeDatagram(m_address.toUtf8(), QHostAddress::Broadcast, m_port);
+}
+
+UdpBroadcastReceiver::UdpBroadcastReceiver(quint16 port, QObject *parent)
+    : BroadcastReceiver(parent)
+    , m_socket(new QUdpSocket(this))
+{
+    m_listening = m_socket->bind(QHostAddress::AnyIPv4, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+    connect(m_socket, &QUdpSocket::readyRead, this, &UdpBroadcastReceiver::readPending);
+}
+
+void UdpBroadcastReceiver::readPending()
+{
+    while (m_socket->hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = m_socket->receiveDatagram(64);
+        emit received(QString::fromUtf8(datagram.data()).trimmed());
+    }
+}
+
+} // namespace plunio
