@@ -2,7 +2,10 @@
 
 #include "network/controllerpeer.h"
 #include "network/networkassembly.h"
+#include "network/reconnectstate.h"
 #include "network/twoplayerscreens.h"
+#include "screens/screenset.h"
+#include "screens/viewroot.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +18,9 @@ TwoPlayerAssembly::TwoPlayerAssembly(QObject &owner, Scheduler &scheduler, ViewR
 {
     // The message handlers open and update these screens.
     network.setScreenCalls(screens);
+    // A client that loses its host inside the lobby sees the lobby's own notice, not the
+    // reconnect screen.
+    network.reconnect->setLobbyVisible([&view] { return view.screens()->mainPanel(); });
 }
 
 void TwoPlayerAssembly::publish(const std::function<void(const QString &, QObject *)> &add) const

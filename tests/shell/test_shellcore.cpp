@@ -14,8 +14,11 @@
 #include "editor/editorcontroller.h"
 #include "editor/modebar.h"
 #include "game/game.h"
+#include "network/networkassembly.h"
+#include "network/reconnectstate.h"
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
+#include "screens/screenset.h"
 #include "screens/viewroot.h"
 #include "shell/appsmodel.h"
 #include "shell/appstate.h"
@@ -472,6 +475,16 @@ void TestShellCore::assembliesWireTheirObjects()
     root.editorController().setProperty("isServerEditMode", true);
     QVERIFY2(root.webSocketController().multiMode(), "the server edit mode did not reach the network controller");
     root.editorController().setProperty("isServerEditMode", false);
+
+    // A lost host opens the reconnect screen, except over the lobby.
+    ReconnectState &reconnect = *root.network().reconnect;
+    view.screens()->show(ScreenSet::MainPanel);
+    reconnect.autoRecconectTry();
+    QVERIFY2(!reconnect.visible(), "the reconnect screen opened over the lobby");
+    view.screens()->hide(ScreenSet::MainPanel);
+    reconnect.autoRecconectTry();
+    QVERIFY(reconnect.visible());
+    reconnect.hide();
 
     // The gameplay screen follows the switcher, the navigation and the mode bar.
     auto *screen = qobject_cast<GameplayScreen *>(root.object(u"gameplayScreen"_s));
