@@ -2,23 +2,35 @@
 
 #include "network/incomingmessage.h"
 
+#include <QtWebSockets/QWebSocket>
+
 namespace plunio {
 
 QtClientSocket::QtClientSocket(QObject *parent)
     : ClientSocket(parent)
 {
-    // A peer cannot make this client buffer more than one large frame.
-    m_socket.setMaxAllowedIncomingFrameSize(quint64(IncomingMessage::maxFrameSize) * 4);
-    m_socket.setMaxAllowedIncomingMessageSize(quint64(IncomingMessage::maxFrameSize) * 4);
-    connect(&m_socket, &QWebSocket::stateChanged, this, &QtClientSocket::followState);
-    connect(&m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this] { setStatus(Error); });
-    connect(&m_socket, &QWebSocket::textMessageReceived, this, &ClientSocket::textMessageReceived);
 }
 
 QtClientSocket::~QtClientSocket()
 {
-    m_socket.disconnect(this);
-    m_socket.abort();
+    if (!m_socket)
+        return;
+    m_socket->disconnect(this);
+    m_socket->abort();
+}
+
+QWebSocket &QtClientSocket::socket()
+{
+    if (m_socket)
+        return *m_socket;
+    m_socket = std::make_unique<QWebSocket>();
+    // A peer cannot make this client buffer more than one large frame.
+    m_socket->setMaxAllowedIncomingFrameSize(quint64(IncomingMessage::maxFrameSize) * 4);
+    m_socket->setMaxAllowedIncomingMessageSize(quint64(IncomingMessage::maxFrameSize) * 4);
+    connect(m_socket.get(), &QWebSocket::stateChanged, this, &QtClientSocket::followState);
+    connect(m_socket.get(), qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this] { setStatus(Error); });
+    connect(m_socket.get(), &QWebSocket::textMessageReceived, this, &ClientSocket::textMessageReceived);
+    return *m_socket;
 }
 
 void QtClientSocket::setStatus(Status status)
@@ -52,26 +64,28 @@ void QtClientSocket::followState(QAbstractSocket::SocketState state)
 
 void QtClientSocket::open(const QUrl &url)
 {
-    if (m_socket.state() != QAbstractSocket::UnconnectedState)
-        m_socket.abort();
+    if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->abort();
     // A socket without an address (after a denial) stays closed and reports nothing.
     if (!url.isValid() || url.host().isEmpty())
         return;
-    m_socket.open(url);
+    socket().open(url);
 }
 
 void QtClientSocket::close()
 {
-    if (m_socket.state() == QAbstractSocket::ConnectedState)
-        m_socket.close();
+    if (!m_socket)
+        return;
+    if (m_socket->state() == QAbstractSocket::ConnectedState)
+        m_socket->close();
     else
-        m_socket.abort();
+        m_socket->abort();
 }
 
 void QtClientSocket::sendTextMessage(const QString &message)
 {
-    if (m_status == Open)
-        m_socket.sendTextMessage(message);
+    if (m_status == Open && m_socket)
+        m_socket->sendTextMessage(message);
 }
 
 } // namespace plunio

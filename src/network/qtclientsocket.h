@@ -2,12 +2,18 @@
 
 #include "network/clientsocket.h"
 
-#include <QtWebSockets/QWebSocket>
+#include <QtNetwork/QAbstractSocket>
+
+#include <memory>
+
+class QWebSocket;
 
 namespace plunio {
 
 // The client's connection over a real WebSocket. A failed connection reports Error and then
-// Closed; a lost one Closed (after Error when Qt saw a socket error).
+// Closed; a lost one Closed (after Error when Qt saw a socket error). The WebSocket is made on
+// the first open: making one loads the TLS libraries, which a game without a network role never
+// needs.
 class QtClientSocket : public ClientSocket
 {
     Q_OBJECT
@@ -23,8 +29,9 @@ public:
 private:
     void setStatus(Status status);
     void followState(QAbstractSocket::SocketState state);
+    QWebSocket &socket();
 
-    QWebSocket m_socket;
+    std::unique_ptr<QWebSocket> m_socket;
     Status m_status = Closed;
 };
 

@@ -50,6 +50,7 @@
 #include "uikit/appfontloader.h"
 #include "uikit/layoutsystem.h"
 #include "uikit/style.h"
+#include "uikit/qml/texturepictures.h"
 
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
@@ -78,6 +79,7 @@ CompositionRoot::CompositionRoot(QQmlEngine &engine, Scheduler &scheduler, Sound
                                  QObject *parent)
     : CompositionRoot(scheduler, sounds, parent)
 {
+    TexturePictures::addTo(engine);
     publish(*engine.rootContext());
 }
 

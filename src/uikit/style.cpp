@@ -335,15 +335,18 @@ void Style::rebuildImages()
     }));
     images.insert(u"blocks"_s, QVariantMap{{u"blank_block"_s, kImageFolder + u"blankBlock.png"_s}});
     images.insert(u"logos"_s, QVariantMap{});
-    images.insert(u"background"_s, urls(t + u"background/"_s, {
+    QVariantMap background = urls(t + u"background/"_s, {
         {"instruction", "background_gameplay_fullhd.png"},
         {"gameplay", "background_gameplay_fullhd.png"},
-        // The same picture darkened as the screens lay it behind their content.
-        {"gameplay_dimmed", "background_gameplay_dimmed.png"},
         {"gameplay_pic_left_top", "left-up-corner.svg"},
         {"gameplay_pic_left_bottom", "left-down-corner.svg"},
         {"gameplay_pic_right_top", "right-up-corner.svg"},
-    }));
+    });
+    // The same picture darkened as the screens lay it behind their content. It fills the
+    // window on every screen, so it is kept as a texture alone (the "texture" picture provider).
+    background.insert(u"gameplay_dimmed"_s,
+                      QUrl(u"image://texture/media/"_s + m_themeName + u"/background/background_gameplay_dimmed.png"_s));
+    images.insert(u"background"_s, background);
     images.insert(u"characters"_s, urls(t + u"characters/"_s, {
         {"intro", "intro-ilustration.png"},
         {"hero1", "hero_eye.png"}, {"hero2", "hero_eye2.png"}, {"hero3", "hero_eye3.png"},

@@ -4,6 +4,7 @@
 
 #include "engine/scheduler.h"
 #include "shell/compositionroot.h"
+#include "uikit/qml/texturepictures.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QVariant>
@@ -52,6 +53,7 @@ SharedObjectsHolder *holder(QQmlEngine &engine)
 void prepareEngine(QQmlEngine &engine)
 {
     engine.addImportPath(u"qrc:/plunioapp/qml"_s);
+    TexturePictures::addTo(engine);
     if (!holder(engine))
         new SharedObjectsHolder(engine);
 }

@@ -18,6 +18,7 @@
 #include <QtQuick/QQuickWindow>
 
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -83,6 +84,10 @@ void reportStage(const char *stage)
     }
 }
 
+// Memory is read this long after the menu has been drawn, so that what the game makes right
+// after its menu appears is counted too.
+constexpr int settleMs = 1000;
+
 void finish()
 {
     reportStage("menu");
@@ -102,7 +107,7 @@ void watchFirstFrame(QQuickWindow *window, bool quitAfter)
         reportStage("first-frame");
         if (quitAfter) {
             report("menu");
-            QTimer::singleShot(0, finish);
+            QTimer::singleShot(settleMs, finish);
         }
     });
 }
@@ -138,11 +143,21 @@ int main(int argc, char *argv[])
         auto *view = qobject_cast<plunio::ViewRoot *>(engine.rootContext()->contextProperty(u"viewRoot"_s).value<QObject *>());
         if (!view)
             return;
-        QObject::connect(view->welcome(), &plunio::WelcomeProgress::stateChanged, &app, [view] {
-            if (view->welcome()->isMenu()) {
-                report("menu");
-                QTimer::singleShot(0, finish);
+        QObject::connect(view->welcome(), &plunio::WelcomeProgress::stateChanged, &app, [view, &engine] {
+            if (!view->welcome()->isMenu())
+                return;
+            report("menu");
+            // The memory counts once the menu's frame is on the screen.
+            auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+            if (!window) {
+                QTimer::singleShot(settleMs, finish);
+                return;
             }
+            auto drawn = std::make_shared<QMetaObject::Connection>();
+            *drawn = QObject::connect(window, &QQuickWindow::frameSwapped, window, [drawn] {
+                QObject::disconnect(*drawn);
+                QTimer::singleShot(settleMs, finish);
+            });
         });
     });
 }

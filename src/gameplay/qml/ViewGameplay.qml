@@ -20,6 +20,9 @@ View {
 
     // The welcome screen's load counter: the board panel and the editor board count one each.
     required property var progress
+    // Whether the two board loaders count as welcome loads; a screen made after the loads were
+    // counted for it does not count them again.
+    property bool countsLoads: true
     property int levelIndex: -1
     property string categoryName: ""
     // The level choice in the top bar, as the screen switcher sets it.
@@ -331,7 +334,7 @@ View {
                 asynchronous: true
                 visible: viewGameplay.state === "STATE_EDITOR"
                 sourceComponent: EditorBoard {}
-                onLoaded: viewGameplay.progress.addLoad()
+                onLoaded: if (viewGameplay.countsLoads) viewGameplay.progress.addLoad()
             }
 
             RobotSpeedSwitch {
@@ -399,7 +402,8 @@ View {
                     onBoardClicked: viewRoot.boardClicked()
                 }
                 onLoaded: {
-                    viewGameplay.progress.addLoad()
+                    if (viewGameplay.countsLoads)
+                        viewGameplay.progress.addLoad()
                     viewGameplay.followHeroes()
                     viewGameplay.publishTutorialPoints()
                 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Plunio.UiKit
 
 // One level of the level list: its mark, number, tutorial glyph, name, the Go button of the
@@ -55,7 +54,7 @@ Item {
                 sourceSize.width: width
                 visible: false
             }
-            ColorOverlay {
+            ColorTint {
                 objectName: "doneMark"
                 anchors.fill: doneIcon
                 source: doneIcon

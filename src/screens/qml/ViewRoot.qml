@@ -12,10 +12,11 @@ import Plunio.Reconnect
 // switcher (`viewRoot`) says so. Presses go to the switcher's operations; nothing here decides
 // where the child goes next.
 //
-// Only the welcome screen is made with the view, so that it draws at once. The gameplay screen,
-// the popup layer and the loading screen are made after its first frame; every
-// other screen (LazyScreen, or ScreenLoader when it counts as one of the welcome's loads) is made
-// the first time it is shown. New screens follow the same pattern.
+// Only the welcome screen is made with the view, so that it draws at once. The popup layer and
+// the loading screen are made after its first frame, the gameplay screen on the way to a first
+// level (the level list, the loading screen or the gameplay screen shows); every other screen
+// (LazyScreen, or ScreenLoader when it counts as one of the welcome's loads) is made the first
+// time it is shown. New screens follow the same pattern.
 View {
     id: switcherView
     objectName: "viewRoot"
@@ -46,20 +47,29 @@ View {
         function onFrameSwapped() { Qt.callLater(function() { switcherView.welcomeDrawn = true }) }
     }
 
-    // 1. The gameplay screen (its board panel and editor board count two loads).
+    // 1. The gameplay screen. Its board panel and editor board are two of the welcome's loads,
+    // counted once the views are initialised, as for the other screens made on first showing.
     Loader {
         id: gameplayLoader
         anchors.fill: parent
         visible: switcherView.screens.gameplay
-        // Made in one go in the frame after the welcome's first: faster than incubating it in
-        // slices, and the welcome only shows its progress meanwhile.
-        active: switcherView.welcomeDrawn
+        property bool wanted: false
+        readonly property bool due: switcherView.welcomeDrawn
+                                    && (switcherView.screens.gameplay || switcherView.screens.loading)
+        onDueChanged: if (due) wanted = true
+        // The level list leads to a level: the screen is made in the frame after the list's first,
+        // so the two are not made in the same frame.
+        readonly property bool soon: switcherView.welcomeDrawn && switcherView.screens.levelList
+        onSoonChanged: if (soon) Qt.callLater(function() { gameplayLoader.wanted = true })
+        // Made in one go: faster than incubating it in slices.
+        active: wanted
         sourceComponent: Component {
             ViewGameplay {
                 anchors.fill: parent
                 // The loader shows and hides it.
                 visible: true
                 progress: switcherView.progress
+                countsLoads: false
                 tutorialFrame: switcherView.tutorialFrame
                 levelIndex: viewRoot.levelIndex
                 categoryName: viewRoot.categoryName
@@ -238,7 +248,11 @@ View {
     Connections {
         target: viewRoot
         function onViewsInitializedChanged() {
-            if (viewRoot.viewsInitialized && switcherView.viewGameplay)
+            if (!viewRoot.viewsInitialized)
+                return
+            switcherView.progress.addLoad()
+            switcherView.progress.addLoad()
+            if (switcherView.viewGameplay)
                 switcherView.viewGameplay.loadBoardComponents()
         }
         // The gameplay screen's state follows the switcher in C++ (the composition root).
@@ -251,8 +265,9 @@ View {
                 switcherView.popupLayer.hideAll()
         }
         function onGameplayEditorRequested() {
-            if (switcherView.viewGameplay)
-                switcherView.viewGameplay.switchToEditor()
+            // The editor may be asked for before the gameplay screen was first shown.
+            gameplayLoader.wanted = true
+            switcherView.viewGameplay.switchToEditor()
         }
         // The board area is grabbed once the level is in and drawn; the switcher writes it.
         function onBoardImageRequested() {

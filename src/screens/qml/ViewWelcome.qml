@@ -67,7 +67,7 @@ View {
 
             Image {
                 anchors.fill: parent
-                source: zr_style.images.characters.intro
+                source: welcome.menu ? "" : zr_style.images.characters.intro
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
                 visible: !welcome.menu && shellTranslations.translationsInited

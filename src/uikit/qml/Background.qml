@@ -18,6 +18,6 @@ Item {
         width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : 0
         source: zr_style.images.background.gameplay_dimmed
         fillMode: Image.Stretch
-        asynchronous: true
+        asynchronous: false
     }
 }

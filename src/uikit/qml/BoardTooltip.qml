@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
 // A white speech bubble with a pointer at its bottom, telling which action a board cell or a
 // palette button offers. Shown by setting `state`; hide() returns it to "NULL" a second later.
@@ -40,12 +39,7 @@ Item {
 
     // The drop shadow needs the root's graphical-effects flag, which this edition leaves off.
     layer.enabled: state !== "TEXT" && zr_style.useGraphicalEffects
-    layer.effect: DropShadow {
-        verticalOffset: 3 * tooltip.vf
-        color: zr_style.colors.shadow
-        radius: 4
-        transparentBorder: true
-    }
+    layer.effect: zr_style.useGraphicalEffects ? Qt.createComponent(Qt.resolvedUrl("TooltipShadow.qml")) : null
 
     Timer {
         id: hideTimer

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Qt5Compat.GraphicalEffects
 
 // The text button: a filled "#506388" box with white text (or, secondary, an outline) that
 // turns white with dark text while highlighted. Every click plays the click sound, and each
@@ -66,12 +65,8 @@ T.Button {
 
         layer.enabled: control.shadowEnabled && control.enabled && !!zr_style.effects.dropshadow
                        && zr_style.useGraphicalEffects
-        layer.effect: DropShadow {
-            verticalOffset: 2 * control.vf
-            color: zr_style.colors.shadow
-            radius: 4
-            transparentBorder: true
-        }
+        // Made only under the flag: importing the effects library costs memory.
+        layer.effect: zr_style.useGraphicalEffects ? Qt.createComponent(Qt.resolvedUrl("ButtonShadow.qml")) : null
     }
 
     onPressed: if (clickEffectEnable) clickEffect = true

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Qt5Compat.GraphicalEffects
 
 // A square button showing a glyph of the icon font and/or a picture, with an optional caption
 // below. Each click plays the click sound and then, for 200 ms, swallows further presses. A
@@ -89,7 +88,7 @@ T.Button {
                 fillMode: Image.Stretch
                 visible: !control.changeColorOnHover
             }
-            ColorOverlay {
+            ColorTint {
                 anchors.fill: picture
                 source: picture
                 visible: control.changeColorOnHover && control.sourceImageIcon.toString() !== ""

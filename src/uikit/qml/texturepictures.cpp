@@ -1,0 +1,96 @@
+#include "texturepictures.h"
+
+#include <QtGui/QImageReader>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace plunio {
+
+TexturePictures::TexturePictures()
+    : QQuickImageProvider(QQuickImageProvider::Texture)
+{
+}
+
+void TexturePictures::addTo(QQmlEngine &engine)
+{
+    const QString id = QString::fromLatin1(name);
+    if (!engine.imageProvider(id))
+        engine.addImageProvider(id, new TexturePictures);
+}
+
+QString TexturePictures::resourcePath(const QString &id)
+{
+    // Only pictures among the game's resources; no way out of them.
+    if (id.isEmpty() || id.startsWith(u'/') || id.contains(u"..") || id.contains(u'\\'))
+        return {};
+    return u":/plunioapp/"_s + id;
+}
+
+QQuickTextureFactory *TexturePictures::requestTexture(const QString &id, QSize *size, const QSize &requestedSize)
+{
+    const QString path = resourcePath(id);
+    if (path.isEmpty())
+        return nullptr;
+    QImage image = UploadOncePicture::read(path, requestedSize);
+    if (image.isNull())
+        return nullptr;
+    if (size)
+        *size = image.size();
+    return new UploadOncePicture(path, requestedSize, std::move(image));
+}
+
+UploadOncePicture::UploadOncePicture(QString path, QSize requestedSize, QImage image)
+    : m_path(std::move(path))
+    , m_requestedSize(requestedSize)
+    , m_size(image.size())
+    , m_image(std::move(image))
+{
+}
+
+QImage UploadOncePicture::read(const QString &path, QSize requestedSize)
+{
+    QImageReader reader(path);
+    if (requestedSize.isValid() && !requestedSize.isEmpty()) {
+        const QSize full = reader.size();
+        if (full.isValid())
+            reader.setScaledSize(full.scaled(requestedSize, Qt::KeepAspectRatio));
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        qWarning("Picture %s could not be read: %s", qPrintable(path), qPrintable(reader.errorString()));
+    return image;
+}
+
+QSGTexture *UploadOncePicture::createTexture(QQuickWindow *window) const
+{
+    QImage image;
+    {
+        QMutexLocker lock(&m_mutex);
+        image = std::exchange(m_image, QImage());
+    }
+    if (image.isNull())
+        image = read(m_path, m_requestedSize);
+    if (image.isNull())
+        return nullptr;
+    // The texture holds the only copy once it has been uploaded.
+    return window->createTextureFromImage(image);
+}
+
+int UploadOncePicture::textureByteCount() const
+{
+    return m_size.width() * m_size.height() * 4;
+}
+
+QImage UploadOncePicture::image() const
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_image.isNull())
+            return m_image;
+    }
+    return read(m_path, m_requestedSize);
+}
+
+} // namespace plunio

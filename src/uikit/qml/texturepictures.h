@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QtCore/QMutex>
+#include <QtGui/QImage>
+#include <QtQuick/QQuickImageProvider>
+
+class QQmlEngine;
+
+namespace plunio {
+
+// Large pictures that stay on the screen, such as the screens' background, kept only as a
+// texture: the decoded picture is dropped once it has been uploaded, so a full-window picture
+// costs its texture and not a second copy in memory. "image://texture/<path>" names the
+// resource :/plunioapp/<path>; every Image of the same picture shares one texture.
+class TexturePictures : public QQuickImageProvider
+{
+public:
+    static constexpr const char *name = "texture";
+
+    TexturePictures();
+    QQuickTextureFactory *requestTexture(const QString &id, QSize *size, const QSize &requestedSize) override;
+
+    // Registers the provider with an engine under `name`, once.
+    static void addTo(QQmlEngine &engine);
+    // The resource path that an id names, or empty for an id outside the pictures.
+    static QString resourcePath(const QString &id);
+};
+
+// One decoded picture until its texture is made; decoded again should the texture be needed
+// once more (a new window or a lost scene graph).
+class UploadOncePicture : public QQuickTextureFactory
+{
+public:
+    UploadOncePicture(QString path, QSize requestedSize, QImage image);
+
+    QSGTexture *createTexture(QQuickWindow *window) const override;
+    QSize textureSize() const override { return m_size; }
+    int textureByteCount() const override;
+    QImage image() const override;
+
+    static QImage read(const QString &path, QSize requestedSize);
+
+private:
+    const QString m_path;
+    const QSize m_requestedSize;
+    const QSize m_size;
+    mutable QMutex m_mutex;
+    mutable QImage m_image;
+};
+
+} // namespace plunio
