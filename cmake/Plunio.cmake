@@ -96,6 +96,7 @@ endfunction()
 
 function(_plunio_register_test name target)
   cmake_parse_arguments(A "XVFB" "" "ARGS" ${ARGN})
+  plunio_isolate_tests()
   if(A_XVFB)
     add_test(NAME ${name}
       COMMAND ${CMAKE_SOURCE_DIR}/tests/support/xvfb-test.sh 1920x1080x24 $<TARGET_FILE:${target}> ${A_ARGS})
@@ -136,4 +137,27 @@ function(plunio_add_quick_test name)
     set(xvfb XVFB)
   endif()
   _plunio_register_test(${name} ${name} ${xvfb} ARGS -input ${A_QML_DIR})
+endfunction()
+
+# plunio_isolate_tests()
+# Gives every test of the calling folder a home of its own below the build folder: the user's
+# configuration (the game's settings), data and cache folders point there, so no test reads a
+# user's settings or writes into a user's folders, and tests run in parallel never share one.
+# plunio_add_test and plunio_add_quick_test call it themselves; it runs once, when the folder
+# has been read, so it also covers the folder's plain add_test entries.
+function(plunio_isolate_tests)
+  get_property(queued DIRECTORY PROPERTY PLUNIO_TESTS_ISOLATED)
+  if(NOT queued)
+    set_property(DIRECTORY PROPERTY PLUNIO_TESTS_ISOLATED TRUE)
+    cmake_language(DEFER CALL _plunio_isolate_folder)
+  endif()
+endfunction()
+
+function(_plunio_isolate_folder)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    set(home ${CMAKE_BINARY_DIR}/test-home/${test})
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+      "XDG_CONFIG_HOME=set:${home}/config" "XDG_DATA_HOME=set:${home}/data" "XDG_CACHE_HOME=set:${home}/cache")
+  endforeach()
 endfunction()

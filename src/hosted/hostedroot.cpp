@@ -141,19 +141,9 @@ void HostedRoot::layoutLoaded()
     if (configuration.value(u"isInteractive"_s).toBool())
         m_parts.game.setFloorVersion(true);
 
-    if (m_parts.arguments.contains(u"--runTests"_s) && !m_smokeRun) {
-        SmokeRun::Steps steps;
-        steps.ready = [this] { return m_layoutReady; };
-        steps.networkRole = [this] { return m_parts.network.type() != WebSocketController::Unknown; };
-        steps.pressStart = [this] { m_parts.view.startClicked(); };
-        steps.pressFirstLevel = [this] { m_parts.view.levelGoClicked(0); };
-        steps.print = [](const QString &line) {
-            std::fputs(line.toUtf8().constData(), stdout);
-            std::fputc('\n', stdout);
-            std::fflush(stdout);
-        };
-        m_smokeRun = std::make_unique<SmokeRun>(m_parts.scheduler, steps);
-        m_smokeRun->start().then([this](const QVariant &) {
+    // The option runs the smoke run and ends the application with it.
+    if (m_parts.arguments.contains(u"--runTests"_s)) {
+        runTests()->promise().then([this](const QVariant &) {
             if (m_parts.quit)
                 m_parts.quit();
             return QVariant();
@@ -164,7 +154,13 @@ void HostedRoot::layoutLoaded()
         m_parts.levels.initFromURLs(m_fileUrls.toStringList());
     if (m_webSocketType != 0)
         m_parts.network.setType(m_webSocketType);
-    m_parts.levels.initFromURLs(m_parts.player.getLevels(getSerialId()));
+    const QStringList editionLevels = m_parts.player.getLevels(getSerialId());
+    m_parts.levels.initFromURLs(editionLevels);
+    // An edition without a level folder plays nothing: say so instead of showing an empty list
+    // without a reason.
+    if (editionLevels.isEmpty() && m_fileUrls.toStringList().isEmpty())
+        qWarning().noquote() << u"No levels: edition type %1 (%2) has no level folder in this build"_s.arg(
+            QString::number(m_editionType), getSerialId().isEmpty() ? u"no package-table row"_s : getSerialId());
 
     applyStoredSettings();
 
@@ -179,6 +175,25 @@ void HostedRoot::layoutLoaded()
     emit layoutReadyChanged();
     m_parts.view.initHelpModel();
     m_parts.view.initViews();
+}
+
+PromiseObject *HostedRoot::runTests()
+{
+    if (m_smokeResult)
+        return m_smokeResult;
+    SmokeRun::Steps steps;
+    steps.ready = [this] { return m_layoutReady; };
+    steps.networkRole = [this] { return m_parts.network.type() != WebSocketController::Unknown; };
+    steps.pressStart = [this] { m_parts.view.startClicked(); };
+    steps.pressFirstLevel = [this] { m_parts.view.levelGoClicked(0); };
+    steps.print = [](const QString &line) {
+        std::fputs(line.toUtf8().constData(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    };
+    m_smokeRun = std::make_unique<SmokeRun>(m_parts.scheduler, steps);
+    m_smokeResult = new PromiseObject(m_smokeRun->start(), this);
+    return m_smokeResult;
 }
 
 void HostedRoot::applyStoredSettings()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/promiseobject.h"
 #include "game/hostservices.h"
 
 #include <QtCore/QObject>
@@ -96,6 +97,9 @@ public:
     Q_INVOKABLE void layoutLoaded();
     // Prints the value only in the player's debug mode.
     Q_INVOKABLE void log(const QString &value) const;
+    // The smoke run of --runTests (started on the first call; later calls answer the same run):
+    // its result settles when the run has ended. The root owns the result.
+    Q_INVOKABLE plunio::PromiseObject *runTests();
 
     // Answers to the player's signals.
     Q_INVOKABLE void receiveState(const QString &paramKey, const QString &state);
@@ -137,6 +141,7 @@ private:
     bool m_started = false;
     bool m_layoutReady = false;
     std::unique_ptr<SmokeRun> m_smokeRun;
+    PromiseObject *m_smokeResult = nullptr;
 };
 
 } // namespace plunio

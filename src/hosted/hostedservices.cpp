@@ -5,6 +5,7 @@
 #include "hosted/hostedroot.h"
 #include "hosted/interactionsettings.h"
 #include "hosted/quorvel/devicemanager.h"
+#include "hosted/quorvel/playeroptions.h"
 #include "hosted/quorvel/quorvelplayer.h"
 #include "hosted/quorvel/websocketserver.h"
 #include "network/websocketcontroller.h"
@@ -22,11 +23,13 @@ namespace plunio {
 HostedServices::HostedServices(CompositionRoot &root, Options options)
     : m_composition(root)
 {
+    // A refused command line starts the defaults; the launcher reads startError() and stops.
+    const PlayerOptions chosen = PlayerOptions::parse(options.arguments, root.appsModel());
+    m_startError = chosen.error;
+    const PlayerOptions usable = chosen.error.isEmpty() ? chosen : PlayerOptions();
     m_player = std::make_unique<QuorvelPlayer>(root.appsModel(), options.stateFolder, u"plunioapp"_s);
-    m_player->setDebugMode(options.arguments.contains(u"--debug"_s));
-    const qsizetype config = options.arguments.indexOf(u"--config"_s);
-    if (config >= 0 && config + 1 < options.arguments.size())
-        m_player->setConfigurationName(options.arguments.at(config + 1));
+    m_player->setDebugMode(usable.debug);
+    m_player->setConfigurationName(usable.configurationName);
 
     m_server = std::make_unique<QuorvelWebSocketServer>();
     m_server->setPort(options.serverPort);
@@ -43,13 +46,7 @@ HostedServices::HostedServices(CompositionRoot &root, Options options)
                                                             options.arguments, options.quit});
     HostedRoot *hosted = m_root.get();
     // The player sets the parameter set's edition type from its own configuration.
-    const qsizetype type = options.arguments.indexOf(u"--type"_s);
-    bool typeGiven = false;
-    const int chosenType = type >= 0 && type + 1 < options.arguments.size()
-                               ? options.arguments.at(type + 1).toInt(&typeGiven)
-                               : 0;
-    hosted->setAppType(typeGiven && chosenType >= 1 && chosenType <= root.appsModel().count() ? chosenType
-                                                                                              : kPlayerEditionType);
+    hosted->setAppType(usable.editionType);
     QuorvelPlayer *player = m_player.get();
     QuorvelWebSocketServer *server = m_server.get();
     root.game().setHost(hosted);

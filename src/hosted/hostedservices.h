@@ -24,14 +24,11 @@ class QuorvelWebSocketServer;
 class HostedServices
 {
 public:
-    // The edition type the player gives the parameter set unless told otherwise: the edition
-    // whose levels ship with the game.
-    static constexpr int kPlayerEditionType = 27;
-
     struct Options {
         // The player's state folder (the user's writable application data folder in a launcher).
         QString stateFolder;
-        // The process's arguments: "--runTests", "--debug", "--config NAME", "--type N".
+        // The process's arguments: "--runTests", "--debug", "--config NAME", "--type N"
+        // (see PlayerOptions).
         QStringList arguments;
         // Ends the application (after the smoke run).
         std::function<void()> quit;
@@ -52,6 +49,9 @@ public:
     QuorvelPlayer &player() const { return *m_player; }
     QuorvelWebSocketServer &server() const { return *m_server; }
     QuorvelDeviceManager &devices() const { return *m_devices; }
+    // Why the command line was refused (the services then run on the defaults); empty when it
+    // was usable.
+    QString startError() const { return m_startError; }
 
 private:
     CompositionRoot &m_composition;
@@ -60,6 +60,7 @@ private:
     std::unique_ptr<QuorvelDeviceManager> m_devices;
     std::unique_ptr<InteractionSettings> m_interaction;
     std::unique_ptr<HostedRoot> m_root;
+    QString m_startError;
 };
 
 } // namespace plunio

@@ -9,6 +9,7 @@
 #include <QtQml/QQmlApplicationEngine>
 #include <QtQml/QQmlContext>
 
+#include <cstdio>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -33,10 +34,16 @@ int runLauncher(const QUrl &document)
         options.arguments = QCoreApplication::arguments();
         options.quit = [] { QCoreApplication::quit(); };
         HostedServices hosted(root, options);
-        hosted.publish(*engine->rootContext());
-        engine->load(document);
-        if (!engine->rootObjects().isEmpty())
-            result = QCoreApplication::exec();
+        if (!hosted.startError().isEmpty()) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                         qPrintable(hosted.startError()));
+            result = kRefusedOptions;
+        } else {
+            hosted.publish(*engine->rootContext());
+            engine->load(document);
+            if (!engine->rootObjects().isEmpty())
+                result = QCoreApplication::exec();
+        }
         engine.reset();
     }
     return result;

@@ -44,6 +44,7 @@ ViewRootParts viewParts(const ScreensSources &s)
     parts.levelPages = s.instructions.pages();
     parts.network = &s.network;
     parts.picture = s.picture;
+    parts.pictureFolder = s.pictureFolder;
     QueueEngine *engine = &s.engine;
     const EditorController *editor = &s.editor;
     parts.programText = [engine] {

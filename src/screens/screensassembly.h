@@ -45,6 +45,8 @@ struct ScreensSources
     WebSocketController &network;
     // A style picture's URL by its path below the style's images ("popups.first_steps_1").
     HelpCenter::PictureLookup picture;
+    // Where the level help's board picture is written; empty: the user's cache folder.
+    QString pictureFolder;
 };
 
 // The screen switcher (`viewRoot`) and the game's navigation through it, as the composition

@@ -76,14 +76,15 @@ QStringList levelNameTableIds(const AppsModel &apps)
 } // namespace
 
 CompositionRoot::CompositionRoot(QQmlEngine &engine, Scheduler &scheduler, SoundOutputFactory *sounds,
-                                 QObject *parent)
-    : CompositionRoot(scheduler, sounds, parent)
+                                 QObject *parent, const QString &cacheFolder)
+    : CompositionRoot(scheduler, sounds, parent, cacheFolder)
 {
     TexturePictures::addTo(engine);
     publish(*engine.rootContext());
 }
 
-CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sounds, QObject *parent)
+CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sounds, QObject *parent,
+                                 const QString &cacheFolder)
     : QObject(parent)
     , m_scheduler(scheduler)
 {
@@ -151,7 +152,7 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
         *this, ScreensSources{m_scheduler, *m_textLookup, *m_translations, *m_appState, *m_dialogs->dialogs,
                               *m_queueEngine, *m_editorController, *m_modeBar, *m_playField->panel,
                               *m_levelModels->levels, *m_levelModels->instructions, *m_network->controller,
-                              [this](const QString &name) { return stylePicture(name); }});
+                              [this](const QString &name) { return stylePicture(name); }, cacheFolder});
     // The two-player lobby, manual connection, hero choice and connection-info screens.
     m_twoPlayer = std::make_unique<TwoPlayerAssembly>(*this, m_scheduler, *m_screens->view, *m_appState, *m_network);
     m_modeBar->setSources(m_levelModels->tools, m_editorController, m_network->controller);

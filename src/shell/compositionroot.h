@@ -62,10 +62,13 @@ class CompositionRoot : public QObject
 public:
     // scheduler drives all game logic (real timers in the game, a manual clock in tests).
     // sounds makes the sound player's outputs; null means Qt Multimedia players.
+    // cacheFolder takes the files the game writes for itself (the level help's board picture);
+    // empty means the user's cache folder.
     CompositionRoot(QQmlEngine &engine, Scheduler &scheduler, SoundOutputFactory *sounds = nullptr,
-                    QObject *parent = nullptr);
+                    QObject *parent = nullptr, const QString &cacheFolder = {});
     // The same objects without a QML engine (logic tests); publish() hands them out later.
-    explicit CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sounds = nullptr, QObject *parent = nullptr);
+    explicit CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sounds = nullptr, QObject *parent = nullptr,
+                             const QString &cacheFolder = {});
     ~CompositionRoot() override;
 
     // Sets every shared object as a context property of context under its id.

@@ -21,6 +21,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QColor>
 #include <QtGui/QGuiApplication>
@@ -79,6 +80,9 @@ void TestGameplayScreen::levelZeroFitsEveryCommonWindow()
     QVERIFY(title);
     QCOMPARE(title->property("text").toString(), u"Poziom 0 "_s + game().view().categoryName());
     QCOMPARE(title->property("color").value<QColor>(), QColor(u"#8C8C8C"_s));
+    // The level help's board picture went to the test's own folder, not into the user's cache.
+    QVERIFY2(QUrl(game().view().boardImageUrl()).toLocalFile().startsWith(QDir::tempPath() + u'/'),
+             qPrintable(game().view().boardImageUrl()));
     const QList<QSize> sizes{{1920, 1080}, {1366, 768}, {1280, 800}, {1280, 1024}, {1024, 768}};
     for (const QSize size : sizes) {
         const QByteArray at = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()) + ": ";

@@ -4,6 +4,7 @@
 #include "fakeplayer.h"
 
 #include "board/globallevellist.h"
+#include "engine/promiseobject.h"
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
 #include "game/game.h"
@@ -101,6 +102,7 @@ private slots:
     void smokeRunTimeline_data();
     void smokeRunTimeline();
     void runTestsArgumentPlaysTheFirstLevelAndQuits();
+    void runTestsAnswersItsResult();
     void simulatedInputArea_data();
     void simulatedInputArea();
     void trackerSettingsDefaultWhileAbsent();
@@ -440,6 +442,29 @@ void TestHostedRoot::runTestsArgumentPlaysTheFirstLevelAndQuits()
     QCOMPARE(world.quits, 0);
     world.clock.advance(SmokeRun::kEndAfterPlayMs);
     QCOMPARE(world.quits, 1);
+    // The root's runTests() answers the run the option started.
+    QVERIFY(world.hosted.runTests()->fulfilled());
+}
+
+void TestHostedRoot::runTestsAnswersItsResult()
+{
+    World world;
+    world.start(QVariant());
+    PromiseObject *result = world.hosted.runTests();
+    QVERIFY(result);
+    QVERIFY(result->pending());
+    QSignalSpy settled(result, &PromiseObject::settled);
+    // A second call joins the same run rather than pressing Start twice.
+    QCOMPARE(world.hosted.runTests(), result);
+    world.clock.advance(SmokeRun::kFirstLookMs + SmokeRun::kSettleMs + SmokeRun::kPlayAfterStartMs);
+    QVERIFY(world.root.viewRoot().screens()->loading());
+    QVERIFY(result->pending());
+    world.clock.advance(SmokeRun::kEndAfterPlayMs);
+    QCOMPARE(settled.count(), 1);
+    QVERIFY(result->fulfilled());
+    QVERIFY(!result->rejected());
+    // Without the option the application goes on.
+    QCOMPARE(world.quits, 0);
 }
 
 void TestHostedRoot::simulatedInputArea_data()

@@ -3,6 +3,7 @@
 #include "testsupport.h"
 
 #include "board/globallevellist.h"
+#include "engine/promiseobject.h"
 #include "hosted/hostedroot.h"
 #include "hosted/hostedservices.h"
 #include "screens/screenset.h"
@@ -93,6 +94,14 @@ void TestHostedWindow::initShowsTheGameAndStartLeadsToTheLevels()
     QTRY_VERIFY((go = test::lastVisibleItem(m_window->contentItem(), u"btnGo0"_s)));
     test::clickItem(*m_window, *go);
     QTRY_VERIFY(view.screens()->loading());
+
+    // The root document's runTests() answers the root's smoke run, still running here.
+    QVariant answer;
+    QVERIFY(QMetaObject::invokeMethod(m_main, "runTests", Q_RETURN_ARG(QVariant, answer)));
+    auto *result = qobject_cast<PromiseObject *>(answer.value<QObject *>());
+    QVERIFY(result);
+    QCOMPARE(result, m_hosted->root().runTests());
+    QVERIFY(result->pending());
 }
 
 void TestHostedWindow::cleanupTestCase()

@@ -14,9 +14,11 @@
 #include "screens/viewroot.h"
 #include "shell/appstate.h"
 #include "shell/compositionroot.h"
+#include "shell/translations.h"
 
 #include "plunio_qml_plugins.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtQml/QQmlApplicationEngine>
 #include <QtQml/QQmlContext>
@@ -76,36 +78,49 @@ struct LauncherRun
 void TestLaunchers::launcherStartsTheRoot_data()
 {
     QTest::addColumn<QString>("document");
+    // The window's title in Polish, the game's first language, and in English.
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("englishTitle");
     QTest::addColumn<int>("role");
     QTest::addColumn<int>("editionType");
     QTest::addColumn<bool>("playerServices");
     QTest::addColumn<bool>("interaction");
-    QTest::newRow("the plain viewer, without the player") << u"Viewer"_s << u"Plunio Standard"_s << 0 << 27 << false << false;
-    QTest::newRow("the player's viewer") << u"QuorvelViewer"_s << u"Plunio"_s << 0 << 27 << true << false;
-    QTest::newRow("a two-player client") << u"QuorvelViewerClient"_s << u"Plunio Client"_s << 2 << 27 << true << false;
+    QTest::newRow("the plain viewer, without the player")
+        << u"Viewer"_s << u"Plunio – wersja standardowa"_s << u"Plunio Standard"_s << 0 << 27 << false << false;
+    QTest::newRow("the player's viewer") << u"QuorvelViewer"_s << u"Plunio"_s << u"Plunio"_s << 0 << 27 << true << false;
+    QTest::newRow("a two-player client")
+        << u"QuorvelViewerClient"_s << u"Plunio Klient"_s << u"Plunio Client"_s << 2 << 27 << true << false;
     QTest::newRow("a two-player host on the server edition")
-        << u"QuorvelViewerServer"_s << u"Plunio Server"_s << 1 << 28 << true << true;
+        << u"QuorvelViewerServer"_s << u"Plunio Serwer"_s << u"Plunio Server"_s << 1 << 28 << true << true;
 }
 
 void TestLaunchers::launcherStartsTheRoot()
 {
     QFETCH(QString, document);
     QFETCH(QString, title);
+    QFETCH(QString, englishTitle);
     QFETCH(int, role);
     QFETCH(int, editionType);
     QFETCH(bool, playerServices);
     QFETCH(bool, interaction);
+    // The server edition ships no levels: the root says so rather than starting on an empty
+    // list without a word.
+    if (editionType != 27)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No levels: edition type 28 .* no level folder"_s));
     QTemporaryDir state;
     LauncherRun run(document, state.path());
     QQuickWindow *window = run.window;
     QVERIFY(window);
     CompositionRoot *root = run.root;
     HostedServices *hosted = run.hosted.get();
-    QCOMPARE(window->title(), title);
+    QVERIFY(hosted->startError().isEmpty());
     QObject *main = window->findChild<QObject *>(u"hostedMain"_s);
     QVERIFY(main);
     QTRY_VERIFY_WITH_TIMEOUT(hosted->root().layoutReady(), 10000);
+    // The titles come from the translation tables and follow the language.
+    QTRY_COMPARE(window->title(), title);
+    root->translations().initTranslations(u"qrc:/plunioapp/"_s, QString(), u"en"_s);
+    QCOMPARE(window->title(), englishTitle);
 
     QCOMPARE(main->property("quorvelValid").toBool(), playerServices);
     QCOMPARE(hosted->root().editionType(), editionType);

@@ -1,6 +1,8 @@
 // The player's stand-in services: state files per application and package (answers queued,
 // values handed back as JSON text, atomic writes, damaged files kept aside), edition ids checked
-// before they name a file or a folder, and the configuration records by name.
+// before they name a file or a folder, the configuration records by name, and the command line
+// that chooses them.
+#include "hosted/quorvel/playeroptions.h"
 #include "hosted/quorvel/quorvelplayer.h"
 #include "hosted/quorvel/statestorage.h"
 #include "shell/appsmodel.h"
@@ -52,6 +54,8 @@ private slots:
     void levelsOfAnEdition();
     void configurationsByName_data();
     void configurationsByName();
+    void commandLine_data();
+    void commandLine();
 
 private:
     AppsModel m_apps;
@@ -244,6 +248,47 @@ void TestQuorvelPlayer::configurationsByName()
     QuorvelPlayer player(m_apps, folder.path(), u"plunioapp"_s);
     player.setConfigurationName(name);
     QCOMPARE(player.configuration(), record);
+}
+
+void TestQuorvelPlayer::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("configuration");
+    QTest::addColumn<int>("type");
+    // A part of the reason given, or empty when the line is usable.
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("nothing chosen: this edition, no configuration") << QStringList() << QString() << 27 << QString();
+    QTest::newRow("a floor projection of this edition")
+        << QStringList{u"--config"_s, u"floor-standard"_s, u"--debug"_s} << u"floor-standard"_s << 27 << QString();
+    QTest::newRow("a host on the server edition for all courses")
+        << QStringList{u"--config"_s, u"pc-server"_s, u"--type"_s, u"26"_s} << u"pc-server"_s << 26 << QString();
+    QTest::newRow("a floor host on a two-player edition")
+        << QStringList{u"--type"_s, u"28"_s, u"--config"_s, u"floor-server"_s} << u"floor-server"_s << 28 << QString();
+    QTest::newRow("a host on this edition, which no client accepts")
+        << QStringList{u"--config"_s, u"pc-server"_s} << QString() << 27 << u"clients do not accept edition type 27"_s;
+    QTest::newRow("a misspelt configuration")
+        << QStringList{u"--config"_s, u"pc-sever"_s} << QString() << 27 << u"unknown configuration \"pc-sever\""_s;
+    QTest::newRow("a configuration option without its name")
+        << QStringList{u"--config"_s} << QString() << 27 << u"unknown configuration \"\""_s;
+    QTest::newRow("a type past the table")
+        << QStringList{u"--type"_s, u"40"_s} << QString() << 27 << u"unknown edition type \"40\""_s;
+    QTest::newRow("a type that is no number")
+        << QStringList{u"--type"_s, u"server"_s} << QString() << 27 << u"unknown edition type \"server\""_s;
+}
+
+void TestQuorvelPlayer::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, configuration);
+    QFETCH(int, type);
+    QFETCH(QString, refusal);
+    const PlayerOptions options = PlayerOptions::parse(QStringList{u"plunio-quorvel-viewer"_s} + arguments, m_apps);
+    QVERIFY2(refusal.isEmpty() ? options.error.isEmpty() : options.error.contains(refusal), qPrintable(options.error));
+    if (!refusal.isEmpty())
+        return;
+    QCOMPARE(options.configurationName, configuration);
+    QCOMPARE(options.editionType, type);
+    QCOMPARE(options.debug, arguments.contains(u"--debug"_s));
 }
 
 QTEST_GUILESS_MAIN(TestQuorvelPlayer)

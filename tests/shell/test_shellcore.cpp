@@ -38,6 +38,8 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
+#include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -82,6 +84,7 @@ private slots:
     void screenRequestsReachTheirHandlers();
     void everySharedObjectIsPublishedOnce();
     void assembliesWireTheirObjects();
+    void settingsAndFoldersAreTheTestsOwn();
 };
 
 void TestShellCore::fileReaderReads_data()
@@ -499,6 +502,20 @@ void TestShellCore::assembliesWireTheirObjects()
     QCOMPARE(screen->modeBarState(), u"STATE_FUNCTIONS"_s);
     bar.setRepairVisible(true);
     QVERIFY(screen->playButton()->isRepairCodeVisible());
+}
+
+void TestShellCore::settingsAndFoldersAreTheTestsOwn()
+{
+    // Under ctest the game's settings and the user's folders are this test's own, so a user's
+    // saved settings never steer a test and no test writes where a user keeps files.
+    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"))
+        QSKIP("run outside ctest");
+    const QString own = u"/test-home/test_shellcore/"_s;
+    for (const QString &path : {QSettings().fileName(),
+                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                                QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
+                                QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)})
+        QVERIFY2(path.contains(own), qPrintable(path));
 }
 
 QTEST_GUILESS_MAIN(TestShellCore)

@@ -7,6 +7,7 @@
 #include "uikit/qml/texturepictures.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QVariant>
 #include <QtGui/QImage>
 #include <QtQml/QQmlComponent>
@@ -23,14 +24,16 @@ namespace plunio::test {
 
 namespace {
 
-// Owns the manual clock and the composition root of one prepared engine.
+// Owns the manual clock, the composition root of one prepared engine and the folder that
+// stands in for the user's cache (removed with the engine), so no test writes into a user's
+// folders or into another test's.
 class SharedObjectsHolder : public QObject
 {
 public:
     explicit SharedObjectsHolder(QQmlEngine &engine)
         : QObject(&engine)
         , scheduler(std::make_unique<ManualScheduler>())
-        , root(new CompositionRoot(engine, *scheduler, &sounds, this))
+        , root(new CompositionRoot(engine, *scheduler, &sounds, this, cache.path()))
     {
         setObjectName(u"plunioTestSharedObjects"_s);
     }
@@ -38,6 +41,7 @@ public:
     {
         delete root;
     }
+    QTemporaryDir cache;
     std::unique_ptr<ManualScheduler> scheduler;
     SilentSoundOutputFactory sounds;
     CompositionRoot *root;

@@ -51,6 +51,9 @@ QuorvelApplication {
     function isBigAppVersion() { return hostedRoot.isBigAppVersion() }
     function setAppType(type) { hostedRoot.setAppType(type) }
     function log(value) { hostedRoot.log(String(value)) }
+    // The smoke run of --runTests: its result (pending, then fulfilled, with `settled`); the
+    // root starts it itself when the option is given and quits when it has ended.
+    function runTests() { return hostedRoot.runTests() }
 
     Parameters { id: params }
 

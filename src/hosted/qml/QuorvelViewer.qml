@@ -4,7 +4,7 @@ import Quorvel
 // Developer launcher: the game in the player's viewer window, as the player would run it.
 ViewerWindow {
     id: viewer
-    title: qsTr("Plunio")
+    title: main.appTr("app.views.launchers.quorvelViewerTitle", "Plunio")
 
     Main {
         id: main

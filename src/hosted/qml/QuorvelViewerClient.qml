@@ -4,7 +4,7 @@ import Quorvel
 
 // Developer launcher: a two-player client in a window.
 ViewerWindow {
-    title: qsTr("Plunio Client")
+    title: main.appTr("app.views.launchers.clientTitle", "Plunio")
     visibility: Window.Windowed
 
     Main {

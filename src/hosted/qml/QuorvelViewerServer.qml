@@ -5,7 +5,7 @@ import Quorvel
 // Developer launcher: a two-player host in a window, on the server edition (type 28), with the
 // camera interaction and its own WebSocket server, started once the launcher is complete.
 ViewerWindow {
-    title: qsTr("Plunio Server")
+    title: main.appTr("app.views.launchers.serverTitle", "Plunio")
     visibility: Window.Windowed
 
     Main {

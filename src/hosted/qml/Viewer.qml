@@ -4,7 +4,7 @@ import Quorvel
 // Developer launcher: the game in the player's plain document viewer, without the player's
 // services (no configuration, no stored settings).
 DocumentViewer {
-    title: qsTr("Plunio Standard")
+    title: main.appTr("app.views.launchers.viewerTitle", "Plunio")
 
     Main {
         id: main

@@ -1,6 +1,6 @@
 #include "hosted/quorvel/quorvelplayer.h"
 
-#include "shell/jsonfile.h"
+#include "hosted/quorvel/playeroptions.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -125,11 +125,7 @@ void QuorvelPlayer::clearAppState()
 
 QVariant QuorvelPlayer::configuration() const
 {
-    static const QStringList names{u"pc-standard"_s, u"pc-server"_s, u"floor-standard"_s, u"floor-server"_s};
-    if (!names.contains(m_configurationName))
-        return {};
-    const QVariant record = readJsonFile(u"qrc:/plunioapp/config/config-"_s + m_configurationName + u".json"_s);
-    return record.typeId() == QMetaType::QVariantMap ? record : QVariant();
+    return PlayerOptions::configurationRecord(m_configurationName);
 }
 
 QStringList QuorvelPlayer::getLevels(const QString &editionId) const { return m_catalog.levels(editionId); }
