@@ -36,9 +36,13 @@ void ModeBar::setSources(ToolsModel *tools, EditorController *editor, WebSocketC
         connect(editor->events(), &RecordListModel::countChanged, this, &ModeBar::viewChanged);
         connect(editor->functions(), &QAbstractItemModel::dataChanged, this, &ModeBar::viewChanged);
     }
-    if (network)
+    if (network) {
         connect(network, &WebSocketController::multiModeChanged, this, &ModeBar::viewChanged);
+        connect(network, &WebSocketController::typeChanged, this, &ModeBar::networkButtonsChanged);
+        connect(network, &WebSocketController::serverDownloadCodeChanged, this, &ModeBar::networkButtonsChanged);
+    }
     emit viewChanged();
+    emit networkButtonsChanged();
 }
 
 const ModeBarState &ModeBar::current() const
@@ -78,6 +82,7 @@ void ModeBar::setCodeSended(bool sent)
         return;
     m_codeSended = sent;
     emit codeSendedChanged();
+    emit networkButtonsChanged();
 }
 
 void ModeBar::setSelectedEventNumber(const QString &number)
@@ -250,6 +255,33 @@ void ModeBar::repairAccepted()
 {
     setRepairVisible(false);
     emit accepted();
+}
+
+bool ModeBar::downloadButtonVisible() const { return m_network && m_network->isServer(); }
+bool ModeBar::sendButtonVisible() const { return m_network && m_network->isClient(); }
+
+// Once the host has asked for the program, it has it: the button stays inert until the host
+// starts the next level or closes its end dialog.
+bool ModeBar::sendButtonEnabled() const { return sendButtonVisible() && !m_network->serverDownloadCode(); }
+
+QString ModeBar::sendTextKey() const
+{
+    const bool sent = m_codeSended || (m_network && m_network->serverDownloadCode());
+    return sent ? u"sendCodeButtonStateOff"_s : u"sendCodeButtonStateOn"_s;
+}
+
+void ModeBar::sendCodeClicked()
+{
+    if (!sendButtonEnabled() || m_codeSended)
+        return;
+    emit btnSendCodeToServer();
+    setCodeSended(true);
+}
+
+void ModeBar::downloadCodeClicked()
+{
+    if (downloadButtonVisible())
+        emit btnDownloadCodesFromPlayers();
 }
 
 } // namespace plunio

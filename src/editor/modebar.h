@@ -59,6 +59,13 @@ class ModeBar : public QObject
     Q_PROPERTY(int preview READ preview NOTIFY viewChanged)
     // The repair overlay after a failed run.
     Q_PROPERTY(bool repairVisible READ repairVisible WRITE setRepairVisible NOTIFY repairVisibleChanged)
+    // Two-player host: the "Get players' code" button is shown.
+    Q_PROPERTY(bool downloadButtonVisible READ downloadButtonVisible NOTIFY networkButtonsChanged)
+    // Two-player client: the send button is shown, takes presses, and its text key
+    // ("sendCodeButtonStateOn" or, once sent or asked for by the host, "sendCodeButtonStateOff").
+    Q_PROPERTY(bool sendButtonVisible READ sendButtonVisible NOTIFY networkButtonsChanged)
+    Q_PROPERTY(bool sendButtonEnabled READ sendButtonEnabled NOTIFY networkButtonsChanged)
+    Q_PROPERTY(QString sendTextKey READ sendTextKey NOTIFY networkButtonsChanged)
 public:
     explicit ModeBar(BlocksController &blocks, QObject *parent = nullptr);
     // The toolbox (event and function categories, parameters), the lists (start option,
@@ -100,6 +107,10 @@ public:
     int preview() const;
     bool repairVisible() const { return m_repairVisible; }
     void setRepairVisible(bool on);
+    bool downloadButtonVisible() const;
+    bool sendButtonVisible() const;
+    bool sendButtonEnabled() const;
+    QString sendTextKey() const;
 
     // lastState becomes the current state, then `state` the shown one.
     Q_INVOKABLE void switchStateTo(const QString &state);
@@ -112,6 +123,10 @@ public:
     Q_INVOKABLE void editParametersClicked();
     // The repair overlay's button.
     Q_INVOKABLE void repairAccepted();
+    // The client's send button: raises btnSendCodeToServer once, until codeSended is cleared.
+    Q_INVOKABLE void sendCodeClicked();
+    // The host's "Get players' code" button.
+    Q_INVOKABLE void downloadCodeClicked();
 
 signals:
     void stateChanged();
@@ -120,12 +135,17 @@ signals:
     void codeSendedChanged();
     void selectionChanged();
     void repairVisibleChanged();
+    void networkButtonsChanged();
     void btnBackClicked();
     void btnAddFunctionClicked(bool switchState);
     void btnAddEventClicked();
     void btnRemoveFunctionClicked(int funcIndex, int funcId);
     void btnEditFunctionParams(int funcIndex, int funcId);
     void btnFunctionsClicked();
+    // Two-player: the client's program is to go to the host / every client is asked for its
+    // program.
+    void btnSendCodeToServer();
+    void btnDownloadCodesFromPlayers();
     // The repair button was pressed (the overlay hides).
     void accepted();
 

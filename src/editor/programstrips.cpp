@@ -50,10 +50,14 @@ void ProgramStrips::setStrip(int index, BlockList *list)
 
 void ProgramStrips::setCodeSended(int strip, bool sent)
 {
-    if (strip < 0 || strip >= 2 || m_codeSended[strip] == sent)
-        return;
-    m_codeSended[strip] = sent;
-    emit codeSendedChanged();
+    if (PlayerStrip *p = player(strip))
+        p->setCodeSended(sent);
+}
+
+void ProgramStrips::setServerClickPlayButton(bool on)
+{
+    for (PlayerStrip &p : m_players)
+        p.setServerClickPlayButton(on);
 }
 
 } // namespace plunio

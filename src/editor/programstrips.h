@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/blocklist.h"
+#include "editor/playerstrip.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -16,6 +17,9 @@ class ProgramStrips : public QObject
     Q_PROPERTY(plunio::BlockList *blocksModel READ blocksModel WRITE setBlocksModel NOTIFY blocksModelChanged)
     Q_PROPERTY(plunio::BlockList *blocksModel1 READ blocksModel1 WRITE setBlocksModel1 NOTIFY blocksModel1Changed)
     Q_PROPERTY(plunio::BlockList *blocksModel2 READ blocksModel2 WRITE setBlocksModel2 NOTIFY blocksModel2Changed)
+    // Two-player host: player I's strip (the main one) and player II's (the second).
+    Q_PROPERTY(plunio::PlayerStrip *player1 READ player1 CONSTANT)
+    Q_PROPERTY(plunio::PlayerStrip *player2 READ player2 CONSTANT)
 public:
     explicit ProgramStrips(QObject *parent = nullptr);
 
@@ -29,12 +33,17 @@ public:
     BlockList *strip(int index) const;
     void setStrip(int index, BlockList *list);
 
+    PlayerStrip *player1() { return &m_players[0]; }
+    PlayerStrip *player2() { return &m_players[1]; }
+    // Strip 0 or 1's player; null for any other strip.
+    PlayerStrip *player(int strip) { return strip == 0 || strip == 1 ? &m_players[strip] : nullptr; }
     // Host: strip 0 or 1 shows that player I's / player II's program has arrived.
-    Q_INVOKABLE bool codeSended(int strip) const { return strip >= 0 && strip < 2 && m_codeSended[strip]; }
+    bool codeSended(int strip) const { return (strip == 0 || strip == 1) && m_players[strip].codeSended(); }
     void setCodeSended(int strip, bool sent);
+    // Both players' strips show their real blocks (Play) or blank ones (a host's new level).
+    void setServerClickPlayButton(bool on);
 
 signals:
-    void codeSendedChanged();
     void blocksModelChanged();
     void blocksModel1Changed();
     void blocksModel2Changed();
@@ -43,7 +52,7 @@ private:
     QPointer<BlockList> m_main;
     QPointer<BlockList> m_second;
     QPointer<BlockList> m_third;
-    bool m_codeSended[2] = {false, false};
+    PlayerStrip m_players[2];
 };
 
 } // namespace plunio

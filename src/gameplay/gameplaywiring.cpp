@@ -21,6 +21,9 @@ void connectGameplay(const GameplayAssembly &gameplay, Game &game, ModeBar &mode
     PlayButton *play = gameplay.playButton.get();
     ModeBar *bar = &modeBar;
     QObject::connect(&game, &Game::outcomeDecided, play, &PlayButton::outcomeDecided);
+    // A host's Play uncovers both players' programs.
+    ProgramStrips *strips = &code.strips();
+    QObject::connect(play, &PlayButton::playClicked, strips, [strips] { strips->setServerClickPlayButton(true); });
     QObject::connect(screen, &GameplayScreen::modeBarSwitchRequested, bar, &ModeBar::switchStateTo);
     // Back in the edit view, the strips the screen names lose their program and their block.
     CodeEditor *editor = &code;

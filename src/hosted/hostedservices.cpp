@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "hosted/hostedroot.h"
 #include "hosted/interactionsettings.h"
+#include "hosted/quorvel/connectedclientsmodel.h"
 #include "hosted/quorvel/devicemanager.h"
 #include "hosted/quorvel/playeroptions.h"
 #include "hosted/quorvel/quorvelplayer.h"
@@ -85,6 +86,8 @@ void HostedServices::publish(QQmlContext &context) const
     context.setContextProperty(u"quorvelPlayer"_s, m_player.get());
     context.setContextProperty(u"deviceManager"_s, m_devices.get());
     context.setContextProperty(u"webSocketServer"_s, m_server.get());
+    // The player's client list, as the server's own child.
+    context.setContextProperty(u"connectedClientsModel"_s, new ConnectedClientsModel(*m_server, m_server.get()));
     context.setContextProperty(u"interactionSettings"_s, m_interaction.get());
 }
 

@@ -33,8 +33,7 @@ NetworkPeer::Slot ControllerPeer::slot(int row) const
 {
     if (row < 0 || row >= m_slots.count())
         return {};
-    const WebCharactersModel::Slot &held = m_slots.slot(row);
-    return {held.character, held.clientId, held.isChosen, held.connected};
+    return m_slots.slot(row);
 }
 
 void ControllerPeer::connectTo(const QString &address) { m_controller.connect(address); }

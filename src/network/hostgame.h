@@ -11,7 +11,7 @@ namespace plunio {
 class WebCharactersModel;
 class WebSocketController;
 
-// The host's side of a two-player game: it gives connecting clients their hero slotData, notices
+// The host's side of a two-player game: it gives connecting clients their hero slots, notices
 // clients that drop out or come back, checks the hero choices and collects the two programs,
 // which it merges (player I's first) and loads. Only in the host role; every frame is checked
 // before it changes anything, and a client speaks only for its own slot.

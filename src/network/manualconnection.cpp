@@ -24,6 +24,14 @@ QString ManualConnection::address() const
     return m_boxes.join(u'.');
 }
 
+void ManualConnection::setQrCode(bool on)
+{
+    if (on == m_qrCode)
+        return;
+    m_qrCode = on;
+    emit changed();
+}
+
 void ManualConnection::show(const QString &state)
 {
     m_state = state;

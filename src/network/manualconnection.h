@@ -24,6 +24,9 @@ class ManualConnection : public QObject
     Q_PROPERTY(int receivingBox READ receivingBox NOTIFY changed)
     // The boxes take taps and the keypad edits them ("CLIENT").
     Q_PROPERTY(bool ipInteractive READ ipInteractive NOTIFY changed)
+    // The hosting root's QR switch (off in every root): the screen shows its QR picture beside
+    // the instructions.
+    Q_PROPERTY(bool qrCode READ qrCode WRITE setQrCode NOTIFY changed)
 public:
     static constexpr const char *kEmptyBox = "---";
 
@@ -37,6 +40,8 @@ public:
     int accSection() const { return m_accSection; }
     int receivingBox() const { return m_receiving; }
     bool ipInteractive() const { return m_state == u"CLIENT"; }
+    bool qrCode() const { return m_qrCode; }
+    void setQrCode(bool on);
     // The four boxes joined by "." ("" while a box shows "---").
     QString address() const;
 
@@ -67,6 +72,7 @@ private:
     QStringList m_boxes;
     int m_accSection = 1;
     int m_receiving = 0;
+    bool m_qrCode = false;
 };
 
 } // namespace plunio

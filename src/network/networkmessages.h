@@ -40,7 +40,7 @@ QString accessRequest(const QStringList &editionIds);
 QString accessAllowed(const QString &editionId);        // {type, descSerialId}
 QString accessDenied();                                 // {type "ACCESS_TO_EFFECT_DENIED"}
 
-// Hero slotData; `slotData` is the slot snapshot (hero1_*, hero2_*).
+// Hero slots; `slotData` is the slot snapshot (hero1_*, hero2_*).
 QString modelUpdate(int clientId, const QJsonObject &slotData);        // {type, clientId, data}
 QString character(const QString &name, int clientId);               // {type, clientId, data {name}}
 QString characterInaccessible(const QString &hero, const QJsonObject &slotData); // {type, hero, data}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "network/heroslot.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
@@ -11,13 +13,7 @@ class NetworkPeer : public QObject
 {
     Q_OBJECT
 public:
-    // One hero slot: row 0 is player I, row 1 player II.
-    struct Slot {
-        QString character = QStringLiteral("?");
-        int clientId = -1;
-        bool isChosen = false;
-        bool connected = false;
-    };
+    using Slot = HeroSlot;
 
     using QObject::QObject;
 

@@ -2,6 +2,8 @@
 
 #include "board/globallevellist.h"
 #include "dialogs/gamedialogs.h"
+#include "editor/blocklistset.h"
+#include "editor/editorcontroller.h"
 #include "editor/modebar.h"
 #include "editor/programstrips.h"
 #include "engine/queueengine.h"
@@ -11,6 +13,7 @@
 #include "network/reconnectstate.h"
 #include "screens/screenset.h"
 #include "network/twoplayerscreencalls.h"
+#include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
 #include "screens/viewroot.h"
 
@@ -57,7 +60,8 @@ void connectNetwork(NetworkAssembly &network, const NetworkTargets &t)
     c.openLevel = [view](int level) { view->showLoadingScreen(level, true); };
     c.reconnectToLevel = [view](int level) { view->reconnect(level); };
     c.useEdition = [controller](const QString &id) { emit controller->editionChosen(id); };
-    c.currentProgram = [engine = &t.engine] { return QVariant(engine->serialize().toVariantMap()); };
+    const auto currentProgram = [engine = &t.engine] { return QVariant(engine->serialize().toVariantMap()); };
+    c.currentProgram = currentProgram;
     c.setCodeFromServer = [game = &t.game](const QString &program) { game->setCodeFromServer(program); };
     c.requestExitLevel = [view] { view->requestExitLevel(); };
     c.showMainMenu = [view] { view->showMainMenu(); };
@@ -87,11 +91,43 @@ void connectNetwork(NetworkAssembly &network, const NetworkTargets &t)
     });
     QObject::connect(reconnect, &ReconnectState::fail, dialogs, &GameDialogs::showServerError);
 
-    // Emptying the collected programs takes the strips' sent marks with them.
-    QObject::connect(view, &ViewRoot::codesFromClientsCleaned, &t.strips, [strips = &t.strips] {
+    // Emptying the collected programs takes the strips' sent marks with them, and a host's
+    // strips hide the next programs again until Play.
+    ProgramStrips *strips = &t.strips;
+    QObject::connect(view, &ViewRoot::codesFromClientsCleaned, strips, [strips](bool showBlocks) {
         strips->setCodeSended(0, false);
         strips->setCodeSended(1, false);
+        strips->setServerClickPlayButton(showBlocks);
     });
+    const auto followRole = [strips, controller] { strips->setServerClickPlayButton(!controller->isServer()); };
+    followRole();
+    QObject::connect(controller, &WebSocketController::typeChanged, strips, followRole);
+    // Each player's strip names the hero of that player's slot.
+    WebCharactersModel *heroSlots = network.characters;
+    QObject::connect(heroSlots, &WebCharactersModel::changed, strips, [strips, heroSlots] {
+        for (int player = 0; player < 2; ++player)
+            strips->player(player)->setHero(heroSlots->getDataOfClient(player));
+    });
+
+    // A host's strips show the programs the game names once both players' are merged.
+    EditorController *editor = &t.editor;
+    QObject::connect(view, &ViewRoot::eventStripsChanged, strips, [strips, view, editor, controller] {
+        if (!controller->isServer())
+            return;
+        const QVariantList rows = view->eventStrips();
+        for (int strip = 0; strip < 2; ++strip) {
+            const int row = rows.value(strip, -1).toInt();
+            strips->setStrip(strip, row < 0 ? nullptr : editor->eventLists()->list(row));
+        }
+    });
+
+    // The mode bar's program exchange: a client sends its program, a host asks for both.
+    QObject::connect(&t.modeBar, &ModeBar::btnSendCodeToServer, controller, [controller, view, currentProgram] {
+        controller->sendMessageToServer(
+            controller->getCodeMessage(currentProgram(), view->currentCharacter(), controller->clientId()));
+    });
+    QObject::connect(&t.modeBar, &ModeBar::btnDownloadCodesFromPlayers, controller,
+                     [controller] { controller->sendMessageToAllClients(controller->getCodeRequestMessage()); });
 }
 
 } // namespace plunio

@@ -7,6 +7,7 @@
 
 namespace plunio {
 
+class EditorController;
 class Game;
 class GameDialogs;
 class GlobalLevelList;
@@ -18,8 +19,8 @@ class StepRunner;
 class ViewRoot;
 
 // What the two-player handlers act on in the game: the game controller with its engine and
-// step timer, the dialog set, the screen switcher, the mode bar, the program strips and the
-// level list.
+// step timer, the dialog set, the screen switcher, the mode bar, the program strips, the
+// level list and the editor's program lists.
 struct NetworkTargets {
     Game &game;
     QueueEngine &engine;
@@ -29,6 +30,7 @@ struct NetworkTargets {
     ModeBar &modeBar;
     ProgramStrips &strips;
     GlobalLevelList &levels;
+    EditorController &editor;
 };
 
 // The host's calls into the game: the step timer, merging and loading the two programs (player

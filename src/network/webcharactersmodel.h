@@ -1,5 +1,7 @@
 #pragma once
 
+#include "network/heroslot.h"
+
 #include <QtCore/QAbstractListModel>
 #include <QtCore/QJsonObject>
 #include <QtCore/QList>
@@ -8,7 +10,7 @@
 
 namespace plunio {
 
-// The two hero slotData of the two-player mode: row 0 is player I, row 1 player II. A slot holds
+// The two hero slots of the two-player mode: row 0 is player I, row 1 player II. A slot holds
 // the hero id (`character`, "?" while none is chosen), the client that took it (`clientId`, -1
 // while free), whether its player confirmed the hero and whether its client is connected.
 // The names of the operations are the ones the screens and the host's peers know, spelling
@@ -19,12 +21,7 @@ class WebCharactersModel : public QAbstractListModel
     // Always 2.
     Q_PROPERTY(int count READ count CONSTANT)
 public:
-    struct Slot {
-        QString character = QStringLiteral("?");
-        int clientId = -1;
-        bool isChosen = false;
-        bool connected = false;
-    };
+    using Slot = HeroSlot;
     enum Roles { CharacterRole = Qt::UserRole + 1, ClientIdRole, IsChosenRole, ConnectedRole };
 
     explicit WebCharactersModel(QObject *parent = nullptr);

@@ -77,6 +77,7 @@ ViewRoot::ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeB
     }
     m_levelHelp.setTitleOfUntitledPage(text(u"app.views.viewLevelHelp.title"_s) + u" 0"_s);
     connect(&m_modeBar, &ModeBar::stateChanged, this, &ViewRoot::modeBarStateChanged);
+    connect(&m_welcome, &WelcomeProgress::reconnect, this, &ViewRoot::rejoinLevel);
 }
 
 QString ViewRoot::modeBarState() const
@@ -859,8 +860,19 @@ void ViewRoot::resetPopupsViewMultiMode()
 void ViewRoot::reconnect(int levelIndex)
 {
     setLevelIndex(levelIndex);
+    // The welcome screen answers its flag with its reconnect signal. The flag stays raised
+    // after start-up, so a later reconnection in the same run rejoins the level directly.
+    if (m_welcome.reconnecting())
+        rejoinLevel();
+    else
+        m_welcome.setReconnecting(true);
+}
+
+void ViewRoot::rejoinLevel()
+{
+    m_screens.hide(ScreenSet::MainPanel);
     m_screens.hide(ScreenSet::ChooseCharacter);
-    showLoadingScreen(levelIndex, true);
+    showLoadingScreen(m_levelIndex, true);
 }
 
 void ViewRoot::resetMainPanelView()

@@ -293,7 +293,8 @@ public:
     Q_INVOKABLE void resetMainPanelView();
     // Two-player: the block-parameter popups and confirmations close, no screen or dialog.
     Q_INVOKABLE void resetPopupsViewMultiMode();
-    // Two-player client back with its host: that level opens again through the loading screen.
+    // Two-player client back with its host: that level opens again through the loading screen,
+    // after the welcome screen has shown its menu (early, when its loads are still running).
     Q_INVOKABLE void reconnect(int levelIndex);
     // A two-player client lost its host: out of the level to the menu, the lobby reset.
     void leaveForServerError();
@@ -366,6 +367,8 @@ signals:
     void eventStripsChanged();
 
 private:
+    // The lobby and the hero choice give way to the loading screen of the current level.
+    void rejoinLevel();
     bool isClient() const;
     bool multiMode() const;
     bool clientConnected() const;

@@ -210,7 +210,8 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
                     *m_screens->navigation);
     // The two-player messages act on the game, the dialogs and the screens.
     connectNetwork(*m_network, NetworkTargets{*m_game, *m_queueEngine, *m_runner, *m_dialogs->dialogs, *m_screens->view,
-                                              *m_modeBar, m_codeEditor->strips(), *m_levelModels->levels});
+                                              *m_modeBar, m_codeEditor->strips(), *m_levelModels->levels,
+                                              *m_editorController});
 
     // The level editor writes straight into the live board; its START cells show the hero.
     m_configurator = std::make_unique<ConfiguratorAssembly>(

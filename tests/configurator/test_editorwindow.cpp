@@ -1,7 +1,7 @@
 // The level editor on the game's own window, as a developer uses it: the developer mode switched
 // with the hidden keys, a level opened from the level list's edit button, palette entries
 // dragged and clicked onto the board, a new board, and the level saved and opened again.
-#include "../gameplay/gamewindow.h"
+#include "gamewindow.h"
 
 #include "board/boardmodel.h"
 #include "configurator/leveleditor.h"

@@ -1,7 +1,7 @@
 // The end-of-run dialogs in the game's own window: a picture of every dialog at both scale
 // factors and in both languages, and presses on the win and wrong-code dialogs after real runs,
 // followed to where the game goes.
-#include "testsupport.h"
+#include "gamewindow.h"
 
 #include "dialogs/gamedialogs.h"
 #include "dialogs/rundialog.h"
@@ -11,18 +11,15 @@
 #include "screens/viewroot.h"
 #include "screens/viewrootnavigation.h"
 #include "shell/compositionroot.h"
-#include "shell/startup.h"
 #include "shell/translations.h"
 
-#include "plunio_qml_plugins.h"
-
-#include <QtQml/QQmlApplicationEngine>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 #include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace plunio;
@@ -77,7 +74,7 @@ private:
     // Loads the level and plays a program: the reference solution when `program` is empty.
     void playLevel(int level, const QVariantMap &program = {});
 
-    QQmlApplicationEngine m_engine;
+    std::unique_ptr<GameWindow> m_game;
     QQuickWindow *m_window = nullptr;
     CompositionRoot *m_root = nullptr;
     ManualScheduler *m_clock = nullptr;
@@ -85,17 +82,11 @@ private:
 
 void TestDialogScreens::initTestCase()
 {
-    test::prepareEngine(m_engine);
-    m_engine.load(rootDocumentUrl());
-    QCOMPARE(m_engine.rootObjects().size(), 1);
-    m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().first());
-    QVERIFY(m_window);
-    m_root = test::sharedObjects(m_engine);
-    m_clock = test::manualScheduler(m_engine);
-    QVERIFY(QMetaObject::invokeMethod(m_window, "init", Q_ARG(QVariant, u"pl"_s)));
-    QObject *levels = m_root->object(u"globalLevelList"_s);
-    QTRY_VERIFY(levels->property("count").toInt() > 10);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_game = std::make_unique<GameWindow>();
+    QVERIFY(!QTest::currentTestFailed());
+    m_window = &m_game->window();
+    m_root = &m_game->root();
+    m_clock = &m_game->clock();
     resize(QSize(1920, 1080), 1.4);
 }
 

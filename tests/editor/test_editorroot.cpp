@@ -1,7 +1,7 @@
 // The code editor on the game's own root window, as a child uses it: the level opened from the
 // level list, a nested program with a function and a second program built by presses, Play
 // pressed, and the running block lit during the run.
-#include "../gameplay/gamewindow.h"
+#include "gamewindow.h"
 #include "editorsteps.h"
 
 #include "board/recordlistmodel.h"

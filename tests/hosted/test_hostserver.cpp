@@ -3,6 +3,8 @@
 // controller's access check answering through it, sending to one client and to all, and the
 // status lines.
 #include "engine/scheduler.h"
+#include "hosted/quorvel/connectedclient.h"
+#include "hosted/quorvel/connectedclientsmodel.h"
 #include "hosted/quorvel/websocketserver.h"
 #include "network/accesscheck.h"
 #include "network/websocketcontroller.h"
@@ -88,6 +90,8 @@ void TestHostServer::clientsKeepTheirIndex()
     QSignalSpy connected(m_server.get(), &HostLink::clientConnected);
     QSignalSpy reconnected(m_server.get(), &HostLink::clientReconnected);
     QSignalSpy changed(m_server.get(), &HostLink::clientsChanged);
+    // The list a hosting root reads: one client object per place, by index.
+    ConnectedClientsModel list(*m_server);
     auto first = connectClient(1);
     QVERIFY(first);
     auto second = connectClient(2);
@@ -101,6 +105,13 @@ void TestHostServer::clientsKeepTheirIndex()
     QCOMPARE(m_server->clientCount(), 2);
     QVERIFY(!m_server->isClientClosed(1));
     QCOMPARE(m_server->clients(), (QVariantList{QVariantMap{{u"closed"_s, true}}, QVariantMap{{u"closed"_s, false}}}));
+    QCOMPARE(list.count(), 2);
+    QVERIFY(list.get(0)->closed() && !list.get(1)->closed());
+    QCOMPARE(list.data(list.index(0), ConnectedClientsModel::ClosedRole).toBool(), true);
+    QVERIFY(!list.get(2));
+    // A client object sends to its own client only.
+    list.get(1)->sendTextMessage(u"to two"_s);
+    QTRY_COMPARE(second->received, QStringList{u"to two"_s});
 
     // The same device comes back: its old place, announced as a reconnection.
     const qsizetype changesBefore = changed.size();
@@ -108,6 +119,8 @@ void TestHostServer::clientsKeepTheirIndex()
     QVERIFY(back->waitOpen());
     QTRY_VERIFY(!m_server->isClientClosed(0));
     QCOMPARE(m_server->clientCount(), 2);
+    QCOMPARE(list.count(), 2);
+    QVERIFY(!list.get(0)->closed());
     QCOMPARE(reconnected.size(), 1);
     QCOMPARE(reconnected.first().first().toInt(), 0);
     QCOMPARE(connected.size(), 2);

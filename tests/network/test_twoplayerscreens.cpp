@@ -2,8 +2,8 @@
 // the host role and in the player role, every step a mouse press on the item on the screen, and
 // a screenshot of each screen at full HD and at 1280x800. Where a peer would answer, the test
 // plays its part through the network side.
+#include "gamewindow.h"
 #include "networkfakes.h"
-#include "testsupport.h"
 
 #include "engine/scheduler.h"
 #include "network/connectioninfo.h"
@@ -19,10 +19,7 @@
 #include "shell/compositionroot.h"
 #include "shell/startup.h"
 
-#include "plunio_qml_plugins.h"
-
 #include <QtGui/QGuiApplication>
-#include <QtQml/QQmlApplicationEngine>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <QtWebSockets/QWebSocket>
@@ -35,87 +32,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace plunio;
-
-namespace {
-
-// One game window with a network role, from the welcome screen's menu on.
-struct GameWindow
-{
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    QQuickWindow *window = nullptr;
-    CompositionRoot *root = nullptr;
-    ManualScheduler *clock = nullptr;
-
-    // `port`: where a client's socket goes (set before the role, whose first connection would
-    // otherwise try the default two-player port of this machine).
-    bool start(WebSocketController::Type role, const QString &language = u"pl"_s, quint16 port = 1)
-    {
-        engine = std::make_unique<QQmlApplicationEngine>();
-        test::prepareEngine(*engine);
-        root = test::sharedObjects(*engine);
-        clock = test::manualScheduler(*engine);
-        root->webSocketController().setPort(QString::number(port));
-        root->webSocketController().setType(role);
-        engine->load(rootDocumentUrl());
-        if (engine->rootObjects().size() != 1)
-            return false;
-        window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
-        if (!window || !QTest::qWaitForWindowExposed(window))
-            return false;
-        QMetaObject::invokeMethod(window, "init", Q_ARG(QVariant, language));
-        return QTest::qWaitFor([this] { return view().welcome()->value() == WelcomeProgress::kLoads; }, 10000);
-    }
-    ViewRoot &view() const { return root->viewRoot(); }
-    TwoPlayerScreens &screens() const { return root->twoPlayerScreens(); }
-    QStringList visible() const { return view().screens()->visibleNames(); }
-
-    QQuickItem *item(const QString &name) const
-    {
-        QQuickItem *found = nullptr;
-        for (int i = 0; i < 100 && !(found = test::lastVisibleItem(window->contentItem(), name)); ++i)
-            QTest::qWait(20);
-        return found;
-    }
-    bool press(const QString &name) const
-    {
-        QQuickItem *target = item(name);
-        if (!target) {
-            qWarning().noquote() << u"nothing visible named"_s << name;
-            return false;
-        }
-        test::clickItem(*window, *target);
-        return true;
-    }
-    void advance(int ms) const
-    {
-        clock->advance(ms);
-        QTest::qWait(30);
-    }
-    // Full HD, then 1280x800 with the suffix "-1280x800".
-    bool shots(const QString &name) const
-    {
-        QTest::qWait(150);
-        bool ok = !test::writeScreenshot(*window, name).isEmpty();
-        const QRect full = window->geometry();
-        window->setVisibility(QWindow::Windowed);
-        // Leaving full screen may restore the old size after the first resize: ask until it holds.
-        QTest::qWaitFor([this] {
-            window->resize(1280, 800);
-            QTest::qWait(50);
-            return window->width() == 1280 && window->height() == 800;
-        }, 3000);
-        QTest::qWait(150);
-        ok = ok && !test::writeScreenshot(*window, name + u"-1280x800"_s).isEmpty();
-        // Without a window manager the full-screen state alone does not bring the size back.
-        window->resize(full.size());
-        window->setVisibility(QWindow::FullScreen);
-        QTest::qWaitFor([this, full] { return window->geometry().size() == full.size(); }, 2000);
-        QTest::qWait(100);
-        return ok;
-    }
-};
-
-} // namespace
 
 class TestTwoPlayerScreens : public QObject
 {
@@ -130,20 +46,20 @@ private slots:
 void TestTwoPlayerScreens::noRoleKeepsTheSinglePlayerRoad()
 {
     GameWindow game;
-    QVERIFY(game.start(WebSocketController::Unknown));
+    QVERIFY(!QTest::currentTestFailed());
     QVERIFY(game.press(u"btnStart"_s));
     QCOMPARE(game.visible(), QStringList{u"levelList"_s});
 }
 
 void TestTwoPlayerScreens::hostRoad()
 {
-    GameWindow game;
-    QVERIFY(game.start(WebSocketController::Server));
-    QVariantMap record = game.root->appState().record().toMap();
+    GameWindow game({.role = WebSocketController::Server});
+    QVERIFY(!QTest::currentTestFailed());
+    QVariantMap record = game.root().appState().record().toMap();
     record.insert(u"showFirstStep"_s, false);
     record.insert(u"showAppDownload"_s, true);
-    game.root->appState().setRecord(record);
-    LobbyState &lobby = *game.screens().lobby();
+    game.root().appState().setRecord(record);
+    LobbyState &lobby = *game.root().twoPlayerScreens().lobby();
 
     // Start shows the download page; Next without the tick leads to the host's page.
     QVERIFY(game.press(u"btnStart"_s));
@@ -173,7 +89,7 @@ void TestTwoPlayerScreens::hostRoad()
     // Both players join (the host's bookkeeping gives them their slots): Next leads to the hero
     // choice, after the clients were told to open theirs.
     test::FakeHostLink link;
-    WebSocketController &controller = game.root->webSocketController();
+    WebSocketController &controller = game.root().webSocketController();
     link.edition = controller.appDescSerialsId().value(0);
     controller.setHostLink(&link);
     const QString request = messages::accessRequest(controller.appDescSerialsId());
@@ -189,15 +105,15 @@ void TestTwoPlayerScreens::hostRoad()
     QCOMPARE(link.toAll.size(), 1);
     QVERIFY(link.toAll.first().contains(u"HERO_CHOOSE_ACTIVE"_s));
     QCOMPARE(game.visible(), (QStringList{u"welcome"_s, u"chooseCharacter"_s}));
-    QCOMPARE(game.screens().heroChoice()->state(), u"SERVER"_s);
+    QCOMPARE(game.root().twoPlayerScreens().heroChoice()->state(), u"SERVER"_s);
     QVERIFY(game.item(u"heroChoicePlayers"_s));
 
     // The players' picks fill the cards; Next takes everyone to the level list.
     link.receive(0, controller.getCharacterMessage(u"b1"_s, 0));
-    QVERIFY(!game.screens().heroChoice()->nextEnabled());
-    QCOMPARE(game.screens().heroChoice()->leftHero(), u"b1"_s);
+    QVERIFY(!game.root().twoPlayerScreens().heroChoice()->nextEnabled());
+    QCOMPARE(game.root().twoPlayerScreens().heroChoice()->leftHero(), u"b1"_s);
     link.receive(1, controller.getCharacterMessage(u"main"_s, 1));
-    QVERIFY(game.screens().heroChoice()->nextEnabled());
+    QVERIFY(game.root().twoPlayerScreens().heroChoice()->nextEnabled());
     QVERIFY(game.shots(u"screen-hero-choice-host"_s));
     QVERIFY(game.press(u"heroChoiceNextButton"_s));
     QVERIFY(link.toAll.last().contains(u"SWITCH_TO_LEVELS"_s));
@@ -207,10 +123,10 @@ void TestTwoPlayerScreens::hostRoad()
 
 void TestTwoPlayerScreens::hostConnectionInfo()
 {
-    GameWindow game;
-    QVERIFY(game.start(WebSocketController::Server));
-    ConnectionInfo &info = *game.screens().connectionInfo();
-    game.screens().showConnectInfoView();
+    GameWindow game({.role = WebSocketController::Server});
+    QVERIFY(!QTest::currentTestFailed());
+    ConnectionInfo &info = *game.root().twoPlayerScreens().connectionInfo();
+    game.root().twoPlayerScreens().showConnectInfoView();
     QVERIFY(game.visible().contains(u"connectionInfo"_s));
     QVERIFY(game.item(u"connectionInfoHeader"_s));
     game.advance(25000);
@@ -242,9 +158,9 @@ void TestTwoPlayerScreens::clientRoad()
         peer->sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
     };
 
-    GameWindow game;
-    QVERIFY(game.start(WebSocketController::Client, u"en"_s, host.serverPort()));
-    LobbyState &lobby = *game.screens().lobby();
+    GameWindow game({.language = u"en"_s, .role = WebSocketController::Client, .port = host.serverPort()});
+    QVERIFY(!QTest::currentTestFailed());
+    LobbyState &lobby = *game.root().twoPlayerScreens().lobby();
     QVERIFY(game.press(u"btnStart"_s));
     QCOMPARE(game.visible(), (QStringList{u"welcome"_s, u"mainPanel"_s}));
     QCOMPARE(lobby.state(), u"CLIENT"_s);
@@ -254,7 +170,7 @@ void TestTwoPlayerScreens::clientRoad()
     // The host's address typed on the keypad: a 0 first is refused, a mistyped part cleared.
     QVERIFY(game.press(u"btnManualConnect"_s));
     QCOMPARE(game.visible(), (QStringList{u"welcome"_s, u"manualConnection"_s}));
-    ManualConnection &manual = *game.screens().manualConnection();
+    ManualConnection &manual = *game.root().twoPlayerScreens().manualConnection();
     for (const QString &key : {u"0"_s, u"1"_s, u"2"_s, u"7"_s, u"1"_s, u"5"_s})
         QVERIFY(game.press(u"key_"_s + key));
     QCOMPARE(manual.boxes(), (QStringList{u"127"_s, u"15"_s, u"---"_s, u"---"_s}));
@@ -269,13 +185,26 @@ void TestTwoPlayerScreens::clientRoad()
     QCOMPARE(manual.address(), u"127.1.1.1"_s);
     QVERIFY(game.shots(u"screen-manual-connection"_s));
 
+    // Under a root that switches the QR picture on, the instructions and the keypad make room
+    // for it at the right.
+    manual.setQrCode(true);
+    QQuickItem *qr = game.item(u"qrImage"_s);
+    QQuickItem *info = game.item(u"infoContainer"_s);
+    QVERIFY(qr && info);
+    const QRectF qrBox = qr->mapRectToScene(QRectF(0, 0, qr->width(), qr->height()));
+    const QRectF infoBox = info->mapRectToScene(QRectF(0, 0, info->width(), info->height()));
+    QVERIFY2(!qrBox.intersects(infoBox) && qrBox.left() > infoBox.left(), "the picture covers the instructions");
+    QVERIFY(game.shots(u"connection-info-qrcode"_s));
+    manual.setQrCode(false);
+    QVERIFY(!game.item(u"qrImage"_s));
+
     // OK connects; the open socket closes the screen for the lobby, which shows the handshake.
     QVERIFY(game.press(u"okButton"_s));
     QTRY_VERIFY(peer && !frames.isEmpty());
     QTRY_COMPARE(game.visible(), (QStringList{u"welcome"_s, u"mainPanel"_s}));
     QVERIFY(!lobby.nextEnabled());
     // The host's slot for this client (its "modelUpdate"), then its allowance.
-    peer->sendTextMessage(game.root->webSocketController().getUpdateOnNewConnectMessage(0));
+    peer->sendTextMessage(game.root().webSocketController().getUpdateOnNewConnectMessage(0));
     send(u"ACCESS_TO_EFFECT_ALLOWED"_s);
     QTRY_VERIFY(lobby.connectedStatus());
     QCOMPARE(lobby.titleSuffix(), u" I"_s);
@@ -286,7 +215,7 @@ void TestTwoPlayerScreens::clientRoad()
     QVERIFY(game.shots(u"screen-lobby-client-connected"_s));
     QVERIFY(game.press(u"lobbyNextButton"_s));
     QCOMPARE(game.visible(), (QStringList{u"welcome"_s, u"chooseCharacter"_s}));
-    HeroChoiceState &choice = *game.screens().heroChoice();
+    HeroChoiceState &choice = *game.root().twoPlayerScreens().heroChoice();
     QVERIFY(game.item(u"heroCard_main"_s));
     QVERIFY(game.shots(u"screen-hero-choice-client"_s));
     QVERIFY(game.press(u"heroCard_main"_s));

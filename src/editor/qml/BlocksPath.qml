@@ -19,6 +19,11 @@ Item {
     property bool autoBlocksFlick: true
     property bool autoBlocksFlickInExecute: true
     property int clientId: -1
+    // Two-player host: the player's hero, whether the player's program has arrived, and whether
+    // the real blocks show (until Play they stand behind blank ones).
+    property string hero: "?"
+    property bool codeSended: false
+    property bool serverClickPlayButton: true
     property alias btnDeleteCode: deleteButton
 
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
@@ -26,6 +31,9 @@ Item {
     readonly property real gap: zr_style.spacing / 2
 
     signal deleteCodeClicked()
+
+    // A text of the translation table; follows a change of language.
+    function tr(key) { return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : "" }
 
     function switchToGameplay(afterfail) {
         if (!afterfail)
@@ -84,9 +92,67 @@ Item {
         onClicked: view.contentX = Math.max(0, view.contentX - (bw + gap) * 3)
     }
 
+    // A host's strip without a program: who is coding and whether the program has arrived.
+    Row {
+        objectName: "hostStripStatus"
+        visible: webSocketController.isServer && !strip.model && strip.clientId >= 0
+        anchors.left: leftArrow.right
+        anchors.leftMargin: zr_style.spacing
+        height: parent.height
+        Image {
+            width: height
+            height: strip.height / 3
+            anchors.verticalCenter: parent.verticalCenter
+            sourceSize.height: height
+            fillMode: Image.PreserveAspectFit
+            source: strip.hero === "main" ? zr_style.images.characters.hero1
+                  : strip.hero === "b1" ? zr_style.images.characters.hero2 : ""
+        }
+        Item { width: 10 * vf; height: 1 }
+        Text {
+            width: 105 * vf
+            anchors.verticalCenter: parent.verticalCenter
+            text: strip.tr("app.toolbars.blocksPath.playerStatus") + (strip.clientId === 0 ? " I" : " II")
+            font.family: zr_style.luckiestGuyRegular
+            font.pixelSize: 21 * vf
+            font.capitalization: Font.AllUppercase
+            color: zr_style.colors.color4
+        }
+        Text {
+            objectName: "hostStripCodeStatus"
+            width: 220 * vf
+            anchors.verticalCenter: parent.verticalCenter
+            wrapMode: Text.WordWrap
+            text: strip.tr(strip.codeSended ? "app.toolbars.blocksPath.codeStatusReady"
+                                           : "app.toolbars.blocksPath.codeStatusCoding")
+            font.family: zr_style.regularFont
+            font.pixelSize: 15 * vf
+            color: zr_style.colors.color4
+        }
+    }
+
+    // A host's strip with a program before Play: blank blocks in its place.
+    Row {
+        objectName: "stripPlaceholders"
+        visible: !strip.serverClickPlayButton && !!strip.model
+        x: 32 * vf
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: strip.gap
+        Repeater {
+            model: 15
+            delegate: Image {
+                width: 60 * vf
+                fillMode: Image.PreserveAspectFit
+                sourceSize.width: width
+                source: zr_style.images.blocks.blank_block
+            }
+        }
+    }
+
     Flickable {
         id: view
         objectName: "stripView"
+        visible: strip.serverClickPlayButton
         anchors.left: leftArrow.right
         anchors.right: rightArrow.left
         anchors.leftMargin: gap

@@ -176,17 +176,42 @@ Item {
         }
     }
 
-    Button {
-        objectName: "navigationCenter_buttonSwitch"
-        Tutorial.onClicked: bar.modeBar.switchClicked()
-        visible: bar.modeBar.switchButtonVisible
+    // The right end: in a two-player role the program exchange button, then the switch button.
+    Row {
         anchors.right: parent.right
         anchors.rightMargin: s
         anchors.verticalCenter: parent.verticalCenter
         height: parent.height - 2 * s
-        isSecondary: true
-        text: tr("app.toolbars.navigationCenter." + bar.modeBar.switchTextKey)
-        onClicked: bar.modeBar.switchClicked()
+        spacing: s
+
+        Button {
+            objectName: "downloadCodeButton"
+            visible: bar.modeBar.downloadButtonVisible
+            height: parent.height
+            width: Math.max(implicitWidth, textObj.implicitWidth + 2 * bar.s)
+            backgroundColor: zr_style.colors.color5
+            text: tr("app.toolbars.navigationCenter.downloadCodeButton")
+            onClicked: bar.modeBar.downloadCodeClicked()
+        }
+        Button {
+            objectName: "sendCodeButton"
+            visible: bar.modeBar.sendButtonVisible
+            enabled: bar.modeBar.sendButtonEnabled
+            height: parent.height
+            width: Math.max(implicitWidth, textObj.implicitWidth + 2 * bar.s)
+            backgroundColor: zr_style.colors.color5
+            text: tr("app.toolbars.navigationCenter." + bar.modeBar.sendTextKey)
+            onClicked: bar.modeBar.sendCodeClicked()
+        }
+        Button {
+            objectName: "navigationCenter_buttonSwitch"
+            Tutorial.onClicked: bar.modeBar.switchClicked()
+            visible: bar.modeBar.switchButtonVisible
+            height: parent.height
+            isSecondary: true
+            text: tr("app.toolbars.navigationCenter." + bar.modeBar.switchTextKey)
+            onClicked: bar.modeBar.switchClicked()
+        }
     }
 
     // The repair overlay: after a failed run it covers everything above the bar's bottom edge

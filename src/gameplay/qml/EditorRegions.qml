@@ -25,9 +25,6 @@ Item {
     readonly property alias containerLists: lists
 
     function clearPalette(category) { blocksPalette.clear(category) }
-    // The screen's own share of Play (the strips' placeholder blocks matter on a network host
-    // only, which this edition never is).
-    function playPressed() {}
 
     BlocksToolbar {
         id: paletteView
@@ -67,6 +64,9 @@ Item {
         model: blockStrips.blocksModel1
         runningIndex: 1
         clientId: 1
+        hero: blockStrips.player2.hero
+        codeSended: blockStrips.player2.codeSended
+        serverClickPlayButton: blockStrips.player2.serverClickPlayButton
         width: parent.width
         y: regions.height - regions.core.secondStripBottom - height
         height: regions.core.secondStripHeight
@@ -81,6 +81,9 @@ Item {
         Tutorial.globalPos: globalPos
         model: blockStrips.blocksModel
         clientId: 0
+        hero: blockStrips.player1.hero
+        codeSended: blockStrips.player1.codeSended
+        serverClickPlayButton: blockStrips.player1.serverClickPlayButton
         width: parent.width
         y: regions.height - regions.core.mainStripBottom - height
         height: regions.core.mainStripHeight

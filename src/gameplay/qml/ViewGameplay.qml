@@ -85,8 +85,6 @@ View {
     }
     function reset() { zr_gameController.resetBlocksToolbarVisibility() }
 
-    onBtnPlayClicked: regions.playPressed()
-
     state: core.state
     visible: false
 

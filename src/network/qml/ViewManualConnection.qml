@@ -86,10 +86,31 @@ View {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 60 * screen.vf
 
+            // The QR picture, only under a root that switches it on.
+            Item {
+                id: qrCodeSection
+                objectName: "qrCodeSection"
+                visible: screen.manual.qrCode
+                width: 333 * screen.vf
+                height: 333 * screen.vf
+                anchors.right: parent.right
+                anchors.rightMargin: 28 * screen.vf
+                Image {
+                    id: qrImage
+                    objectName: "qrImage"
+                    anchors.fill: parent
+                    fillMode: Image.PreserveAspectFit
+                    sourceSize.width: width
+                    sourceSize.height: height
+                    source: screen.client ? zr_style.images.qrcode.scan_qrcode : zr_style.images.qrcode.ip_address
+                }
+            }
+
             Column {
                 id: infoContainer
-                width: 670 * screen.vf
-                anchors.horizontalCenter: parent.horizontalCenter
+                objectName: "infoContainer"
+                width: (screen.manual.qrCode ? 428 : 670) * screen.vf
+                x: screen.manual.qrCode ? 28 * screen.vf : (parent.width - width) / 2
 
                 Column {
                     id: textInformation
@@ -102,7 +123,7 @@ View {
                             required property string modelData
                             width: textInformation.width
                             height: 44 * screen.vf
-                            horizontalAlignment: Text.AlignHCenter
+                            horizontalAlignment: screen.manual.qrCode ? Text.AlignLeft : Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             wrapMode: Text.WordWrap
                             lineHeightMode: Text.FixedHeight

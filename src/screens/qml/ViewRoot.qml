@@ -6,7 +6,6 @@ import Plunio.Gameplay
 import Plunio.Popups
 import Plunio.Editor
 import Plunio.Network
-import Plunio.Reconnect
 
 // The screen switcher's view: every screen, stacked in a fixed order, each shown while the
 // switcher (`viewRoot`) says so. Presses go to the switcher's operations; nothing here decides

@@ -1,14 +1,17 @@
 #pragma once
 
 // The game as a child starts it: the root window on the game's own composition root under a
-// manual clock, its own start in Polish, and presses on the items the child sees, found by
-// their object names (the last visible match, as the tutorial finds its targets).
+// manual clock, its own start (in Polish unless told otherwise, in a two-player role when a
+// hosting root would give one), and presses on the items the child sees, found by their object
+// names (the last visible match, as the tutorial finds its targets).
 #include "testsupport.h"
 
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
 #include "gameplay/playbutton.h"
+#include "network/websocketcontroller.h"
 #include "screens/loadingsequence.h"
+#include "screens/screenset.h"
 #include "screens/viewroot.h"
 #include "screens/welcomeprogress.h"
 #include "shell/compositionroot.h"
@@ -21,12 +24,23 @@
 
 #include <memory>
 
+// How the game is started.
+struct GameStart
+{
+    QString language = QStringLiteral("pl");
+    // The network role a hosting root would set before the window loads.
+    plunio::WebSocketController::Type role = plunio::WebSocketController::Unknown;
+    // Where a client's socket goes; set before the role, whose first connection would otherwise
+    // try the two-player port of this machine. Port 1 on the loopback address refuses at once.
+    quint16 port = 1;
+};
+
 class GameWindow
 {
 public:
     // Opens the root window and waits for the welcome menu, which shows once every screen and
     // popup is loaded; the caller checks QTest::currentTestFailed().
-    GameWindow() : m_engine(std::make_unique<QQmlApplicationEngine>()) { start(); }
+    explicit GameWindow(const GameStart &how = {}) : m_engine(std::make_unique<QQmlApplicationEngine>()) { start(how); }
     ~GameWindow() { m_engine.reset(); }
     GameWindow(const GameWindow &) = delete;
     GameWindow &operator=(const GameWindow &) = delete;
@@ -35,6 +49,8 @@ public:
     plunio::ManualScheduler &clock() const { return *m_clock; }
     QQuickWindow &window() const { return *m_window; }
     plunio::ViewRoot &view() const { return m_root->viewRoot(); }
+    // The names of the visible screens, bottom to top ("welcome", "mainPanel", ...).
+    QStringList visible() const { return view().screens()->visibleNames(); }
     plunio::QueueEngine &engine() const
     {
         return *qobject_cast<plunio::QueueEngine *>(m_root->object(QStringLiteral("queueEngine")));
@@ -56,15 +72,21 @@ public:
     // Whether an item of that name is visible now (no waiting).
     bool shows(const QString &name) const { return plunio::test::lastVisibleItem(m_window->contentItem(), name); }
 
-    // A click at a point of the named item given as fractions of its size (its centre by default).
-    void press(const QString &name, const QString &within = {}, qreal fx = 0.5, qreal fy = 0.5)
+    // A click at a point of the named item given as fractions of its size (its centre by default);
+    // false, and the test failed, when nothing of that name is visible.
+    bool press(const QString &name, const QString &within = {}, qreal fx = 0.5, qreal fy = 0.5)
     {
         // Rows and columns place their items at the next polish: let the scene settle first.
         QTest::qWait(20);
         QQuickItem *target = item(name, within);
-        QVERIFY2(target, qPrintable(QStringLiteral("nothing visible named ") + name
-                                    + (within.isEmpty() ? QString() : QStringLiteral(" in ") + within)));
+        if (!target) {
+            const QString missing = QStringLiteral("nothing visible named ") + name
+                                    + (within.isEmpty() ? QString() : QStringLiteral(" in ") + within);
+            QTest::qFail(qPrintable(missing), __FILE__, __LINE__);
+            return false;
+        }
         click(*target, fx, fy);
+        return true;
     }
     void click(QQuickItem &target, qreal fx = 0.5, qreal fy = 0.5)
     {
@@ -107,6 +129,11 @@ public:
     void openLevel(int index)
     {
         press(QStringLiteral("btnStart"));
+        openListedLevel(index);
+    }
+    // The same from the level list on the screen.
+    void openListedLevel(int index)
+    {
         const QString entry = QStringLiteral("levelEntry%1").arg(index);
         for (int i = 0; i < 40 && !inListView(entry); ++i) {
             press(QStringLiteral("levelListDown"));
@@ -127,19 +154,34 @@ public:
         QTest::qWait(200); // let the pictures and the slides settle
         return plunio::test::writeScreenshot(*m_window, name);
     }
+    // The picture at full HD, then at 1280x800 with the suffix "-1280x800"; the window is full
+    // HD again afterwards. False when a picture could not be written.
+    bool shots(const QString &name)
+    {
+        resize(QSize(1920, 1080));
+        bool ok = !shot(name).isEmpty();
+        resize(QSize(1280, 800));
+        ok = !shot(name + QStringLiteral("-1280x800")).isEmpty() && ok;
+        resize(QSize(1920, 1080));
+        return ok;
+    }
 
 private:
-    void start()
+    void start(const GameStart &how)
     {
         plunio::test::prepareEngine(*m_engine);
         m_root = plunio::test::sharedObjects(*m_engine);
         m_clock = plunio::test::manualScheduler(*m_engine);
+        if (how.role != plunio::WebSocketController::Unknown) {
+            m_root->webSocketController().setPort(QString::number(how.port));
+            m_root->webSocketController().setType(how.role);
+        }
         m_engine->load(plunio::rootDocumentUrl());
         QCOMPARE(m_engine->rootObjects().size(), 1);
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
         QVERIFY(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        QMetaObject::invokeMethod(m_window, "init", Q_ARG(QVariant, QStringLiteral("pl")));
+        QMetaObject::invokeMethod(m_window, "init", Q_ARG(QVariant, how.language));
         QTRY_COMPARE_WITH_TIMEOUT(view().welcome()->value(), plunio::WelcomeProgress::kLoads, 15000);
         QCOMPARE(view().welcome()->state(), QStringLiteral("STATE_MENU"));
     }
