@@ -40,6 +40,8 @@ private:
     // Answers the named file dialog with `file`, as if it had been picked there.
     void answerFileDialog(const QString &dialogName, const QString &file);
     void openEditorOnLevel(int index);
+    // Picks the cells in the board selection dialog, which the last press opened, and confirms.
+    void pickOnBoard(const QList<int> &cells);
 
     std::unique_ptr<GameWindow> m_game;
 };
@@ -105,6 +107,15 @@ void TestEditorWindow::answerFileDialog(const QString &dialogName, const QString
     QTest::qWait(100);
     QMetaObject::invokeMethod(dialog, "accept");
     QTest::qWait(200);
+}
+
+void TestEditorWindow::pickOnBoard(const QList<int> &cells)
+{
+    QTRY_VERIFY(game().shows(u"selectBoardOk"_s));
+    for (const int cell : cells)
+        game().press(u"selectCell"_s + QString::number(cell));
+    game().press(u"selectBoardOk"_s);
+    QTRY_VERIFY(!game().shows(u"selectBoardOk"_s));
 }
 
 void TestEditorWindow::openEditorOnLevel(int index)
@@ -285,11 +296,7 @@ void TestEditorWindow::randomFieldsHeroesAndMovingThingsInTheirDialogs()
     QTRY_VERIFY(game().shows(u"randomVariants_1"_s));
     game().press(u"randomModeShuffle"_s);
     game().press(u"randomAddRelated"_s);
-    QTRY_VERIFY(game().shows(u"selectBoardOk"_s));
-    game().press(u"selectCell23"_s);
-    game().press(u"selectCell21"_s);
-    game().press(u"selectBoardOk"_s);
-    QTRY_VERIFY(!game().shows(u"selectBoardOk"_s));
+    pickOnBoard({23, 21});
     game().shot(u"level-editor-dialog-random"_s);
     game().press(u"RandomConfiguratorOk"_s);
     answered();
@@ -318,11 +325,7 @@ void TestEditorWindow::randomFieldsHeroesAndMovingThingsInTheirDialogs()
     QTRY_VERIFY(game().shows(u"OpponentConfiguratorOk"_s));
     for (const QList<int> &section : {QList<int>{40, 41}, QList<int>{42}}) {
         game().press(u"OpponentConfigurator_sections"_s);
-        QTRY_VERIFY(game().shows(u"selectBoardOk"_s));
-        for (const int cell : section)
-            game().press(u"selectCell"_s + QString::number(cell));
-        game().press(u"selectBoardOk"_s);
-        QTRY_VERIFY(!game().shows(u"selectBoardOk"_s));
+        pickOnBoard(section);
     }
     game().press(u"OpponentConfigurator_returning"_s);
     game().shot(u"level-editor-dialog-enemy"_s);
@@ -337,10 +340,7 @@ void TestEditorWindow::randomFieldsHeroesAndMovingThingsInTheirDialogs()
     editor->configure(u"MOVE_FIELD"_s, 44, {{u"type"_s, u"MOVE_FIELD"_s}, {u"foreground"_s, QString()}});
     QTRY_VERIFY(game().shows(u"MoveFieldConfiguratorOk"_s));
     game().press(u"MoveFieldConfigurator_positions"_s);
-    QTRY_VERIFY(game().shows(u"selectBoardOk"_s));
-    game().press(u"selectCell45"_s);
-    game().press(u"selectBoardOk"_s);
-    QTRY_VERIFY(!game().shows(u"selectBoardOk"_s));
+    pickOnBoard({45});
     game().shot(u"level-editor-dialog-moving-field"_s);
     game().press(u"MoveFieldConfiguratorOk"_s);
     answered();
