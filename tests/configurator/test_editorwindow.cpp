@@ -38,6 +38,7 @@ private slots:
     void aLevelIsEditedSavedAndOpenedAgain();
     void elementsAreConfiguredInTheirDialogs();
     void settingsGhostAndHelpPagesAreSavedPlayedAndOpenedAgain();
+    void randomFieldsHeroesAndMovingThingsInTheirDialogs();
 
 private:
     GameWindow &game() { return *m_game; }
@@ -50,6 +51,8 @@ private:
     // Answers the named file dialog with `file`, as if it had been picked there.
     void answerFileDialog(const QString &dialogName, const QString &file);
     void openEditorOnLevel(int index);
+    // Picks the cells in the board selection dialog, which the last press opened, and confirms.
+    void pickOnBoard(const QList<int> &cells);
 
     std::unique_ptr<GameWindow> m_game;
 };
@@ -119,6 +122,15 @@ void TestEditorWindow::answerFileDialog(const QString &dialogName, const QString
     QTest::qWait(100);
     QMetaObject::invokeMethod(dialog, "accept");
     QTest::qWait(200);
+}
+
+void TestEditorWindow::pickOnBoard(const QList<int> &cells)
+{
+    QTRY_VERIFY(game().shows(u"selectBoardOk"_s));
+    for (const int cell : cells)
+        game().press(u"selectCell"_s + QString::number(cell));
+    game().press(u"selectBoardOk"_s);
+    QTRY_VERIFY(!game().shows(u"selectBoardOk"_s));
 }
 
 void TestEditorWindow::openEditorOnLevel(int index)
@@ -376,6 +388,111 @@ void TestEditorWindow::settingsGhostAndHelpPagesAreSavedPlayedAndOpenedAgain()
 
     game().resize(QSize(1280, 800));
     game().shot(u"level-editor-settings-1280x800"_s);
+}
+
+void TestEditorWindow::randomFieldsHeroesAndMovingThingsInTheirDialogs()
+{
+    openEditorOnLevel(1);
+    if (QTest::currentTestFailed())
+        return;
+    auto *editor = game().shared<plunio::LevelEditor>(u"levelEditor"_s);
+    QVERIFY(editor);
+    const auto answered = [this] { game().clock().runDeferred(); };
+
+    // A random field: a branch over floor and a chest of the first item, shuffled over two cells.
+    scrollIntoView(u"paletteListFIELDS"_s, u"paletteEntryFIELDS_10"_s);
+    drag(u"paletteEntryFIELDS_10"_s, 22);
+    QTRY_VERIFY(game().shows(u"RandomConfiguratorOk"_s));
+    game().press(u"randomFields_7"_s);
+    game().press(u"randomModifiers_0"_s);
+    game().press(u"randomAddVariant"_s);
+    game().press(u"randomModifiers_7"_s);
+    game().press(u"randomAddVariant"_s);
+    QTRY_VERIFY(game().shows(u"ContainerConfiguratorOk"_s));
+    game().press(u"ContainerConfiguratorOk"_s);
+    QTRY_VERIFY(game().shows(u"randomVariants_1"_s));
+    game().press(u"randomModeShuffle"_s);
+    game().press(u"randomAddRelated"_s);
+    pickOnBoard({23, 21});
+    game().shot(u"level-editor-dialog-random"_s);
+    game().press(u"RandomConfiguratorOk"_s);
+    answered();
+    for (const int cell : {21, 23}) {
+        QTRY_COMPARE(board().at(cell).type(), u"RANDOM"_s);
+        QCOMPARE(board().at(cell).dataMode(), u"SHUFFLE"_s);
+        QCOMPARE(board().at(cell).dataRelatedFields(), (QList<int>{21, 23}));
+        const QList<plunio::FieldRecord> variants = board().at(cell).dataFields();
+        QCOMPARE(variants.size(), 2);
+        QCOMPARE(variants[0].dataKey(), u"BRANCH"_s);
+        QCOMPARE(variants[1].item(), u"CHEST_GOLD"_s);
+    }
+    QVERIFY(board().at(22).type() != u"RANDOM"_s); // the drop target was not in the group
+
+    // The hero of the start at 31 becomes b1.
+    editor->configure(u"START"_s, 31, board().at(31).values());
+    QTRY_VERIFY(game().shows(u"SelectCharacterConfiguratorOk"_s));
+    game().press(u"characterChoice_1"_s);
+    game().shot(u"level-editor-dialog-hero"_s);
+    game().press(u"SelectCharacterConfiguratorOk"_s);
+    answered();
+    QTRY_COMPARE(board().at(31).dataCharacter(), u"b1"_s);
+
+    // An enemy over two sections, picked on the board one after the other.
+    editor->configure(u"OPPONENT"_s, 40, {{u"type"_s, u"OPPONENT"_s}});
+    QTRY_VERIFY(game().shows(u"OpponentConfiguratorOk"_s));
+    for (const QList<int> &section : {QList<int>{40, 41}, QList<int>{42}}) {
+        game().press(u"OpponentConfigurator_sections"_s);
+        pickOnBoard(section);
+    }
+    game().press(u"OpponentConfigurator_returning"_s);
+    game().shot(u"level-editor-dialog-enemy"_s);
+    game().press(u"OpponentConfiguratorOk"_s);
+    answered();
+    QTRY_COMPARE(board().at(40).type(), u"OPPONENT"_s);
+    QCOMPARE(board().at(42).type(), u"OPPONENT_SLOT"_s);
+    QCOMPARE(board().at(40).text(u"data_sections"_s), u"[[40,41],[42]]"_s);
+    QVERIFY(board().at(41).dataReturning());
+
+    // A moving field with one more position, a swap trap cancelled, a note named.
+    editor->configure(u"MOVE_FIELD"_s, 44, {{u"type"_s, u"MOVE_FIELD"_s}, {u"foreground"_s, QString()}});
+    QTRY_VERIFY(game().shows(u"MoveFieldConfiguratorOk"_s));
+    game().press(u"MoveFieldConfigurator_positions"_s);
+    pickOnBoard({45});
+    game().shot(u"level-editor-dialog-moving-field"_s);
+    game().press(u"MoveFieldConfiguratorOk"_s);
+    answered();
+    QTRY_COMPARE(board().at(44).text(u"data_positions"_s), u"44,45"_s);
+    QCOMPARE(board().at(45).type(), u"MOVE_FIELD_SLOT"_s);
+
+    const QList<plunio::FieldRecord> placed = board().records();
+    editor->configure(u"SWAP_TRAP"_s, 46, board().at(46).values());
+    QTRY_VERIFY(game().shows(u"SwapTrapConfiguratorCancel"_s));
+    game().shot(u"level-editor-dialog-swap-trap"_s);
+    game().press(u"SwapTrapConfiguratorCancel"_s);
+    answered();
+    QTRY_VERIFY(!game().shows(u"SwapTrapConfiguratorOk"_s));
+    QCOMPARE(board().records(), placed);
+
+    editor->configure(u"NOTE"_s, 46, board().at(46).values());
+    QTRY_VERIFY(game().shows(u"noteMessage"_s));
+    game().press(u"noteMessage"_s);
+    for (const char c : {'n', 'o', 't', 'e', '1'})
+        QTest::keyClick(&game().window(), c);
+    game().shot(u"level-editor-dialog-note"_s);
+    game().press(u"NoteConfiguratorOk"_s);
+    answered();
+    QTRY_COMPARE(board().at(46).text(u"message"_s), u"note1"_s);
+
+    // The random-field dialog in a smaller window.
+    game().resize(QSize(1280, 800));
+    scrollIntoView(u"paletteListFIELDS"_s, u"paletteEntryFIELDS_10"_s);
+    game().press(u"paletteEntryFIELDS_10"_s);
+    game().press(u"editorCell22"_s);
+    QTRY_VERIFY(game().shows(u"RandomConfiguratorCancel"_s));
+    game().shot(u"level-editor-dialog-random-1280x800"_s);
+    game().press(u"RandomConfiguratorCancel"_s);
+    answered();
+    QTRY_VERIFY(!game().shows(u"RandomConfiguratorOk"_s));
 }
 
 int main(int argc, char **argv)

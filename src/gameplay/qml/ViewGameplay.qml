@@ -445,6 +445,11 @@ View {
         id: dialogsController
         anchors.fill: parent
     }
+    // Picks the cells of a light switch; no palette entry of this edition asks for it.
+    AddLightSwitchPopup {
+        id: addLightSwitchPopup
+        anchors.fill: parent
+    }
     LevelFileDialogs {
         id: levelFileDialogs
         tr: viewGameplay.tr
