@@ -74,8 +74,10 @@ void LevelEditor::selectEntry(const QString &kind, int index)
 
 void LevelEditor::cellClicked(int destinationIndex)
 {
-    if (m_recordGhost)
+    if (m_recordGhost) {
+        emit ghostCellClicked(destinationIndex);
         return;
+    }
     const QString kind = activeKind();
     const int current = palette(kind).currentIndex();
     if (current < 0)

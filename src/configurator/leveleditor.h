@@ -66,7 +66,7 @@ public:
     // A press on a palette entry: it becomes current and its palette the active one.
     Q_INVOKABLE void selectEntry(const QString &kind, int index);
     // A click on an editor cell places the active palette's current entry (nothing while no
-    // entry is current or a ghost path is being recorded).
+    // entry is current); while a ghost path is being recorded it goes to the recording instead.
     Q_INVOKABLE void cellClicked(int destinationIndex);
     // One placement of entry `templateIndex` of palette `type` onto cell `destinationIndex`.
     Q_INVOKABLE void updateBoard(const QString &type, int templateIndex, int destinationIndex);
@@ -98,6 +98,8 @@ public:
 signals:
     void activePaletteChanged();
     void recordGhostModeChanged();
+    // A cell clicked while a ghost path is being recorded.
+    void ghostCellClicked(int index);
     void pendingDialogChanged();
     // The dialog set is to show this dialog for the converted record.
     void dialogRequested(const QString &dialog, const QVariantMap &field);

@@ -4,15 +4,25 @@
 #include "../gameplay/gamewindow.h"
 
 #include "board/boardmodel.h"
+#include "board/instructionmodel.h"
+#include "board/settingsmodel.h"
+#include "characters/boardpanel.h"
+#include "characters/ghost.h"
+#include "configurator/ghostrecorder.h"
 #include "configurator/leveleditor.h"
 #include "configurator/levelfiles.h"
 #include "configurator/palettemodel.h"
 #include "editor/editorcontroller.h"
+#include "game/game.h"
 #include "gameplay/gameplayscreen.h"
+#include "screens/viewroot.h"
 
 #include "plunio_qml_plugins.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
 
@@ -27,6 +37,7 @@ private slots:
     void cleanup() { m_game.reset(); }
     void aLevelIsEditedSavedAndOpenedAgain();
     void elementsAreConfiguredInTheirDialogs();
+    void settingsGhostAndHelpPagesAreSavedPlayedAndOpenedAgain();
     void randomFieldsHeroesAndMovingThingsInTheirDialogs();
 
 private:
@@ -35,7 +46,7 @@ private:
     // Drags the palette entry onto the cell with real presses and moves: the entry's top-left
     // corner, which carries the drop, ends a quarter cell inside the cell.
     void drag(const QString &entryName, int cell);
-    // Turns the mouse wheel over the palette list until the entry is wholly in view.
+    // Turns the mouse wheel over the list until the entry is wholly in view.
     void scrollIntoView(const QString &listName, const QString &entryName);
     // Answers the named file dialog with `file`, as if it had been picked there.
     void answerFileDialog(const QString &dialogName, const QString &file);
@@ -57,7 +68,11 @@ void TestEditorWindow::scrollIntoView(const QString &listName, const QString &en
         if (entry && shown.contains(entry->mapRectToScene(QRectF(0, 0, entry->width(), entry->height()))))
             return;
         const QPointF at = shown.center();
-        QWheelEvent wheel(at, at, QPoint(0, -40), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // Up towards an entry above the view, down otherwise.
+        const bool up = entry && entry->mapRectToScene(QRectF(0, 0, 1, 1)).top() < shown.top();
+        const int turn = up ? 1 : -1;
+        QWheelEvent wheel(at, at, QPoint(0, 40 * turn), QPoint(0, 120 * turn), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         // Each turn needs a later time than the last, or the list takes it for the same one.
         static quint64 clock = 1000;
         clock += 400;
@@ -271,6 +286,108 @@ void TestEditorWindow::elementsAreConfiguredInTheirDialogs()
     QCOMPARE(board().at(40).image(), u"water11110111.png"_s);
     QCOMPARE(board().at(20).type(), u"INVISIBLE"_s); // the drop target was not picked
     game().shot(u"level-editor-water"_s);
+}
+
+void TestEditorWindow::settingsGhostAndHelpPagesAreSavedPlayedAndOpenedAgain()
+{
+    openEditorOnLevel(1);
+    if (QTest::currentTestFailed())
+        return;
+    auto *settings = game().shared<plunio::SettingsModel>(u"settingsModel"_s);
+    auto *instructions = game().shared<plunio::InstructionModel>(u"instructionModel"_s);
+    auto *gameController = game().shared<plunio::Game>(u"game"_s);
+    auto *screen = game().shared<plunio::GameplayScreen>(u"gameplayScreen"_s);
+    QTRY_VERIFY(game().shows(u"levelSettingsPanel"_s));
+    QVERIFY(game().shows(u"stepCounterInfo"_s));
+    QVERIFY(!game().shows(u"btnGhostMain"_s)); // the level has no ghost mode
+    QCOMPARE(settings->getClockCount(), 0);
+    game().shot(u"level-editor-settings"_s);
+
+    // Battery mode on, everyone must finish, a step limit of 2.
+    scrollIntoView(u"levelSettingsPanel"_s, u"settingsBatteryOn"_s);
+    game().press(u"settingsBatteryOn"_s);
+    QVERIFY(gameController->batteryMode());
+    QVERIFY(settings->getSettings(u"battery"_s));
+    scrollIntoView(u"levelSettingsPanel"_s, u"settingsFinish_all"_s);
+    game().press(u"settingsFinish_all"_s);
+    QCOMPARE(settings->getEndCondition().value(u"state"_s).toString(), u"all"_s);
+    for (int i = 0; i < 3; ++i)
+        game().press(u"stepCounterUp"_s);
+    game().press(u"stepCounterDown"_s);
+    QCOMPARE(settings->getClockCount(), 2);
+    QVERIFY(settings->getSettings(u"clockMode"_s));
+    QCOMPARE(game().item(u"stepCounterValue"_s)->property("text").toString(), u"2"_s);
+
+    // Plunio's ghost path recorded over three cells with clicks; the board comes back after.
+    scrollIntoView(u"levelSettingsPanel"_s, u"settingsGhostOn"_s);
+    game().press(u"settingsGhostOn"_s);
+    QVERIFY(gameController->ghostMode());
+    QTRY_VERIFY(game().shows(u"btnGhostMain"_s));
+    const QList<plunio::FieldRecord> before = board().records();
+    scrollIntoView(u"levelSettingsPanel"_s, u"btnGhostMain"_s);
+    game().press(u"btnGhostMain"_s);
+    for (const int cell : {32, 33, 23})
+        game().press(u"editorCell"_s + QString::number(cell));
+    QCOMPARE(board().at(33).type(), u"PLUNIO"_s);
+    game().shot(u"level-editor-ghost-recording"_s);
+    game().press(u"btnGhostMain"_s);
+    QCOMPARE(board().records(), before);
+    auto *panel = qobject_cast<plunio::BoardPanel *>(game().view().gridPanelObject());
+    QVERIFY(panel);
+    QCOMPARE(panel->getGhost(u"main"_s)->fields(), (QList<int>{32, 33, 23}));
+
+    // The help-page editor: "Zmienne" ticked and taken.
+    scrollIntoView(u"levelSettingsPanel"_s, u"btnInstruction"_s);
+    game().press(u"btnInstruction"_s);
+    QTRY_VERIFY(game().shows(u"InstructionConfiguratorOk"_s));
+    game().press(u"InstructionConfigurator_variables"_s);
+    game().shot(u"level-editor-help-pages"_s);
+    game().press(u"InstructionConfiguratorOk"_s);
+    QTRY_VERIFY(!game().shows(u"InstructionConfiguratorOk"_s));
+    QVERIFY(instructions->getInstructions().value(u"variables"_s).toBool());
+
+    // Saved into a temporary folder: the file holds what the panel shows.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(u"settings.json"_s);
+    game().press(u"btnSaveAsLevel"_s);
+    answerFileDialog(u"levelSaveDialog"_s, file);
+    QTRY_VERIFY(QFile::exists(file));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QJsonObject level = QJsonDocument::fromJson(f.readAll()).object();
+        const QJsonArray ghosts = level.value(u"ghosts"_s).toArray();
+        QVERIFY(!ghosts.isEmpty());
+        QCOMPARE(ghosts.at(0).toObject().value(u"fields"_s).toArray(), (QJsonArray{32, 33, 23}));
+        QVERIFY(level.value(u"instruction"_s).toObject().value(u"variables"_s).toBool());
+    }
+
+    // Played from the editor: the level as its own file holds it; the editor button leads back.
+    game().press(u"btnPlayLevel"_s);
+    QTRY_COMPARE(screen->state(), u"STATE_GAMEPLAY"_s);
+    QVERIFY(game().view().runFromEditor());
+    QVERIFY(!settings->getSettings(u"battery"_s));
+    QCOMPARE(settings->getClockCount(), 0);
+    QTRY_VERIFY(game().shows(u"btnEditor"_s));
+    game().press(u"btnEditor"_s);
+    QTRY_COMPARE(screen->state(), u"STATE_EDITOR"_s);
+    QVERIFY(!game().view().runFromEditor());
+
+    // The saved file opened again: its settings, ghost path and help pages are back.
+    game().press(u"btnOpenLevel"_s);
+    answerFileDialog(u"levelOpenDialog"_s, file);
+    QTRY_VERIFY(settings->getSettings(u"battery"_s));
+    QCOMPARE(settings->getClockCount(), 2);
+    QCOMPARE(settings->getEndCondition().value(u"state"_s).toString(), u"all"_s);
+    QVERIFY(instructions->getInstructions().value(u"variables"_s).toBool());
+    QCOMPARE(panel->getGhost(u"main"_s)->fields(), (QList<int>{32, 33, 23}));
+    QVERIFY(game().item(u"settingsBatteryOn"_s)->property("checked").toBool());
+    QVERIFY(game().item(u"settingsFinish_all"_s)->property("checked").toBool());
+    QTRY_VERIFY(game().shows(u"btnGhostMain"_s));
+
+    game().resize(QSize(1280, 800));
+    game().shot(u"level-editor-settings-1280x800"_s);
 }
 
 void TestEditorWindow::randomFieldsHeroesAndMovingThingsInTheirDialogs()

@@ -232,4 +232,9 @@ Item {
             }
         }
     }
+
+    // The help-page editor, opened by the settings panel.
+    InstructionConfigurator {
+        tr: function(key) { return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : key }
+    }
 }
