@@ -2,6 +2,7 @@
 
 #include "configurator/boardselection.h"
 #include "configurator/levelfiles.h"
+#include "configurator/randomfielddraft.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,10 +13,14 @@ ConfiguratorAssembly::ConfiguratorAssembly(BoardModel &board, Serializator &seri
     : editor(std::make_unique<LevelEditor>(board, scheduler, std::move(heroPicture)))
     , files(std::make_unique<LevelFiles>(serializator))
     , selection(std::make_unique<BoardSelection>())
+    , randomDraft(std::make_unique<RandomFieldDraft>(*editor->fieldsModel(), *editor->modificatorModel(),
+                                                     *editor->itemsModel()))
 {
     // The dialogs the editor's dialog set holds (qml/ConfiguratorDialogs.qml).
     editor->setAvailableDialogs({u"WATER"_s, u"CONTAINER"_s, u"TELEPORT"_s, u"SWITCH_DOOR"_s, u"BULB"_s, u"TRAP"_s,
-                                 u"ELECTRIC_WIRE"_s, u"MATCHSTICK"_s, u"FUSE_WIRE"_s, u"NPC"_s});
+                                 u"ELECTRIC_WIRE"_s, u"MATCHSTICK"_s, u"FUSE_WIRE"_s, u"NPC"_s, u"RANDOM"_s,
+                                 u"START"_s, u"MOVE_FIELD"_s, u"MOVE_OBSTACLE"_s, u"OPPONENT"_s, u"SWAP_TRAP"_s,
+                                 u"NOTE"_s});
 }
 
 ConfiguratorAssembly::~ConfiguratorAssembly() = default;
@@ -25,6 +30,7 @@ void ConfiguratorAssembly::publish(const std::function<void(const QString &, QOb
     publisher(u"levelEditor"_s, editor.get());
     publisher(u"levelFiles"_s, files.get());
     publisher(u"boardSelection"_s, selection.get());
+    publisher(u"randomFieldDraft"_s, randomDraft.get());
 }
 
 } // namespace plunio

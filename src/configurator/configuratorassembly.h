@@ -12,12 +12,14 @@ namespace plunio {
 class BoardModel;
 class BoardSelection;
 class LevelFiles;
+class RandomFieldDraft;
 class Scheduler;
 class Serializator;
 
 // The level editor's shared objects as the composition root builds them: the placement with
 // its palettes (`levelEditor`), the level files (`levelFiles`) and the selection of fields its
-// dialogs pick with (`boardSelection`).
+// dialogs pick with (`boardSelection`), and the variants the random-field dialog gathers
+// (`randomFieldDraft`).
 struct ConfiguratorAssembly
 {
     // None of the references is owned.
@@ -30,6 +32,7 @@ struct ConfiguratorAssembly
     std::unique_ptr<LevelEditor> editor;
     std::unique_ptr<LevelFiles> files;
     std::unique_ptr<BoardSelection> selection;
+    std::unique_ptr<RandomFieldDraft> randomDraft;
 };
 
 } // namespace plunio

@@ -58,7 +58,9 @@ bool isWaterEntry(const QVariantMap &entry)
 
 QString dialogFor(const QVariantMap &record)
 {
-    static const QStringList configured = {T::CONTAINER, T::TELEPORT, T::SWITCH_DOOR, T::BULB, T::NPC, T::TRAP};
+    static const QStringList configured = {T::CONTAINER, T::TELEPORT,      T::SWITCH_DOOR, T::BULB,
+                                           T::NPC,       T::TRAP,          T::START,       T::MOVE_FIELD,
+                                           T::MOVE_OBSTACLE, T::OPPONENT, T::SWAP_TRAP};
     static const QStringList lampItems = {u"ELECTRIC_WIRE"_s, u"MATCHSTICK"_s, u"FUSE_WIRE"_s};
     const QString type = record.value(u"type"_s).toString();
     if (configured.contains(type))

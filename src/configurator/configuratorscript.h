@@ -28,8 +28,10 @@ QStringList floorPictures();
 bool isWaterEntry(const QVariantMap &entry);
 
 // The configuration dialog a converted modifier or item record needs, or "" for none: "CONTAINER",
-// "TELEPORT", "SWITCH_DOOR", "BULB", "NPC", "TRAP", and "ELECTRIC_WIRE", "MATCHSTICK",
-// "FUSE_WIRE" for the GATHER items that come with lamps and torches.
+// "TELEPORT", "SWITCH_DOOR", "BULB", "NPC", "TRAP", "START", "MOVE_FIELD", "MOVE_OBSTACLE",
+// "OPPONENT", "SWAP_TRAP", and "ELECTRIC_WIRE", "MATCHSTICK", "FUSE_WIRE" for the GATHER items
+// that come with lamps and torches. (No palette entry is a hero's start, a moving thing or a
+// swap trap, so their dialogs open only through LevelEditor::configure.)
 QString dialogFor(const QVariantMap &record);
 
 // The default placement of a converted record onto `current`: the same item dropped again on a

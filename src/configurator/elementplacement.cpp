@@ -3,6 +3,7 @@
 #include "board/boardmodel.h"
 #include "configurator/companions.h"
 #include "configurator/configuratorscript.h"
+#include "configurator/pathplacement.h"
 
 #include <algorithm>
 
@@ -165,13 +166,17 @@ void npc(BoardModel &board, int boardIndex, QVariantMap field, const QVariantMap
 
 } // namespace
 
+QVariantMap completedChest(QVariantMap chest, const QVariantMap &answer)
+{
+    for (const QString &key : {u"data_item_count"_s, u"data_item"_s, u"data_item_icon"_s, u"data_item_type"_s})
+        chest.insert(key, answer.value(key));
+    return chest;
+}
+
 void apply(BoardModel &board, const QString &dialog, int boardIndex, const QVariantMap &field, const QVariantMap &answer)
 {
     if (dialog == u"CONTAINER"_s) {
-        QVariantMap chest = field;
-        for (const QString &key : {u"data_item_count"_s, u"data_item"_s, u"data_item_icon"_s, u"data_item_type"_s})
-            chest.insert(key, answer.value(key));
-        board.merge(boardIndex, chest);
+        board.merge(boardIndex, completedChest(field, answer));
     } else if (dialog == u"TELEPORT"_s) {
         teleport(board, boardIndex, field, answer);
     } else if (dialog == u"SWITCH_DOOR"_s) {
@@ -188,6 +193,16 @@ void apply(BoardModel &board, const QString &dialog, int boardIndex, const QVari
         damagedFuse(board, boardIndex, field, answer);
     } else if (dialog == u"NPC"_s) {
         npc(board, boardIndex, field, answer);
+    } else if (dialog == u"START"_s) {
+        board.merge(boardIndex, {{u"data_character"_s, answer.value(u"character"_s).toString()}});
+    } else if (dialog == u"SWAP_TRAP"_s) {
+        board.merge(boardIndex, {{u"data_frequency"_s, answer.value(u"frequency"_s).toInt()}});
+    } else if (dialog == u"NOTE"_s) {
+        board.merge(boardIndex, {{u"message"_s, answer.value(u"message"_s).toString()}});
+    } else if (dialog == u"MOVE_FIELD"_s || dialog == u"MOVE_OBSTACLE"_s) {
+        PathPlacement::moveField(board, boardIndex, field, answer, dialog == u"MOVE_OBSTACLE"_s);
+    } else if (dialog == u"OPPONENT"_s) {
+        PathPlacement::opponent(board, answer);
     }
 }
 

@@ -19,8 +19,17 @@ class BoardModel;
 //   MATCHSTICK     {torches, wires, fuseIndex}
 //   FUSE_WIRE      {torches, wires, switchIndex, damagedIndex}
 //   NPC            {note ("NOTE_1"/"NOTE_2"), direction, facing ("left"/"right")}
+//   START          {character}                        (the hero whose start the field is)
+//   MOVE_FIELD, MOVE_OBSTACLE {positions, frequency, returning}
+//   OPPONENT       {sections, returning, opponent}
+//   SWAP_TRAP      {frequency}
+//   NOTE           {message}
 // An index left at -1 falls outside the board, which ignores that one write.
 namespace ElementPlacement {
+
+// The dropped chest filled with what its dialog chose (the random-field dialog fills its chest
+// variants the same way).
+QVariantMap completedChest(QVariantMap chest, const QVariantMap &answer);
 
 void apply(BoardModel &board, const QString &dialog, int boardIndex, const QVariantMap &field, const QVariantMap &answer);
 

@@ -7,6 +7,7 @@
 #include "configurator/elementplacement.h"
 #include "configurator/palettemodel.h"
 #include "configurator/palettetables.h"
+#include "configurator/pathplacement.h"
 #include "configurator/watertiling.h"
 
 using namespace Qt::StringLiterals;
@@ -73,8 +74,10 @@ void LevelEditor::selectEntry(const QString &kind, int index)
 
 void LevelEditor::cellClicked(int destinationIndex)
 {
-    if (m_recordGhost)
+    if (m_recordGhost) {
+        emit ghostCellClicked(destinationIndex);
         return;
+    }
     const QString kind = activeKind();
     const int current = palette(kind).currentIndex();
     if (current < 0)
@@ -105,8 +108,9 @@ void LevelEditor::setBoard(int fieldIndex, int boardIndex)
         return;
     const QVariantMap record = ConfiguratorScript::fieldRecord(m_fields->get(fieldIndex), *m_random);
     if (record.value(u"type"_s).toString() == T::RANDOM && hasDialog(T::RANDOM)) {
-        requestDialog(T::RANDOM, record).then([this, boardIndex](const QVariant &value) {
-            const QVariantMap completed = value.toMap();
+        requestDialog(T::RANDOM, record).then([this, boardIndex, record](const QVariant &value) {
+            QVariantMap completed = record;
+            completed.insert(value.toMap());
             if (completed.value(u"data_mode"_s).toString() == u"SHUFFLE"_s) {
                 for (const int related : FieldRecord(completed).dataRelatedFields())
                     m_board.replace(related, completed);
@@ -128,13 +132,23 @@ void LevelEditor::modifyBoard(int fieldIndex, int boardIndex, const QString &kin
     const QVariantMap record = ConfiguratorScript::convertModificatorTemplate(model.get(fieldIndex));
     const QString dialog = ConfiguratorScript::dialogFor(record);
     if (!dialog.isEmpty() && hasDialog(dialog)) {
-        requestDialog(dialog, record).then([this, dialog, boardIndex, record](const QVariant &answer) {
-            ElementPlacement::apply(m_board, dialog, boardIndex, record, answer.toMap());
-            return QVariant();
-        });
+        configure(dialog, boardIndex, record);
         return;
     }
     applyDefault(record, boardIndex);
+}
+
+void LevelEditor::configure(const QString &dialog, int boardIndex, const QVariantMap &field)
+{
+    requestDialog(dialog, field).then([this, dialog, boardIndex, field](const QVariant &answer) {
+        ElementPlacement::apply(m_board, dialog, boardIndex, field, answer.toMap());
+        return QVariant();
+    });
+}
+
+QVariantList LevelEditor::opponentKinds() const
+{
+    return PathPlacement::opponentKinds();
 }
 
 void LevelEditor::applyDefault(const QVariantMap &record, int boardIndex)

@@ -34,6 +34,8 @@ class LevelEditor : public QObject
     Q_PROPERTY(bool isItems READ isItems NOTIFY activePaletteChanged)
     // While a ghost path is being recorded, clicks on cells place nothing.
     Q_PROPERTY(bool recordGhostMode READ recordGhostMode WRITE setRecordGhostMode NOTIFY recordGhostModeChanged)
+    // The kinds of walking enemy the enemy dialog offers: rows {opponent, image}.
+    Q_PROPERTY(QVariantList opponentKinds READ opponentKinds CONSTANT)
     // The configuration dialog waiting for its answer ("" when none is open).
     Q_PROPERTY(QString pendingDialog READ pendingDialog NOTIFY pendingDialogChanged)
 
@@ -55,6 +57,7 @@ public:
     bool recordGhostMode() const { return m_recordGhost; }
     void setRecordGhostMode(bool on);
     QString pendingDialog() const { return m_pendingDialog; }
+    QVariantList opponentKinds() const;
     // The palette of that kind ("FIELDS", "MODIFICATORS", anything else: items).
     PaletteModel &palette(const QString &kind) const;
     // The kind of the active palette.
@@ -63,7 +66,7 @@ public:
     // A press on a palette entry: it becomes current and its palette the active one.
     Q_INVOKABLE void selectEntry(const QString &kind, int index);
     // A click on an editor cell places the active palette's current entry (nothing while no
-    // entry is current or a ghost path is being recorded).
+    // entry is current); while a ghost path is being recorded it goes to the recording instead.
     Q_INVOKABLE void cellClicked(int destinationIndex);
     // One placement of entry `templateIndex` of palette `type` onto cell `destinationIndex`.
     Q_INVOKABLE void updateBoard(const QString &type, int templateIndex, int destinationIndex);
@@ -80,6 +83,10 @@ public:
     // is answered (dialogAccepted resolves it, dialogRejected rejects it). Opening another
     // dialog leaves an earlier result pending forever, so it can never write the board.
     Promise requestDialog(const QString &dialog, const QVariantMap &field);
+    // Opens the configuration dialog `dialog` for `field` and, once confirmed, writes the element
+    // with `boardIndex` as its dropped cell (ElementPlacement). The dialogs no palette entry
+    // opens (a hero's start, moving things, enemies, swap traps, notes) are reached this way.
+    void configure(const QString &dialog, int boardIndex, const QVariantMap &field);
     Q_INVOKABLE void dialogAccepted(const QVariant &result);
     Q_INVOKABLE void dialogRejected();
 
@@ -91,6 +98,8 @@ public:
 signals:
     void activePaletteChanged();
     void recordGhostModeChanged();
+    // A cell clicked while a ghost path is being recorded.
+    void ghostCellClicked(int index);
     void pendingDialogChanged();
     // The dialog set is to show this dialog for the converted record.
     void dialogRequested(const QString &dialog, const QVariantMap &field);

@@ -51,8 +51,8 @@ class Game : public QObject
     Q_PROPERTY(QVariantList doneLevelsArray MEMBER m_doneLevelsArray NOTIFY doneLevelsArrayChanged)
     Q_PROPERTY(QVariantList playerCodes MEMBER m_playerCodes NOTIFY playerCodesChanged)
     // The level's battery and ghost settings.
-    Q_PROPERTY(bool batteryMode MEMBER m_batteryMode NOTIFY batteryModeChanged)
-    Q_PROPERTY(bool ghostMode MEMBER m_ghostMode NOTIFY ghostModeChanged)
+    Q_PROPERTY(bool batteryMode READ batteryMode WRITE setBatteryMode NOTIFY batteryModeChanged)
+    Q_PROPERTY(bool ghostMode READ ghostMode WRITE setGhostMode NOTIFY ghostModeChanged)
     // Flags a hosting root may set; all off here except the two first-visit offers.
     Q_PROPERTY(bool mobileVersion MEMBER m_mobileVersion NOTIFY mobileVersionChanged)
     Q_PROPERTY(bool showFirstStep MEMBER m_showFirstStep NOTIFY showFirstStepChanged)
@@ -101,6 +101,12 @@ public:
     // Put the reference solution / the starting program into the engine and the mode bar on the
     // event view. Answer why the program was not loaded ("" when it was); the engine then keeps
     // what it held.
+    bool batteryMode() const { return m_batteryMode; }
+    void setBatteryMode(bool on);
+    bool ghostMode() const { return m_ghostMode; }
+    // Also the heroes' environment's, which decides whether a save keeps the ghost paths.
+    void setGhostMode(bool on);
+
     Q_INVOKABLE QString codeLoad();
     Q_INVOKABLE QString codeUnload();
     Q_INVOKABLE void loadCodeFromDB(const QVariant &code);

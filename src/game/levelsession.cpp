@@ -271,26 +271,36 @@ bool Game::loadLevel(const QString &url, int levelIndex, bool restartLvl, bool l
     return true;
 }
 
+void Game::setBatteryMode(bool on)
+{
+    if (on == m_batteryMode)
+        return;
+    m_batteryMode = on;
+    emit batteryModeChanged();
+}
+
+void Game::setGhostMode(bool on)
+{
+    m_parts.field.environment->setGhostMode(on);
+    if (on == m_ghostMode)
+        return;
+    m_ghostMode = on;
+    emit ghostModeChanged();
+}
+
 void Game::loadSettings()
 {
     SettingsModel *settings = &m_parts.settings;
     const bool battery = settings->getSettings(u"battery"_s);
     const bool ghost = settings->getSettings(u"ghost"_s);
-    if (battery != m_batteryMode) {
-        m_batteryMode = battery;
-        emit batteryModeChanged();
-    }
-    if (ghost != m_ghostMode) {
-        m_ghostMode = ghost;
-        emit ghostModeChanged();
-    }
+    setBatteryMode(battery);
+    setGhostMode(ghost);
     const bool clock = settings->getSettings(u"clockMode"_s);
     m_parts.runner.setClockMode(clock);
     if (clock)
         m_parts.runner.setStepCounter(settings->getClockCount());
     m_parts.field.environment->setEndConditionMap(settings->getEndCondition());
     m_parts.field.environment->setModeNumber(settings->getModeNumber());
-    m_parts.field.environment->setGhostMode(ghost);
 }
 
 void Game::readyLevel(bool restartLvl)

@@ -6,10 +6,12 @@
 #include "board/grid.h"
 #include "board/instructionmodel.h"
 #include "board/movingthings.h"
+#include "board/settingsmodel.h"
 #include "characters/boardpanel.h"
 #include "characters/charactersmodel.h"
 #include "configurator/configuratorassembly.h"
 #include "configurator/levelfiles.h"
+#include "configurator/levelsettingsassembly.h"
 #include "dialogs/dialogsassembly.h"
 #include "dialogs/gamedialogs.h"
 #include "editor/blockscontroller.h"
@@ -222,8 +224,23 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     // A level opened for editing from the level list has no file of its own to save into.
     connect(m_screens->view, &ViewRoot::editLevel, m_configurator->files.get(), &LevelFiles::forgetFile);
 
+    // The level's settings, ghost paths and help pages as the editor sets them.
+    m_levelSettings = std::make_unique<LevelSettingsAssembly>(LevelSettingsAssembly::Sources{
+        *m_levelModels->settings, *m_levelModels->tools, *m_levelModels->instructions, *m_levelModels->board,
+        *m_playField->panel, *m_configurator->editor, m_scheduler,
+        {[this] { return m_game->ghostMode(); }, [this](bool on) { m_game->setGhostMode(on); },
+         [this] { return m_game->batteryMode(); }, [this](bool on) { m_game->setBatteryMode(on); }}});
+    connect(m_game, &Game::ghostModeChanged, m_levelSettings->panel.get(), &LevelSettingsPanel::modesChanged);
+    connect(m_game, &Game::batteryModeChanged, m_levelSettings->panel.get(), &LevelSettingsPanel::modesChanged);
+    // A level file opened in the editor brings its modes along, or a save would drop its ghosts.
+    connect(m_configurator->files.get(), &LevelFiles::opened, m_game, [this] {
+        m_game->setGhostMode(m_levelModels->settings->getSettings(u"ghost"_s));
+        m_game->setBatteryMode(m_levelModels->settings->getSettings(u"battery"_s));
+    });
+
     m_levelModels->publish(publisher);
     m_configurator->publish(publisher);
+    m_levelSettings->publish(publisher);
     add(u"charactersModel"_s, m_charactersModel);
     add(u"zr_layoutSystem"_s, m_layoutSystem);
     add(u"zr_style"_s, m_style);

@@ -24,6 +24,7 @@ class BoardScene;
 class CharactersModel;
 class CodeEditor;
 struct ConfiguratorAssembly;
+struct LevelSettingsAssembly;
 struct DialogsAssembly;
 class EditorController;
 class Game;
@@ -141,6 +142,7 @@ private:
     Game *m_game = nullptr;
     std::unique_ptr<GameplayAssembly> m_gameplay;
     std::unique_ptr<ConfiguratorAssembly> m_configurator;
+    std::unique_ptr<LevelSettingsAssembly> m_levelSettings;
 };
 
 } // namespace plunio

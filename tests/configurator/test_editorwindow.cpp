@@ -4,15 +4,25 @@
 #include "gamewindow.h"
 
 #include "board/boardmodel.h"
+#include "board/instructionmodel.h"
+#include "board/settingsmodel.h"
+#include "characters/boardpanel.h"
+#include "characters/ghost.h"
+#include "configurator/ghostrecorder.h"
 #include "configurator/leveleditor.h"
 #include "configurator/levelfiles.h"
 #include "configurator/palettemodel.h"
 #include "editor/editorcontroller.h"
+#include "game/game.h"
 #include "gameplay/gameplayscreen.h"
+#include "screens/viewroot.h"
 
 #include "plunio_qml_plugins.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
 
@@ -27,6 +37,8 @@ private slots:
     void cleanup() { m_game.reset(); }
     void aLevelIsEditedSavedAndOpenedAgain();
     void elementsAreConfiguredInTheirDialogs();
+    void settingsGhostAndHelpPagesAreSavedPlayedAndOpenedAgain();
+    void randomFieldsHeroesAndMovingThingsInTheirDialogs();
 
 private:
     GameWindow &game() { return *m_game; }
@@ -34,11 +46,13 @@ private:
     // Drags the palette entry onto the cell with real presses and moves: the entry's top-left
     // corner, which carries the drop, ends a quarter cell inside the cell.
     void drag(const QString &entryName, int cell);
-    // Turns the mouse wheel over the palette list until the entry is wholly in view.
+    // Turns the mouse wheel over the list until the entry is wholly in view.
     void scrollIntoView(const QString &listName, const QString &entryName);
     // Answers the named file dialog with `file`, as if it had been picked there.
     void answerFileDialog(const QString &dialogName, const QString &file);
     void openEditorOnLevel(int index);
+    // Picks the cells in the board selection dialog, which the last press opened, and confirms.
+    void pickOnBoard(const QList<int> &cells);
 
     std::unique_ptr<GameWindow> m_game;
 };
@@ -54,7 +68,11 @@ void TestEditorWindow::scrollIntoView(const QString &listName, const QString &en
         if (entry && shown.contains(entry->mapRectToScene(QRectF(0, 0, entry->width(), entry->height()))))
             return;
         const QPointF at = shown.center();
-        QWheelEvent wheel(at, at, QPoint(0, -40), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // Up towards an entry above the view, down otherwise.
+        const bool up = entry && entry->mapRectToScene(QRectF(0, 0, 1, 1)).top() < shown.top();
+        const int turn = up ? 1 : -1;
+        QWheelEvent wheel(at, at, QPoint(0, 40 * turn), QPoint(0, 120 * turn), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         // Each turn needs a later time than the last, or the list takes it for the same one.
         static quint64 clock = 1000;
         clock += 400;
@@ -104,6 +122,15 @@ void TestEditorWindow::answerFileDialog(const QString &dialogName, const QString
     QTest::qWait(100);
     QMetaObject::invokeMethod(dialog, "accept");
     QTest::qWait(200);
+}
+
+void TestEditorWindow::pickOnBoard(const QList<int> &cells)
+{
+    QTRY_VERIFY(game().shows(u"selectBoardOk"_s));
+    for (const int cell : cells)
+        game().press(u"selectCell"_s + QString::number(cell));
+    game().press(u"selectBoardOk"_s);
+    QTRY_VERIFY(!game().shows(u"selectBoardOk"_s));
 }
 
 void TestEditorWindow::openEditorOnLevel(int index)
@@ -259,6 +286,213 @@ void TestEditorWindow::elementsAreConfiguredInTheirDialogs()
     QCOMPARE(board().at(40).image(), u"water11110111.png"_s);
     QCOMPARE(board().at(20).type(), u"INVISIBLE"_s); // the drop target was not picked
     game().shot(u"level-editor-water"_s);
+}
+
+void TestEditorWindow::settingsGhostAndHelpPagesAreSavedPlayedAndOpenedAgain()
+{
+    openEditorOnLevel(1);
+    if (QTest::currentTestFailed())
+        return;
+    auto *settings = game().shared<plunio::SettingsModel>(u"settingsModel"_s);
+    auto *instructions = game().shared<plunio::InstructionModel>(u"instructionModel"_s);
+    auto *gameController = game().shared<plunio::Game>(u"game"_s);
+    auto *screen = game().shared<plunio::GameplayScreen>(u"gameplayScreen"_s);
+    QTRY_VERIFY(game().shows(u"levelSettingsPanel"_s));
+    QVERIFY(game().shows(u"stepCounterInfo"_s));
+    QVERIFY(!game().shows(u"btnGhostMain"_s)); // the level has no ghost mode
+    QCOMPARE(settings->getClockCount(), 0);
+    game().shot(u"level-editor-settings"_s);
+
+    // Battery mode on, everyone must finish, a step limit of 2.
+    scrollIntoView(u"levelSettingsPanel"_s, u"settingsBatteryOn"_s);
+    game().press(u"settingsBatteryOn"_s);
+    QVERIFY(gameController->batteryMode());
+    QVERIFY(settings->getSettings(u"battery"_s));
+    scrollIntoView(u"levelSettingsPanel"_s, u"settingsFinish_all"_s);
+    game().press(u"settingsFinish_all"_s);
+    QCOMPARE(settings->getEndCondition().value(u"state"_s).toString(), u"all"_s);
+    for (int i = 0; i < 3; ++i)
+        game().press(u"stepCounterUp"_s);
+    game().press(u"stepCounterDown"_s);
+    QCOMPARE(settings->getClockCount(), 2);
+    QVERIFY(settings->getSettings(u"clockMode"_s));
+    QCOMPARE(game().item(u"stepCounterValue"_s)->property("text").toString(), u"2"_s);
+
+    // Plunio's ghost path recorded over three cells with clicks; the board comes back after.
+    scrollIntoView(u"levelSettingsPanel"_s, u"settingsGhostOn"_s);
+    game().press(u"settingsGhostOn"_s);
+    QVERIFY(gameController->ghostMode());
+    QTRY_VERIFY(game().shows(u"btnGhostMain"_s));
+    const QList<plunio::FieldRecord> before = board().records();
+    scrollIntoView(u"levelSettingsPanel"_s, u"btnGhostMain"_s);
+    game().press(u"btnGhostMain"_s);
+    for (const int cell : {32, 33, 23})
+        game().press(u"editorCell"_s + QString::number(cell));
+    QCOMPARE(board().at(33).type(), u"PLUNIO"_s);
+    game().shot(u"level-editor-ghost-recording"_s);
+    game().press(u"btnGhostMain"_s);
+    QCOMPARE(board().records(), before);
+    auto *panel = qobject_cast<plunio::BoardPanel *>(game().view().gridPanelObject());
+    QVERIFY(panel);
+    QCOMPARE(panel->getGhost(u"main"_s)->fields(), (QList<int>{32, 33, 23}));
+
+    // The help-page editor: "Zmienne" ticked and taken.
+    scrollIntoView(u"levelSettingsPanel"_s, u"btnInstruction"_s);
+    game().press(u"btnInstruction"_s);
+    QTRY_VERIFY(game().shows(u"InstructionConfiguratorOk"_s));
+    game().press(u"InstructionConfigurator_variables"_s);
+    game().shot(u"level-editor-help-pages"_s);
+    game().press(u"InstructionConfiguratorOk"_s);
+    QTRY_VERIFY(!game().shows(u"InstructionConfiguratorOk"_s));
+    QVERIFY(instructions->getInstructions().value(u"variables"_s).toBool());
+
+    // Saved into a temporary folder: the file holds what the panel shows.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(u"settings.json"_s);
+    game().press(u"btnSaveAsLevel"_s);
+    answerFileDialog(u"levelSaveDialog"_s, file);
+    QTRY_VERIFY(QFile::exists(file));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QJsonObject level = QJsonDocument::fromJson(f.readAll()).object();
+        const QJsonArray ghosts = level.value(u"ghosts"_s).toArray();
+        QVERIFY(!ghosts.isEmpty());
+        QCOMPARE(ghosts.at(0).toObject().value(u"fields"_s).toArray(), (QJsonArray{32, 33, 23}));
+        QVERIFY(level.value(u"instruction"_s).toObject().value(u"variables"_s).toBool());
+    }
+
+    // Played from the editor: the level as its own file holds it; the editor button leads back.
+    game().press(u"btnPlayLevel"_s);
+    QTRY_COMPARE(screen->state(), u"STATE_GAMEPLAY"_s);
+    QVERIFY(game().view().runFromEditor());
+    QVERIFY(!settings->getSettings(u"battery"_s));
+    QCOMPARE(settings->getClockCount(), 0);
+    QTRY_VERIFY(game().shows(u"btnEditor"_s));
+    game().press(u"btnEditor"_s);
+    QTRY_COMPARE(screen->state(), u"STATE_EDITOR"_s);
+    QVERIFY(!game().view().runFromEditor());
+
+    // The saved file opened again: its settings, ghost path and help pages are back.
+    game().press(u"btnOpenLevel"_s);
+    answerFileDialog(u"levelOpenDialog"_s, file);
+    QTRY_VERIFY(settings->getSettings(u"battery"_s));
+    QCOMPARE(settings->getClockCount(), 2);
+    QCOMPARE(settings->getEndCondition().value(u"state"_s).toString(), u"all"_s);
+    QVERIFY(instructions->getInstructions().value(u"variables"_s).toBool());
+    QCOMPARE(panel->getGhost(u"main"_s)->fields(), (QList<int>{32, 33, 23}));
+    QVERIFY(game().item(u"settingsBatteryOn"_s)->property("checked").toBool());
+    QVERIFY(game().item(u"settingsFinish_all"_s)->property("checked").toBool());
+    QTRY_VERIFY(game().shows(u"btnGhostMain"_s));
+
+    game().resize(QSize(1280, 800));
+    game().shot(u"level-editor-settings-1280x800"_s);
+}
+
+void TestEditorWindow::randomFieldsHeroesAndMovingThingsInTheirDialogs()
+{
+    openEditorOnLevel(1);
+    if (QTest::currentTestFailed())
+        return;
+    auto *editor = game().shared<plunio::LevelEditor>(u"levelEditor"_s);
+    QVERIFY(editor);
+    const auto answered = [this] { game().clock().runDeferred(); };
+
+    // A random field: a branch over floor and a chest of the first item, shuffled over two cells.
+    scrollIntoView(u"paletteListFIELDS"_s, u"paletteEntryFIELDS_10"_s);
+    drag(u"paletteEntryFIELDS_10"_s, 22);
+    QTRY_VERIFY(game().shows(u"RandomConfiguratorOk"_s));
+    game().press(u"randomFields_7"_s);
+    game().press(u"randomModifiers_0"_s);
+    game().press(u"randomAddVariant"_s);
+    game().press(u"randomModifiers_7"_s);
+    game().press(u"randomAddVariant"_s);
+    QTRY_VERIFY(game().shows(u"ContainerConfiguratorOk"_s));
+    game().press(u"ContainerConfiguratorOk"_s);
+    QTRY_VERIFY(game().shows(u"randomVariants_1"_s));
+    game().press(u"randomModeShuffle"_s);
+    game().press(u"randomAddRelated"_s);
+    pickOnBoard({23, 21});
+    game().shot(u"level-editor-dialog-random"_s);
+    game().press(u"RandomConfiguratorOk"_s);
+    answered();
+    for (const int cell : {21, 23}) {
+        QTRY_COMPARE(board().at(cell).type(), u"RANDOM"_s);
+        QCOMPARE(board().at(cell).dataMode(), u"SHUFFLE"_s);
+        QCOMPARE(board().at(cell).dataRelatedFields(), (QList<int>{21, 23}));
+        const QList<plunio::FieldRecord> variants = board().at(cell).dataFields();
+        QCOMPARE(variants.size(), 2);
+        QCOMPARE(variants[0].dataKey(), u"BRANCH"_s);
+        QCOMPARE(variants[1].item(), u"CHEST_GOLD"_s);
+    }
+    QVERIFY(board().at(22).type() != u"RANDOM"_s); // the drop target was not in the group
+
+    // The hero of the start at 31 becomes b1.
+    editor->configure(u"START"_s, 31, board().at(31).values());
+    QTRY_VERIFY(game().shows(u"SelectCharacterConfiguratorOk"_s));
+    game().press(u"characterChoice_1"_s);
+    game().shot(u"level-editor-dialog-hero"_s);
+    game().press(u"SelectCharacterConfiguratorOk"_s);
+    answered();
+    QTRY_COMPARE(board().at(31).dataCharacter(), u"b1"_s);
+
+    // An enemy over two sections, picked on the board one after the other.
+    editor->configure(u"OPPONENT"_s, 40, {{u"type"_s, u"OPPONENT"_s}});
+    QTRY_VERIFY(game().shows(u"OpponentConfiguratorOk"_s));
+    for (const QList<int> &section : {QList<int>{40, 41}, QList<int>{42}}) {
+        game().press(u"OpponentConfigurator_sections"_s);
+        pickOnBoard(section);
+    }
+    game().press(u"OpponentConfigurator_returning"_s);
+    game().shot(u"level-editor-dialog-enemy"_s);
+    game().press(u"OpponentConfiguratorOk"_s);
+    answered();
+    QTRY_COMPARE(board().at(40).type(), u"OPPONENT"_s);
+    QCOMPARE(board().at(42).type(), u"OPPONENT_SLOT"_s);
+    QCOMPARE(board().at(40).text(u"data_sections"_s), u"[[40,41],[42]]"_s);
+    QVERIFY(board().at(41).dataReturning());
+
+    // A moving field with one more position, a swap trap cancelled, a note named.
+    editor->configure(u"MOVE_FIELD"_s, 44, {{u"type"_s, u"MOVE_FIELD"_s}, {u"foreground"_s, QString()}});
+    QTRY_VERIFY(game().shows(u"MoveFieldConfiguratorOk"_s));
+    game().press(u"MoveFieldConfigurator_positions"_s);
+    pickOnBoard({45});
+    game().shot(u"level-editor-dialog-moving-field"_s);
+    game().press(u"MoveFieldConfiguratorOk"_s);
+    answered();
+    QTRY_COMPARE(board().at(44).text(u"data_positions"_s), u"44,45"_s);
+    QCOMPARE(board().at(45).type(), u"MOVE_FIELD_SLOT"_s);
+
+    const QList<plunio::FieldRecord> placed = board().records();
+    editor->configure(u"SWAP_TRAP"_s, 46, board().at(46).values());
+    QTRY_VERIFY(game().shows(u"SwapTrapConfiguratorCancel"_s));
+    game().shot(u"level-editor-dialog-swap-trap"_s);
+    game().press(u"SwapTrapConfiguratorCancel"_s);
+    answered();
+    QTRY_VERIFY(!game().shows(u"SwapTrapConfiguratorOk"_s));
+    QCOMPARE(board().records(), placed);
+
+    editor->configure(u"NOTE"_s, 46, board().at(46).values());
+    QTRY_VERIFY(game().shows(u"noteMessage"_s));
+    game().press(u"noteMessage"_s);
+    for (const char c : {'n', 'o', 't', 'e', '1'})
+        QTest::keyClick(&game().window(), c);
+    game().shot(u"level-editor-dialog-note"_s);
+    game().press(u"NoteConfiguratorOk"_s);
+    answered();
+    QTRY_COMPARE(board().at(46).text(u"message"_s), u"note1"_s);
+
+    // The random-field dialog in a smaller window.
+    game().resize(QSize(1280, 800));
+    scrollIntoView(u"paletteListFIELDS"_s, u"paletteEntryFIELDS_10"_s);
+    game().press(u"paletteEntryFIELDS_10"_s);
+    game().press(u"editorCell22"_s);
+    QTRY_VERIFY(game().shows(u"RandomConfiguratorCancel"_s));
+    game().shot(u"level-editor-dialog-random-1280x800"_s);
+    game().press(u"RandomConfiguratorCancel"_s);
+    answered();
+    QTRY_VERIFY(!game().shows(u"RandomConfiguratorOk"_s));
 }
 
 int main(int argc, char **argv)

@@ -4,10 +4,19 @@
 #include "../support/boardsketch.h"
 
 #include "board/boardmodel.h"
+#include "board/fieldtypes.h"
+#include "board/randomfields.h"
+#include "board/randomsource.h"
 #include "configurator/boardselection.h"
 #include "configurator/configuratorscript.h"
 #include "configurator/elementplacement.h"
+#include "configurator/leveleditor.h"
+#include "configurator/palettemodel.h"
 #include "configurator/palettetables.h"
+#include "configurator/randomfielddraft.h"
+#include "engine/scheduler.h"
+
+#include <QtCore/QJsonDocument>
 
 #include <QtTest/QtTest>
 
@@ -47,8 +56,18 @@ private slots:
     void aChestAndAnNpc();
     void anIndexLeftAtMinusOneWritesNothingThere();
     void boardSelectionAnswersOnlyItsOwnOpening();
+    void recordsCompletedByTheirDialog_data();
+    void recordsCompletedByTheirDialog();
+    void aMovingFieldAndItsSlots();
+    void aMovingObstacleAloneKeepsItsPictureAndAReadablePath();
+    void anEnemyWalkingItsSectionsThereAndBack();
+    void randomVariantsCarryTheirModifiers();
+    void aShuffledRandomFieldIsWrittenIntoItsGroupAndDealt();
+    void aCancelledDialogLeavesTheBoardAsItWas();
 
 private:
+    // The board as a level file holds it passes the loader's checks.
+    void verifyLoadable();
     FieldRecord at(int i) const { return m_board.at(i); }
     BoardModel m_board;
 };
@@ -191,6 +210,210 @@ void TestElements::boardSelectionAnswersOnlyItsOwnOpening()
     selection.click(6);
     QCOMPARE(selection.finish(), QVariant(6));
     QVERIFY(!selection.isOpen());
+}
+
+void TestElements::verifyLoadable()
+{
+    const QString error = BoardModel::validateBoard(m_board.serializeLevelValue());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void TestElements::recordsCompletedByTheirDialog_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QVariantMap>("answer");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("written");
+    QTest::newRow("a start handed to the third hero") << u"START"_s << QVariantMap{{u"character"_s, u"b2"_s}}
+                                                      << u"data_character"_s << QVariant(u"b2"_s);
+    QTest::newRow("a swap trap switching every third tick") << u"SWAP_TRAP"_s << QVariantMap{{u"frequency"_s, 3}}
+                                                            << u"data_frequency"_s << QVariant(3);
+    QTest::newRow("a note with its identifier") << u"NOTE"_s << QVariantMap{{u"message"_s, u"note-7"_s}} << u"message"_s
+                                                << QVariant(u"note-7"_s);
+}
+
+void TestElements::recordsCompletedByTheirDialog()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QVariantMap, answer);
+    QFETCH(QString, key);
+    QFETCH(QVariant, written);
+    const QVariantMap before = at(6).values();
+    ElementPlacement::apply(m_board, dialog, 6, at(6).values(), answer);
+    QCOMPARE(at(6).value(key), written);
+    // Only that key changes: the cell keeps its type and floor.
+    QVariantMap expected = before;
+    expected.insert(key, written);
+    QCOMPARE(at(6).values(), expected);
+    verifyLoadable();
+}
+
+void TestElements::aMovingFieldAndItsSlots()
+{
+    // Dropped at 5, then 7 and 6 clicked: the path keeps the click order.
+    ElementPlacement::apply(m_board, u"MOVE_FIELD"_s, 5, {{u"type"_s, u"MOVE_FIELD"_s}, {u"foreground"_s, QString()}},
+                            {{u"positions"_s, QVariantList{7, 6}}, {u"frequency"_s, 2}, {u"returning"_s, true}});
+    QCOMPARE(at(5).type(), u"MOVE_FIELD"_s);
+    QCOMPARE(at(5).text(u"data_positions"_s), u"5,7,6"_s);
+    QCOMPARE(at(5).dataPositions(), (QList<int>{5, 7, 6}));
+    QCOMPARE(at(5).dataCurrentPosition(), 5);
+    QCOMPARE(at(5).dataFrequency(), 2);
+    QVERIFY(at(5).dataReturning());
+    for (const int slot : {6, 7}) {
+        QCOMPARE(at(slot).type(), u"MOVE_FIELD_SLOT"_s);
+        QCOMPARE(at(slot).dataCurrentPosition(), 5);
+        QVERIFY(at(slot).dataReturning());
+        QCOMPARE(at(slot).image(), u"image-1a.png"_s);
+    }
+    QCOMPARE(m_board.recordsOfType(FieldTypes::MOVE_FIELD).size(), 1);
+    verifyLoadable();
+}
+
+void TestElements::aMovingObstacleAloneKeepsItsPictureAndAReadablePath()
+{
+    sketch::load(m_board, {u"R...."_s});
+    ElementPlacement::apply(m_board, u"MOVE_OBSTACLE"_s, 0, {{u"type"_s, u"MOVE_OBSTACLE"_s}, {u"foreground"_s, QString()}},
+                            {{u"positions"_s, QVariantList{}}, {u"frequency"_s, 0}, {u"returning"_s, false}});
+    QCOMPARE(at(0).type(), u"MOVE_OBSTACLE"_s);
+    QCOMPARE(at(0).foreground(), u"traps/action-use-object-4a.png"_s);
+    // No other position picked: the path is the cell alone, with no dangling comma.
+    QCOMPARE(at(0).text(u"data_positions"_s), u"0"_s);
+    verifyLoadable();
+    ElementPlacement::apply(m_board, u"MOVE_OBSTACLE"_s, 0, at(0).values(),
+                            {{u"positions"_s, QVariantList{1, 2}}, {u"frequency"_s, 1}, {u"returning"_s, true}});
+    QCOMPARE(at(1).type(), u"MOVE_OBSTACLE_SLOT"_s);
+    QCOMPARE(at(0).text(u"data_positions"_s), u"0,1,2"_s);
+}
+
+void TestElements::anEnemyWalkingItsSectionsThereAndBack()
+{
+    // Dropped at 9, off its path; two sections lead out along the top row and back.
+    const QVariantMap before9 = at(9).values();
+    ElementPlacement::apply(m_board, u"OPPONENT"_s, 9, {{u"type"_s, u"OPPONENT"_s}},
+                            {{u"sections"_s, QVariantList{QVariantList{1, 2, 3}, QVariantList{3, 2, 1}}},
+                             {u"returning"_s, true},
+                             {u"opponent"_s, u"ball"_s}});
+    QCOMPARE(at(9).values(), before9);
+    // The path ends where it began: the enemy stays the one OPPONENT.
+    QCOMPARE(at(1).type(), u"OPPONENT"_s);
+    QCOMPARE(at(2).type(), u"OPPONENT_SLOT"_s);
+    QCOMPARE(at(3).type(), u"OPPONENT_SLOT"_s);
+    QCOMPARE(m_board.recordsOfType(FieldTypes::OPPONENT).size(), 1);
+    for (const int cell : {1, 2, 3}) {
+        QCOMPARE(at(cell).item(), u"OPPONENT_ball"_s);
+        QCOMPARE(at(cell).dataImage(), u"opponent-ball.png"_s);
+        QCOMPARE(at(cell).text(u"data_sections"_s), u"[[1,2,3],[3,2,1]]"_s);
+        QCOMPARE(at(cell).dataCurrentPosition(), 0);
+        QCOMPARE(at(cell).number(u"data_current_section"_s), 0);
+        QVERIFY(at(cell).dataReturning());
+    }
+    QCOMPARE(at(1).dataSections(), (QList<QList<int>>{{1, 2, 3}, {3, 2, 1}}));
+    verifyLoadable();
+}
+
+void TestElements::randomVariantsCarryTheirModifiers()
+{
+    std::unique_ptr<PaletteModel> fields(PaletteModel::fieldsPalette());
+    std::unique_ptr<PaletteModel> mods(PaletteModel::modificatorsPalette());
+    std::unique_ptr<PaletteModel> items(PaletteModel::itemsPalette());
+    RandomFieldDraft draft(*fields, *mods, *items);
+    QCOMPARE(draft.modifierEntries().size(), mods->count() + items->count());
+    const int floor = 7, water = 9;
+    const int branch = 0, chest = 7, eraser = mods->count() + items->count() - 1;
+
+    QCOMPARE(draft.addVariant(floor, eraser), QString()); // plain floor
+    QCOMPARE(draft.addVariant(water, branch), QString()); // a branch over water
+    QCOMPARE(draft.addVariant(floor, chest), u"CONTAINER"_s);
+    QCOMPARE(draft.variants().size(), 2); // the chest waits for its dialog
+    draft.addConfiguredVariant(floor, chest, QVariantMap{{u"data_item_count"_s, 2}, {u"data_item"_s, u"KNIFE"_s},
+                                                         {u"data_item_icon"_s, u"collect/action-collect-object-1.png"_s},
+                                                         {u"data_item_type"_s, QString()}});
+    const QVariantList variants = draft.variants();
+    QCOMPARE(variants.size(), 3);
+    const QVariantMap plain = variants[0].toMap();
+    QCOMPARE(plain.value(u"type"_s), u"EMPTY"_s);
+    QCOMPARE(plain.value(u"image"_s), u"image-1a.png"_s);
+    QVERIFY(plain.value(u"item"_s).isNull());
+    const QVariantMap overWater = variants[1].toMap();
+    QCOMPARE(overWater.value(u"type"_s), u"OBSTACLE"_s);
+    QCOMPARE(overWater.value(u"image"_s), u"water00000000.png"_s);
+    QCOMPARE(overWater.value(u"foreground"_s), u"traps/action-use-object-2a.png"_s);
+    QCOMPARE(overWater.value(u"data_key"_s), u"BRANCH"_s);
+    QCOMPARE(overWater.value(u"data_death_type"_s), u"WATER"_s);
+    const QVariantMap filled = variants[2].toMap();
+    QCOMPARE(filled.value(u"item"_s), u"CHEST_GOLD"_s);
+    QCOMPARE(filled.value(u"data_item"_s), u"KNIFE"_s);
+    QCOMPARE(filled.value(u"data_item_count"_s), 2);
+
+    const QVariantMap answer = draft.finish();
+    QCOMPARE(answer.value(u"data_mode"_s), u"RANDOM"_s);
+    QVERIFY(!answer.contains(u"data_related_fields"_s));
+    const QJsonDocument list = QJsonDocument::fromJson(answer.value(u"data_fields"_s).toString().toUtf8());
+    QCOMPARE(list.array().size(), 3);
+    QVERIFY(list.array().at(0).toObject().value(u"item"_s).isNull());
+    QVERIFY(draft.variants().isEmpty()); // the next random field starts afresh
+}
+
+void TestElements::aShuffledRandomFieldIsWrittenIntoItsGroupAndDealt()
+{
+    ManualScheduler clock;
+    LevelEditor editor(m_board, clock, {}, std::make_unique<RandomSource>(3u));
+    editor.setAvailableDialogs({u"RANDOM"_s});
+    RandomFieldDraft draft(*editor.fieldsModel(), *editor.modificatorModel(), *editor.itemsModel());
+    const int knife = editor.modificatorModel()->count() + 5;
+    const int coin = editor.modificatorModel()->count() + 10;
+    draft.addVariant(7, knife);
+    draft.addVariant(7, coin);
+    draft.addVariant(8, editor.modificatorModel()->count() + editor.itemsModel()->count() - 1);
+    draft.setShuffle(true);
+    draft.setRelatedFields({12, 2, 11});
+    QCOMPARE(draft.relatedFields(), (QVariantList{2, 11, 12}));
+
+    // Dropped at 0, which is not in the group: it stays as it was.
+    const QVariantMap before0 = at(0).values();
+    editor.setBoard(10, 0);
+    QCOMPARE(editor.pendingDialog(), u"RANDOM"_s);
+    editor.dialogAccepted(draft.finish());
+    clock.runDeferred();
+    QCOMPARE(at(0).values(), before0);
+    for (const int cell : {2, 11, 12}) {
+        QCOMPARE(at(cell).type(), u"RANDOM"_s);
+        QCOMPARE(at(cell).image(), u"condition-field-1.png"_s);
+        QCOMPARE(at(cell).dataMode(), u"SHUFFLE"_s);
+        QCOMPARE(at(cell).dataRelatedFields(), (QList<int>{2, 11, 12}));
+        QCOMPARE(at(cell).dataFields().size(), 3);
+    }
+    verifyLoadable();
+    // A run deals one variant to each cell of the group.
+    RandomSource random(5u);
+    QVERIFY(RandomFields::deal(m_board, random));
+    QStringList dealt;
+    for (const int cell : {2, 11, 12})
+        dealt.append(at(cell).item().isEmpty() ? at(cell).type() : at(cell).item());
+    dealt.sort();
+    QCOMPARE(dealt, (QStringList{u"KNIFE"_s, u"ONE_STEP"_s, u"PLANT"_s}));
+}
+
+void TestElements::aCancelledDialogLeavesTheBoardAsItWas()
+{
+    ManualScheduler clock;
+    LevelEditor editor(m_board, clock);
+    editor.setAvailableDialogs({u"RANDOM"_s, u"OPPONENT"_s});
+    const QList<FieldRecord> before = m_board.records();
+    const QVariantMap enemy{{u"sections"_s, QVariantList{QVariantList{1, 2}}}, {u"opponent"_s, u"ball"_s}};
+    editor.configure(u"OPPONENT"_s, 1, {{u"type"_s, u"OPPONENT"_s}});
+    editor.dialogRejected();
+    editor.dialogAccepted(enemy); // a late OK answers nothing
+    editor.setBoard(10, 4);
+    editor.dialogRejected();
+    clock.runDeferred();
+    QCOMPARE(m_board.records(), before);
+    // Confirmed, the same enemy is written.
+    editor.configure(u"OPPONENT"_s, 1, {{u"type"_s, u"OPPONENT"_s}});
+    editor.dialogAccepted(enemy);
+    clock.runDeferred();
+    QCOMPARE(at(1).type(), u"OPPONENT"_s);
+    QCOMPARE(at(2).type(), u"OPPONENT_SLOT"_s);
 }
 
 QTEST_GUILESS_MAIN(TestElements)

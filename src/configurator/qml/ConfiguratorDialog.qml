@@ -5,14 +5,16 @@ import QtQuick.Layouts
 // One element's configuration dialog: buttons that pick fields on the board, check boxes, and
 // any controls of its own. OK hands the level editor what the controls hold; Cancel writes
 // nothing. `resetKeys` are set back to `defaults` at each opening, the other values stay for
-// the next element of the same kind.
+// the next element of the same kind. Opened with a reply function (a dialog inside another
+// dialog), it answers that function instead, and a Cancel answers nothing.
 Dialog {
     id: dialog
 
     // The board selection the pick buttons open.
     required property var selector
-    // [{text, key, many, sort}]: a pick button per row (many: several fields, sorted unless
-    // sort is false; otherwise a single field).
+    // [{text, key, many, sort, append}]: a pick button per row (many: several fields, sorted
+    // unless sort is false, each confirmed pick appended to the list when append is set;
+    // otherwise a single field).
     property var picks: []
     // [{text, key}]: a check box per row.
     property var checks: []
@@ -23,11 +25,16 @@ Dialog {
     // The dialog's own values merged into the answer (its own controls).
     property var extraAnswer: function() { return {} }
     default property alias content: extra.data
+    // The style's own dialog background instead of the editor's dark one.
+    property bool plainBackground: false
+    readonly property color textColor: plainBackground ? palette.windowText : "white"
+    property var reply: null
 
     // Raised at each opening, after the reset: the dialog's own controls reset themselves.
     signal prepared()
 
-    function show() {
+    function show(replyTo) {
+        reply = replyTo || null
         const next = Object.assign({}, values)
         for (const key of resetKeys)
             next[key] = defaults[key]
@@ -47,7 +54,9 @@ Dialog {
     function shown(value) {
         if (value === undefined || value === null)
             return ""
-        return Array.isArray(value) ? "[" + value.join(", ") + "]" : String(value)
+        if (!Array.isArray(value))
+            return String(value)
+        return value.length > 0 && Array.isArray(value[0]) ? JSON.stringify(value) : "[" + value.join(", ") + "]"
     }
 
     parent: Overlay.overlay
@@ -55,10 +64,23 @@ Dialog {
     height: parent ? parent.height : 0
     modal: true
     closePolicy: Popup.NoAutoClose
-    background: Rectangle { color: "#22282e" }
+    background: Rectangle { color: dialog.plainBackground ? dialog.palette.window : "#22282e" }
 
-    onAccepted: levelEditor.dialogAccepted(Object.assign({}, values, extraAnswer()))
-    onRejected: levelEditor.dialogRejected()
+    onAccepted: {
+        const answer = Object.assign({}, values, extraAnswer())
+        const to = reply
+        reply = null
+        if (to)
+            to(answer)
+        else
+            levelEditor.dialogAccepted(answer)
+    }
+    onRejected: {
+        if (reply)
+            reply = null
+        else
+            levelEditor.dialogRejected()
+    }
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -74,15 +96,18 @@ Dialog {
                     text: modelData.text
                     onClicked: {
                         const key = modelData.key
+                        const append = modelData.append === true
                         if (modelData.many)
-                            dialog.selector.show(modelData.sort !== false, function(v) { dialog.setValue(key, v) })
+                            dialog.selector.show(modelData.sort !== false, function(v) {
+                                dialog.setValue(key, append ? (dialog.values[key] || []).concat([v]) : v)
+                            })
                         else
                             dialog.selector.selectOne(function(v) { dialog.setValue(key, v) })
                     }
                 }
                 Label {
                     text: dialog.shown(dialog.values[modelData.key])
-                    color: "white"
+                    color: dialog.textColor
                 }
             }
         }
@@ -94,7 +119,7 @@ Dialog {
                 text: modelData.text
                 checked: dialog.values[modelData.key] === true
                 onToggled: dialog.setValue(modelData.key, checked)
-                palette.windowText: "white"
+                palette.windowText: dialog.textColor
             }
         }
         ColumnLayout {

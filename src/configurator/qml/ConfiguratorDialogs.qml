@@ -13,7 +13,10 @@ Item {
     readonly property var byName: ({
         "CONTAINER": containerDialog, "TELEPORT": teleportDialog, "SWITCH_DOOR": doorDialog,
         "BULB": lightsDialog, "TRAP": trapDialog, "ELECTRIC_WIRE": damagedWireDialog,
-        "MATCHSTICK": torchesDialog, "FUSE_WIRE": damagedFuseDialog, "NPC": npcDialog
+        "MATCHSTICK": torchesDialog, "FUSE_WIRE": damagedFuseDialog, "NPC": npcDialog,
+        "RANDOM": randomDialog, "START": characterDialog, "MOVE_FIELD": moveFieldDialog,
+        "MOVE_OBSTACLE": moveFieldDialog, "OPPONENT": opponentDialog, "SWAP_TRAP": swapTrapDialog,
+        "NOTE": noteDialog
     })
 
     Connections {
@@ -31,36 +34,30 @@ Item {
         id: selectBoard
     }
 
-    // A strip of 64 x 64 item pictures, the current one framed in yellow.
-    component ItemStrip: ListView {
-        id: strip
-        property string folder: "modificators"
-        Layout.preferredWidth: Math.min(contentWidth, dialogs.width * 0.8)
-        Layout.preferredHeight: 68
-        orientation: ListView.Horizontal
-        spacing: 4
-        clip: true
-        delegate: Component {
-            Rectangle {
-                required property int index
-                required property var modelData
-                width: 68
-                height: 68
-                color: "transparent"
-                border.width: 2
-                border.color: strip.currentIndex === index ? "yellow" : "black"
-                Image {
-                    anchors.centerIn: parent
-                    width: 64
-                    height: 64
-                    source: zr_style.themePicture(strip.folder, modelData.image)
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: strip.currentIndex = index
-                }
-            }
-        }
+    RandomConfigurator {
+        id: randomDialog
+        selector: selectBoard
+        chestDialog: containerDialog
+    }
+    SelectCharacterConfigurator {
+        id: characterDialog
+        selector: selectBoard
+    }
+    MoveFieldConfigurator {
+        id: moveFieldDialog
+        selector: selectBoard
+    }
+    OpponentConfigurator {
+        id: opponentDialog
+        selector: selectBoard
+    }
+    SwapTrapConfigurator {
+        id: swapTrapDialog
+        selector: selectBoard
+    }
+    NoteConfigurator {
+        id: noteDialog
+        selector: selectBoard
     }
 
     ConfiguratorDialog {
@@ -79,6 +76,7 @@ Item {
         ItemStrip {
             id: chestItems
             objectName: "containerItems"
+            maximumWidth: dialogs.width * 0.8
             model: levelEditor.itemsModel.getGatherModificators()
         }
         SpinBox {
@@ -206,6 +204,7 @@ Item {
         ItemStrip {
             id: npcNotes
             objectName: "npcNotes"
+            maximumWidth: dialogs.width * 0.8
             model: levelEditor.itemsModel.getNoteModificators()
         }
         Label { text: "Kierunek w którym ma się przesunąć NPC?"; color: "white" }
@@ -232,5 +231,10 @@ Item {
                 }
             }
         }
+    }
+
+    // The help-page editor, opened by the settings panel.
+    InstructionConfigurator {
+        tr: function(key) { return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : key }
     }
 }

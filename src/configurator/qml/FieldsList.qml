@@ -17,6 +17,7 @@ ListView {
     delegate: Item {
         id: entry
         required property int index
+        objectName: list.objectName + "_" + index
         required property var modelData
         readonly property var record: modelData && modelData.type !== undefined ? modelData
                                                                                : list.model.get(index)

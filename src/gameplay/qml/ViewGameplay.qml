@@ -119,7 +119,7 @@ View {
         btnHelp.visible: viewGameplay.state === "STATE_GAMEPLAY"
         btnRuller.visible: viewGameplay.state === "STATE_GAMEPLAY"
         btnPlayLevel.visible: viewGameplay.state === "STATE_EDITOR"
-        btnEditor.visible: viewGameplay.state !== "STATE_EDITOR" && zr_gameController.isDeveloperMode
+        btnEditor.visible: viewGameplay.state !== "STATE_EDITOR" && viewRoot.btnEditorAvailable
         btnCompleteCode.visible: false
         btnSendCode.visible: false
         onBtnHelpClicked: viewGameplay.helpClicked()
@@ -134,6 +134,14 @@ View {
         isLevelChooseOpened: viewGameplay.isLevelChooseOpened
         onShowLevelChooseView: viewGameplay.showLevelChooseView()
         onHideLevelChooseView: viewGameplay.hideLevelChooseView()
+    }
+
+    // The level editor's step-limit setter, below the top bar at the right edge.
+    StepCounterInfo {
+        id: stepCounterInfo
+        anchors.top: toolbarTopObj.bottom
+        anchors.right: parent.right
+        editMode: viewGameplay.state === "STATE_EDITOR"
     }
 
     // The middle band between the top bar and the mode bar.
@@ -283,6 +291,18 @@ View {
             dragItemParent: rectPlayground
         }
 
+        // The level editor's settings, right of the board and clear of the step-limit setter.
+        LevelSettingsPanel {
+            readonly property real setterBottom: stepCounterInfo.y + stepCounterInfo.rowHeight + zr_style.spacing
+                                                 - containerPlayground.y
+            x: containerPlayground.boardRect.x + containerPlayground.boardRect.width + 2 * zr_style.spacing
+            y: Math.max(containerPlayground.boardRect.y, setterBottom)
+            width: Math.max(0, containerPlayground.width - x - zr_style.spacing)
+            height: Math.max(0, containerPlayground.height - y)
+            visible: viewGameplay.state === "STATE_EDITOR"
+            tr: viewGameplay.tr
+        }
+
         // Each panel shows the board panel's hero of its id once there is one.
         Connections {
             target: viewGameplay.gridPanel ? viewGameplay.gridPanel.panel : null
@@ -345,7 +365,8 @@ View {
                 y: viewGameplay.core.speedSwitchArea.y - viewGameplay.core.board.y
                 width: viewGameplay.core.speedSwitchArea.width
                 height: viewGameplay.core.speedSwitchArea.height
-                visible: !webSocketController.isClient
+                // The level editor's settings panel takes its place.
+                visible: !webSocketController.isClient && viewGameplay.state !== "STATE_EDITOR"
                 opacity: playButton.opacity
                 hoverEnabled: !runner.running && !viewRoot.isAnyPopupVisible
             }
@@ -424,6 +445,11 @@ View {
     }
     ConfiguratorDialogs {
         id: dialogsController
+        anchors.fill: parent
+    }
+    // Picks the cells of a light switch; no palette entry of this edition asks for it.
+    AddLightSwitchPopup {
+        id: addLightSwitchPopup
         anchors.fill: parent
     }
     LevelFileDialogs {

@@ -78,6 +78,8 @@ View {
                 onCloseClicked: viewRoot.gameplayCloseClicked()
                 onBtnPlayClicked: viewRoot.playClicked()
                 onBtnPauseClicked: viewRoot.pauseClicked()
+                onEditorClicked: viewRoot.editorClicked()
+                onEditorBtnPlayLevelClicked: viewRoot.runFromEditorClicked()
                 onShowLevelChooseView: viewRoot.showLevelChooseView()
                 onHideLevelChooseView: viewRoot.hideLevelChooseView()
                 Component.onCompleted: {

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls
+
+// The identifier of a note.
+ConfiguratorDialog {
+    id: dialog
+    objectName: "NoteConfigurator"
+    extraAnswer: function() { return { "message": message.text } }
+
+    Label {
+        text: "Identyfikator notatki"
+        color: dialog.textColor
+    }
+    TextField {
+        id: message
+        objectName: "noteMessage"
+        implicitWidth: 480
+        font.pixelSize: 32
+        padding: 8
+        background: Rectangle {
+            color: "white"
+            border.width: 2
+            border.color: "black"
+        }
+    }
+}
