@@ -1,23 +1,11 @@
 #include "editor/blockitem.h"
 
+#include "editor/assignfield.h"
 #include "editor/blocklist.h"
 
 #include <algorithm>
 
 namespace plunio {
-
-namespace {
-
-template<typename T>
-bool assign(T &field, const T &value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
-} // namespace
 
 const BlockKind &BlockItem::emptyKind()
 {
@@ -63,13 +51,13 @@ int BlockItem::blockId() const
 
 void BlockItem::setIds(int blockId, int parentBlockId)
 {
-    if (assign(m_blockId, blockId) | assign(m_parentBlockId, parentBlockId))
+    if (assignField(m_blockId, blockId) | assignField(m_parentBlockId, parentBlockId))
         emit changed();
 }
 
 void BlockItem::setLook(const QString &color, const QString &icon)
 {
-    if (assign(m_backgroundColor, color) | assign(m_sourceImage, icon))
+    if (assignField(m_backgroundColor, color) | assignField(m_sourceImage, icon))
         emit changed();
 }
 
@@ -83,43 +71,43 @@ bool BlockItem::isValueAvailable() const
 
 void BlockItem::setText(const QString &text)
 {
-    if (assign(m_text, text))
+    if (assignField(m_text, text))
         emit changed();
 }
 
 void BlockItem::setItemImageSource(const QString &url)
 {
-    if (assign(m_itemImageSource, url))
+    if (assignField(m_itemImageSource, url))
         emit changed();
 }
 
 void BlockItem::setDirectionForImage(const QString &direction)
 {
-    if (assign(m_directionForImage, direction))
+    if (assignField(m_directionForImage, direction))
         emit changed();
 }
 
 void BlockItem::setDirection(const QString &direction)
 {
-    if (assign(m_direction, direction))
+    if (assignField(m_direction, direction))
         emit changed();
 }
 
 void BlockItem::setItem(const QString &item)
 {
-    if (assign(m_item, item))
+    if (assignField(m_item, item))
         emit changed();
 }
 
 void BlockItem::setVariable(const QString &name, const QString &value)
 {
-    if (assign(m_variableName, name) | assign(m_value, value))
+    if (assignField(m_variableName, name) | assignField(m_value, value))
         emit changed();
 }
 
 void BlockItem::setValue(const QString &value)
 {
-    if (assign(m_value, value))
+    if (assignField(m_value, value))
         emit changed();
 }
 
@@ -136,37 +124,37 @@ void BlockItem::setCall(const QString &subname, const QString &parameters, const
 
 void BlockItem::setParamValues(const QVariantList &values)
 {
-    if (assign(m_paramValues, values))
+    if (assignField(m_paramValues, values))
         emit changed();
 }
 
 void BlockItem::setParameters(const QString &parameters, const QVariantList &paramValues)
 {
-    if (assign(m_parameters, parameters) | assign(m_paramValues, paramValues))
+    if (assignField(m_parameters, parameters) | assignField(m_paramValues, paramValues))
         emit changed();
 }
 
 void BlockItem::setBranches(int ifId, int elseId)
 {
-    if (assign(m_fblockId, ifId) | assign(m_sblockId, elseId))
+    if (assignField(m_fblockId, ifId) | assignField(m_sblockId, elseId))
         emit changed();
 }
 
 void BlockItem::setRemovable(bool on)
 {
-    if (assign(m_removable, on))
+    if (assignField(m_removable, on))
         emit changed();
 }
 
 void BlockItem::setCreatedAtEmptyBlock(bool on)
 {
-    if (assign(m_createdAtEmpty, on))
+    if (assignField(m_createdAtEmpty, on))
         emit changed();
 }
 
 void BlockItem::setBlockVisibleInGameplay(bool on)
 {
-    if (assign(m_visibleInGameplay, on))
+    if (assignField(m_visibleInGameplay, on))
         emit changed();
 }
 
@@ -189,7 +177,7 @@ int BlockItem::recalculateLevel()
     // An if-else's bars stop growing at six levels, a loop's and an if's do not.
     if (m_modelSecond)
         level = std::min(6, std::max(level, depth(m_modelSecond)));
-    if (assign(m_stackedLevel, level))
+    if (assignField(m_stackedLevel, level))
         emit changed();
     return 1 + (m_modelSecond ? std::max(depth(m_model), depth(m_modelSecond)) : level);
 }

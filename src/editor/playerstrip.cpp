@@ -1,35 +1,24 @@
 #include "editor/playerstrip.h"
 
+#include "editor/assignfield.h"
+
 namespace plunio {
-
-namespace {
-
-template<typename T>
-bool assign(T &field, const T &value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
-} // namespace
 
 void PlayerStrip::setHero(const QString &hero)
 {
-    if (assign(m_hero, hero))
+    if (assignField(m_hero, hero))
         emit changed();
 }
 
 void PlayerStrip::setCodeSended(bool sent)
 {
-    if (assign(m_codeSended, sent))
+    if (assignField(m_codeSended, sent))
         emit changed();
 }
 
 void PlayerStrip::setServerClickPlayButton(bool on)
 {
-    if (assign(m_showBlocks, on))
+    if (assignField(m_showBlocks, on))
         emit changed();
 }
 
