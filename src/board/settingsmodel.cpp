@@ -1,5 +1,7 @@
 #include "board/settingsmodel.h"
 
+#include "board/settingskeys.h"
+
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 
@@ -9,27 +11,18 @@ namespace plunio {
 
 namespace {
 
-const QString kName = u"name"_s;
-const QString kState = u"state"_s;
-const QString kHero1 = u"hero1"_s;
-const QString kHero2 = u"hero2"_s;
-const QString kClockCount = u"clockCount"_s;
-const QString kModeNumber = u"modeNumber"_s;
-const QString kIsCoop = u"isCoop"_s;
-const QString kEndCondition = u"endCondition"_s;
-const QString kClockMode = u"clockMode"_s;
-const QString kMode = u"mode"_s;
+namespace K = SettingsKeys;
 
 // The fields an entry of this name carries besides its name, as a new level has them.
 QVariantMap defaultsOf(const QString &name)
 {
-    if (name == kEndCondition)
-        return {{kState, u"specific"_s}, {kHero1, u"on"_s}, {kHero2, u"off"_s}};
-    if (name == kClockMode)
-        return {{kState, u"off"_s}, {kClockCount, 0}};
-    if (name == kMode)
-        return {{kModeNumber, 0}, {kIsCoop, false}};
-    return {{kState, u"off"_s}};
+    if (name == K::endCondition)
+        return {{K::state, K::specific}, {K::hero1, K::on}, {K::hero2, K::off}};
+    if (name == K::clockMode)
+        return {{K::state, K::off}, {K::clockCount, 0}};
+    if (name == K::mode)
+        return {{K::modeNumber, 0}, {K::isCoop, false}};
+    return {{K::state, K::off}};
 }
 
 QStringList fieldsOf(const QString &name)
@@ -41,9 +34,9 @@ QStringList fieldsOf(const QString &name)
 
 SettingsModel::SettingsModel(QObject *parent) : QAbstractListModel(parent)
 {
-    for (const QString &name : {u"battery"_s, u"ghost"_s, kEndCondition, kClockMode, kMode}) {
+    for (const QString &name : {K::battery, K::ghost, K::endCondition, K::clockMode, K::mode}) {
         QVariantMap e = defaultsOf(name);
-        e.insert(kName, name);
+        e.insert(K::name, name);
         m_entries.append(e);
     }
 }
@@ -59,13 +52,13 @@ QVariant SettingsModel::data(const QModelIndex &index, int role) const
         return {};
     const QVariantMap &e = m_entries.at(index.row());
     switch (role) {
-    case NameRole: return e.value(kName);
-    case StateRole: return e.value(kState);
-    case Hero1Role: return e.value(kHero1);
-    case Hero2Role: return e.value(kHero2);
-    case ClockCountRole: return e.value(kClockCount);
-    case ModeNumberRole: return e.value(kModeNumber);
-    case IsCoopRole: return e.value(kIsCoop);
+    case NameRole: return e.value(K::name);
+    case StateRole: return e.value(K::state);
+    case Hero1Role: return e.value(K::hero1);
+    case Hero2Role: return e.value(K::hero2);
+    case ClockCountRole: return e.value(K::clockCount);
+    case ModeNumberRole: return e.value(K::modeNumber);
+    case IsCoopRole: return e.value(K::isCoop);
     case EntryRole: return e;
     default: return {};
     }
@@ -81,7 +74,7 @@ QHash<int, QByteArray> SettingsModel::roleNames() const
 int SettingsModel::find(const QString &name) const
 {
     for (int i = 0; i < count(); ++i) {
-        if (m_entries.at(i).value(kName).toString() == name)
+        if (m_entries.at(i).value(K::name).toString() == name)
             return i;
     }
     return -1;
@@ -98,7 +91,7 @@ void SettingsModel::changed()
 bool SettingsModel::getSettings(const QString &name) const
 {
     const int i = find(name);
-    return i >= 0 && m_entries.at(i).value(kState).toString() == u"on"_s;
+    return i >= 0 && m_entries.at(i).value(K::state).toString() == K::on;
 }
 
 void SettingsModel::setSettings(const QString &name, const QString &state)
@@ -106,37 +99,37 @@ void SettingsModel::setSettings(const QString &name, const QString &state)
     const int i = find(name);
     if (i < 0)
         return;
-    m_entries[i].insert(kState, state);
+    m_entries[i].insert(K::state, state);
     changed();
 }
 
 void SettingsModel::setMode(int number)
 {
-    const int i = find(kMode);
+    const int i = find(K::mode);
     if (i < 0)
         return;
-    m_entries[i].insert(kModeNumber, number);
+    m_entries[i].insert(K::modeNumber, number);
     changed();
 }
 
 int SettingsModel::getModeNumber() const
 {
-    const int i = find(kMode);
-    return i < 0 ? 0 : m_entries.at(i).value(kModeNumber).toInt();
+    const int i = find(K::mode);
+    return i < 0 ? 0 : m_entries.at(i).value(K::modeNumber).toInt();
 }
 
 bool SettingsModel::isCoop() const
 {
-    const int i = find(kMode);
-    return i >= 0 && m_entries.at(i).value(kIsCoop).toBool();
+    const int i = find(K::mode);
+    return i >= 0 && m_entries.at(i).value(K::isCoop).toBool();
 }
 
 void SettingsModel::setClockCount(int number)
 {
-    const int i = find(kClockMode);
+    const int i = find(K::clockMode);
     if (i < 0)
         return;
-    m_entries[i].insert(kClockCount, number);
+    m_entries[i].insert(K::clockCount, number);
     changed();
 }
 
@@ -152,38 +145,38 @@ void SettingsModel::decClockCount()
 
 int SettingsModel::getClockCount() const
 {
-    const int i = find(kClockMode);
-    return i < 0 ? 0 : m_entries.at(i).value(kClockCount).toInt();
+    const int i = find(K::clockMode);
+    return i < 0 ? 0 : m_entries.at(i).value(K::clockCount).toInt();
 }
 
 void SettingsModel::setEndCondition(const QString &state, const QString &hero1, const QString &hero2)
 {
-    const int i = find(kEndCondition);
+    const int i = find(K::endCondition);
     if (i < 0)
         return;
-    m_entries[i].insert(kState, state);
-    m_entries[i].insert(kHero1, hero1);
-    m_entries[i].insert(kHero2, hero2);
+    m_entries[i].insert(K::state, state);
+    m_entries[i].insert(K::hero1, hero1);
+    m_entries[i].insert(K::hero2, hero2);
     changed();
 }
 
 QVariantMap SettingsModel::getEndCondition() const
 {
-    const QVariantMap e = m_entries.value(find(kEndCondition));
-    const QString state = e.value(kState).toString();
-    bool hero1 = e.value(kHero1).toString() == u"on"_s;
-    bool hero2 = e.value(kHero2).toString() == u"on"_s;
-    if (state == u"any"_s)
+    const QVariantMap e = m_entries.value(find(K::endCondition));
+    const QString state = e.value(K::state).toString();
+    bool hero1 = e.value(K::hero1).toString() == K::on;
+    bool hero2 = e.value(K::hero2).toString() == K::on;
+    if (state == K::any)
         hero1 = hero2 = false;
-    else if (state == u"all"_s || state == u"all-same-time"_s)
+    else if (state == K::all || state == K::allSameTime)
         hero1 = hero2 = true;
-    return {{kState, state}, {kHero1, hero1}, {kHero2, hero2}};
+    return {{K::state, state}, {K::hero1, hero1}, {K::hero2, hero2}};
 }
 
 void SettingsModel::reset()
 {
     for (QVariantMap &e : m_entries)
-        e.insert(defaultsOf(e.value(kName).toString()));
+        e.insert(defaultsOf(e.value(K::name).toString()));
     changed();
 }
 
@@ -208,17 +201,17 @@ QString SettingsModel::validateLevelValue(const QJsonValue &value) const
         if (!list.at(k).isObject())
             return u"settings entry %1 is not an object"_s.arg(k);
         const QJsonObject o = list.at(k).toObject();
-        if (!o.value(kName).isString())
+        if (!o.value(K::name).isString())
             return u"settings entry %1 has no name"_s.arg(k);
-        for (const QString &key : {kState, kHero1, kHero2}) {
+        for (const QString &key : {K::state, K::hero1, K::hero2}) {
             if (o.contains(key) && !o.value(key).isString())
                 return u"settings entry %1: %2 is not a text"_s.arg(k).arg(key);
         }
-        for (const QString &key : {kClockCount, kModeNumber}) {
+        for (const QString &key : {K::clockCount, K::modeNumber}) {
             if (o.contains(key) && !o.value(key).isDouble())
                 return u"settings entry %1: %2 is not a number"_s.arg(k).arg(key);
         }
-        if (o.contains(kIsCoop) && !o.value(kIsCoop).isBool())
+        if (o.contains(K::isCoop) && !o.value(K::isCoop).isBool())
             return u"settings entry %1: isCoop is not a boolean"_s.arg(k);
     }
     return {};
@@ -235,8 +228,8 @@ void SettingsModel::deserializeLevelValue(const QJsonValue &value)
         if (k >= m_entries.size())
             m_entries.append(QVariantMap());
         QVariantMap &e = m_entries[k];
-        const QString name = o.value(kName).toString();
-        e.insert(kName, name);
+        const QString name = o.value(K::name).toString();
+        e.insert(K::name, name);
         for (const QString &key : fieldsOf(name)) {
             if (o.contains(key))
                 e.insert(key, o.value(key).toVariant());
@@ -252,8 +245,8 @@ QJsonValue SettingsModel::serializeLevelValue() const
 {
     QJsonArray out;
     for (const QVariantMap &e : m_entries) {
-        const QString name = e.value(kName).toString();
-        QJsonObject o{{kName, name}};
+        const QString name = e.value(K::name).toString();
+        QJsonObject o{{K::name, name}};
         for (const QString &key : fieldsOf(name))
             o.insert(key, QJsonValue::fromVariant(e.value(key)));
         out.append(o);

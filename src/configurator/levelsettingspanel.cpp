@@ -1,5 +1,6 @@
 #include "configurator/levelsettingspanel.h"
 
+#include "board/settingskeys.h"
 #include "board/settingsmodel.h"
 #include "board/toolsmodel.h"
 
@@ -9,12 +10,12 @@ namespace plunio {
 
 namespace {
 
+namespace K = SettingsKeys;
+
 const QString kEvent = u"event"_s;
 const QString kFunction = u"function"_s;
-const QString kOn = u"on"_s;
-const QString kOff = u"off"_s;
 
-QString onOff(bool on) { return on ? kOn : kOff; }
+QString onOff(bool on) { return on ? K::on : K::off; }
 
 struct FinishChoice
 {
@@ -27,11 +28,11 @@ struct FinishChoice
 const QList<FinishChoice> &finishTable()
 {
     static const QList<FinishChoice> table{
-        {u"any"_s, u"any"_s, kOff, kOff},
-        {u"plunio"_s, u"specific"_s, kOn, kOff},
-        {u"vovodivu"_s, u"specific"_s, kOff, kOn},
-        {u"all"_s, u"all"_s, kOff, kOff},
-        {u"all-same-time"_s, u"all-same-time"_s, kOff, kOff},
+        {K::any, K::any, K::off, K::off},
+        {u"plunio"_s, K::specific, K::on, K::off},
+        {u"vovodivu"_s, K::specific, K::off, K::on},
+        {K::all, K::all, K::off, K::off},
+        {K::allSameTime, K::allSameTime, K::off, K::off},
     };
     return table;
 }
@@ -64,11 +65,11 @@ int LevelSettingsPanel::clockCount() const { return m_settings.getClockCount(); 
 bool LevelSettingsPanel::isFinishChosen(const QString &choice) const
 {
     const QVariantMap end = m_settings.getEndCondition();
-    const QString state = end.value(u"state"_s).toString();
+    const QString state = end.value(K::state).toString();
     if (choice == u"plunio"_s)
-        return state == u"specific"_s && end.value(u"hero1"_s).toBool();
+        return state == K::specific && end.value(K::hero1).toBool();
     if (choice == u"vovodivu"_s)
-        return state == u"specific"_s && end.value(u"hero2"_s).toBool();
+        return state == K::specific && end.value(K::hero2).toBool();
     return finishChoiceNames().contains(choice) && state == choice;
 }
 
@@ -90,14 +91,14 @@ void LevelSettingsPanel::setGhostMode(bool on)
 {
     if (m_modes.setGhost)
         m_modes.setGhost(on);
-    m_settings.setSettings(u"ghost"_s, onOff(on));
+    m_settings.setSettings(K::ghost, onOff(on));
 }
 
 void LevelSettingsPanel::setBatteryMode(bool on)
 {
     if (m_modes.setBattery)
         m_modes.setBattery(on);
-    m_settings.setSettings(u"battery"_s, onOff(on));
+    m_settings.setSettings(K::battery, onOff(on));
 }
 
 void LevelSettingsPanel::chooseFinish(const QString &choice)
@@ -119,7 +120,7 @@ void LevelSettingsPanel::setParamsInFunctions(bool on)
 void LevelSettingsPanel::increaseStepLimit()
 {
     if (clockCount() == 0)
-        m_settings.setSettings(u"clockMode"_s, kOn);
+        m_settings.setSettings(K::clockMode, K::on);
     m_settings.incClockCount();
 }
 
@@ -129,7 +130,7 @@ void LevelSettingsPanel::decreaseStepLimit()
     if (count <= 0)
         return;
     if (count == 1)
-        m_settings.setSettings(u"clockMode"_s, kOff);
+        m_settings.setSettings(K::clockMode, K::off);
     m_settings.decClockCount();
 }
 

@@ -8,6 +8,7 @@
 #include "board/levelserializable.h"
 #include "board/recordlistmodel.h"
 #include "board/serializator.h"
+#include "board/settingskeys.h"
 #include "board/settingsmodel.h"
 #include "board/textlookup.h"
 #include "characters/boardpanel.h"
@@ -291,11 +292,11 @@ void Game::setGhostMode(bool on)
 void Game::loadSettings()
 {
     SettingsModel *settings = &m_parts.settings;
-    const bool battery = settings->getSettings(u"battery"_s);
-    const bool ghost = settings->getSettings(u"ghost"_s);
+    const bool battery = settings->getSettings(SettingsKeys::battery);
+    const bool ghost = settings->getSettings(SettingsKeys::ghost);
     setBatteryMode(battery);
     setGhostMode(ghost);
-    const bool clock = settings->getSettings(u"clockMode"_s);
+    const bool clock = settings->getSettings(SettingsKeys::clockMode);
     m_parts.runner.setClockMode(clock);
     if (clock)
         m_parts.runner.setStepCounter(settings->getClockCount());

@@ -1,6 +1,7 @@
 #include "gameplay/gameplayscreen.h"
 
 #include "board/recordlistmodel.h"
+#include "board/settingskeys.h"
 #include "board/settingsmodel.h"
 #include "board/textlookup.h"
 #include "gameplay/leveltitle.h"
@@ -183,7 +184,7 @@ void GameplayScreen::switchToGameplay(bool afterFail)
     emit stripsCleared(host && !bothIn, !bothIn, true);
 
     // With the step limit on and no step spent yet the child sees the event list first.
-    const bool limitUntouched = m_settings.getSettings(u"clockMode"_s)
+    const bool limitUntouched = m_settings.getSettings(SettingsKeys::clockMode)
                                 && m_runner.stepCounter() == m_settings.getClockCount();
     if (limitUntouched)
         emit modeBarSwitchRequested(u"STATE_EVENTS"_s);

@@ -8,6 +8,7 @@
 #include "screens/viewroot.h"
 #include "shell/appsmodel.h"
 #include "shell/appstate.h"
+#include "shell/appstatekeys.h"
 #include "shell/translations.h"
 
 #include <QtCore/QJsonArray>
@@ -25,11 +26,7 @@ namespace plunio {
 
 namespace {
 
-const QString kShowFirstStep = u"showFirstStep"_s;
-const QString kShowAppDownload = u"showAppDownload"_s;
-const QString kDoneLevels = u"doneLevelsArray"_s;
-const QString kPlayerCodes = u"playerCodes"_s;
-const QString kCoins = u"coinsEarned"_s;
+namespace K = AppStateKeys;
 
 // Any JSON text, scalars included ("7", "true"); nothing when it does not parse.
 std::optional<QJsonValue> parseJsonText(const QString &text)
@@ -164,9 +161,9 @@ void HostedRoot::layoutLoaded()
 
     applyStoredSettings();
 
-    m_parts.player.getStateByParamKey(kDoneLevels);
-    m_parts.player.getStateByParamKey(kCoins);
-    m_parts.player.getPackageStateByParamKey(kCoins);
+    m_parts.player.getStateByParamKey(K::doneLevelsArray);
+    m_parts.player.getStateByParamKey(K::coinsEarned);
+    m_parts.player.getPackageStateByParamKey(K::coinsEarned);
 
     if (m_parts.network.type() == WebSocketController::Unknown && hasTutorial())
         emit tutorialRequested(tutorialUrl());
@@ -199,22 +196,19 @@ PromiseObject *HostedRoot::runTests()
 void HostedRoot::applyStoredSettings()
 {
     if (m_settings.typeId() != QMetaType::QVariantMap) {
-        setAppState({{kShowFirstStep, true},
-                     {kShowAppDownload, true},
-                     {kDoneLevels, QVariantList()},
-                     {kPlayerCodes, QVariantList()}});
+        setAppState(m_parts.appState.startRecord());
         return;
     }
     QVariantMap settings = m_settings.toMap();
-    const bool firstStep = flagOr(settings, kShowFirstStep, true);
-    const bool appDownload = flagOr(settings, kShowAppDownload, true);
-    const QVariantList codes = settings.value(kPlayerCodes).typeId() == QMetaType::QVariantList
-                                   ? settings.value(kPlayerCodes).toList()
+    const bool firstStep = flagOr(settings, K::showFirstStep, true);
+    const bool appDownload = flagOr(settings, K::showAppDownload, true);
+    const QVariantList codes = settings.value(K::playerCodes).typeId() == QMetaType::QVariantList
+                                   ? settings.value(K::playerCodes).toList()
                                    : QVariantList();
-    const QVariantList done = levelPositions(settings.value(kDoneLevels));
+    const QVariantList done = levelPositions(settings.value(K::doneLevelsArray));
     bool numeric = false;
-    const double storedCoins = settings.value(kCoins).toDouble(&numeric);
-    const int coins = numeric && settings.value(kCoins).typeId() != QMetaType::QString && storedCoins >= 0
+    const double storedCoins = settings.value(K::coinsEarned).toDouble(&numeric);
+    const int coins = numeric && settings.value(K::coinsEarned).typeId() != QMetaType::QString && storedCoins >= 0
                           ? int(storedCoins)
                           : 0;
     Game &game = m_parts.game;
@@ -223,11 +217,11 @@ void HostedRoot::applyStoredSettings()
     game.setPlayerCodes(codes);
     game.setDoneLevelsArray(done);
     game.setCoinsEarned(coins);
-    settings.insert(kShowFirstStep, firstStep);
-    settings.insert(kShowAppDownload, appDownload);
-    settings.insert(kPlayerCodes, codes);
-    settings.insert(kDoneLevels, done);
-    settings.insert(kCoins, coins);
+    settings.insert(K::showFirstStep, firstStep);
+    settings.insert(K::showAppDownload, appDownload);
+    settings.insert(K::playerCodes, codes);
+    settings.insert(K::doneLevelsArray, done);
+    settings.insert(K::coinsEarned, coins);
     m_settings = settings;
     emit appSettingsChanged();
     setAppState(settings);
@@ -237,7 +231,7 @@ void HostedRoot::receiveState(const QString &paramKey, const QString &state)
 {
     if (m_saveCodesInArray) {
         QVariantMap record = m_parts.appState.record().toMap();
-        if (record.remove(kPlayerCodes) > 0)
+        if (record.remove(K::playerCodes) > 0)
             m_parts.appState.setRecord(record);
         m_saveCodesInArray = false;
         emit saveCodesInArrayChanged();
@@ -260,19 +254,19 @@ void HostedRoot::receiveState(const QString &paramKey, const QString &state)
             log(u"App state receive failed"_s);
         return;
     }
-    if (paramKey == kShowFirstStep || paramKey == kShowAppDownload) {
+    if (paramKey == K::showFirstStep || paramKey == K::showAppDownload) {
         if (!parsed->isBool()) {
             log(u"App state receive failed"_s);
             return;
         }
-        if (paramKey == kShowFirstStep)
+        if (paramKey == K::showFirstStep)
             game.setShowFirstStep(value.toBool());
         else
             game.setShowAppDownload(value.toBool());
         QVariantMap record = m_parts.appState.record().toMap();
         record.insert(paramKey, value.toBool());
         m_parts.appState.setRecord(record);
-    } else if (paramKey == kDoneLevels) {
+    } else if (paramKey == K::doneLevelsArray) {
         if (!parsed->isArray()) {
             log(u"App state receive failed"_s);
             return;
@@ -280,7 +274,7 @@ void HostedRoot::receiveState(const QString &paramKey, const QString &state)
         // Through the game, which copies the list into the application state.
         game.setDoneLevelsArray(levelPositions(value));
         copyDoneLevelsToAppState();
-    } else if (paramKey == kCoins) {
+    } else if (paramKey == K::coinsEarned) {
         if (parsed->isDouble() && parsed->toDouble() >= 0)
             game.setCoinsEarned(int(parsed->toDouble()));
         else
@@ -291,11 +285,11 @@ void HostedRoot::receiveState(const QString &paramKey, const QString &state)
 void HostedRoot::receivePackageState(const QString &paramKey, const QString &state)
 {
     const std::optional<QJsonValue> parsed = parseJsonText(state);
-    if (!parsed || (paramKey == kCoins && !parsed->isDouble())) {
+    if (!parsed || (paramKey == K::coinsEarned && !parsed->isDouble())) {
         log(u"Package state receive failed"_s);
         return;
     }
-    if (paramKey == kCoins)
+    if (paramKey == K::coinsEarned)
         m_parts.game.setCoinsEarnedAtPackage(int(parsed->toDouble()));
 }
 
@@ -307,29 +301,29 @@ void HostedRoot::setNewState(const QString &newState)
     if (error.error == QJsonParseError::NoError && document.isObject()) {
         record = document.object().toVariantMap();
     } else {
-        record = {{kShowFirstStep, false},
-                  {kShowAppDownload, false},
-                  {kDoneLevels, QVariantList()},
-                  {kPlayerCodes, QVariantList()}};
+        record = {{K::showFirstStep, false},
+                  {K::showAppDownload, false},
+                  {K::doneLevelsArray, QVariantList()},
+                  {K::playerCodes, QVariantList()}};
     }
     if (m_layoutReady)
         m_parts.view.resetToMainMenu();
-    const QVariantList codes = record.value(kPlayerCodes).typeId() == QMetaType::QVariantList
-                                   ? record.value(kPlayerCodes).toList()
+    const QVariantList codes = record.value(K::playerCodes).typeId() == QMetaType::QVariantList
+                                   ? record.value(K::playerCodes).toList()
                                    : QVariantList();
     setAppState(record);
     m_parts.game.setPlayerCodes(codes);
-    m_parts.game.setDoneLevelsArray(levelPositions(record.value(kDoneLevels)));
+    m_parts.game.setDoneLevelsArray(levelPositions(record.value(K::doneLevelsArray)));
 }
 
 void HostedRoot::profileChangedByUser()
 {
     if (!m_layoutReady)
         return;
-    setAppState({{kShowFirstStep, false}, {kShowAppDownload, false}, {kDoneLevels, QVariantList()}});
+    setAppState({{K::showFirstStep, false}, {K::showAppDownload, false}, {K::doneLevelsArray, QVariantList()}});
     m_parts.game.setDoneLevelsArray({});
     m_parts.view.resetToMainMenu();
-    m_parts.player.getStateByParamKey(kDoneLevels);
+    m_parts.player.getStateByParamKey(K::doneLevelsArray);
 }
 
 void HostedRoot::setAppState(const QVariantMap &record)
@@ -343,9 +337,9 @@ void HostedRoot::copyDoneLevelsToAppState()
         return;
     QVariantMap record = m_parts.appState.record().toMap();
     const QVariantList done = m_parts.game.doneLevelsArray();
-    if (record.value(kDoneLevels).toList() == done)
+    if (record.value(K::doneLevelsArray).toList() == done)
         return;
-    record.insert(kDoneLevels, done);
+    record.insert(K::doneLevelsArray, done);
     m_parts.appState.setRecord(record);
 }
 

@@ -3,6 +3,7 @@
 #include "network/broadcaster.h"
 #include "network/networkpeer.h"
 #include "shell/appstate.h"
+#include "shell/appstatekeys.h"
 
 #include <QtCore/QVariantMap>
 
@@ -154,7 +155,7 @@ void LobbyState::nextClicked(bool skipTicked)
         return;
     if (m_state == u"DOWNLOAD_APP") {
         QVariantMap record = m_appState.record().toMap();
-        record.insert(u"showAppDownload"_s, !skipTicked);
+        record.insert(AppStateKeys::showAppDownload, !skipTicked);
         m_appState.setRecord(record);
         setState(u"SERVER"_s);
     } else if (m_state == u"SERVER") {
@@ -167,7 +168,7 @@ void LobbyState::nextClicked(bool skipTicked)
 
 void LobbyState::backClicked()
 {
-    if (m_peer.isServer() && m_state == u"SERVER" && m_appState.field(u"showAppDownload"_s).toBool())
+    if (m_peer.isServer() && m_state == u"SERVER" && m_appState.field(AppStateKeys::showAppDownload).toBool())
         setState(u"DOWNLOAD_APP"_s);
     else
         emit goBack();

@@ -8,6 +8,7 @@
 #include "engine/outcome.h"
 #include "network/websocketcontroller.h"
 #include "shell/appstate.h"
+#include "shell/appstatekeys.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QUrl>
@@ -303,10 +304,10 @@ void ViewRoot::startClicked()
         emit mainPanelRequested(u"CLIENT"_s);
         m_screens.show(ScreenSet::MainPanel);
     } else if (isServer()) {
-        if (m_appState.field(u"showFirstStep"_s).toBool()) {
+        if (m_appState.field(AppStateKeys::showFirstStep).toBool()) {
             showFirstSteps(false);
         } else {
-            emit mainPanelRequested(m_appState.field(u"showAppDownload"_s).toBool() ? u"DOWNLOAD_APP"_s : u"SERVER"_s);
+            emit mainPanelRequested(m_appState.field(AppStateKeys::showAppDownload).toBool() ? u"DOWNLOAD_APP"_s : u"SERVER"_s);
             m_screens.show(ScreenSet::MainPanel);
         }
     } else {
@@ -764,9 +765,9 @@ void ViewRoot::firstStepsConfirmed(bool skip)
 {
     m_screens.hide(ScreenSet::FirstSteps);
     QVariantMap record = m_appState.record().toMap();
-    record.insert(u"showFirstStep"_s, !skip);
+    record.insert(AppStateKeys::showFirstStep, !skip);
     m_appState.setRecord(record);
-    emit mainPanelRequested(record.value(u"showAppDownload"_s).toBool() ? u"DOWNLOAD_APP"_s : u"SERVER"_s);
+    emit mainPanelRequested(record.value(AppStateKeys::showAppDownload).toBool() ? u"DOWNLOAD_APP"_s : u"SERVER"_s);
     m_screens.show(ScreenSet::MainPanel);
 }
 

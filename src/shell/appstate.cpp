@@ -1,5 +1,7 @@
 #include "shell/appstate.h"
 
+#include "shell/appstatekeys.h"
+
 using namespace Qt::StringLiterals;
 
 namespace plunio {
@@ -11,10 +13,10 @@ AppState::AppState(QObject *parent)
 
 QVariantMap AppState::startRecord() const
 {
-    return {{u"showFirstStep"_s, true},
-            {u"showAppDownload"_s, true},
-            {u"doneLevelsArray"_s, QVariantList()},
-            {u"playerCodes"_s, QVariantList()}};
+    return {{AppStateKeys::showFirstStep, true},
+            {AppStateKeys::showAppDownload, true},
+            {AppStateKeys::doneLevelsArray, QVariantList()},
+            {AppStateKeys::playerCodes, QVariantList()}};
 }
 
 void AppState::setRecord(const QVariant &record)

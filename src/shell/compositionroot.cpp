@@ -6,6 +6,7 @@
 #include "board/grid.h"
 #include "board/instructionmodel.h"
 #include "board/movingthings.h"
+#include "board/settingskeys.h"
 #include "board/settingsmodel.h"
 #include "characters/boardpanel.h"
 #include "characters/charactersmodel.h"
@@ -234,8 +235,8 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     connect(m_game, &Game::batteryModeChanged, m_levelSettings->panel.get(), &LevelSettingsPanel::modesChanged);
     // A level file opened in the editor brings its modes along, or a save would drop its ghosts.
     connect(m_configurator->files.get(), &LevelFiles::opened, m_game, [this] {
-        m_game->setGhostMode(m_levelModels->settings->getSettings(u"ghost"_s));
-        m_game->setBatteryMode(m_levelModels->settings->getSettings(u"battery"_s));
+        m_game->setGhostMode(m_levelModels->settings->getSettings(SettingsKeys::ghost));
+        m_game->setBatteryMode(m_levelModels->settings->getSettings(SettingsKeys::battery));
     });
 
     m_levelModels->publish(publisher);

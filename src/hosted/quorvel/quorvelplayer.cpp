@@ -1,6 +1,7 @@
 #include "hosted/quorvel/quorvelplayer.h"
 
 #include "hosted/quorvel/playeroptions.h"
+#include "shell/appstatekeys.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -104,7 +105,7 @@ void QuorvelPlayer::save(StateStorage *storage, const QString &paramKey, const Q
 void QuorvelPlayer::storeAppState(const QVariant &record)
 {
     const QVariantMap fields = record.toMap();
-    for (const QString &key : {u"showFirstStep"_s, u"showAppDownload"_s, u"doneLevelsArray"_s}) {
+    for (const QString &key : {AppStateKeys::showFirstStep, AppStateKeys::showAppDownload, AppStateKeys::doneLevelsArray}) {
         if (fields.contains(key))
             save(m_app.get(), key, QJsonValue::fromVariant(fields.value(key)));
     }
