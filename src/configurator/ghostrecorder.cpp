@@ -40,8 +40,9 @@ GhostRecorder::GhostRecorder(BoardModel &board, LevelEditor &editor, BoardPanel 
 
 bool GhostRecorder::isButtonVisible(const QString &hero) const
 {
-    // The recording hero's button stays while its own START is marked, so the recording can end.
-    return m_settings.ghostMode() && (m_board.startIndex(hero) >= 0 || isRecording(hero));
+    // The recording hero's button stays while its own START is marked, and when ghost mode is
+    // switched off meanwhile, so the recording can always end and put the marked fields back.
+    return isRecording(hero) || (m_settings.ghostMode() && m_board.startIndex(hero) >= 0);
 }
 
 QVariantList GhostRecorder::path(const QString &hero) const

@@ -234,6 +234,21 @@ void TestLevelSettings::ghostButtonsFollowGhostModeAndStarts()
     // Ghost mode off hides both buttons.
     m_panel->setGhostMode(false);
     QVERIFY(!recorder.mainVisible() && !recorder.b1Visible());
+
+    // Ghost mode switched off during a recording keeps the recording's button, so it can still
+    // end and the marked fields do not stay on the board.
+    const QList<FieldRecord> before = board.records();
+    m_panel->setGhostMode(true);
+    recorder.buttonClicked(u"main"_s);
+    editor.cellClicked(1);
+    QCOMPARE(board.at(1).type(), u"PLUNIO"_s);
+    m_panel->setGhostMode(false);
+    QVERIFY(recorder.mainVisible());
+    recorder.buttonClicked(u"main"_s);
+    QVERIFY(recorder.recording().isEmpty());
+    QVERIFY(!editor.recordGhostMode());
+    QCOMPARE(board.records(), before);
+    QVERIFY(!recorder.mainVisible());
 }
 
 void TestLevelSettings::helpPageEditor()
