@@ -275,7 +275,6 @@ void ModeBar::sendCodeClicked()
     if (!sendButtonEnabled() || m_codeSended)
         return;
     emit btnSendCodeToServer();
-    setCodeSended(true);
 }
 
 void ModeBar::downloadCodeClicked()

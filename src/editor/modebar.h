@@ -123,7 +123,8 @@ public:
     Q_INVOKABLE void editParametersClicked();
     // The repair overlay's button.
     Q_INVOKABLE void repairAccepted();
-    // The client's send button: raises btnSendCodeToServer once, until codeSended is cleared.
+    // The client's send button: raises btnSendCodeToServer until the program is marked sent
+    // (setCodeSended, by whoever sends it once the socket has taken it) and again once cleared.
     Q_INVOKABLE void sendCodeClicked();
     // The host's "Get players' code" button.
     Q_INVOKABLE void downloadCodeClicked();

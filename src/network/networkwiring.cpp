@@ -121,10 +121,14 @@ void connectNetwork(NetworkAssembly &network, const NetworkTargets &t)
         }
     });
 
-    // The mode bar's program exchange: a client sends its program, a host asks for both.
-    QObject::connect(&t.modeBar, &ModeBar::btnSendCodeToServer, controller, [controller, view, currentProgram] {
-        controller->sendMessageToServer(
-            controller->getCodeMessage(currentProgram(), view->currentCharacter(), controller->clientId()));
+    // The mode bar's program exchange: a client sends its program, a host asks for both. The
+    // button says "sent" only once the socket has taken the program; without a connection the
+    // child can press it again.
+    ModeBar *bar = &t.modeBar;
+    QObject::connect(bar, &ModeBar::btnSendCodeToServer, controller, [controller, view, bar, currentProgram] {
+        if (controller->sendMessageToServer(
+                controller->getCodeMessage(currentProgram(), view->currentCharacter(), controller->clientId())))
+            bar->setCodeSended(true);
     });
     QObject::connect(&t.modeBar, &ModeBar::btnDownloadCodesFromPlayers, controller,
                      [controller] { controller->sendMessageToAllClients(controller->getCodeRequestMessage()); });

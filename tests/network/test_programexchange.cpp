@@ -82,6 +82,7 @@ class TestProgramExchange : public QObject
     Q_OBJECT
 private slots:
     void playerSendsItsProgram();
+    void playerWithoutTheHostIsNotToldItsProgramWasSent();
     void hostCollectsBothProgramsAndPlays();
 };
 
@@ -158,6 +159,20 @@ void TestProgramExchange::playerSendsItsProgram()
     bar.sendCodeClicked();
     QTest::qWait(100);
     QCOMPARE(frames.size(), 1);
+}
+
+void TestProgramExchange::playerWithoutTheHostIsNotToldItsProgramWasSent()
+{
+    // A player whose host refuses the connection (port 1): the send button stays on offer, as
+    // the program went nowhere.
+    GameWindow game({.role = WebSocketController::Client});
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(!game.root().webSocketController().connectedStatus());
+    ModeBar &bar = game.root().modeBar();
+    QVERIFY(bar.sendButtonEnabled());
+    bar.sendCodeClicked();
+    QVERIFY(!bar.codeSended());
+    QCOMPARE(bar.sendTextKey(), u"sendCodeButtonStateOn"_s);
 }
 
 void TestProgramExchange::hostCollectsBothProgramsAndPlays()
