@@ -50,6 +50,10 @@ void connectGameplay(const GameplayAssembly &gameplay, Game &game, ModeBar &mode
         else
             screen->switchToGameplay(state == 0 && afterFail);
     });
+    // The gauges of battery mode widen the inventory column, drawn or not.
+    Game *level = &game;
+    screen->setBatteryMode(level->batteryMode());
+    QObject::connect(level, &Game::batteryModeChanged, screen, [screen, level] { screen->setBatteryMode(level->batteryMode()); });
     ViewRootNavigation *nav = &navigation;
     QObject::connect(nav, &ViewRootNavigation::inventoriesChanged, screen, [screen, nav] {
         for (const QString &hero : Heros::all())

@@ -499,6 +499,9 @@ void TestShellCore::assembliesWireTheirObjects()
     QCOMPARE(screen->state(), u"STATE_GAMEPLAY"_s);
     root.navigation().setInventoryVisible(u"b1"_s, true);
     QVERIFY(screen->b1InventoryVisible());
+    const double narrow = screen->inventorySpacing();
+    root.game().setBatteryMode(true);
+    QVERIFY2(screen->batteryMode() && screen->inventorySpacing() > narrow, "battery mode did not reach the gameplay screen's layout");
     bar.switchStateTo(u"STATE_FUNCTIONS"_s);
     QCOMPARE(screen->modeBarState(), u"STATE_FUNCTIONS"_s);
     bar.setRepairVisible(true);
