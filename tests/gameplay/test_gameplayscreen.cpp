@@ -21,7 +21,9 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QDir>
+#include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QColor>
 #include <QtGui/QGuiApplication>
@@ -238,28 +240,41 @@ void TestGameplayScreen::threeHeroesShowTheirInventories()
         }
     }
     level[u"settings"_s] = settings;
+    // A level that could not be written whole, or was gone when it opened, would open as an
+    // empty board: say so where it happens.
+    QTest::failOnWarning(QRegularExpression(u"level not loaded"_s, QRegularExpression::CaseInsensitiveOption));
     QTemporaryDir dir;
-    QFile out(dir.filePath(u"basic-0.json"_s));
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    QSaveFile out(dir.filePath(u"basic-0.json"_s));
     QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(QJsonDocument(level).toJson());
-    out.close();
+    const QByteArray text = QJsonDocument(level).toJson();
+    QCOMPARE(out.write(text), qint64(text.size()));
+    QVERIFY2(out.commit(), qPrintable(out.errorString()));
     game().shared<GlobalLevelList>(u"globalLevelList"_s)->initFromURLs({QUrl::fromLocalFile(out.fileName()).toString()});
 
     // The first row of the list is a tutorial lesson's; the child skips the lesson.
     openLevelZero();
     if (QTest::currentTestFailed())
         return;
+    QCOMPARE(game().root().game().levelUrl(), QUrl::fromLocalFile(out.fileName()).toString());
     QTRY_VERIFY(game().shows(u"b2"_s));
     QVERIFY(screen().mainInventoryVisible());
     QVERIFY(screen().b1InventoryVisible());
     QVERIFY(screen().b2InventoryVisible());
+    // The child looks until the three panels stand, each with its gauge, left of the board.
     const QRectF window(QPointF(0, 0), QSizeF(game().window().size()));
-    const QRectF area = sceneRect(game(), u"playground"_s);
-    for (const QString &panel : {u"eqObject"_s, u"invertoryB1"_s, u"invertoryB2"_s}) {
-        const QRectF r = sceneRect(game(), panel);
-        QVERIFY2(window.contains(r) && r.right() <= area.left(), qPrintable(panel));
-        QVERIFY2(game().item(u"batteryView"_s, panel), qPrintable(panel + u" shows its battery"_s));
-    }
+    const auto misplaced = [&]() -> QString {
+        const QRectF area = sceneRect(game(), u"playground"_s);
+        for (const QString &panel : {u"eqObject"_s, u"invertoryB1"_s, u"invertoryB2"_s}) {
+            const QRectF r = sceneRect(game(), panel);
+            if (!window.contains(r) || r.right() > area.left())
+                return panel + u" lies outside the window or over the board"_s;
+            if (!game().item(u"batteryView"_s, panel))
+                return panel + u" shows no battery"_s;
+        }
+        return {};
+    };
+    QTRY_COMPARE(misplaced(), QString());
     QVERIFY(!game().shot(u"gameplay-three-heroes"_s).isEmpty());
 }
 
