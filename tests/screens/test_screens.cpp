@@ -139,6 +139,7 @@ void TestScreens::initTestCase()
     // Screens and popups the child has not opened yet are not made at start-up (their pictures
     // would only take memory); the first press makes them.
     QVERIFY(!window->findChild<QQuickItem *>(u"viewLevelList"_s));
+    QVERIFY(!window->findChild<QQuickItem *>(u"viewGameplay"_s));
     QVERIFY(!window->findChild<QQuickItem *>(u"viewHelpCenter"_s));
     QVERIFY(!window->findChild<QQuickItem *>(u"loopPopup"_s));
     QVERIFY(!window->findChild<QQuickItem *>(u"deleteCodePopup"_s));
@@ -158,6 +159,8 @@ void TestScreens::startToALevelAndBackToTheMenu()
     press(u"btnStart"_s);
     QCOMPARE(visible(), QStringList{u"levelList"_s});
     QVERIFY(item(u"btnGo0"_s));
+    // The level list leads to a level: the gameplay screen is made right after it.
+    QTRY_VERIFY(window->findChild<QQuickItem *>(u"viewGameplay"_s));
     shot(u"screen-level-list"_s);
 
     press(u"btnGo0"_s);
