@@ -184,6 +184,12 @@ private:
         QMetaObject::invokeMethod(m_window, "init", Q_ARG(QVariant, how.language));
         QTRY_COMPARE_WITH_TIMEOUT(view().welcome()->value(), plunio::WelcomeProgress::kLoads, 15000);
         QCOMPARE(view().welcome()->state(), QStringLiteral("STATE_MENU"));
+        // The level folder is listed on a thread of its own, and its rows reach the level list
+        // whenever the listing ends, also after the menu shows: the game is started once they
+        // are in, so that a test that puts its own levels in the list is not overtaken by them.
+        auto *levels = qobject_cast<QAbstractItemModel *>(m_root->object(QStringLiteral("globalLevelList")));
+        QVERIFY(levels);
+        QTRY_VERIFY_WITH_TIMEOUT(levels->rowCount() > 0, 15000);
     }
     // Whether the named item's centre lies inside the level list's visible part.
     bool inListView(const QString &name) const
