@@ -11,6 +11,7 @@
 #include "configurator/ghostrecorder.h"
 #include "configurator/leveleditor.h"
 #include "configurator/levelfiles.h"
+#include "configurator/levelsettingspanel.h"
 #include "configurator/palettemodel.h"
 #include "editor/editorcontroller.h"
 #include "game/game.h"
@@ -318,6 +319,16 @@ void TestEditorWindow::settingsGhostAndHelpPagesAreSavedPlayedAndOpenedAgain()
     QVERIFY(!game().shows(u"btnGhostMain"_s)); // the level has no ghost mode
     QCOMPARE(settings->getClockCount(), 0);
     game().shot(u"level-editor-settings"_s);
+
+    // A press only asks the panel: both choices show what the level holds, whether the level
+    // took the choice or not.
+    auto *settingsPanel = game().shared<plunio::LevelSettingsPanel>(u"levelSettingsPanel"_s);
+    QVERIFY(settingsPanel);
+    for (const bool on : {true, false}) {
+        game().press(on ? u"settingsEventsOn"_s : u"settingsEventsOff"_s);
+        QCOMPARE(game().item(u"settingsEventsOn"_s)->property("checked").toBool(), settingsPanel->eventsOn());
+        QCOMPARE(game().item(u"settingsEventsOff"_s)->property("checked").toBool(), !settingsPanel->eventsOn());
+    }
 
     // Battery mode on, everyone must finish, a step limit of 2.
     scrollIntoView(u"levelSettingsPanel"_s, u"settingsBatteryOn"_s);

@@ -29,20 +29,24 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: row.label
         }
-        // The two choices of a row exclude each other as the children of one parent.
+        // A press only asks the core: the choice shown is the level's, also when the core
+        // refuses (a level without the event category keeps "Off").
         Row {
             spacing: zr_style.spacing
             RadioButton {
                 objectName: row.name + "On"
                 text: panel.tr(panel.prefix + "on")
-                // A press checks the button itself; the core's state is put back whenever it changes.
-                Binding on checked { value: row.on }
+                checkable: false
+                autoExclusive: false
+                checked: row.on
                 onClicked: row.chosen(true)
             }
             RadioButton {
                 objectName: row.name + "Off"
                 text: panel.tr(panel.prefix + "off")
-                Binding on checked { value: !row.on }
+                checkable: false
+                autoExclusive: false
+                checked: !row.on
                 onClicked: row.chosen(false)
             }
         }
@@ -99,7 +103,7 @@ Item {
                 wrapMode: Text.WordWrap
                 text: panel.tr(panel.prefix + "finish")
             }
-            // The five finish choices exclude each other.
+            // The five finish choices: the core chooses one.
             Column {
                 width: column.width
                 Repeater {
@@ -116,6 +120,9 @@ Item {
                         // Long choices wrap onto a second line.
                         height: Math.max(40 * panel.vf, contentItem.implicitHeight)
                         text: panel.tr(panel.prefix + keys[modelData.choice])
+                        // Shown from the core alone, as the On and Off choices.
+                        checkable: false
+                        autoExclusive: false
                         checked: modelData.chosen
                         onClicked: panel.core.chooseFinish(modelData.choice)
                         Binding { target: choice.contentItem; property: "wrapMode"; value: Text.WordWrap }
