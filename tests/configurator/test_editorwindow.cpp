@@ -11,6 +11,7 @@
 #include "configurator/ghostrecorder.h"
 #include "configurator/leveleditor.h"
 #include "configurator/levelfiles.h"
+#include "configurator/levelsettingspanel.h"
 #include "configurator/palettemodel.h"
 #include "editor/editorcontroller.h"
 #include "game/game.h"
@@ -39,6 +40,8 @@ private slots:
     void elementsAreConfiguredInTheirDialogs();
     void settingsGhostAndHelpPagesAreSavedPlayedAndOpenedAgain();
     void randomFieldsHeroesAndMovingThingsInTheirDialogs();
+    void theEditorReadsInEitherLanguageInASmallWindow_data();
+    void theEditorReadsInEitherLanguageInASmallWindow();
 
 private:
     GameWindow &game() { return *m_game; }
@@ -54,17 +57,31 @@ private:
     // Picks the cells in the board selection dialog, which the last press opened, and confirms.
     void pickOnBoard(const QList<int> &cells);
 
+    // The item's rectangle in the window's coordinates; for a text, `painted` takes the width
+    // its letters take rather than the room it was given.
+    QRectF sceneRect(const QString &name, bool painted = false);
+
     std::unique_ptr<GameWindow> m_game;
 };
+
+QRectF TestEditorWindow::sceneRect(const QString &name, bool painted)
+{
+    QQuickItem *item = game().item(name);
+    if (!item)
+        return {};
+    const qreal width = painted ? item->property("contentWidth").toReal() : item->width();
+    return item->mapRectToScene(QRectF(0, 0, width, item->height()));
+}
 
 void TestEditorWindow::scrollIntoView(const QString &listName, const QString &entryName)
 {
     QQuickItem *list = game().item(listName);
     QVERIFY(list);
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 40; ++i) {
         // Entries far below the view are not made yet.
         QQuickItem *entry = plunio::test::lastVisibleItem(list, entryName);
-        const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        // A list scrolls by whole pixels: an entry may end a fraction of one below the view.
+        const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height())).adjusted(0, -1, 0, 1);
         if (entry && shown.contains(entry->mapRectToScene(QRectF(0, 0, entry->width(), entry->height()))))
             return;
         const QPointF at = shown.center();
@@ -308,6 +325,16 @@ void TestEditorWindow::settingsGhostAndHelpPagesAreSavedPlayedAndOpenedAgain()
     QCOMPARE(settings->getClockCount(), 0);
     game().shot(u"level-editor-settings"_s);
 
+    // A press only asks the panel: both choices show what the level holds, whether the level
+    // took the choice or not.
+    auto *settingsPanel = game().shared<plunio::LevelSettingsPanel>(u"levelSettingsPanel"_s);
+    QVERIFY(settingsPanel);
+    for (const bool on : {true, false}) {
+        game().press(on ? u"settingsEventsOn"_s : u"settingsEventsOff"_s);
+        QCOMPARE(game().item(u"settingsEventsOn"_s)->property("checked").toBool(), settingsPanel->eventsOn());
+        QCOMPARE(game().item(u"settingsEventsOff"_s)->property("checked").toBool(), !settingsPanel->eventsOn());
+    }
+
     // Battery mode on, everyone must finish, a step limit of 2.
     scrollIntoView(u"levelSettingsPanel"_s, u"settingsBatteryOn"_s);
     game().press(u"settingsBatteryOn"_s);
@@ -392,6 +419,17 @@ void TestEditorWindow::settingsGhostAndHelpPagesAreSavedPlayedAndOpenedAgain()
     QTRY_VERIFY(game().shows(u"btnGhostMain"_s));
 
     game().resize(QSize(1280, 800));
+    // The pointer leaves the board: no cell stays lit (the grab draws no pointer).
+    QTest::mouseMove(&game().window(), QPoint(5, 790));
+    QTest::qWait(100);
+    for (int cell = 0; cell < board().count(); ++cell) {
+        QQuickItem *field = game().item(u"editorCell"_s + QString::number(cell));
+        QVERIFY(field);
+        const auto *light = field->property("dropIndicatorObj").value<QQuickItem *>();
+        QVERIFY(light);
+        QVERIFY2(light->property("color").value<QColor>().alpha() == 0,
+                 qPrintable(u"cell "_s + QString::number(cell) + u" stays lit without the pointer"_s));
+    }
     game().shot(u"level-editor-settings-1280x800"_s);
 }
 
@@ -498,6 +536,59 @@ void TestEditorWindow::randomFieldsHeroesAndMovingThingsInTheirDialogs()
     game().press(u"RandomConfiguratorCancel"_s);
     answered();
     QTRY_VERIFY(!game().shows(u"RandomConfiguratorOk"_s));
+}
+
+void TestEditorWindow::theEditorReadsInEitherLanguageInASmallWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("on");
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("pickExit");
+    QTest::newRow("in Polish") << u"pl"_s << u"Wł."_s << u"OK"_s << u"Anuluj"_s << u"Wybierz pole wyjsciowe z teleportu"_s;
+    QTest::newRow("in English") << u"en"_s << u"On"_s << u"OK"_s << u"Cancel"_s << u"Pick the teleport's exit field"_s;
+}
+
+void TestEditorWindow::theEditorReadsInEitherLanguageInASmallWindow()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, on);
+    QFETCH(QString, ok);
+    QFETCH(QString, cancel);
+    QFETCH(QString, pickExit);
+    m_game = std::make_unique<GameWindow>(GameStart{language});
+    if (QTest::currentTestFailed())
+        return;
+    openEditorOnLevel(1);
+    if (QTest::currentTestFailed())
+        return;
+    game().resize(QSize(1280, 800));
+    const QRectF window(QPointF(0, 0), game().window().size());
+
+    // The three palette titles stand side by side without running into each other.
+    const QRectF fields = sceneRect(u"paletteTitleFIELDS"_s, true);
+    const QRectF modifiers = sceneRect(u"paletteTitleMODIFICATORS"_s, true);
+    const QRectF items = sceneRect(u"paletteTitleITEMS"_s, true);
+    QVERIFY(!fields.isEmpty() && !modifiers.isEmpty() && !items.isEmpty());
+    QVERIFY2(fields.right() <= modifiers.left() && modifiers.right() <= items.left(),
+             qPrintable(u"the palette titles overlap"_s));
+    QCOMPARE(game().item(u"settingsBatteryOn"_s)->property("text").toString(), on);
+
+    // A teleport's dialog: its texts in the language, its panel and buttons inside the window.
+    scrollIntoView(u"paletteListMODIFICATORS"_s, u"paletteEntryMODIFICATORS_11"_s);
+    drag(u"paletteEntryMODIFICATORS_11"_s, 33);
+    QTRY_VERIFY(game().shows(u"TeleportConfiguratorCancel"_s));
+    QCOMPARE(game().item(u"TeleportConfiguratorOk"_s)->property("text").toString(), ok);
+    QCOMPARE(game().item(u"TeleportConfiguratorCancel"_s)->property("text").toString(), cancel);
+    QCOMPARE(game().item(u"TeleportConfigurator_exitIndex"_s)->property("text").toString(), pickExit);
+    const QRectF panel = sceneRect(u"TeleportConfiguratorPanel"_s);
+    QVERIFY2(window.contains(panel), qPrintable(u"the dialog reaches out of the window"_s));
+    for (const QString &name : {u"TeleportConfiguratorOk"_s, u"TeleportConfiguratorCancel"_s, u"TeleportConfigurator_exitIndex"_s})
+        QVERIFY2(panel.contains(sceneRect(name)), qPrintable(name + u" lies outside its dialog"_s));
+    game().shot(u"level-editor-dialog-teleport-1280x800-"_s + language);
+    game().press(u"TeleportConfiguratorCancel"_s);
+    QTRY_VERIFY(!game().shows(u"TeleportConfiguratorOk"_s));
+    game().shot(u"level-editor-1280x800-"_s + language);
 }
 
 int main(int argc, char **argv)

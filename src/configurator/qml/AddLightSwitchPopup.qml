@@ -1,7 +1,7 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Plunio.Board
+import Plunio.UiKit
 
 // Picks the cells a light switch turns: the live board over the whole screen, cells toggled in
 // click order, and "Save" answering them. It has no cancel. It serves palette entries of type
@@ -21,6 +21,9 @@ Item {
         board.rows = boardModel.rows
         board.columns = boardModel.columns
         visible = true
+    }
+    function tr(key) {
+        return shellTranslations.revision >= 0 ? shellTranslations.appTr("app.views.levelEditor." + key) : key
     }
     function save() {
         const picked = boardSelection.finish()
@@ -44,11 +47,9 @@ Item {
         anchors.fill: parent
         anchors.margins: 24
         spacing: 12
-        Label {
+        Header1 {
             Layout.alignment: Qt.AlignHCenter
-            text: "Wybierz pola"
-            color: "white"
-            font.pixelSize: 24
+            text: popup.tr("dialogs.select.title")
         }
         BoardRender {
             id: board
@@ -71,10 +72,10 @@ Item {
                 }
             }
         }
-        Button {
+        EditorButton {
             objectName: "lightSwitchSave"
             Layout.alignment: Qt.AlignHCenter
-            text: "Save"
+            text: popup.tr("dialogs.lightSwitch.save")
             onClicked: popup.save()
         }
     }

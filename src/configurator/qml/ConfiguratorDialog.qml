@@ -1,22 +1,23 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Plunio.UiKit
 
 // One element's configuration dialog: buttons that pick fields on the board, check boxes, and
 // any controls of its own. OK hands the level editor what the controls hold; Cancel writes
 // nothing. `resetKeys` are set back to `defaults` at each opening, the other values stay for
 // the next element of the same kind. Opened with a reply function (a dialog inside another
 // dialog), it answers that function instead, and a Cancel answers nothing.
-Dialog {
+EditorDialog {
     id: dialog
 
     // The board selection the pick buttons open.
     required property var selector
-    // [{text, key, many, sort, append}]: a pick button per row (many: several fields, sorted
-    // unless sort is false, each confirmed pick appended to the list when append is set;
-    // otherwise a single field).
+    // [{text, key, many, sort, append}]: a pick button per row, `text` its translation key
+    // (many: several fields, sorted unless sort is false, each confirmed pick appended to the
+    // list when append is set; otherwise a single field).
     property var picks: []
-    // [{text, key}]: a check box per row.
+    // [{text, key}]: a check box per row, `text` its translation key.
     property var checks: []
     property var defaults: ({})
     property var resetKeys: []
@@ -25,9 +26,6 @@ Dialog {
     // The dialog's own values merged into the answer (its own controls).
     property var extraAnswer: function() { return {} }
     default property alias content: extra.data
-    // The style's own dialog background instead of the editor's dark one.
-    property bool plainBackground: false
-    readonly property color textColor: plainBackground ? palette.windowText : "white"
     property var reply: null
 
     // Raised at each opening, after the reset: the dialog's own controls reset themselves.
@@ -59,12 +57,8 @@ Dialog {
         return value.length > 0 && Array.isArray(value[0]) ? JSON.stringify(value) : "[" + value.join(", ") + "]"
     }
 
-    parent: Overlay.overlay
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    modal: true
-    closePolicy: Popup.NoAutoClose
-    background: Rectangle { color: dialog.plainBackground ? dialog.palette.window : "#22282e" }
+    contentWidth: body.implicitWidth
+    contentHeight: body.implicitHeight
 
     onAccepted: {
         const answer = Object.assign({}, values, extraAnswer())
@@ -83,17 +77,18 @@ Dialog {
     }
 
     ColumnLayout {
-        anchors.centerIn: parent
-        spacing: 12
+        id: body
+        anchors.fill: parent
+        spacing: 12 * dialog.vf
 
         Repeater {
             model: dialog.picks
             delegate: RowLayout {
                 required property var modelData
-                spacing: 12
-                Button {
+                spacing: 12 * dialog.vf
+                EditorButton {
                     objectName: dialog.objectName + "_" + modelData.key
-                    text: modelData.text
+                    text: dialog.tr("dialogs." + modelData.text)
                     onClicked: {
                         const key = modelData.key
                         const append = modelData.append === true
@@ -105,39 +100,26 @@ Dialog {
                             dialog.selector.selectOne(function(v) { dialog.setValue(key, v) })
                     }
                 }
-                Label {
+                Header2 {
+                    Layout.maximumWidth: dialog.roomWidth / 3
+                    elide: Text.ElideRight
                     text: dialog.shown(dialog.values[modelData.key])
-                    color: dialog.textColor
                 }
             }
         }
         Repeater {
             model: dialog.checks
-            delegate: CheckBox {
+            delegate: EditorCheckBox {
                 required property var modelData
                 objectName: dialog.objectName + "_" + modelData.key
-                text: modelData.text
+                text: dialog.tr("dialogs." + modelData.text)
                 checked: dialog.values[modelData.key] === true
                 onToggled: dialog.setValue(modelData.key, checked)
-                palette.windowText: dialog.textColor
             }
         }
         ColumnLayout {
             id: extra
-            spacing: 12
-        }
-    }
-
-    footer: DialogButtonBox {
-        Button {
-            objectName: dialog.objectName + "Ok"
-            text: "OK"
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-        }
-        Button {
-            objectName: dialog.objectName + "Cancel"
-            text: "Cancel"
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            spacing: 12 * dialog.vf
         }
     }
 }

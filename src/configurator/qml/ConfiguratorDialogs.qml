@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Plunio.Board
+import Plunio.UiKit
 
 // The level editor's dialog set: one configuration dialog per element that needs settings and
 // the board selection they pick fields with. It opens the dialog the level editor asks for; the
@@ -79,12 +80,9 @@ Item {
             maximumWidth: dialogs.width * 0.8
             model: levelEditor.itemsModel.getGatherModificators()
         }
-        SpinBox {
+        EditorSpinBox {
             id: chestCount
             objectName: "containerCount"
-            from: 0
-            to: 99
-            editable: true
         }
     }
 
@@ -92,9 +90,8 @@ Item {
         id: teleportDialog
         objectName: "TeleportConfigurator"
         selector: selectBoard
-        checks: [{ text: "isOpen", key: "isOpen" }, { text: "czerwony", key: "red" }, { text: "niebieski", key: "blue" }]
-        picks: [{ text: "Wybierz pole wyjsciowe z teleportu", key: "exitIndex" },
-                { text: "Wybierz pole z przelacznikiem", key: "buttonIndex" }]
+        checks: [{ text: "isOpen", key: "isOpen" }, { text: "red", key: "red" }, { text: "blue", key: "blue" }]
+        picks: [{ text: "teleportExit", key: "exitIndex" }, { text: "switchField", key: "buttonIndex" }]
         defaults: ({ "isOpen": false, "red": false, "blue": false, "exitIndex": -1, "buttonIndex": -1 })
         resetKeys: ["isOpen", "red", "blue"]
     }
@@ -103,8 +100,8 @@ Item {
         id: doorDialog
         objectName: "DoorSwitchConfigurator"
         selector: selectBoard
-        checks: [{ text: "czerwony", key: "red" }, { text: "niebieski", key: "blue" }]
-        picks: [{ text: "Wybierz pole z przelacznikiem", key: "buttonIndex" }]
+        checks: [{ text: "red", key: "red" }, { text: "blue", key: "blue" }]
+        picks: [{ text: "switchField", key: "buttonIndex" }]
         defaults: ({ "red": false, "blue": false, "buttonIndex": -1 })
         resetKeys: ["red", "blue"]
     }
@@ -113,8 +110,8 @@ Item {
         id: lightsDialog
         objectName: "LightsConfigurator"
         selector: selectBoard
-        picks: [{ text: "Dodaj zarówki", key: "bulbs", many: true }, { text: "Dodaj Przewody", key: "wires", many: true },
-                { text: "Dodaj włącznik", key: "buttonIndex" }]
+        picks: [{ text: "lights.bulbs", key: "bulbs", many: true }, { text: "wires", key: "wires", many: true },
+                { text: "lights.switch", key: "buttonIndex" }]
         defaults: ({ "bulbs": [], "wires": [], "buttonIndex": -1 })
         resetKeys: ["bulbs", "wires", "buttonIndex"]
     }
@@ -123,40 +120,38 @@ Item {
         id: trapDialog
         objectName: "TrapConfigurator"
         selector: selectBoard
-        picks: [{ text: "Dodaj wiecej płuapek", key: "traps", many: true }, { text: "Dodaj włącznik", key: "buttonIndex" }]
+        picks: [{ text: "trap.more", key: "traps", many: true }, { text: "lights.switch", key: "buttonIndex" }]
         defaults: ({ "traps": [], "buttonIndex": -1, "horizontal": true, "color": "red" })
         resetKeys: ["traps"]
         RowLayout {
             spacing: 12
-            Button {
+            EditorButton {
                 objectName: "trapHorizontal"
-                text: "Poziomo"
-                highlighted: trapDialog.values.horizontal === true
+                text: trapDialog.tr("dialogs.trap.horizontal")
+                checked: trapDialog.values.horizontal === true
                 onClicked: trapDialog.setValue("horizontal", true)
             }
-            Button {
+            EditorButton {
                 objectName: "trapVertical"
-                text: "Pionowo"
-                highlighted: trapDialog.values.horizontal === false
+                text: trapDialog.tr("dialogs.trap.vertical")
+                checked: trapDialog.values.horizontal === false
                 onClicked: trapDialog.setValue("horizontal", false)
             }
         }
         // Exactly one colour is ticked: ticking one unticks the other and unticking ticks it.
         RowLayout {
             spacing: 12
-            CheckBox {
+            EditorCheckBox {
                 objectName: "trapRed"
-                text: "Czerowna"
+                text: trapDialog.tr("dialogs.trap.red")
                 checked: trapDialog.values.color !== "blue"
                 onToggled: trapDialog.setValue("color", checked ? "red" : "blue")
-                palette.windowText: "white"
             }
-            CheckBox {
+            EditorCheckBox {
                 objectName: "trapBlue"
-                text: "Niebieska"
+                text: trapDialog.tr("dialogs.trap.blue")
                 checked: trapDialog.values.color === "blue"
                 onToggled: trapDialog.setValue("color", checked ? "blue" : "red")
-                palette.windowText: "white"
             }
         }
     }
@@ -165,9 +160,8 @@ Item {
         id: damagedWireDialog
         objectName: "DamagedWireConfigurator"
         selector: selectBoard
-        picks: [{ text: "Dodaj zaróweki", key: "bulbs", many: true }, { text: "Dodaj Przewody", key: "wires", many: true },
-                { text: "Dodaj Przerwany przewod", key: "damagedIndex" },
-                { text: "Wybierz element z poprzedniej sekcji (zarowka, przewod lub przelacznik)", key: "switchIndex" }]
+        picks: [{ text: "damagedWire.bulbs", key: "bulbs", many: true }, { text: "wires", key: "wires", many: true },
+                { text: "damagedWire.damaged", key: "damagedIndex" }, { text: "damagedWire.feeder", key: "switchIndex" }]
         defaults: ({ "bulbs": [], "wires": [], "damagedIndex": -1, "switchIndex": -1 })
     }
 
@@ -175,8 +169,8 @@ Item {
         id: torchesDialog
         objectName: "TorchesConfigurator"
         selector: selectBoard
-        picks: [{ text: "Dodaj pochodnie", key: "torches", many: true }, { text: "Dodaj lonty", key: "wires", many: true },
-                { text: "Dodaj lont (poczatkowy)", key: "fuseIndex" }]
+        picks: [{ text: "torches.torches", key: "torches", many: true }, { text: "torches.fuses", key: "wires", many: true },
+                { text: "torches.start", key: "fuseIndex" }]
         defaults: ({ "torches": [], "wires": [], "fuseIndex": -1 })
     }
 
@@ -184,9 +178,8 @@ Item {
         id: damagedFuseDialog
         objectName: "DamagedFuseConfigurator"
         selector: selectBoard
-        picks: [{ text: "Dodaj pochodnie", key: "torches", many: true }, { text: "Dodaj lonty", key: "wires", many: true },
-                { text: "Dodaj przerwane lonty", key: "damagedIndex" },
-                { text: "Wybierz element z poprzedniej sekcji (pochodnia, lont lub lont początkowy)", key: "switchIndex" }]
+        picks: [{ text: "torches.torches", key: "torches", many: true }, { text: "torches.fuses", key: "wires", many: true },
+                { text: "damagedFuse.damaged", key: "damagedIndex" }, { text: "damagedFuse.feeder", key: "switchIndex" }]
         defaults: ({ "torches": [], "wires": [], "damagedIndex": -1, "switchIndex": -1 })
     }
 
@@ -200,33 +193,33 @@ Item {
             return { "note": entry.item || "NOTE_1" }
         }
         onPrepared: npcNotes.currentIndex = 0
-        Label { text: "Która notatka działa na NPC?"; color: "white" }
+        Header2 { text: npcDialog.tr("dialogs.npc.note") }
         ItemStrip {
             id: npcNotes
             objectName: "npcNotes"
             maximumWidth: dialogs.width * 0.8
             model: levelEditor.itemsModel.getNoteModificators()
         }
-        Label { text: "Kierunek w którym ma się przesunąć NPC?"; color: "white" }
+        Header2 { text: npcDialog.tr("dialogs.npc.move") }
         RowLayout {
             Repeater {
-                model: [{ text: "Góra", value: 3 }, { text: "Lewo", value: 2 }, { text: "Prawo", value: 0 }, { text: "Dół", value: 1 }]
-                delegate: Button {
+                model: [{ text: "up", value: 3 }, { text: "left", value: 2 }, { text: "right", value: 0 }, { text: "down", value: 1 }]
+                delegate: EditorButton {
                     required property var modelData
-                    text: modelData.text
-                    highlighted: npcDialog.values.direction === modelData.value
+                    text: npcDialog.tr("dialogs." + modelData.text)
+                    checked: npcDialog.values.direction === modelData.value
                     onClicked: npcDialog.setValue("direction", modelData.value)
                 }
             }
         }
-        Label { text: "Kierunek w którym stoi NPC?"; color: "white" }
+        Header2 { text: npcDialog.tr("dialogs.npc.facing") }
         RowLayout {
             Repeater {
-                model: [{ text: "Lewo", value: "left" }, { text: "Prawo", value: "right" }]
-                delegate: Button {
+                model: [{ text: "left", value: "left" }, { text: "right", value: "right" }]
+                delegate: EditorButton {
                     required property var modelData
-                    text: modelData.text
-                    highlighted: npcDialog.values.facing === modelData.value
+                    text: npcDialog.tr("dialogs." + modelData.text)
+                    checked: npcDialog.values.facing === modelData.value
                     onClicked: npcDialog.setValue("facing", modelData.value)
                 }
             }
@@ -234,7 +227,5 @@ Item {
     }
 
     // The help-page editor, opened by the settings panel.
-    InstructionConfigurator {
-        tr: function(key) { return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : key }
-    }
+    InstructionConfigurator {}
 }

@@ -18,9 +18,16 @@ Item {
         onDropped: function(type, templateIndex, destinationIndex) { cell.dropped(type, templateIndex, destinationIndex) }
     }
     MouseArea {
+        id: pointer
         anchors.fill: parent
         hoverEnabled: true
-        onContainsMouseChanged: drop.dropIndicatorObj.color = containsMouse ? Qt.rgba(1, 1, 1, 0.3) : "transparent"
         onClicked: cell.clicked(cell.destinationIndex)
+    }
+    // Lit exactly while the pointer is over the cell: bound rather than set on each change, so
+    // no missed leave can leave a cell lit.
+    Binding {
+        target: drop.dropIndicatorObj
+        property: "color"
+        value: pointer.containsMouse ? Qt.rgba(1, 1, 1, 0.3) : "transparent"
     }
 }

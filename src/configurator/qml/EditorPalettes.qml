@@ -10,20 +10,56 @@ Item {
     // The item drawn over the board, which carries the dragged pictures.
     required property Item dragItemParent
     readonly property real gap: 2 * zr_style.spacing
+    readonly property real paletteWidth: Math.max(0, (width - 2 * gap) / 4)
+    // A title too wide for its palette breaks onto a second line, and all three titles then
+    // take two, so the lists start level.
+    readonly property int titleLines: Math.max(fieldsTitle.implicitWidth, modifiersTitle.implicitWidth,
+                                               itemsTitle.implicitWidth) > paletteWidth ? 2 : 1
+
+    function tr(key) {
+        return shellTranslations.revision >= 0 ? shellTranslations.appTr("app.views.levelEditor.palettes." + key) : key
+    }
+
+    // The titles on one line, measured unseen.
+    Header3 {
+        id: fieldsTitle
+        visible: false
+        text: palettes.tr("fields")
+    }
+    Header3 {
+        id: modifiersTitle
+        visible: false
+        text: palettes.tr("modifiers")
+    }
+    Header3 {
+        id: itemsTitle
+        visible: false
+        text: palettes.tr("items")
+    }
+
+    // A card under the palettes keeps the frame's decoration from showing through them.
+    Rectangle {
+        anchors.fill: parent
+        color: zr_style.colors.color2
+        border.color: zr_style.colors.color13
+        border.width: 2
+        radius: zr_style.radius
+    }
 
     Row {
         anchors.fill: parent
         anchors.margins: palettes.gap
         spacing: palettes.gap
         // Each palette takes a quarter of the row.
-        readonly property real paletteWidth: width / 4
+        readonly property real paletteWidth: palettes.paletteWidth
 
         FieldGroup {
             objectName: "fieldsGroup"
             width: parent.paletteWidth
             height: parent.height
             type: "FIELDS"
-            title: "Pola"
+            title: palettes.tr("fields")
+            titleLines: palettes.titleLines
             model: levelEditor.fieldsModel
             active: !levelEditor.isModificator && !levelEditor.isItems
             currentIndex: levelEditor.fieldsModel.currentIndex
@@ -35,7 +71,8 @@ Item {
             width: parent.paletteWidth
             height: parent.height
             type: "MODIFICATORS"
-            title: "Modyfikatory"
+            title: palettes.tr("modifiers")
+            titleLines: palettes.titleLines
             model: levelEditor.modificatorModel
             active: levelEditor.isModificator
             currentIndex: levelEditor.modificatorModel.currentIndex
@@ -47,7 +84,8 @@ Item {
             width: parent.paletteWidth
             height: parent.height
             type: "ITEMS"
-            title: "Przedmioty"
+            title: palettes.tr("items")
+            titleLines: palettes.titleLines
             model: levelEditor.itemsModel
             active: levelEditor.isItems
             currentIndex: levelEditor.itemsModel.currentIndex

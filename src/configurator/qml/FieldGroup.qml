@@ -11,6 +11,8 @@ Item {
     property string type: "FIELDS"
     property var model: null
     property string title: ""
+    // The lines its title takes (1 or 2).
+    property int titleLines: 1
     // The active palette outlines its current entry.
     property bool active: true
     property int currentIndex: -1
@@ -20,10 +22,15 @@ Item {
 
     Header3 {
         id: header
+        objectName: "paletteTitle" + group.type
         width: parent.width
+        // Room for the lines the palettes give their titles.
+        height: Math.ceil(group.titleLines * font.pixelSize * 1.3)
         text: group.title
-        // Narrow palettes shrink their title rather than cut it.
-        fontSizeMode: Text.HorizontalFit
+        // A title wider than its palette breaks at its break points (or anywhere) and, if
+        // still too wide, shrinks.
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        fontSizeMode: Text.Fit
         minimumPixelSize: 8
         isActive: true
     }

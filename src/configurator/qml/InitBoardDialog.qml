@@ -1,18 +1,16 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Plunio.UiKit
 
 // The new-board dialog: the columns and rows of a board of INVISIBLE fields, 10 by 5 each time
 // it opens.
-Dialog {
+EditorDialog {
     id: dialog
     objectName: "initBoardDialog"
+    buttonName: "newBoard"
 
-    width: 300
-    height: 400
-    modal: true
-    title: "New..."
-    anchors.centerIn: parent
+    title: tr("dialogs.newBoard.title")
 
     onVisibleChanged: {
         if (visible) {
@@ -24,35 +22,17 @@ Dialog {
 
     GridLayout {
         columns: 2
-        anchors.fill: parent
-        Label { text: "Columns" }
-        SpinBox {
+        columnSpacing: 24 * dialog.vf
+        rowSpacing: 12 * dialog.vf
+        Header2 { text: dialog.tr("dialogs.newBoard.columns") }
+        EditorSpinBox {
             id: columnsBox
             objectName: "newBoardColumns"
-            from: 0
-            to: 99
-            editable: true
         }
-        Label { text: "Rows" }
-        SpinBox {
+        Header2 { text: dialog.tr("dialogs.newBoard.rows") }
+        EditorSpinBox {
             id: rowsBox
             objectName: "newBoardRows"
-            from: 0
-            to: 99
-            editable: true
-        }
-    }
-
-    footer: DialogButtonBox {
-        Button {
-            objectName: "newBoardOk"
-            text: "OK"
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-        }
-        Button {
-            objectName: "newBoardCancel"
-            text: "Cancel"
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
+import Plunio.UiKit
 
 // Open, Save and Save As of the level editor: the file dialogs, the level files' reading and
 // writing (levelFiles), and a notice when a file could not be read or written.
@@ -41,26 +42,17 @@ Item {
         }
     }
 
-    Dialog {
+    EditorDialog {
         id: failure
         objectName: "levelFileFailure"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(parent ? parent.width * 0.8 : 600, 700)
-        modal: true
+        cancelVisible: false
         title: files.tr("app.views.levelEditor.fileFailed")
-        Label {
+        Header2 {
             id: failureText
             objectName: "levelFileFailureText"
-            width: parent.width
+            width: Math.min(implicitWidth, failure.roomWidth - failure.leftPadding - failure.rightPadding)
+            horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-        }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "levelFileFailureOk"
-                text: files.tr("app.views.levelEditor.ok")
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-            }
         }
     }
 }

@@ -6,22 +6,14 @@ import Plunio.UiKit
 // finishes, the ghost-path recording buttons, the help-page editor's button and the function
 // parameters. The choices show and write the core's `levelSettingsPanel`; a panel taller than
 // its room scrolls.
-Flickable {
+Item {
     id: panel
-    objectName: "levelSettingsPanel"
 
     // Reads a translation key.
     required property var tr
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     readonly property var core: levelSettingsPanel
     readonly property string prefix: "app.views.levelEditor.settings."
-
-    contentWidth: width
-    // A little room below the last row.
-    contentHeight: column.implicitHeight + zr_style.spacing
-    clip: true
-    boundsBehavior: Flickable.StopAtBounds
-    interactive: contentHeight > height
 
     // One row of a label and its On and Off choices, wrapped below the label when narrow.
     component OnOffRow: Flow {
@@ -37,107 +29,137 @@ Flickable {
             verticalAlignment: Text.AlignVCenter
             text: row.label
         }
-        // The two choices of a row exclude each other as the children of one parent.
+        // A press only asks the core: the choice shown is the level's, also when the core
+        // refuses (a level without the event category keeps "Off").
         Row {
             spacing: zr_style.spacing
             RadioButton {
                 objectName: row.name + "On"
                 text: panel.tr(panel.prefix + "on")
-                // A press checks the button itself; the core's state is put back whenever it changes.
-                Binding on checked { value: row.on }
+                checkable: false
+                autoExclusive: false
+                checked: row.on
                 onClicked: row.chosen(true)
             }
             RadioButton {
                 objectName: row.name + "Off"
                 text: panel.tr(panel.prefix + "off")
-                Binding on checked { value: !row.on }
+                checkable: false
+                autoExclusive: false
+                checked: !row.on
                 onClicked: row.chosen(false)
             }
         }
     }
 
-    Column {
-        id: column
-        width: panel.width - scrollBar.width - zr_style.spacing / 2
-        spacing: zr_style.spacing / 2
+    // A card under the settings keeps the frame's decoration from showing through them.
+    Rectangle {
+        anchors.fill: parent
+        color: zr_style.colors.color2
+        border.color: zr_style.colors.color13
+        border.width: 2
+        radius: zr_style.radius
+    }
 
-        OnOffRow {
-            name: "settingsEvents"
-            label: panel.tr(panel.prefix + "events")
-            on: panel.core.eventsOn
-            onChosen: function(on) { panel.core.setEvents(on) }
-        }
-        OnOffRow {
-            name: "settingsGhost"
-            label: panel.tr(panel.prefix + "ghostMode")
-            on: panel.core.ghostMode
-            onChosen: function(on) { panel.core.setGhostMode(on) }
-        }
-        OnOffRow {
-            name: "settingsBattery"
-            label: panel.tr(panel.prefix + "batteryMode")
-            on: panel.core.batteryMode
-            onChosen: function(on) { panel.core.setBatteryMode(on) }
-        }
+    Flickable {
+        id: list
+        objectName: "levelSettingsPanel"
+        anchors.fill: parent
+        anchors.margins: zr_style.spacing
 
-        Header3 {
-            width: column.width
-            wrapMode: Text.WordWrap
-            text: panel.tr(panel.prefix + "finish")
-        }
-        // The five finish choices exclude each other.
+        contentWidth: width
+        // A little room below the last row.
+        contentHeight: column.implicitHeight + zr_style.spacing
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
+
         Column {
-            width: column.width
-            Repeater {
-                model: panel.core.finishChoices
-                delegate: RadioButton {
-                    id: choice
-                    required property var modelData
-                    readonly property var keys: ({
-                        "any": "finishAny", "plunio": "finishPlunio", "vovodivu": "finishVovodivu",
-                        "all": "finishAll", "all-same-time": "finishAllSameTime"
-                    })
-                    objectName: "settingsFinish_" + modelData.choice
-                    width: column.width
-                    // Long choices wrap onto a second line.
-                    height: Math.max(40 * panel.vf, contentItem.implicitHeight)
-                    text: panel.tr(panel.prefix + keys[modelData.choice])
-                    checked: modelData.chosen
-                    onClicked: panel.core.chooseFinish(modelData.choice)
-                    Binding { target: choice.contentItem; property: "wrapMode"; value: Text.WordWrap }
+            id: column
+            width: list.width - scrollBar.width - zr_style.spacing / 2
+            spacing: zr_style.spacing / 2
+
+            OnOffRow {
+                name: "settingsEvents"
+                label: panel.tr(panel.prefix + "events")
+                on: panel.core.eventsOn
+                onChosen: function(on) { panel.core.setEvents(on) }
+            }
+            OnOffRow {
+                name: "settingsGhost"
+                label: panel.tr(panel.prefix + "ghostMode")
+                on: panel.core.ghostMode
+                onChosen: function(on) { panel.core.setGhostMode(on) }
+            }
+            OnOffRow {
+                name: "settingsBattery"
+                label: panel.tr(panel.prefix + "batteryMode")
+                on: panel.core.batteryMode
+                onChosen: function(on) { panel.core.setBatteryMode(on) }
+            }
+
+            Header3 {
+                width: column.width
+                wrapMode: Text.WordWrap
+                text: panel.tr(panel.prefix + "finish")
+            }
+            // The five finish choices: the core chooses one.
+            Column {
+                width: column.width
+                Repeater {
+                    model: panel.core.finishChoices
+                    delegate: RadioButton {
+                        id: choice
+                        required property var modelData
+                        readonly property var keys: ({
+                            "any": "finishAny", "plunio": "finishPlunio", "vovodivu": "finishVovodivu",
+                            "all": "finishAll", "all-same-time": "finishAllSameTime"
+                        })
+                        objectName: "settingsFinish_" + modelData.choice
+                        width: column.width
+                        // Long choices wrap onto a second line.
+                        height: Math.max(40 * panel.vf, contentItem.implicitHeight)
+                        text: panel.tr(panel.prefix + keys[modelData.choice])
+                        // Shown from the core alone, as the On and Off choices.
+                        checkable: false
+                        autoExclusive: false
+                        checked: modelData.chosen
+                        onClicked: panel.core.chooseFinish(modelData.choice)
+                        Binding { target: choice.contentItem; property: "wrapMode"; value: Text.WordWrap }
+                    }
                 }
+            }
+
+            Button {
+                objectName: "btnGhostMain"
+                visible: ghostRecorder.mainVisible
+                text: panel.tr(panel.prefix + (ghostRecorder.recording === "main" ? "inProgress" : "ghostMain"))
+                onClicked: ghostRecorder.buttonClicked("main")
+            }
+            Button {
+                objectName: "btnGhostB1"
+                visible: ghostRecorder.b1Visible
+                text: panel.tr(panel.prefix + (ghostRecorder.recording === "b1" ? "inProgress" : "ghostB1"))
+                onClicked: ghostRecorder.buttonClicked("b1")
+            }
+            Button {
+                objectName: "btnInstruction"
+                text: panel.tr(panel.prefix + "helpPages")
+                onClicked: helpPagesEditor.configurateInstruction()
+            }
+
+            OnOffRow {
+                name: "settingsParams"
+                visible: panel.core.functionsOn
+                label: panel.tr(panel.prefix + "paramsInFunctions")
+                on: panel.core.paramsInFunctions
+                onChosen: function(on) { panel.core.setParamsInFunctions(on) }
             }
         }
 
-        Button {
-            objectName: "btnGhostMain"
-            visible: ghostRecorder.mainVisible
-            text: panel.tr(panel.prefix + (ghostRecorder.recording === "main" ? "inProgress" : "ghostMain"))
-            onClicked: ghostRecorder.buttonClicked("main")
+        T.ScrollBar.vertical: ScrollBar {
+            id: scrollBar
+            visible: list.interactive
         }
-        Button {
-            objectName: "btnGhostB1"
-            visible: ghostRecorder.b1Visible
-            text: panel.tr(panel.prefix + (ghostRecorder.recording === "b1" ? "inProgress" : "ghostB1"))
-            onClicked: ghostRecorder.buttonClicked("b1")
-        }
-        Button {
-            objectName: "btnInstruction"
-            text: panel.tr(panel.prefix + "helpPages")
-            onClicked: helpPagesEditor.configurateInstruction()
-        }
-
-        OnOffRow {
-            name: "settingsParams"
-            visible: panel.core.functionsOn
-            label: panel.tr(panel.prefix + "paramsInFunctions")
-            on: panel.core.paramsInFunctions
-            onChosen: function(on) { panel.core.setParamsInFunctions(on) }
-        }
-    }
-
-    T.ScrollBar.vertical: ScrollBar {
-        id: scrollBar
-        visible: panel.interactive
     }
 }

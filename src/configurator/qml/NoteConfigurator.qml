@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Plunio.UiKit
 
 // The identifier of a note.
 ConfiguratorDialog {
@@ -7,9 +8,8 @@ ConfiguratorDialog {
     objectName: "NoteConfigurator"
     extraAnswer: function() { return { "message": message.text } }
 
-    Label {
-        text: "Identyfikator notatki"
-        color: dialog.textColor
+    Header2 {
+        text: dialog.tr("dialogs.note.id")
     }
     TextField {
         id: message

@@ -6,9 +6,8 @@ import QtQuick.Controls
 ConfiguratorDialog {
     id: dialog
     objectName: "OpponentConfigurator"
-    plainBackground: true
-    picks: [{ text: "Dodaj sekcje", key: "sections", many: true, sort: false, append: true }]
-    checks: [{ text: "Returning", key: "returning" }]
+    picks: [{ text: "opponent.sections", key: "sections", many: true, sort: false, append: true }]
+    checks: [{ text: "returning", key: "returning" }]
     defaults: ({ "sections": [], "returning": false })
     resetKeys: ["sections"]
     extraAnswer: function() {
@@ -19,7 +18,7 @@ ConfiguratorDialog {
     ItemStrip {
         id: kinds
         objectName: "opponentKinds"
-        maximumWidth: dialog.width * 0.8
+        maximumWidth: dialog.roomWidth * 0.8
         model: levelEditor.opponentKinds
         picture: function(kind) { return zr_style.opponentPicture(kind.image) }
     }

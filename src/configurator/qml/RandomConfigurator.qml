@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Plunio.UiKit
 
 // A random field: the variants among which it is chosen when a run starts, each a field of the
 // fields palette carrying a modifier or item, and whether one cell draws from them or they are
@@ -9,7 +10,6 @@ import QtQuick.Layouts
 ConfiguratorDialog {
     id: dialog
     objectName: "RandomConfigurator"
-    plainBackground: true
 
     // The chest dialog that fills a chest variant.
     required property var chestDialog
@@ -29,7 +29,7 @@ ConfiguratorDialog {
     FieldsList {
         objectName: "randomVariants"
         Layout.fillWidth: true
-        Layout.minimumWidth: dialog.width * 0.8
+        Layout.minimumWidth: dialog.roomWidth * 0.8
         Layout.preferredHeight: 64
         type: FieldsList.Both
         enabled: false
@@ -39,7 +39,7 @@ ConfiguratorDialog {
         id: fieldsList
         objectName: "randomFields"
         Layout.fillWidth: true
-        Layout.minimumWidth: dialog.width * 0.8
+        Layout.minimumWidth: dialog.roomWidth * 0.8
         Layout.preferredHeight: 64
         type: FieldsList.Fields
         model: randomFieldDraft.fieldEntries
@@ -49,28 +49,28 @@ ConfiguratorDialog {
         id: modifierList
         objectName: "randomModifiers"
         Layout.fillWidth: true
-        Layout.minimumWidth: dialog.width * 0.8
+        Layout.minimumWidth: dialog.roomWidth * 0.8
         Layout.preferredHeight: 64
         type: FieldsList.Modificator
         model: randomFieldDraft.modifierEntries
         currentIndex: 0
     }
-    Button {
+    EditorButton {
         objectName: "randomAddVariant"
-        text: "Dodaj losowane pole"
+        text: dialog.tr("dialogs.random.add")
         onClicked: dialog.addVariant()
     }
     RowLayout {
         spacing: 12
         RadioButton {
             objectName: "randomModeRandom"
-            text: "Random"
+            text: dialog.tr("dialogs.random.random")
             checked: !randomFieldDraft.shuffle
             onToggled: randomFieldDraft.shuffle = !checked
         }
         RadioButton {
             objectName: "randomModeShuffle"
-            text: "Shuffle"
+            text: dialog.tr("dialogs.random.shuffle")
             checked: randomFieldDraft.shuffle
             onToggled: randomFieldDraft.shuffle = checked
         }
@@ -78,14 +78,13 @@ ConfiguratorDialog {
     RowLayout {
         spacing: 12
         visible: randomFieldDraft.shuffle
-        Label {
+        Header2 {
             objectName: "randomRelatedCount"
-            text: "Wybrano " + randomFieldDraft.relatedFields.length + " pola."
-            color: dialog.textColor
+            text: dialog.tr("dialogs.random.chosen").arg(randomFieldDraft.relatedFields.length)
         }
-        Button {
+        EditorButton {
             objectName: "randomAddRelated"
-            text: "Dodaj Pole"
+            text: dialog.tr("dialogs.random.addFields")
             onClicked: dialog.selector.show(true, function(cells) { randomFieldDraft.relatedFields = cells })
         }
     }

@@ -6,8 +6,6 @@ import QtQuick.Controls
 ConfiguratorDialog {
     id: dialog
     objectName: "SelectCharacterConfigurator"
-    plainBackground: true
-    background: Rectangle {}
     extraAnswer: function() {
         const row = charactersModel.get(heroes.currentIndex)
         return { "character": row.character || "main" }
@@ -16,7 +14,7 @@ ConfiguratorDialog {
     ItemStrip {
         id: heroes
         objectName: "characterChoice"
-        maximumWidth: dialog.width * 0.8
+        maximumWidth: dialog.roomWidth * 0.8
         model: {
             const rows = []
             for (let i = 0; i < charactersModel.count; ++i)

@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import Plunio.Board
 
 // The board selection through which the editor's dialogs pick fields on the live board: several
 // fields (sorted or in click order) or a single one. It opens over the dialog that asked, which
 // stays open; OK answers the fields picked in this opening, Cancel answers nothing.
-Dialog {
+EditorDialog {
     id: dialog
     objectName: "selectBoardDialog"
 
@@ -25,11 +24,11 @@ Dialog {
         open()
     }
 
-    parent: Overlay.overlay
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
-    modal: true
-    closePolicy: Popup.NoAutoClose
+    buttonName: "selectBoard"
+    title: tr("dialogs.select.title")
+    // The board takes the most room the window gives.
+    width: roomWidth
+    height: roomHeight
     z: 10
 
     onAccepted: {
@@ -47,13 +46,6 @@ Dialog {
         onCancelled = null
         if (cancelled)
             cancelled()
-    }
-
-    header: Label {
-        text: "Wybierz pola"
-        horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: 24
-        padding: 12
     }
 
     BoardRender {
@@ -75,19 +67,6 @@ Dialog {
                     onClicked: function(index) { boardSelection.click(index) }
                 }
             }
-        }
-    }
-
-    footer: DialogButtonBox {
-        Button {
-            objectName: "selectBoardOk"
-            text: "OK"
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-        }
-        Button {
-            objectName: "selectBoardCancel"
-            text: "Cancel"
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
     }
 }

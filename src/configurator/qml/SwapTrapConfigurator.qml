@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Plunio.UiKit
 
 // A trap that switches itself: every how many ticks it does.
 ConfiguratorDialog {
@@ -10,16 +11,12 @@ ConfiguratorDialog {
 
     RowLayout {
         spacing: 12
-        Label {
-            text: "Czestotliwosc"
-            color: dialog.textColor
+        Header2 {
+            text: dialog.tr("dialogs.frequency")
         }
-        SpinBox {
+        EditorSpinBox {
             id: frequency
             objectName: "swapTrapFrequency"
-            from: 0
-            to: 99
-            editable: true
         }
     }
 }
