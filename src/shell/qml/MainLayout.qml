@@ -122,7 +122,8 @@ Item {
         anchors.centerIn: parent
         width: webSocketController.isClient ? Math.max(1128, 768 * aspect) : _mainLayout.width
         height: webSocketController.isClient ? 768 : _mainLayout.height
-        scale: webSocketController.isClient ? game.scaleClient + 0.01 : 1
+        scale: webSocketController.isClient
+               ? Math.min(game.scaleClient + 0.01, _mainLayout.width / width, _mainLayout.height / height) : 1
         visible: !webSocketController.isClient || aspect >= 1.22
 
         Rectangle {
