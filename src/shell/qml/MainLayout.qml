@@ -129,6 +129,9 @@ Item {
         scale: webSocketController.isClient
                ? Math.min(game.scaleClient + 0.01, _mainLayout.width / width, _mainLayout.height / height) : 1
         visible: !webSocketController.isClient || aspect >= 1.22
+        // The screens' backdrops are as wide as their picture; beside a client's narrower frame
+        // they showed as bright strips outside the dark overlays.
+        clip: webSocketController.isClient
 
         Rectangle {
             anchors.fill: parent
