@@ -88,16 +88,21 @@ void TestEditorWindow::drag(const QString &entryName, int cell)
     QQuickItem *entry = game().item(entryName);
     QQuickItem *target = game().item(u"editorCell"_s + QString::number(cell));
     QVERIFY2(entry && target, qPrintable(u"no "_s + entryName + u" or cell "_s + QString::number(cell)));
+    plunio::test::waitForFrame(game().window());
     const QPointF grip(entry->width() / 2, entry->height() / 2);
     const QPoint from = entry->mapToScene(grip).toPoint();
-    const QPoint to = (target->mapToScene(QPointF(target->width() / 4, target->height() / 4)) + grip).toPoint();
+    // Aimed at where the cell is drawn at each step, as an eye follows it: a screen made just
+    // now may still take its final layout in the next frame.
+    const auto aim = [&] {
+        return (target->mapToScene(QPointF(target->width() / 4, target->height() / 4)) + grip).toPoint();
+    };
     QQuickWindow &w = game().window();
     QTest::mousePress(&w, Qt::LeftButton, {}, from);
     for (int step = 1; step <= 12; ++step) {
-        QTest::mouseMove(&w, from + (to - from) * step / 12);
+        QTest::mouseMove(&w, from + (aim() - from) * step / 12);
         QTest::qWait(15);
     }
-    QTest::mouseRelease(&w, Qt::LeftButton, {}, to);
+    QTest::mouseRelease(&w, Qt::LeftButton, {}, aim());
     QTest::qWait(100);
 }
 

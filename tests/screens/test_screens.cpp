@@ -14,6 +14,7 @@
 #include "plunio_qml_plugins.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
 #include <QtGui/QScreen>
 #include <QtQml/QQmlApplicationEngine>
 #include <QtQuick/QQuickItem>
@@ -129,16 +130,27 @@ void TestScreens::initTestCase()
     QCOMPARE(engine->rootObjects().size(), 1);
     window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // Started as the game starts: the first frame comes after the language is set, and the
+    // welcome shows its progress for a few frames only; the first one drawn while it loads is
+    // the picture of it.
+    QImage loading;
+    const QMetaObject::Connection grab = connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        if (loading.isNull() && view().welcome()->state() == u"STATE_LOADING"_s)
+            loading = window->grabWindow();
+    }, Qt::QueuedConnection);
     QMetaObject::invokeMethod(window, "init", Q_ARG(QVariant, u"pl"_s));
     QCOMPARE(view().welcome()->state(), u"STATE_LOADING"_s);
-    shot(u"screen-welcome-loading"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_COMPARE_WITH_TIMEOUT(view().welcome()->value(), WelcomeProgress::kLoads, 10000);
+    disconnect(grab);
+    QVERIFY2(!loading.isNull(), "no frame was drawn while the welcome loaded");
+    QVERIFY(loading.save(test::screenshotDir() + u"/screen-welcome-loading.png"_s));
     QCOMPARE(view().welcome()->state(), u"STATE_MENU"_s);
     QTRY_VERIFY(root->object(u"globalLevelList"_s)->property("count").toInt() > 0);
     // Screens and popups the child has not opened yet are not made at start-up (their pictures
     // would only take memory); the first press makes them.
     QVERIFY(!window->findChild<QQuickItem *>(u"viewLevelList"_s));
+    QVERIFY(!window->findChild<QQuickItem *>(u"viewGameplay"_s));
     QVERIFY(!window->findChild<QQuickItem *>(u"viewHelpCenter"_s));
     QVERIFY(!window->findChild<QQuickItem *>(u"loopPopup"_s));
     QVERIFY(!window->findChild<QQuickItem *>(u"deleteCodePopup"_s));
@@ -158,6 +170,8 @@ void TestScreens::startToALevelAndBackToTheMenu()
     press(u"btnStart"_s);
     QCOMPARE(visible(), QStringList{u"levelList"_s});
     QVERIFY(item(u"btnGo0"_s));
+    // The level list leads to a level: the gameplay screen is made right after it.
+    QTRY_VERIFY(window->findChild<QQuickItem *>(u"viewGameplay"_s));
     shot(u"screen-level-list"_s);
 
     press(u"btnGo0"_s);

@@ -14,6 +14,7 @@
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -131,8 +132,17 @@ QQuickItem *lastVisibleItem(QQuickItem *root, const QString &name)
     return found;
 }
 
+void waitForFrame(QQuickWindow &window)
+{
+    QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+    window.update();
+    if (swapped.isEmpty())
+        swapped.wait(1000);
+}
+
 void clickItem(QQuickWindow &window, QQuickItem &target, qreal fx, qreal fy)
 {
+    waitForFrame(window);
     const QPoint at = target.mapToScene(QPointF(target.width() * fx, target.height() * fy)).toPoint();
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at);
     // The kit's buttons swallow a second click within 200 ms.

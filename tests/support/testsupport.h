@@ -44,8 +44,12 @@ QString writeItemScreenshot(QQuickItem &item, const QString &name, QSize size = 
 // match wins, as the tutorial finds its targets); null when there is none.
 QQuickItem *lastVisibleItem(QQuickItem *root, const QString &name);
 
-// A left click on `target` at a point given as fractions of its size, then the 220 ms the kit's
-// buttons need before they take another click.
+// Waits until the window has drawn a new frame, so that what was laid out since is where it is
+// seen (items in layouts take their places when the frame is prepared); at most one second.
+void waitForFrame(QQuickWindow &window);
+
+// A left click on `target` at a point given as fractions of its size, once the window has drawn
+// what it shows, then the 220 ms the kit's buttons need before they take another click.
 void clickItem(QQuickWindow &window, QQuickItem &target, qreal fx = 0.5, qreal fy = 0.5);
 
 } // namespace plunio::test

@@ -11,8 +11,9 @@ import Plunio.Network
 // switcher (`viewRoot`) says so. Presses go to the switcher's operations; nothing here decides
 // where the child goes next.
 //
-// Only the welcome screen is made with the view, so that it draws at once. The gameplay screen,
-// the popup layer and the loading screen are made after its first frame; every other screen
+// Only the welcome screen is made with the view, so that it draws at once. The popup layer and
+// the loading screen are made after its first frame, the gameplay screen on the way to a first
+// level (the level list, the loading screen or the gameplay screen shows); every other screen
 // (LazyScreen, or ScreenLoader when it counts as one of the welcome's loads) is made the first
 // time it is shown. New screens follow the same pattern.
 View {
@@ -52,10 +53,14 @@ View {
         anchors.fill: parent
         visible: switcherView.screens.gameplay
         property bool wanted: false
-        // Made in one go in the frame after the welcome's first: faster than incubating it in
-        // slices, and the welcome only shows its progress meanwhile.
         readonly property bool due: switcherView.welcomeDrawn
+                                    && (switcherView.screens.gameplay || switcherView.screens.loading)
         onDueChanged: if (due) wanted = true
+        // The level list leads to a level: the screen is made in the frame after the list's first,
+        // so the two are not made in the same frame.
+        readonly property bool soon: switcherView.welcomeDrawn && switcherView.screens.levelList
+        onSoonChanged: if (soon) Qt.callLater(function() { gameplayLoader.wanted = true })
+        // Made in one go: faster than incubating it in slices.
         active: wanted
         sourceComponent: Component {
             ViewGameplay {
