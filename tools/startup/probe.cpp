@@ -2,13 +2,16 @@
 // to fill the screen as the game's root window is) and
 // prints, as wall-clock milliseconds since the epoch, when the first frame was shown and when
 // the welcome screen's main menu appeared, then the peak resident memory, and quits. run.py
-// starts it several times and compares the two.
+// starts it several times and compares the two. With --level-list the game then opens the level
+// list (what Start does) and prints the longest gap between two frames in the next two seconds,
+// the time in which the level list shows and the screens that lead on from it are made.
 #include "screens/viewroot.h"
 #include "shell/startup.h"
 
 #include "plunio_qml_plugins.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTextStream>
 #include <QtCore/QTimer>
@@ -17,6 +20,7 @@
 #include <QtQml/QQmlContext>
 #include <QtQuick/QQuickWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -95,6 +99,35 @@ void finish()
     QCoreApplication::quit();
 }
 
+// The frames drawn after the level list is asked for, and the longest gap between two of them.
+constexpr int watchMs = 2000;
+
+void openLevelList(plunio::ViewRoot *view, QQuickWindow *window)
+{
+    reportStage("menu");
+    reportPeakMemory();
+    auto last = std::make_shared<QElapsedTimer>();
+    auto worst = std::make_shared<qint64>(0);
+    last->start();
+    // Drawn again and again, as while something moves, so that a gap is time the window was busy.
+    auto since = std::make_shared<QElapsedTimer>();
+    since->start();
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [window, last, worst, since] {
+        const qint64 gap = last->restart();
+        *worst = std::max(*worst, gap);
+        if (gap > 50)
+            std::printf("level-list-gap %lld at %lld\n", static_cast<long long>(gap), static_cast<long long>(since->elapsed()));
+        window->update();
+    });
+    window->update();
+    view->startClicked();
+    QTimer::singleShot(watchMs, window, [worst] {
+        std::printf("level-list-worst-frame-ms %lld\n", static_cast<long long>(*worst));
+        reportStage("level-list");
+        QCoreApplication::quit();
+    });
+}
+
 // Reports the window's first frame once.
 void watchFirstFrame(QQuickWindow *window, bool quitAfter)
 {
@@ -117,6 +150,7 @@ void watchFirstFrame(QQuickWindow *window, bool quitAfter)
 int main(int argc, char *argv[])
 {
     const bool bare = argc > 1 && qstrcmp(argv[1], "--bare") == 0;
+    const bool levelList = argc > 1 && qstrcmp(argv[1], "--level-list") == 0;
     reportProcessStart();
     plunio::prepareProcess();
     QGuiApplication app(argc, argv);
@@ -133,7 +167,7 @@ int main(int argc, char *argv[])
                         "  Button { anchors.centerIn: parent; text: \"Start\" } }\n");
         return QCoreApplication::exec();
     }
-    return plunio::runApplication(plunio::rootDocumentUrl(), [&app](QQmlApplicationEngine &engine) {
+    return plunio::runApplication(plunio::rootDocumentUrl(), [&app, levelList](QQmlApplicationEngine &engine) {
         reportStage("shared-objects");
         QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [](QObject *object) {
             reportStage("root-created");
@@ -143,7 +177,7 @@ int main(int argc, char *argv[])
         auto *view = qobject_cast<plunio::ViewRoot *>(engine.rootContext()->contextProperty(u"viewRoot"_s).value<QObject *>());
         if (!view)
             return;
-        QObject::connect(view->welcome(), &plunio::WelcomeProgress::stateChanged, &app, [view, &engine] {
+        QObject::connect(view->welcome(), &plunio::WelcomeProgress::stateChanged, &app, [view, &engine, levelList] {
             if (!view->welcome()->isMenu())
                 return;
             report("menu");
@@ -154,9 +188,12 @@ int main(int argc, char *argv[])
                 return;
             }
             auto drawn = std::make_shared<QMetaObject::Connection>();
-            *drawn = QObject::connect(window, &QQuickWindow::frameSwapped, window, [drawn] {
+            *drawn = QObject::connect(window, &QQuickWindow::frameSwapped, window, [drawn, view, window, levelList] {
                 QObject::disconnect(*drawn);
-                QTimer::singleShot(settleMs, finish);
+                if (levelList)
+                    QTimer::singleShot(settleMs, window, [view, window] { openLevelList(view, window); });
+                else
+                    QTimer::singleShot(settleMs, finish);
             });
         });
     });

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Start-up of the game against a bare Qt Quick window with one button, both started the same
-way under Xvfb: process start to the first frame and to the main menu, and peak memory.
+way under Xvfb: process start to the first frame and to the main menu, and peak memory; then
+the game's longest frame gap in the two seconds after the level list is opened from the menu.
 
 usage: tools/startup/run.py BUILD_DIR [RUNS]
 """
@@ -9,11 +10,15 @@ import subprocess
 import sys
 
 
-def one_run(probe, bare):
-    args = ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", probe] + (["--bare"] if bare else [])
+def probe_output(probe, option):
+    args = ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", probe] + ([option] if option else [])
     env = {"QT_QPA_PLATFORM": "xcb", "PATH": "/usr/bin:/bin"}
     out = subprocess.run(args, capture_output=True, text=True, env=env, timeout=120).stdout
-    values = dict(line.split() for line in out.splitlines() if len(line.split()) == 2)
+    return dict(line.split() for line in out.splitlines() if len(line.split()) == 2)
+
+
+def one_run(probe, bare):
+    values = probe_output(probe, "--bare" if bare else None)
     # Measured from the probe's own process start (the kernel's record), not xvfb-run's.
     start = int(values["process-start"])
     return {
@@ -38,6 +43,9 @@ def main():
     bare, game = results["bare window"], results["game"]
     print(f"ratio game/bare: first frame {game['first-frame'] / bare['first-frame']:.2f}, "
           f"peak memory {game['peak-kb'] / bare['peak-kb']:.2f}")
+    gaps = [int(probe_output(probe, "--level-list")["level-list-worst-frame-ms"]) for _ in range(runs)]
+    print(f"level list opened: longest frame gap {statistics.median(gaps):.0f} ms "
+          f"(median; runs {', '.join(str(g) for g in gaps)})")
 
 
 if __name__ == "__main__":

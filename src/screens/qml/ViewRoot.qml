@@ -13,9 +13,9 @@ import Plunio.Network
 //
 // Only the welcome screen is made with the view, so that it draws at once. The popup layer and
 // the loading screen are made after its first frame, the gameplay screen on the way to a first
-// level (the level list, the loading screen or the gameplay screen shows); every other screen
-// (LazyScreen, or ScreenLoader when it counts as one of the welcome's loads) is made the first
-// time it is shown. New screens follow the same pattern.
+// level (once the level list has been drawn, or with the loading or gameplay screen); every
+// other screen (LazyScreen, or ScreenLoader when it counts as one of the welcome's loads) is
+// made the first time it is shown. New screens follow the same pattern.
 View {
     id: switcherView
     objectName: "viewRoot"
@@ -53,14 +53,21 @@ View {
         anchors.fill: parent
         visible: switcherView.screens.gameplay
         property bool wanted: false
-        readonly property bool due: switcherView.welcomeDrawn
-                                    && (switcherView.screens.gameplay || switcherView.screens.loading)
+        // Needed now: its screen or the loading screen before it shows, or the level editor was
+        // asked for. It is then completed at once, in slices before that.
+        property bool forced: false
+        readonly property bool needed: forced || switcherView.screens.gameplay || switcherView.screens.loading
+        readonly property bool due: switcherView.welcomeDrawn && needed
         onDueChanged: if (due) wanted = true
-        // The level list leads to a level: the screen is made in the frame after the list's first,
-        // so the two are not made in the same frame.
-        readonly property bool soon: switcherView.welcomeDrawn && switcherView.screens.levelList
-        onSoonChanged: if (soon) Qt.callLater(function() { gameplayLoader.wanted = true })
-        // Made in one go: faster than incubating it in slices.
+        // The level list leads to a level: the screen is begun once the list has been drawn, and
+        // made in slices between the list's frames, so that the list stays smooth meanwhile.
+        readonly property bool soon: switcherView.welcomeDrawn && switcherView.screens.levelList && !wanted
+        Connections {
+            target: switcherView.Window.window
+            enabled: gameplayLoader.soon
+            function onFrameSwapped() { Qt.callLater(function() { gameplayLoader.wanted = true }) }
+        }
+        asynchronous: !needed
         active: wanted
         sourceComponent: Component {
             ViewGameplay {
@@ -267,6 +274,7 @@ View {
         }
         function onGameplayEditorRequested() {
             // The editor may be asked for before the gameplay screen was first shown.
+            gameplayLoader.forced = true
             gameplayLoader.wanted = true
             switcherView.viewGameplay.switchToEditor()
         }
