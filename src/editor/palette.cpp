@@ -77,9 +77,9 @@ Palette::Palette(EditorController &editor, const BlockFactory &factory, WebSocke
     connect(m_editor.functions(), &QAbstractItemModel::dataChanged, this, &Palette::rebuildFunctions);
     connect(&m_editor, &EditorController::variablesChanged, this, &Palette::rebuildVariables);
     connect(&m_editor, &EditorController::functionEdited, this, &Palette::rebuildFunctions);
-    connect(&m_editor, &EditorController::categoriesChanged, this, &Palette::stateChanged);
+    connect(&m_editor, &EditorController::categoriesChanged, this, &Palette::followToolbox);
     if (m_network)
-        connect(m_network, &WebSocketController::multiModeChanged, this, &Palette::stateChanged);
+        connect(m_network, &WebSocketController::multiModeChanged, this, &Palette::followToolbox);
     rebuildFunctions();
     rebuildVariables();
     clear(u"move"_s);
@@ -235,6 +235,15 @@ void Palette::clear(const QString &category)
     }
     const QString shown = category == u"function"_s ? category : category == u"variables"_s ? u"variable"_s : u"move"_s;
     show(shown, categoryBlocks(shown));
+}
+
+void Palette::followToolbox()
+{
+    emit stateChanged();
+    // The two-player row is drawn from the level's toolbox, which a level's load changes after
+    // the gameplay screen has cleared the palette; without this the row kept the last level's blocks.
+    if (viewWithoutCategory())
+        show(u"move"_s, twoPlayerRow());
 }
 
 QList<BlockItem *> Palette::twoPlayerRow() const

@@ -76,6 +76,8 @@ private:
     void rebuildVariables();
     QList<BlockItem *> filtered(const QString &category) const;
     QList<BlockItem *> twoPlayerRow() const;
+    // The toolbox or the network role changed: the buttons follow, and so does the two-player row.
+    void followToolbox();
 
     EditorController &m_editor;
     const BlockFactory &m_factory;

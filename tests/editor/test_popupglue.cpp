@@ -3,6 +3,7 @@
 #include "editorfixture.h"
 
 #include "editor/palette.h"
+#include "network/websocketcontroller.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
@@ -37,6 +38,7 @@ private slots:
     void conditionStrings_data();
     void conditionStrings();
     void paletteBlocksOpenTheirPopups();
+    void twoPlayerRowFollowsTheLevelsToolbox();
     void editingACountRetypesTheLoop();
     void editingASayBlockUpdatesMessageAndBadge();
     void inventoryConditionsUseTheStripsHero();
@@ -124,6 +126,43 @@ void TestPopupGlue::paletteBlocksOpenTheirPopups()
     glue.rejected();
     QCOMPARE(up->text(), u"7"_s);
     QVERIFY(!e.blocks.isEditingBlock());
+}
+
+void TestPopupGlue::twoPlayerRowFollowsTheLevelsToolbox()
+{
+    // In the two-player mode the palette is one row without categories, drawn from the level's
+    // toolbox. The gameplay screen clears the palette before the level loads, so the row has to
+    // follow the load: a player once saw an empty palette, or the last level's blocks.
+    Editor e;
+    plunio::WebSocketController network(e.scheduler);
+    network.setType(plunio::WebSocketController::Server);
+    plunio::BlockFactory factory;
+    plunio::Palette palette(e.editor, factory, &network);
+    const auto row = [&palette] {
+        QStringList names;
+        for (QObject *block : palette.blocks())
+            names << qobject_cast<BlockItem *>(block)->name();
+        return names;
+    };
+    // A level's toolbox lists its categories in the file's order: no heroes, no actions.
+    const auto toolbox = [](const QString &moves, const QString &loops) {
+        const auto category = [](const QString &name, const QString &blocks) {
+            return QVariantMap{{u"name"_s, name}, {u"active"_s, blocks.contains(u'1')}, {u"blocksActive"_s, blocks}};
+        };
+        return QVariantList{category(u"hero"_s, u"0,0,0"_s), category(u"move"_s, moves),
+                            category(u"action"_s, u"0,0,0,0,0,0,0,0,0,0"_s), category(u"loop"_s, loops)};
+    };
+
+    e.tools.deserialize({});
+    palette.clear(u"move"_s);
+    e.tools.deserialize(toolbox(u"1,0,0,1"_s, u"0,0"_s));
+    QVERIFY(palette.viewWithoutCategory());
+    QVERIFY(palette.shownCategories().isEmpty());
+    QCOMPARE(row(), (QStringList{u"move-up"_s, u"move-right"_s}));
+
+    // The next level's toolbox replaces the row, with no clear in between.
+    e.tools.deserialize(toolbox(u"0,1,0,0"_s, u"1,0"_s));
+    QCOMPARE(row(), (QStringList{u"move-down"_s, u"repeat"_s}));
 }
 
 void TestPopupGlue::editingACountRetypesTheLoop()

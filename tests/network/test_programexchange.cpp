@@ -2,7 +2,8 @@
 // own window under Xvfb, a player presses "Send the code" and the host's socket receives the
 // program; a host presses "Get players' code", both players' programs arrive, the host's strips
 // show who has sent, merge the two and uncover them at Play. Where the other side would answer,
-// the test plays it through the network. Pictures at full HD and at 1280x800.
+// the test plays it through the network. Pictures at full HD and at 1280x800 (the player's send
+// also at 1024x768).
 #include "gamewindow.h"
 #include "networkfakes.h"
 
@@ -122,17 +123,28 @@ void TestProgramExchange::playerSendsItsProgram()
     passTheLoadingScreen(game);
     QVERIFY(!QTest::currentTestFailed());
 
-    // The player's mode bar offers the send button; the host's button is not offered. (The
-    // player's gameplay screen is not drawn in this window yet, so the bar's presses go to its
-    // core: the texts are the button's.)
+    // The player's mode bar offers the send button; the host's button is not offered. The
+    // palette is the level's row of blocks.
     ModeBar &bar = game.root().modeBar();
     QVERIFY(bar.sendButtonVisible() && bar.sendButtonEnabled() && !bar.downloadButtonVisible());
-    QCOMPARE(bar.sendTextKey(), u"sendCodeButtonStateOn"_s);
+    QVERIFY(!game.shows(u"downloadCodeButton"_s));
+    QCOMPARE(textOf(game.item(u"sendCodeButton"_s)), u"Prześlij kod"_s);
+    QQuickItem *blocks = game.item(u"paletteBlockRow"_s);
+    QVERIFY(blocks);
+    QVERIFY2(blocks->property("count").toInt() > 0, "the player's palette shows no blocks");
     QVERIFY(game.shots(u"mode-bar-client-send"_s));
+
+    // On a 1024x768 screen the whole frame, the send button at its right end, stays in the window.
+    game.resize(QSize(1024, 768));
+    QQuickItem *sendButton = game.item(u"sendCodeButton"_s);
+    QVERIFY(sendButton);
+    const QRectF shown = sendButton->mapRectToScene(QRectF(0, 0, sendButton->width(), sendButton->height()));
+    QVERIFY2(QRectF(0, 0, 1024, 768).contains(shown), "the send button lies outside the window");
+    QVERIFY(!game.shot(u"mode-bar-client-send-1024x768"_s).isEmpty());
 
     // The press sends the program in the engine, the own hero and the own slot, once.
     frames.clear();
-    bar.sendCodeClicked();
+    game.press(u"sendCodeButton"_s);
     QTRY_COMPARE(typesOf(frames), QStringList{u"code"_s});
     const QJsonObject code = parse(frames.first());
     QCOMPARE(code.value(u"clientId"_s).toInt(-1), 1);
@@ -141,7 +153,7 @@ void TestProgramExchange::playerSendsItsProgram()
     QVERIFY(!code.value(u"data"_s).toObject().value(u"blocks"_s).toArray().isEmpty());
     QCOMPARE(bar.sendTextKey(), u"sendCodeButtonStateOff"_s);
     QVERIFY(game.shots(u"mode-bar-client-sent"_s));
-    bar.sendCodeClicked();
+    game.press(u"sendCodeButton"_s);
     QTest::qWait(100);
     QCOMPARE(frames.size(), 1);
 
@@ -156,7 +168,7 @@ void TestProgramExchange::playerSendsItsProgram()
     QCOMPARE(parse(frames.first()).value(u"character"_s).toString(), u"b1"_s);
     QVERIFY(!bar.sendButtonEnabled());
     QCOMPARE(bar.sendTextKey(), u"sendCodeButtonStateOff"_s);
-    bar.sendCodeClicked();
+    game.press(u"sendCodeButton"_s);
     QTest::qWait(100);
     QCOMPARE(frames.size(), 1);
 }

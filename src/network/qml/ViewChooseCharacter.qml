@@ -15,6 +15,10 @@ View {
     readonly property string player1String: Tr.text(keys + "player") + " I"
     readonly property string player2String: Tr.text(keys + "player") + " II"
 
+    // The castle backdrop of the other screens; the base view's plain grey made the white
+    // titles hard to read.
+    Background {}
+
     Column {
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter

@@ -176,7 +176,10 @@ View {
                 objectName: "skipCheckBox"
                 anchors.centerIn: parent
                 text: Tr.text(panel.keys + "skipCheckbox")
-                font.pixelSize: 14 * panel.vf
+                // The lobby's own font and the description's size: the control's default
+                // font read small and foreign beside the rest of the page.
+                font.family: zr_style.regularFont
+                font.pixelSize: 18 * panel.vf
                 palette.windowText: "white"
             }
         }

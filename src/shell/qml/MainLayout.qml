@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import Plunio.UiKit
+import Plunio.UiKit as UiKit
 import Plunio.Screens
 import Plunio.Dialogs
 import Plunio.Tutorial
@@ -114,7 +116,9 @@ Item {
     Shortcut { sequence: "Ctrl+U"; context: Qt.ApplicationShortcut; enabled: zr_gameController.isDeveloperMode; onActivated: _mainLayout.codeUnload() }
 
     // The game's frame: the whole layout, or for a two-player client a 768-high frame scaled to
-    // the window, shown only on screens at least 1.22 times as wide as high.
+    // the window, shown only on screens at least 1.22 times as wide as high. The client's frame
+    // is never scaled past the window: at least 1128 wide, it would otherwise lose its right end
+    // (the send button) on a 1024-wide screen.
     Item {
         id: gameFrame
         objectName: "game"
@@ -122,8 +126,12 @@ Item {
         anchors.centerIn: parent
         width: webSocketController.isClient ? Math.max(1128, 768 * aspect) : _mainLayout.width
         height: webSocketController.isClient ? 768 : _mainLayout.height
-        scale: webSocketController.isClient ? game.scaleClient + 0.01 : 1
+        scale: webSocketController.isClient
+               ? Math.min(game.scaleClient + 0.01, _mainLayout.width / width, _mainLayout.height / height) : 1
         visible: !webSocketController.isClient || aspect >= 1.22
+        // The screens' backdrops are as wide as their picture; beside a client's narrower frame
+        // they showed as bright strips outside the dark overlays.
+        clip: webSocketController.isClient
 
         Rectangle {
             anchors.fill: parent
@@ -153,27 +161,22 @@ Item {
         anchors.fill: parent
         visible: !gameFrame.visible
 
-        Rectangle {
-            anchors.fill: parent
-            color: zr_style.colors.color1
-        }
-        Text {
+        // The kit's backdrop, heading and button, as on every other screen.
+        Background {}
+        Header1 {
             objectName: "tooSmallScreenTitle"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.verticalCenter
             anchors.bottomMargin: 20
             text: _mainLayout.tr("app.popups.tooSmallScreen.title")
-            color: zr_style.colors.color3
-            font.pixelSize: zr_style.font.size.size24
-            font.bold: true
         }
-        Button {
+        UiKit.Button {
+            objectName: "tooSmallScreenQuit"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.verticalCenter
             anchors.topMargin: 20
             text: _mainLayout.tr("app.views.viewWelcome.endButton")
-            palette.button: zr_style.colors.color5
-            palette.buttonText: "white"
+            backgroundColor: zr_style.colors.color5
             onClicked: Qt.quit()
         }
     }
