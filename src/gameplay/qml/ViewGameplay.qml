@@ -90,7 +90,6 @@ View {
 
     // The core follows the window and the mode bar.
     Binding { target: viewGameplay.core; property: "windowSize"; value: Qt.size(viewGameplay.width, viewGameplay.height) }
-    Binding { target: viewGameplay.core; property: "batteryMode"; value: game.batteryMode }
     Connections {
         target: viewGameplay.core
         function onMainStripToGameplay(keepScroll) { regions.containerBlocks.switchToGameplay(keepScroll) }
