@@ -88,7 +88,7 @@ View {
     state: core.state
     visible: false
 
-    // The core follows the window and the mode bar.
+    // The core follows the window.
     Binding { target: viewGameplay.core; property: "windowSize"; value: Qt.size(viewGameplay.width, viewGameplay.height) }
     Connections {
         target: viewGameplay.core
