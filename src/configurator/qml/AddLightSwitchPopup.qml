@@ -22,9 +22,7 @@ Item {
         board.columns = boardModel.columns
         visible = true
     }
-    function tr(key) {
-        return shellTranslations.revision >= 0 ? shellTranslations.appTr("app.views.levelEditor." + key) : key
-    }
+    function tr(key) { return Tr.text("app.views.levelEditor." + key) }
     function save() {
         const picked = boardSelection.finish()
         const to = onSaved

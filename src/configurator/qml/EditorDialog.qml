@@ -18,9 +18,7 @@ Dialog {
     property bool cancelVisible: true
 
     // A text of the level editor's translation table.
-    function tr(key) {
-        return shellTranslations.revision >= 0 ? shellTranslations.appTr("app.views.levelEditor." + key) : key
-    }
+    function tr(key) { return Tr.text("app.views.levelEditor." + key) }
 
     parent: Overlay.overlay
     anchors.centerIn: parent

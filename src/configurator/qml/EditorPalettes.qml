@@ -16,9 +16,7 @@ Item {
     readonly property int titleLines: Math.max(fieldsTitle.implicitWidth, modifiersTitle.implicitWidth,
                                                itemsTitle.implicitWidth) > paletteWidth ? 2 : 1
 
-    function tr(key) {
-        return shellTranslations.revision >= 0 ? shellTranslations.appTr("app.views.levelEditor.palettes." + key) : key
-    }
+    function tr(key) { return Tr.text("app.views.levelEditor.palettes." + key) }
 
     // The titles on one line, measured unseen.
     Header3 {

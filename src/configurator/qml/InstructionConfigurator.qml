@@ -38,7 +38,7 @@ EditorDialog {
             delegate: EditorCheckBox {
                 required property var modelData
                 objectName: "InstructionConfigurator_" + modelData.flag
-                text: shellTranslations.revision >= 0 ? shellTranslations.appTr("app." + modelData.text) : ""
+                text: Tr.text("app." + modelData.text)
                 checked: dialog.core.flags[modelData.flag] === true
                 onToggled: dialog.core.setFlag(modelData.flag, checked)
             }

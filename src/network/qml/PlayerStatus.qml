@@ -1,5 +1,5 @@
 import QtQuick
-import Plunio.Screens
+import Plunio.UiKit
 
 // One player's block: its title ("Player I") over "Connected" / "Not connected" and its dot.
 Item {

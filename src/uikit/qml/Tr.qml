@@ -1,7 +1,7 @@
 pragma Singleton
 import QtQuick
 
-// The screens' text lookup: the loaded table's text for a dotted key, looked up again whenever
+// The game's text lookup: the loaded table's text for a dotted key, looked up again whenever
 // a table (another language) is loaded.
 QtObject {
     function text(key) {
