@@ -414,6 +414,7 @@ View {
                 asynchronous: true
                 visible: viewGameplay.state !== "STATE_EDITOR"
                 sourceComponent: GridPanel {
+                    objectName: "gameBoard"
                     panel: viewRoot.gridPanel
                     scene: boardScene
                     movingThings: viewGameplay.boardMovingThings
