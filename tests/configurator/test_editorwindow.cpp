@@ -28,6 +28,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
 
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -43,6 +44,7 @@ private slots:
     void settingsGhostAndHelpPagesAreSavedPlayedAndOpenedAgain();
     void randomFieldsHeroesAndMovingThingsInTheirDialogs();
     void aPlayedEditIsSavedWithItsSolution();
+    void theToolboxIsEditedWithItsEyes();
     void theEditorReadsInEitherLanguageInASmallWindow_data();
     void theEditorReadsInEitherLanguageInASmallWindow();
 
@@ -574,6 +576,53 @@ QJsonObject levelIn(const QString &file)
     return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
 }
 
+// The last item drawn at the scene point that draws something there: visible, not clipped away
+// and not a transparent rectangle; children are drawn over their parent, later siblings and
+// higher z over earlier ones.
+QQuickItem *drawnAt(QQuickItem *item, const QPointF &point)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return nullptr;
+    const bool inside = item->contains(item->mapFromScene(point));
+    if (item->clip() && !inside)
+        return nullptr;
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(), [](QQuickItem *a, QQuickItem *b) { return a->z() < b->z(); });
+    QQuickItem *top = nullptr;
+    bool ownDrawn = false;
+    const auto own = [&] {
+        if (ownDrawn)
+            return;
+        ownDrawn = true;
+        const QColor color = item->property("color").value<QColor>();
+        const bool transparent = item->property("color").isValid() && color.alpha() == 0;
+        if (inside && (item->flags() & QQuickItem::ItemHasContents) && !transparent)
+            top = item;
+    };
+    for (QQuickItem *child : children) {
+        if (child->z() >= 0)
+            own();
+        if (QQuickItem *hit = drawnAt(child, point))
+            top = hit;
+    }
+    own();
+    return top;
+}
+
+// Whether what the window draws at the item's centre is the item (or a part of it): it is shown
+// there, inside the window, and nothing lies over it.
+bool drawnOnTop(QQuickItem &item)
+{
+    const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+    if (!QRectF(QPointF(0, 0), item.window()->size()).contains(centre))
+        return false;
+    for (QQuickItem *at = drawnAt(item.window()->contentItem(), centre); at; at = at->parentItem()) {
+        if (at == &item)
+            return true;
+    }
+    return false;
+}
+
 QString typeInFile(const QJsonObject &level, int cell)
 {
     return level[u"board"_s][u"fields"_s][cell][u"type"_s].toString();
@@ -670,6 +719,75 @@ void TestEditorWindow::aPlayedEditIsSavedWithItsSolution()
     QCOMPARE(typeInFile(saved, 30), u"END"_s);
     QCOMPARE(saved.value(u"validCode"_s).toObject(), QJsonDocument::fromJson(solution.toUtf8()).object());
     QCOMPARE(plunio::levels::verifyLevel(file, {}).value(u"outcome"_s).toString(), u"win"_s);
+}
+
+void TestEditorWindow::theToolboxIsEditedWithItsEyes()
+{
+    openEditorOnLevel(2);
+    if (QTest::currentTestFailed())
+        return;
+    auto *screen = game().shared<plunio::GameplayScreen>(u"gameplayScreen"_s);
+    // Every category shows in the editor, "Other" among them, each with its eye but "Other".
+    QTRY_VERIFY(game().shows(u"categoryOther"_s));
+    QVERIFY(game().shows(u"categoryLoopsButton"_s));
+    QVERIFY(game().item(u"visibilityButton"_s, u"categoryLoopsButton"_s));
+    QVERIFY(!plunio::test::lastVisibleItem(game().item(u"categoryOther"_s), u"visibilityButton"_s));
+    // The move row with every block, each with its eye, drawn where it can be pressed.
+    QQuickItem *downEye = game().item(u"btnChangeVisibility"_s, u"blockMoveDownButton"_s);
+    QVERIFY(downEye);
+    QVERIFY2(drawnOnTop(*downEye), "the eye of \"down\" is covered or cut off");
+    QVERIFY(game().shows(u"palette_move-up"_s));
+
+    // Down switched off, loops and their counted loop switched on, with the eyes.
+    game().press(u"btnChangeVisibility"_s, u"blockMoveDownButton"_s);
+    QTRY_VERIFY(!game().item(u"blockMoveDownButton"_s)->property("block").value<QObject *>()
+                     ->property("blockVisibleInGameplay").toBool());
+    game().press(u"visibilityButton"_s, u"categoryLoopsButton"_s);
+    game().press(u"categoryLoopsButton"_s);
+    game().press(u"btnChangeVisibility"_s, u"loopBlockButton"_s);
+    QVERIFY(game().shows(u"whileloopBlockButton"_s)); // shown in the editor though switched off
+    game().press(u"categoryMoveButton"_s);
+    QTRY_VERIFY(game().shows(u"blockMoveDownButton"_s));
+    QVERIFY(game().shots(u"level-editor-toolbox-eyes"_s));
+
+    // A placeholder from "Other" in the starting program.
+    game().press(u"categoryOther"_s);
+    game().press(u"palette_empty"_s);
+    QTRY_VERIFY(game().engine().isAnyEmptyBlock());
+    QVERIFY(game().shots(u"level-editor-toolbox-placeholder"_s));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(u"toolbox.json"_s);
+    game().press(u"btnSaveAsLevel"_s);
+    saveThroughDialog(file);
+    QTRY_VERIFY(QFile::exists(file));
+    QJsonObject tools;
+    for (const QJsonValue &entry : levelIn(file).value(u"availableTools"_s).toArray())
+        tools.insert(entry[u"name"_s].toString(), entry);
+    QCOMPARE(tools[u"move"_s][u"blocksActive"_s].toString(), u"0,0,0,1"_s);
+    QVERIFY(tools[u"loop"_s][u"active"_s].toBool());
+    QCOMPARE(tools[u"loop"_s][u"blocksActive"_s].toString(), u"1,0"_s);
+
+    // The saved file opened again and played: the palette offers no "down", and loops offer
+    // the counted loop alone.
+    game().press(u"btnNewLevel"_s);
+    QTRY_VERIFY(game().shows(u"newBoardOk"_s));
+    game().press(u"newBoardOk"_s);
+    game().press(u"btnOpenLevel"_s);
+    answerFileDialog(u"levelOpenDialog"_s, file);
+    QTRY_COMPARE(board().columns(), 10);
+    game().press(u"btnPlayLevel"_s);
+    QTRY_COMPARE(screen->state(), u"STATE_GAMEPLAY"_s);
+    QTRY_VERIFY(game().shows(u"categoryMoveButton"_s));
+    QVERIFY(!game().shows(u"categoryOther"_s));
+    game().press(u"categoryMoveButton"_s);
+    QTRY_VERIFY(game().shows(u"blockMoveRightButton"_s));
+    QVERIFY(!game().shows(u"blockMoveDownButton"_s));
+    QVERIFY(!game().shows(u"btnChangeVisibility"_s));
+    game().press(u"categoryLoopsButton"_s);
+    QTRY_VERIFY(game().shows(u"loopBlockButton"_s));
+    QVERIFY(!game().shows(u"whileloopBlockButton"_s));
 }
 
 void TestEditorWindow::theEditorReadsInEitherLanguageInASmallWindow_data()
