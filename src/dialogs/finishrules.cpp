@@ -114,8 +114,7 @@ DialogLook finishLook(const QString &state, const QString &winnerArgument, const
         else
             look.description = withLevelNumber("descriptionLostComp", s.levelIndex);
         // The other hero's win is the client's loss.
-        const bool clientLost = lost || (state == u"STATE_CLIENT" && !won);
-        look.picture = clientLost ? lossPictureOf(s.ownHero) : finishPictureOf(s.ownHero);
+        look.picture = state == u"STATE_CLIENT" && !won ? lossPictureOf(s.ownHero) : finishPictureOf(s.ownHero);
         break;
     }
     case DialogRole::Host:
@@ -129,7 +128,7 @@ DialogLook finishLook(const QString &state, const QString &winnerArgument, const
             else if (winner == u"b1")
                 look.description << TextPiece::tr(u"app.views.viewChooseCharacter.hero2Name"_s);
         }
-        look.picture = lost ? lossPictureOf(u"main"_s) : finishPictureOf(winner);
+        look.picture = finishPictureOf(winner);
         break;
     case DialogRole::Single:
         look.title = {finishText("title")};
@@ -143,6 +142,8 @@ DialogLook finishLook(const QString &state, const QString &winnerArgument, const
         break;
     }
 
+    if (lost)
+        look.picture = lossPictureOf(s.role == DialogRole::Client ? s.ownHero : u"main"_s);
     if (const StateLook *own = stateLook(state)) {
         if (own->title)
             look.title = {finishText(own->title)};
