@@ -17,6 +17,7 @@
 #include "shell/compositionroot.h"
 #include "shell/startup.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtQml/QQmlApplicationEngine>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
@@ -169,6 +170,10 @@ public:
 private:
     void start(const GameStart &how)
     {
+        // A script error or a value a binding could not take, in one of the game's own files,
+        // fails the test instead of scrolling past in the log.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(
+            "^qrc:/plunioapp/.*\\.qml:\\d+.*(Error|Unable to assign|Cannot assign|is not a function|is not defined)")));
         plunio::test::prepareEngine(*m_engine);
         m_root = plunio::test::sharedObjects(*m_engine);
         m_clock = plunio::test::manualScheduler(*m_engine);

@@ -17,6 +17,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -147,6 +148,60 @@ void clickItem(QQuickWindow &window, QQuickItem &target, qreal fx, qreal fy)
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at);
     // The kit's buttons swallow a second click within 200 ms.
     QTest::qWait(220);
+}
+
+namespace {
+
+QQuickItem *topItemUnder(QQuickItem *item, QPointF scenePoint)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return nullptr;
+    // Children later in stacking order (and of higher z) lie on top.
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (QQuickItem *found = topItemUnder(*child, scenePoint))
+            return found;
+    }
+    const bool drawsOrTakes = item->flags().testFlag(QQuickItem::ItemHasContents)
+                              || item->acceptedMouseButtons() != Qt::NoButton;
+    return drawsOrTakes && item->contains(item->mapFromScene(scenePoint)) ? item : nullptr;
+}
+
+} // namespace
+
+QQuickItem *topItemAt(QQuickWindow &window, QPointF scenePoint)
+{
+    return topItemUnder(window.contentItem(), scenePoint);
+}
+
+QString whyNotSeen(QQuickWindow &window, QQuickItem *target, qreal fx, qreal fy)
+{
+    if (!target)
+        return u"there is no such item"_s;
+    // Rows and columns place their items when the next frame is prepared.
+    waitForFrame(window);
+    const QString name = target->objectName().isEmpty() ? QString::fromLatin1(target->metaObject()->className())
+                                                        : target->objectName();
+    for (const QQuickItem *up = target; up; up = up->parentItem()) {
+        if (!up->isVisible() || up->opacity() <= 0)
+            return name + u" is hidden"_s;
+    }
+    const QRectF box = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
+    if (box.isEmpty() || !QRectF(QPointF(0, 0), QSizeF(window.size())).contains(box))
+        return name + u" lies outside the window"_s;
+    const QPointF at = target->mapToScene(QPointF(target->width() * fx, target->height() * fy));
+    QQuickItem *top = topItemAt(window, at);
+    for (const QQuickItem *up = top; up; up = up->parentItem()) {
+        if (up == target)
+            return {};
+    }
+    const QString cover = !top ? u"nothing"_s
+                          : top->objectName().isEmpty() ? QString::fromLatin1(top->metaObject()->className())
+                                                        : top->objectName();
+    const QString text = top ? top->property("text").toString() : QString();
+    return name + u" is covered by "_s + cover + (text.isEmpty() ? QString() : u" \""_s + text + u'"');
 }
 
 } // namespace plunio::test
