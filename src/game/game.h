@@ -109,6 +109,8 @@ public:
 
     Q_INVOKABLE QString codeLoad();
     Q_INVOKABLE QString codeUnload();
+    // A program the host kept for the child: loaded into the engine and marked as the child's
+    // own; a document the engine refuses changes nothing.
     Q_INVOKABLE void loadCodeFromDB(const QVariant &code);
     // Two-player client: the program the host kept for it, loaded at the next editor rebuild.
     void setCodeFromServer(const QString &program)
@@ -234,6 +236,7 @@ private:
     EquipmentModel *inventory(int heroIndex) const;
     QString engineProgramText() const;
     void putProgram(const QString &text);
+    void setPlayerCode(bool on);
 
     // Network role.
     bool isServer() const;
@@ -279,6 +282,8 @@ private:
     OutcomeRules m_rules;
 
     bool m_playerCode = false;
+    // A level is being loaded for the level editor (to edit it, play it there or go back to it).
+    bool m_loadingForEditor = false;
     QString m_codeFromServer;
     int m_editedLevelIndex = 0;
     QString m_validCode;
