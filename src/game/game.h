@@ -109,8 +109,6 @@ public:
 
     Q_INVOKABLE QString codeLoad();
     Q_INVOKABLE QString codeUnload();
-    // A program the host kept for the child: loaded into the engine and marked as the child's
-    // own; a document the engine refuses changes nothing.
     Q_INVOKABLE void loadCodeFromDB(const QVariant &code);
     // Two-player client: the program the host kept for it, loaded at the next editor rebuild.
     void setCodeFromServer(const QString &program)
@@ -236,7 +234,6 @@ private:
     EquipmentModel *inventory(int heroIndex) const;
     QString engineProgramText() const;
     void putProgram(const QString &text);
-    void setPlayerCode(bool on);
 
     // Network role.
     bool isServer() const;

@@ -83,21 +83,11 @@ QString Game::codeUnload()
 
 void Game::loadCodeFromDB(const QVariant &code)
 {
-    // A refused document leaves the level's own program in the engine, whose blocks stay locked.
-    const QString error = m_parts.engine.deserialize(code);
-    if (!error.isEmpty()) {
-        qWarning().noquote() << u"Saved program not loaded:"_s << error;
-        return;
+    if (!m_playerCode) {
+        m_playerCode = true;
+        emit playerCodeChanged();
     }
-    setPlayerCode(true);
-}
-
-void Game::setPlayerCode(bool on)
-{
-    if (on == m_playerCode)
-        return;
-    m_playerCode = on;
-    emit playerCodeChanged();
+    m_parts.engine.deserialize(code);
 }
 
 QString Game::engineProgramText() const

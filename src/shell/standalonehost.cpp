@@ -1,5 +1,6 @@
 #include "shell/standalonehost.h"
 
+#include "engine/programstore.h"
 #include "game/game.h"
 #include "shell/appstate.h"
 #include "shell/appstatekeys.h"
@@ -40,13 +41,18 @@ bool isCount(const QJsonValue &value)
     return number >= 0 && number <= INT_MAX && std::floor(number) == number;
 }
 
+// The program document saved as JSON text, or an empty object when the text is none the engine
+// would take (the game would mark the level's own program as the child's, its blocks unlocked).
 QJsonObject programOf(const QJsonValue &value)
 {
     if (!value.isString())
         return {};
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(value.toString().toUtf8(), &error);
-    return error.error == QJsonParseError::NoError && document.isObject() ? document.object() : QJsonObject();
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return {};
+    QString why;
+    return ProgramStore::fromJson(document.object(), &why) ? document.object() : QJsonObject();
 }
 
 // What a stored record gives the game, by the hosting root's rules: a flag that is not a
