@@ -106,8 +106,8 @@ void TestProgressWindow::progressIsFoundAgainUntilTheReset()
         // Select Level marks it done and opens the list over the level.
         game.press(u"btnChooseLevel"_s, u"winPopup"_s);
         QTRY_VERIFY(game.shows(u"viewLevelList"_s));
-        showListedEntry(game, kWonLevel);
-        QVERIFY(doneMarkShows(game, kWonLevel));
+        // (Its entry carries the play mark while the level lies beneath the list.)
+        QVERIFY(game.view().levelDoneIndex().contains(kWonLevel));
 
         // The next level, left to the menu with two blocks of the child's own.
         game.openListedLevel(kLeftLevel);
