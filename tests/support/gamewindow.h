@@ -34,6 +34,9 @@ struct GameStart
     // Where a client's socket goes; set before the role, whose first connection would otherwise
     // try the two-player port of this machine. Port 1 on the loopback address refuses at once.
     quint16 port = 1;
+    // The folder of the kept progress, as the user's application data folder; empty: a
+    // temporary folder of this window's own, so every window starts afresh.
+    QString dataFolder;
 };
 
 class GameWindow
@@ -174,7 +177,7 @@ private:
         // fails the test instead of scrolling past in the log.
         QTest::failOnWarning(QRegularExpression(QStringLiteral(
             "^qrc:/plunioapp/.*\\.qml:\\d+.*(Error|Unable to assign|Cannot assign|is not a function|is not defined)")));
-        plunio::test::prepareEngine(*m_engine);
+        plunio::test::prepareEngine(*m_engine, how.dataFolder);
         m_root = plunio::test::sharedObjects(*m_engine);
         m_clock = plunio::test::manualScheduler(*m_engine);
         if (how.role != plunio::WebSocketController::Unknown) {

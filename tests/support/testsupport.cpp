@@ -4,6 +4,7 @@
 
 #include "engine/scheduler.h"
 #include "shell/compositionroot.h"
+#include "shell/standalonehost.h"
 #include "uikit/qml/texturepictures.h"
 
 #include <QtCore/QDir>
@@ -25,27 +26,35 @@ namespace plunio::test {
 
 namespace {
 
-// Owns the manual clock, the composition root of one prepared engine and the folder that
-// stands in for the user's cache (removed with the engine), so no test writes into a user's
+// Owns the manual clock, the composition root of one prepared engine, its host that keeps the
+// progress as the game does, and the folders that stand in for the user's cache and data
+// (removed with the engine unless a data folder was given), so no test writes into a user's
 // folders or into another test's.
 class SharedObjectsHolder : public QObject
 {
 public:
-    explicit SharedObjectsHolder(QQmlEngine &engine)
+    SharedObjectsHolder(QQmlEngine &engine, const QString &dataFolder)
         : QObject(&engine)
         , scheduler(std::make_unique<ManualScheduler>())
         , root(new CompositionRoot(engine, *scheduler, &sounds, this, cache.path()))
+        , host(std::make_unique<StandaloneHost>(root->appState(), root->game(),
+                                                dataFolder.isEmpty() ? data.path() : dataFolder))
     {
         setObjectName(u"plunioTestSharedObjects"_s);
+        root->setHost(host.get());
     }
     ~SharedObjectsHolder() override
     {
+        root->setHost(nullptr);
+        host.reset();
         delete root;
     }
     QTemporaryDir cache;
+    QTemporaryDir data;
     std::unique_ptr<ManualScheduler> scheduler;
     SilentSoundOutputFactory sounds;
     CompositionRoot *root;
+    std::unique_ptr<StandaloneHost> host;
 };
 
 SharedObjectsHolder *holder(QQmlEngine &engine)
@@ -55,12 +64,12 @@ SharedObjectsHolder *holder(QQmlEngine &engine)
 
 } // namespace
 
-void prepareEngine(QQmlEngine &engine)
+void prepareEngine(QQmlEngine &engine, const QString &dataFolder)
 {
     engine.addImportPath(u"qrc:/plunioapp/qml"_s);
     TexturePictures::addTo(engine);
     if (!holder(engine))
-        new SharedObjectsHolder(engine);
+        new SharedObjectsHolder(engine, dataFolder);
 }
 
 CompositionRoot *sharedObjects(QQmlEngine &engine)

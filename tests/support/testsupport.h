@@ -18,8 +18,10 @@ class ManualScheduler;
 namespace plunio::test {
 
 // Prepares a QML engine the way the game does: the import path of the compiled-in modules and
-// every shared object of the composition root, driven by a manual clock (see sharedObjects()).
-void prepareEngine(QQmlEngine &engine);
+// every shared object of the composition root, driven by a manual clock (see sharedObjects()),
+// with the host that keeps the progress in `dataFolder` (empty: a temporary folder of the
+// engine's own).
+void prepareEngine(QQmlEngine &engine, const QString &dataFolder = {});
 
 // The composition root that prepareEngine() gave the engine (null when it was not prepared),
 // and its manual clock.
