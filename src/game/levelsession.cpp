@@ -38,6 +38,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QJsonParseError>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QtDebug>
 
 #include <cmath>
@@ -152,6 +153,7 @@ void Game::runFromEditorClicked()
     m_editorPlay.start(document, row);
     nav->setRunFromEditor(true);
     nav->showLevelGameplay();
+    const QScopedValueRollback<bool> forEditor(m_loadingForEditor, true);
     initLevelAndBoard(row);
 }
 
@@ -165,6 +167,7 @@ void Game::editLevel(int levelIndex, bool restartLvl)
         emit editedLevelIndexChanged();
     }
     m_editorPlay.forget();
+    const QScopedValueRollback<bool> forEditor(m_loadingForEditor, true);
     initLevelAndBoard(levelIndex, false, false, false, false);
     emit editingLevelListFile();
     m_parts.navigation.showLevelEditor();
@@ -173,6 +176,7 @@ void Game::editLevel(int levelIndex, bool restartLvl)
 void Game::editorClicked()
 {
     Navigation *nav = &m_parts.navigation;
+    const QScopedValueRollback<bool> forEditor(m_loadingForEditor, true);
     if (m_editorPlay.hasDocument()) {
         // Back to the document that was played, as it was, with the program written while
         // playing as its reference solution.
@@ -267,7 +271,10 @@ bool Game::loadInto(const QString &url, const QJsonObject *document, int levelIn
     }
     if (engine->isAnyEmptyBlock())
         editor->setBasicCodeAtLevel(true);
-    if (single && m_parts.host) {
+    // What the child played before is asked for, but not on a retry, which keeps the program on
+    // the screen (a later answer would replace it), nor for the level editor, whose levels are
+    // never the child's.
+    if (single && m_parts.host && !restartLvl && !m_loadingForEditor && !document) {
         const QString key = u"savedCode"_s + QString::number(levelIndex);
         m_parts.host->getStateByParamKey(key);
         const QVariantMap saved = m_parts.host->saveCodesInArray() ? m_playerCodes.value(levelIndex).toMap()

@@ -28,7 +28,6 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
 
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -576,53 +575,6 @@ QJsonObject levelIn(const QString &file)
     return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
 }
 
-// The last item drawn at the scene point that draws something there: visible, not clipped away
-// and not a transparent rectangle; children are drawn over their parent, later siblings and
-// higher z over earlier ones.
-QQuickItem *drawnAt(QQuickItem *item, const QPointF &point)
-{
-    if (!item->isVisible() || item->opacity() <= 0)
-        return nullptr;
-    const bool inside = item->contains(item->mapFromScene(point));
-    if (item->clip() && !inside)
-        return nullptr;
-    QList<QQuickItem *> children = item->childItems();
-    std::stable_sort(children.begin(), children.end(), [](QQuickItem *a, QQuickItem *b) { return a->z() < b->z(); });
-    QQuickItem *top = nullptr;
-    bool ownDrawn = false;
-    const auto own = [&] {
-        if (ownDrawn)
-            return;
-        ownDrawn = true;
-        const QColor color = item->property("color").value<QColor>();
-        const bool transparent = item->property("color").isValid() && color.alpha() == 0;
-        if (inside && (item->flags() & QQuickItem::ItemHasContents) && !transparent)
-            top = item;
-    };
-    for (QQuickItem *child : children) {
-        if (child->z() >= 0)
-            own();
-        if (QQuickItem *hit = drawnAt(child, point))
-            top = hit;
-    }
-    own();
-    return top;
-}
-
-// Whether what the window draws at the item's centre is the item (or a part of it): it is shown
-// there, inside the window, and nothing lies over it.
-bool drawnOnTop(QQuickItem &item)
-{
-    const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
-    if (!QRectF(QPointF(0, 0), item.window()->size()).contains(centre))
-        return false;
-    for (QQuickItem *at = drawnAt(item.window()->contentItem(), centre); at; at = at->parentItem()) {
-        if (at == &item)
-            return true;
-    }
-    return false;
-}
-
 QString typeInFile(const QJsonObject &level, int cell)
 {
     return level[u"board"_s][u"fields"_s][cell][u"type"_s].toString();
@@ -735,7 +687,8 @@ void TestEditorWindow::theToolboxIsEditedWithItsEyes()
     // The move row with every block, each with its eye, drawn where it can be pressed.
     QQuickItem *downEye = game().item(u"btnChangeVisibility"_s, u"blockMoveDownButton"_s);
     QVERIFY(downEye);
-    QVERIFY2(drawnOnTop(*downEye), "the eye of \"down\" is covered or cut off");
+    const QString unseen = plunio::test::whyNotSeen(game().window(), downEye);
+    QVERIFY2(unseen.isEmpty(), qPrintable(u"the eye of \"down\": "_s + unseen));
     QVERIFY(game().shows(u"palette_move-up"_s));
 
     // Down switched off, loops and their counted loop switched on, with the eyes.
