@@ -184,7 +184,7 @@ void TestLevelFiles::aFailedSaveKeepsTheOldFile()
     QVERIFY2(m_files->errorString().contains(file), qPrintable(m_files->errorString()));
     QCOMPARE(bytesOf(file), old);
     // Nothing half written is left beside it, and the file stays the one being edited.
-    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"kept.json"_s});
+    QCOMPARE(QDir(m_dir.path()).entryList({u"kept.json*"_s}, QDir::Files | QDir::Hidden), QStringList{u"kept.json"_s});
     QCOMPARE(m_files->currentFile(), file);
     QVERIFY(m_files->save());
     QVERIFY(bytesOf(file) != old);
