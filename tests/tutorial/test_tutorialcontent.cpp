@@ -136,7 +136,7 @@ private slots:
     void everyLessonHasItsSteps()
     {
         const QList<Counts> expected = {
-            {0, 11, 9, 1}, {4, 2, 1, 0}, {7, 2, 1, 0}, {13, 13, 5, 7}, {22, 10, 5, 4},
+            {0, 15, 11, 3}, {4, 2, 1, 0}, {7, 2, 1, 0}, {13, 13, 5, 7}, {22, 10, 5, 4},
             {81, 11, 5, 5}, {91, 5, 2, 2}, {96, 6, 2, 3}, {106, 8, 4, 3}, {130, 7, 4, 2},
             {142, 6, 5, 0}, {260, 10, 6, 3}, {276, 10, 5, 4}, {282, 9, 6, 2}, {287, 16, 8, 7},
         };
@@ -172,7 +172,7 @@ private slots:
                          : step.kind == StepKind::End ? u"end"_s
                                                       : (step.header + u' ' + step.targetName()).trimmed());
         QCOMPARE(sequence, QStringList({
-            u"tip playground"_s, u"tip categoryConditionButton"_s, u"clickStep categoryConditionButton"_s,
+            u"tip playground_if_else"_s, u"tip categoryConditionButton"_s, u"clickStep categoryConditionButton"_s,
             u"tip conditionBlockButton"_s, u"clickStep conditionBlockButton"_s, u"selectBookmarks conditionPopup"_s,
             u"tip popupConditionBoardHelper"_s, u"clickStep conditionPopup"_s, u"clickStep categoryActionsButton"_s,
             u"timerStep"_s, u"tip actionTakeButton"_s, u"clickStep actionTakeButton"_s, u"end"_s,

@@ -53,7 +53,7 @@ public:
             return;
         }
         switch (action) {
-        case TargetAction::Click: emit anchor->clicked(); break;
+        case TargetAction::Click: emit anchor->clicked(index); break;
         case TargetAction::SelectBookmarks: emit anchor->selectBookmarks(index); break;
         case TargetAction::AcceptPopup: emit anchor->acceptPopup(); break;
         case TargetAction::ClosePopup: emit anchor->closePopup(); break;
