@@ -255,6 +255,7 @@ View {
                     heroIcon: zr_style.images.characters.hero1
                     model: zr_playerControllerMain.invertory
                     visible: viewGameplay.mainInventoryVisible
+                    onXChanged: Qt.callLater(viewGameplay.publishTutorialPoints)
                     onWidthChanged: Qt.callLater(viewGameplay.publishTutorialPoints)
                     onHeightChanged: Qt.callLater(viewGameplay.publishTutorialPoints)
                 }
@@ -503,10 +504,8 @@ View {
         const strip = regions.containerBlocks
         strip.globalPos = strip.mapToItem(tutorialFrame, 0, 0)
         strip.btnDeleteCode.globalPos = strip.btnDeleteCode.mapToItem(tutorialFrame, 0, -strip.btnDeleteCode.height / 3)
-        // Half a panel left of the end of the row's left margin, a quarter spacing on.
-        inventoryMain.globalPos = inventoryRow.mapToItem(tutorialFrame,
-                                                         leftMarginItem.width - inventoryMain.width / 2 + zr_style.spacing / 4,
-                                                         (inventoryRow.height - inventoryMain.height) / 2)
+        // Where the panel is drawn, so the bubble's arrow points at it.
+        inventoryMain.globalPos = inventoryMain.mapToItem(tutorialFrame, 0, 0)
         const cell = rectPlayground.cell
         const drawn = boardModel.drawnCells()
         rectPlayground.globalPos = rectPlayground.mapToItem(tutorialFrame, 0, 0)
