@@ -23,6 +23,7 @@
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QtTest>
 
+#include <climits>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +45,13 @@ QStringList blockKinds(const QJsonObject &program)
 }
 
 QRectF sceneRect(const QQuickItem &item)
+{
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+}
+
+// Where an element is highlighted: the larger of its size and natural size, as the tutorial
+// takes it.
+QRectF highlightRect(const QQuickItem &item)
 {
     return item.mapRectToScene(QRectF(0, 0, qMax(item.width(), item.implicitWidth()),
                                       qMax(item.height(), item.implicitHeight())));
@@ -96,6 +104,8 @@ private slots:
     void skipEndsTheLessonAtOnce();
     void everyLessonPlaysThroughAndItsLevelIsWon_data();
     void everyLessonPlaysThroughAndItsLevelIsWon();
+    // Whatever a case left, the next one starts at the menu.
+    void cleanup();
 
 private:
     // Opens the level from the level list as a child does; the help's confirmation starts its
@@ -135,9 +145,39 @@ void TestTutorialPlay::initTestCase()
 
 void TestTutorialPlay::openLesson(int level)
 {
-    m_game->openLevel(level);
-    if (QTest::currentTestFailed())
-        return;
+    // The menu's Start, then the level list turned with the mouse wheel until the level's row is
+    // in view, its row and its Go, the loading screen, and the help's Play.
+    QVERIFY(m_game->press(u"btnStart"_s));
+    const QString entry = u"levelEntry%1"_s.arg(level);
+    QQuickItem *list = m_game->item(u"levelListView"_s);
+    QVERIFY(list);
+    const auto inView = [&] {
+        QQuickItem *row = test::lastVisibleItem(list, entry);
+        return row && sceneRect(*list).contains(row->mapToScene(QPointF(row->width() / 2, row->height() / 2)));
+    };
+    for (int turn = 0; turn < 400 && !inView(); ++turn) {
+        // Which way: the level numbers of the rows in view now.
+        int first = INT_MAX;
+        for (QQuickItem *row : list->property("contentItem").value<QQuickItem *>()->childItems()) {
+            if (row->objectName().startsWith(u"levelEntry"_s) && row->isVisible()
+                && sceneRect(*list).intersects(sceneRect(*row)))
+                first = qMin(first, row->objectName().mid(10).toInt());
+        }
+        const QPointF at = sceneRect(*list).center();
+        QWheelEvent wheel(at, m_game->window().mapToGlobal(at), QPoint(), QPoint(0, first >= level ? 120 : -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&m_game->window(), &wheel);
+        // The list glides after a turn of the wheel: look once it has stopped.
+        QTest::qWait(30);
+        for (int i = 0; i < 100 && list->property("moving").toBool(); ++i)
+            QTest::qWait(20);
+    }
+    QVERIFY2(inView(), qPrintable(entry + u" never turned into view"_s));
+    QVERIFY(m_game->press(entry, {}, 0.1));
+    QVERIFY(m_game->press(u"btnGo%1"_s.arg(level)));
+    m_game->advance(LoadingSequence::kFirstStepMs);
+    m_game->advance(LoadingSequence::kDurationMs);
+    QVERIFY(m_game->press(u"btnGoPlay"_s));
     QVERIFY2(engine().running(), qPrintable(u"no lesson started at level %1"_s.arg(level)));
     QTRY_VERIFY(layer()->isVisible());
 }
@@ -176,7 +216,7 @@ void TestTutorialPlay::checkTip(int level, const TutorialStep &step)
     // The element as drawn: its own rectangle, or for a marker of no size the point it marks.
     QQuickItem *target = scene().findTarget(step.objectName);
     QVERIFY2(target && target->isVisible(), qPrintable(where + u": the element is not shown"_s));
-    const QRectF drawn = sceneRect(*target);
+    const QRectF drawn = highlightRect(*target);
     const bool point = drawn.width() <= 0 || drawn.height() <= 0;
     QVERIFY2(point ? hole.topLeft() == drawn.topLeft() : hole.intersects(drawn),
              qPrintable(where + u": the hole is not where the element is drawn"_s));
@@ -191,8 +231,9 @@ void TestTutorialPlay::checkTip(int level, const TutorialStep &step)
     const double reach = point ? 3.5 * 20 * f() : 0;
     const bool vertical = step.position.startsWith(u"TOP"_s) || step.position.startsWith(u"BOTTOM"_s);
     const double along = vertical ? tip.x() : tip.y();
-    const double from = (vertical ? drawn.left() : drawn.top()) - reach;
-    const double to = (vertical ? drawn.right() : drawn.bottom()) + reach;
+    // One pixel for the rounding of scaled sizes.
+    const double from = (vertical ? drawn.left() : drawn.top()) - reach - 1;
+    const double to = (vertical ? drawn.right() : drawn.bottom()) + reach + 1;
     QVERIFY2(along >= from && along <= to,
              qPrintable(where + u": the arrow points beside the element (%1 outside %2 to %3)"_s.arg(along).arg(from).arg(to)));
     QVERIFY2(point ? !box.contains(drawn.topLeft()) : !box.intersects(drawn),
@@ -248,6 +289,13 @@ void TestTutorialPlay::backToTheMenu()
     m_game->clock().runUntilIdle(600 * 1000);
 }
 
+void TestTutorialPlay::cleanup()
+{
+    if (engine().running())
+        emit engine().endTutorial();
+    backToTheMenu();
+}
+
 void TestTutorialPlay::levelZeroIsTaughtWithTheMouse()
 {
     openLesson(0);
@@ -272,7 +320,6 @@ void TestTutorialPlay::levelZeroIsTaughtWithTheMouse()
 
     // The program the lesson ends on wins the level.
     runToTheWin(0);
-    backToTheMenu();
 }
 
 void TestTutorialPlay::skipEndsTheLessonAtOnce()
@@ -290,7 +337,6 @@ void TestTutorialPlay::skipEndsTheLessonAtOnce()
     m_game->advance(1000);
     QCOMPARE(engine().index(), index);
     QVERIFY(!m_game->shared<GameAudioPlayer>(u"gameAudioPlayer"_s)->globalMuted());
-    backToTheMenu();
 }
 
 void TestTutorialPlay::everyLessonPlaysThroughAndItsLevelIsWon_data()
@@ -323,10 +369,13 @@ void TestTutorialPlay::everyLessonPlaysThroughAndItsLevelIsWon()
     for (const QString &kind : blockKinds(lesson))
         QVERIFY2(winning.contains(kind), qPrintable(u"level %1: the lesson builds %2, which its solution never uses"_s
                                                         .arg(level).arg(kind)));
+    // A popup that the lesson's last tip left open for the child is closed as the child does.
+    if (m_game->shows(u"popupWindow"_s))
+        m_game->press(u"btnClose"_s, u"popupWindow"_s);
+    QVERIFY(!m_game->shows(u"popupWindow"_s));
     // With the rest of the solution in place the level is won.
     game.codeLoad();
     runToTheWin(level);
-    backToTheMenu();
 }
 
 QTEST_MAIN(TestTutorialPlay)
