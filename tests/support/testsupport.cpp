@@ -14,7 +14,6 @@
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
-#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -134,10 +133,15 @@ QQuickItem *lastVisibleItem(QQuickItem *root, const QString &name)
 
 void waitForFrame(QQuickWindow &window)
 {
-    QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+    // frameSwapped comes from the render thread. A spy connected directly would be called on that
+    // thread and could be destroyed here while the render thread is still inside it; a queued
+    // connection to an object of this thread only posts an event, which dies with the object.
+    QObject guard;
+    bool swapped = false;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &guard, [&swapped] { swapped = true; },
+                     Qt::QueuedConnection);
     window.update();
-    if (swapped.isEmpty())
-        swapped.wait(1000);
+    QTest::qWaitFor([&swapped] { return swapped; }, 1000);
 }
 
 void clickItem(QQuickWindow &window, QQuickItem &target, qreal fx, qreal fy)
