@@ -164,7 +164,10 @@ void TestTutorialPlay::openLesson(int level)
                 first = qMin(first, row->objectName().mid(10).toInt());
         }
         const QPointF at = sceneRect(*list).center();
-        QWheelEvent wheel(at, m_game->window().mapToGlobal(at), QPoint(), QPoint(0, first >= level ? 120 : -120),
+        // A long way in big turns, the last rows one notch at a time.
+        const int notches = first == INT_MAX ? 1 : qBound(1, qAbs(level - first) / 6, 10);
+        QWheelEvent wheel(at, m_game->window().mapToGlobal(at), QPoint(),
+                          QPoint(0, (first >= level ? 120 : -120) * notches),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(&m_game->window(), &wheel);
         // The list glides after a turn of the wheel: look once it has stopped.
