@@ -144,11 +144,11 @@ bool startsWithHero(const QJsonObject &program, const QString &hero)
            && firstBlock.value(u"value"_s).toString() == hero;
 }
 
-// The reference solution of a two-player level as the host plays it: the two players'
-// programs out of it, merged again by the game (player I's first). The file must hold exactly
-// that merge, so that whatever loads it (the host's developer key, the scenario runner) plays
-// what two players sending these programs would.
-QJsonObject mergedSolution(const QJsonObject &solution, QString *error)
+// The two players' reference programs out of a two-player level's reference solution, as JSON
+// texts, player I's first. The file must hold exactly their merge, so that whatever loads it
+// (the host's developer key, the scenario runner) plays what two players sending these programs
+// would.
+QStringList playerReferences(const QJsonObject &solution, QString *error)
 {
     const QJsonArray loops = solution.value(u"eventsLoop"_s).toArray();
     if (loops.size() != 2) {
@@ -171,39 +171,54 @@ QJsonObject mergedSolution(const QJsonObject &solution, QString *error)
         *error = u"the reference solution holds blocks of neither player's program"_s;
         return {};
     }
-    const QJsonObject merged = QJsonObject::fromVariantMap(Game::mergeCodes(texts));
-    if (merged != solution)
+    if (QJsonObject::fromVariantMap(Game::mergeCodes(texts)) != solution) {
         *error = u"the reference solution is not the host's merge of the two players' programs"_s;
-    return merged;
+        return {};
+    }
+    return texts;
 }
 
-// Each player's starting program as the tablet makes it, the player's own hero block put first
-// into the level's starting program, merged as the host merges them.
-QJsonObject mergedStart(const QJsonObject &start)
+// A player's starting program as the tablet makes it: the player's own hero block put first
+// into the level's starting program.
+QString playerStart(const QJsonObject &start, const QString &hero)
 {
-    QStringList texts;
-    for (const QString &hero : kPlayerHeroes) {
-        QJsonObject program = start;
-        QJsonArray blocks = program.value(u"blocks"_s).toArray();
-        int next = 0;
-        for (const QJsonValue &v : blocks)
-            next = std::max(next, v.toObject().value(u"id"_s).toInt() + 1);
-        const int main = program.value(u"eventsLoop"_s).toArray().at(0).toObject().value(u"events"_s).toArray().at(0).toInt();
-        for (qsizetype i = 0; i < blocks.size(); ++i) {
-            QJsonObject block = blocks.at(i).toObject();
-            if (block.value(u"id"_s).toInt() != main)
-                continue;
-            QJsonArray queue = block.value(u"queue"_s).toArray();
-            queue.prepend(next);
-            block[u"queue"_s] = queue;
-            blocks.replace(i, block);
-        }
-        blocks.append(QJsonObject{{u"id"_s, next}, {u"parentId"_s, main}, {u"type"_s, u"VARIABLE"_s},
-                                  {u"name"_s, u"character"_s}, {u"value"_s, hero}});
-        program[u"blocks"_s] = blocks;
-        texts << compactText(program);
+    QJsonObject program = start;
+    QJsonArray blocks = program.value(u"blocks"_s).toArray();
+    int next = 0;
+    for (const QJsonValue &v : blocks)
+        next = std::max(next, v.toObject().value(u"id"_s).toInt() + 1);
+    const int main = program.value(u"eventsLoop"_s).toArray().at(0).toObject().value(u"events"_s).toArray().at(0).toInt();
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        QJsonObject block = blocks.at(i).toObject();
+        if (block.value(u"id"_s).toInt() != main)
+            continue;
+        QJsonArray queue = block.value(u"queue"_s).toArray();
+        queue.prepend(next);
+        block[u"queue"_s] = queue;
+        blocks.replace(i, block);
     }
-    return QJsonObject::fromVariantMap(Game::mergeCodes(texts));
+    blocks.append(QJsonObject{{u"id"_s, next}, {u"parentId"_s, main}, {u"type"_s, u"VARIABLE"_s},
+                              {u"name"_s, u"character"_s}, {u"value"_s, hero}});
+    program[u"blocks"_s] = blocks;
+    return compactText(program);
+}
+
+// The programs a two-player level is played with, each merged as the host merges what the two
+// players send (player I's first): the two references, the two starting programs, or for Alone
+// each reference beside the other player's starting program.
+QList<QJsonObject> twoPlayerPrograms(const QJsonObject &level, Program program, QString *error)
+{
+    const QJsonObject start = level.value(u"engineCode"_s).toObject();
+    const auto merged = [](const QStringList &texts) { return QJsonObject::fromVariantMap(Game::mergeCodes(texts)); };
+    if (program == Program::Start)
+        return {merged({playerStart(start, kPlayerHeroes.at(0)), playerStart(start, kPlayerHeroes.at(1))})};
+    const QStringList references = playerReferences(level.value(u"validCode"_s).toObject(), error);
+    if (!error->isEmpty())
+        return {};
+    if (program == Program::Alone)
+        return {merged({references.at(0), playerStart(start, kPlayerHeroes.at(1))}),
+                merged({playerStart(start, kPlayerHeroes.at(0)), references.at(1)})};
+    return {merged(references)};
 }
 
 bool isRandomRecord(const QJsonObject &field)
@@ -301,7 +316,7 @@ struct Judge
             return o.kind == Outcome::Kind::Win;
         const bool decided = o.kind == Outcome::Kind::Win || o.kind == Outcome::Kind::WinGhost
                              || o.kind == Outcome::Kind::Draw;
-        if (program == Program::Start)
+        if (program == Program::Start || program == Program::Alone)
             return decided;
         if (!expected.isEmpty())
             return outcome == expected;
@@ -315,7 +330,7 @@ struct Judge
         if (outcome == u"stalled"_s || outcome.startsWith(u"load-error"_s))
             return 3;
         const bool w = won(outcome);
-        return (program == Program::Start ? w : !w) ? 2 : 1;
+        return (program == Program::Start || program == Program::Alone ? w : !w) ? 2 : 1;
     }
 };
 
@@ -326,6 +341,7 @@ QString programName(Program program)
     case Program::Start: return u"start"_s;
     case Program::AlwaysIf: return u"always-if"_s;
     case Program::AlwaysElse: return u"always-else"_s;
+    case Program::Alone: return u"alone"_s;
     }
     return {};
 }
@@ -378,20 +394,24 @@ QJsonObject verifyLevel(const QString &file, const VerifyOptions &options)
     const Judge judge{mission, options.program,
                       options.twoPlayerOutcomes.value(info.dir().dirName() + u'/' + info.fileName())};
 
-    QJsonObject fixed;
+    QList<QJsonObject> fixed;
     QString programError;
-    if (mission.mode > 0) {
-        fixed = options.program == Program::Start ? mergedStart(level.value(u"engineCode"_s).toObject())
-                                                  : mergedSolution(level.value(u"validCode"_s).toObject(), &programError);
-    }
+    if (mission.mode > 0)
+        fixed = twoPlayerPrograms(level, options.program, &programError);
     const bool fixedIfs = options.program == Program::AlwaysIf || options.program == Program::AlwaysElse;
-    if (fixedIfs)
-        fixed = withFixedConditions(fixed.isEmpty() ? level.value(u"validCode"_s).toObject() : fixed,
-                                    options.program == Program::AlwaysIf);
+    if (fixedIfs) {
+        const QJsonObject solution = fixed.isEmpty() ? level.value(u"validCode"_s).toObject() : fixed.first();
+        fixed = {withFixedConditions(solution, options.program == Program::AlwaysIf)};
+    }
     const bool stopAtLoss = fixedIfs;
+    if (fixed.isEmpty())
+        fixed = {QJsonObject()};
 
-    // Fixing the ifs proves something only where random fields meet ifs; elsewhere nothing is played.
-    const int seeds = (stopAtLoss && (!random || conditions == 0)) ? 0 : random ? qMax(1, options.seeds) : 1;
+    // Fixing the ifs proves something only where random fields meet ifs; a pair is needed only in
+    // co-operation: elsewhere nothing is played.
+    const bool alone = options.program == Program::Alone;
+    const bool skipped = (stopAtLoss && (!random || conditions == 0)) || (alone && !(mission.mode > 0 && mission.coop));
+    const int seeds = skipped ? 0 : random ? qMax(1, options.seeds) : 1;
     int played = 0;
     int wins = 0;
     int maxTicks = 0;
@@ -400,8 +420,16 @@ QJsonObject verifyLevel(const QString &file, const VerifyOptions &options)
     QStringList outcomes;
     for (int k = 0; k < seeds; ++k) {
         const quint32 seed = options.seed + quint32(k);
-        const Run run = programError.isEmpty() ? playOnce(file, options, fixed, seed, mission)
-                                               : Run{u"load-error: "_s + programError, 0};
+        // Of several programs played under one seed, the run that is the worst for the level.
+        Run run{u"load-error: "_s + programError, 0};
+        if (programError.isEmpty()) {
+            run = playOnce(file, options, fixed.first(), seed, mission);
+            for (qsizetype i = 1; i < fixed.size(); ++i) {
+                const Run other = playOnce(file, options, fixed.at(i), seed, mission);
+                if (judge.badness(other.outcome) > judge.badness(run.outcome))
+                    run = other;
+            }
+        }
         ++played;
         wins += judge.won(run.outcome) ? 1 : 0;
         maxTicks = qMax(maxTicks, run.ticks);

@@ -12,6 +12,7 @@ enum class Program {
     Start,      // the starting program ("engineCode")
     AlwaysIf,   // the reference solution with every if taking its first branch
     AlwaysElse, // the reference solution with every if taking its else branch (or none)
+    Alone,      // two-player co-operation: each player's reference beside the other's starting program
 };
 
 struct VerifyOptions
@@ -49,8 +50,10 @@ QHash<QString, QString> readTwoPlayerOutcomes(const QString &indexFile, QString 
 // its winner ("win:main", "win:b1", "win:all"), and a run counts as won when it comes to the
 // level's meant outcome (twoPlayerOutcomes), or, where none is given, when a co-operative level
 // is won by the pair and a competitive one has a winner or a draw; a starting program counts as
-// won when it comes to any win or a draw. The report adds {players: 2, mode, coop, expected,
-// outcomes: the distinct outcomes over the seeds}.
+// won when it comes to any win or a draw, and so does one player's reference program played
+// beside the other player's starting program (Alone, both ways round, only for a co-operative
+// level: the pair must be needed). The report adds {players: 2, mode, coop, expected, outcomes:
+// the distinct outcomes over the seeds}.
 QJsonObject verifyLevel(const QString &file, const VerifyOptions &options);
 
 } // namespace plunio::levels

@@ -1,4 +1,4 @@
-// plunio-levels verify [--speed normal|fast] [--program valid|start|always-if|always-else]
+// plunio-levels verify [--speed normal|fast] [--program valid|start|always-if|always-else|alone]
 //                      [--seed N] [--seeds K] [--outcomes INDEX] FILE...
 // Plays each level file with the game's core under a manual clock and prints one JSON line
 // per file. INDEX is the two-player levels' index with their meant outcomes
@@ -21,7 +21,8 @@ bool readProgram(const QString &value, Program &program)
     const QList<std::pair<QString, Program>> names{{u"valid"_s, Program::Valid},
                                                    {u"start"_s, Program::Start},
                                                    {u"always-if"_s, Program::AlwaysIf},
-                                                   {u"always-else"_s, Program::AlwaysElse}};
+                                                   {u"always-else"_s, Program::AlwaysElse},
+                                                   {u"alone"_s, Program::Alone}};
     for (const auto &[name, p] : names) {
         if (value == name) {
             program = p;
@@ -40,7 +41,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     const auto usage = [&err] {
-        err << "usage: plunio-levels verify [--speed normal|fast] [--program valid|start|always-if|always-else]"
+        err << "usage: plunio-levels verify [--speed normal|fast] [--program valid|start|always-if|always-else|alone]"
                " [--seed N] [--seeds K] [--outcomes INDEX] FILE...\n";
         return 2;
     };

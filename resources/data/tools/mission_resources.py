@@ -160,11 +160,11 @@ def cooperation():
 
     rows = ["S_c_c_c_c_c",
             "..........E",
-            "1__________"]
+            "1____c_____"]
     one = [rep(5, mv("right", 2), collect()), mv("down", 1)]
-    two = [wait(5), mv("right", 10), mv("up", 1)]
+    two = [mv("right", 5), collect(), wait(4), mv("right", 5), mv("up", 1)]
     add(("Do not hurry",), ("Nie spiesz się",), rows, one, two,
-        "the second hero could be first on the finish, but waits for the last of Plunio's coins")
+        "the second hero's coin is near: it could be first on the finish, but waits for the last of Plunio's coins")
 
     rows = ["S_C_g_H",
             "......_",
