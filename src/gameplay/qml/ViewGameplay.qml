@@ -135,6 +135,9 @@ View {
         onHideLevelChooseView: viewGameplay.hideLevelChooseView()
     }
 
+    // The switcher publishes the ruler toggle of this bar; the board measures while it is on.
+    Binding { target: viewRoot; property: "rullerEnabled"; value: toolbarTopObj.btnRuller.checked }
+
     // The level editor's step-limit setter, below the top bar at the right edge.
     StepCounterInfo {
         id: stepCounterInfo
@@ -333,6 +336,7 @@ View {
                     { name: "playground_wait_3", x: 1.25, y: 2 },
                     { name: "playground_sendmsg_1", x: 10.75, y: 5 }
                 ]
+                onItemAdded: Qt.callLater(viewGameplay.publishTutorialPoints)
                 delegate: Item {
                     required property var modelData
                     objectName: modelData.name
@@ -506,9 +510,12 @@ View {
         const cell = rectPlayground.cell
         const at = (x, y) => cell > 0 ? rectPlayground.mapToItem(tutorialFrame, x * cell, y * cell) : Qt.point(0, 0)
         rectPlayground.globalPos = at(1.75, 2)
+        // The anchors may not be made yet while the screen is being built; each one that is
+        // made asks for the points again.
         for (let i = 0; i < anchorsRepeater.count; ++i) {
             const anchor = anchorsRepeater.itemAt(i)
-            anchor.globalPos = at(anchor.modelData.x, anchor.modelData.y)
+            if (anchor)
+                anchor.globalPos = at(anchor.modelData.x, anchor.modelData.y)
         }
     }
 }
