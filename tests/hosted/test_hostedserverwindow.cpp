@@ -34,7 +34,6 @@
 #include <QtTest/QTest>
 #include <QtWebSockets/QWebSocket>
 
-#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -53,28 +52,6 @@ QJsonArray packageNames()
         return {};
     return QJsonDocument::fromJson(f.readAll()).object().value(u"app"_s).toObject().value(u"data"_s).toObject()
         .value(u"levels"_s).toObject().value(AppsModel().serialIdOfType(PackageType).toString()).toArray();
-}
-
-// The topmost visible item at a point of the scene that draws something or takes presses:
-// children in their stacking order, the last on top, an item's own picture beneath its children;
-// items that draw nothing (frames, layouts, the dialog layer while no dialog shows) are looked
-// through.
-QQuickItem *drawnAt(QQuickItem *item, QPointF scene)
-{
-    if (!item->isVisible() || item->opacity() <= 0)
-        return nullptr;
-    const QPointF p = item->mapFromScene(scene);
-    if (item->clip() && !item->contains(p))
-        return nullptr;
-    QList<QQuickItem *> children = item->childItems();
-    std::stable_sort(children.begin(), children.end(), [](QQuickItem *a, QQuickItem *b) { return a->z() < b->z(); });
-    for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        if (QQuickItem *found = drawnAt(*it, scene))
-            return found;
-    }
-    const bool drawsOrTakes = item->flags().testFlag(QQuickItem::ItemHasContents)
-                              || item->acceptedMouseButtons() != Qt::NoButton;
-    return drawsOrTakes && item->contains(p) ? item : nullptr;
 }
 
 QString typeOf(const QString &frame)
@@ -175,15 +152,9 @@ void TestHostedServerWindow::hostListsItsPackageByName()
         QQuickItem *name = test::lastVisibleItem(entry, u"levelName"_s);
         QVERIFY(name);
         QCOMPARE(name->property("text").toString(), names.at(k).toObject().value(u"mName"_s).toString());
-        // Drawn inside the window and not covered: the entry is what is drawn at its centre.
-        const QPointF centre = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
-        QVERIFY(window->contentItem()->boundingRect().contains(centre));
-        QQuickItem *top = drawnAt(window->contentItem(), centre);
-        QString chain;
-        for (QQuickItem *i = top; i; i = i->parentItem())
-            chain += QString::fromLatin1(i->metaObject()->className()) + u'(' + i->objectName() + u") < "_s;
-        QVERIFY2(top && (entry == top || entry->isAncestorOf(top)),
-                 qPrintable(u"levelEntry%1 is covered by %2"_s.arg(k).arg(chain)));
+        // Drawn inside the window and not covered.
+        const QString unseen = test::whyNotSeen(*window, entry);
+        QVERIFY2(unseen.isEmpty(), qPrintable(unseen));
     }
     QTest::qWait(300);
     QVERIFY(!test::writeScreenshot(*window, u"screen-level-list-host-package"_s).isEmpty());

@@ -516,7 +516,7 @@ def write_two_player():
                        {"type": package, "levels": texts})
             index["packages"].append({"type": package, "serialId": serial, "mission": mission, "kind": kind,
                                       "mode": mode, "coop": coop, "levels": entries})
-        T.write_plan(os.path.join(PLANS, "two-player-%s.md" % mission), mission, plan)
+        T.write_plan(os.path.join(PLANS, "two-player-%s.md" % mission), mission, plan, modules[mission].__doc__)
     assert not clashes, "\n".join(clashes)
     write_json(os.path.join(DATA_DIR, "two-player.json"), index)
 

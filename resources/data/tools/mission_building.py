@@ -3,6 +3,7 @@ build bridges over the water a caught fish leaves behind.
 
 Competition: both heroes end on the finish; the one with more fish wins, equal catches are a
 draw.
+
 Co-operation: together the heroes catch every fish; a hero that steps onto the finish after the
 last fish is caught wins the game for both.
 """

@@ -3,6 +3,7 @@ should walk (a click on the board plays it); a hero's score is how much of its g
 walked.
 
 Competition: both heroes end on the finish; the higher score wins, equal scores are a draw.
+
 Co-operation: when Plunio reaches the finish, both heroes must have walked every field of their
 ghosts' paths.
 """

@@ -1,6 +1,7 @@
 """Mission - Maze (mode 1): two heroes find their way through mazes of water and dead ends.
 
 Competition: the first hero on the finish wins; both on it in the same step is a draw.
+
 Co-operation: both heroes must reach the finish; in some levels they must step onto it in the
 same step, so a player may have to wait for the other.
 """

@@ -2,6 +2,7 @@
 right tool, a bridge or a button opens it.
 
 Competition: the first hero on the finish wins; both in the same step is a draw.
+
 Co-operation: both heroes must reach the finish, and each clears the obstacles on the other's
 way: a tool used across the lanes, a button, a lamp, a fuse, a bridge.
 """

@@ -2,6 +2,7 @@
 
 Competition: both heroes end on the finish; the one with more coins wins, equal coins are a
 draw. A coin the other hero took first is simply gone.
+
 Co-operation: together the heroes collect every coin; the first hero on the finish ends the
 game, won only when no coin is left.
 """

@@ -3,6 +3,7 @@ and mines a hero leaves behind.
 
 Competition: the first hero on its finish wins, both in the same step is a draw. A lever sets
 a trap on the rival's way; a hero that steps onto a set trap or a mine is out of the race.
+
 Co-operation: Plunio must reach the finish; the second hero works the levers that unset the
 traps on Plunio's way.
 """
@@ -163,6 +164,6 @@ def cooperation():
             "..........",
             "1_J_K_____"]
     add(("Trap castle",), ("Zamek pułapek",), rows, [mv("right", 2), click(), wait(2), mv("right", 7)],
-        [mv("right", 3), mv("right", 1), click()],
+        [mv("right", 4), click()],
         "Plunio's blue lever unsets a trap on its way and sets one behind the second hero, who presses the red one")
     return levels

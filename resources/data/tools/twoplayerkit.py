@@ -58,10 +58,12 @@ def category(mission, kind):
     return {"en": "%s - %s" % (en, ken), "pl": "%s - %s" % (pl, kpl)}
 
 
-def write_plan(path, mission, rows):
-    """The teachers' plan of a mission: both packages, level by level."""
+def write_plan(path, mission, rows, about=""):
+    """The teachers' plan of a mission: what it is about, then both packages, level by level."""
     en, pl = MISSION_NAMES[mission]
     lines = ["# Two-player mission: %s (%s)" % (en, pl), ""]
+    for paragraph in about.strip().split("\n\n") if about else []:
+        lines += [" ".join(line.strip() for line in paragraph.splitlines()), ""]
     for kind in KINDS:
         lines += ["## %s" % category(mission, kind)["en"], "",
                   "| Level | Name | New | Board | Blocks I | Blocks II | Reference programs |",
