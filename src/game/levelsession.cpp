@@ -340,6 +340,7 @@ void Game::loadSettings()
         m_parts.runner.setStepCounter(settings->getClockCount());
     m_parts.field.environment->setEndConditionMap(settings->getEndCondition());
     m_parts.field.environment->setModeNumber(settings->getModeNumber());
+    m_parts.field.environment->setCoop(settings->isCoop());
 }
 
 void Game::readyLevel(bool restartLvl)
