@@ -384,11 +384,26 @@ def page(sc, body, kind="plain", bbox=None):
     return frame(960, 480, body, sc, kind)
 
 
+# Help pages that draw a board beside the whole program that solves it: the board's rows (one
+# letter a cell, as mini_board reads them) and the program's steps, a move by its direction,
+# "take", or ("repeat", count, steps). The pages are drawn from these, and the art tests walk
+# each program on its board.
+SOLVED_PAGES = {
+    "basic": (["S c  ", "  c F"], ["right", "right", "take", "down", "take", "right", "right"]),
+    "loop": (["S   F"], [("repeat", 4, ["right"])]),
+    "loop_nested": (["Scc    ", "   cc  ", "     cc", "      F"],
+                    [("repeat", 3, [("repeat", 2, ["right", "take"]), "down"])]),
+    "variable": (["S  F"], [("repeat", 3, ["right"])]),
+}
+STEP_BLOCKS = {"right": MOVE_R, "up": MOVE_U, "down": MOVE_D, "take": TAKE}
+
+
 def ins_base(sc, lang):
-    board = mini_board(80, 80, 96, ["S c  ", "  c F"])
-    route = path("M128,128 H320 V224 H560", stroke=GREEN, sw=10, stroke_dasharray="18,12", opacity=0.9)
+    layout, steps = SOLVED_PAGES["basic"]
+    board = mini_board(80, 80, 96, layout)
+    route = path("M128,128 H320 V224 H512", stroke=GREEN, sw=10, stroke_dasharray="18,12", opacity=0.9)
     return page(sc, g(board, route, put(hero("main", "front", "smile"), 80, 68, 0.75),
-                      strip(80, 300, [MOVE_R, MOVE_R, TAKE, MOVE_D, MOVE_R, TAKE, MOVE_R, MOVE_R], s=60),
+                      strip(80, 300, [STEP_BLOCKS[s] for s in steps], s=60),
                       bubble(620, 80, 280, 90, label(760, 138, LABELS[lang]["finish"], 36))))
 
 
@@ -419,12 +434,15 @@ def loop_block(x, y, count, inner, s=60, col=BLOCK_LOOP):
 
 def ins_loop(sc, nested=False):
     if nested:
-        inner_loop, iw = loop_block(0, 0, 2, [MOVE_R, TAKE], col="#36A34B")
-        blk, w = loop_block(90, 290, 3, [(iw + 10, lambda x, y: g(inner_loop, transform="translate(%s,%s)" % (x, y - 10))), MOVE_D])
-        board = mini_board(120, 30, 60, ["Scc    ", "   cc  ", "     cc", "      F"])
+        layout, ((_, outer, (inner, down)),) = SOLVED_PAGES["loop_nested"]
+        inner_loop, iw = loop_block(0, 0, inner[1], [STEP_BLOCKS[s] for s in inner[2]], col="#36A34B")
+        blk, w = loop_block(90, 290, outer, [(iw + 10, lambda x, y: g(inner_loop, transform="translate(%s,%s)" % (x, y - 10))),
+                                             STEP_BLOCKS[down]])
+        board = mini_board(120, 30, 60, layout)
     else:
-        blk, w = loop_block(120, 300, 4, [MOVE_R])
-        board = mini_board(120, 60, 96, ["S   F"])
+        layout, ((_, count, body),) = SOLVED_PAGES["loop"]
+        blk, w = loop_block(120, 300, count, [STEP_BLOCKS[s] for s in body])
+        board = mini_board(120, 60, 96, layout)
     return page(sc, g(board, put(hero("main", "front", "smile"), 120, 40 if nested else 48, 0.47 if nested else 0.75), blk),
                 bbox=(80, 20, 560, 400) if nested else (110, 50, 600, 400))
 
@@ -457,9 +475,10 @@ def ins_if(sc, lang=None):
 
 def ins_variable(sc):
     var = g(rect(120, 290, 180, 110, BLOCK_VARIABLE, rx=16, sw=3), glyph_block(136, 306, 50, BLOCK_VARIABLE, "x"),
-            rect(200, 316, 80, 60, WHITE, rx=10, sw=3), text(240, 360, "3", 38))
-    blk, w = loop_block(340, 290, "x", [MOVE_R])
-    board = mini_board(120, 60, 96, ["S  F"])
+            rect(200, 316, 80, 60, WHITE, rx=10, sw=3), text(240, 360, str(SOLVED_PAGES["variable"][1][0][1]), 38))
+    layout, ((_, _, body),) = SOLVED_PAGES["variable"]
+    blk, w = loop_block(340, 290, "x", [STEP_BLOCKS[s] for s in body])
+    board = mini_board(120, 60, 96, layout)
     return page(sc, g(board, put(hero("main", "front", "smile"), 120, 48, 0.75), var, blk), bbox=(110, 50, 610, 405))
 
 

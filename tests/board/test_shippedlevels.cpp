@@ -212,10 +212,10 @@ void TestShippedLevels::textsInBothLanguages()
         }
     }
     const QJsonObject first = texts.value(u"0"_s).toObject();
-    QCOMPARE(first.value(u"en"_s).toObject().value(u"mName"_s).toString(), u"Moving in one direction."_s);
+    QCOMPARE(first.value(u"en"_s).toObject().value(u"mName"_s).toString(), u"Moving in one direction"_s);
     QCOMPARE(first.value(u"pl"_s).toObject().value(u"mCategory"_s).toString(), u"Nawigowanie"_s);
     QCOMPARE(texts.value(u"1"_s).toObject().value(u"pl"_s).toObject().value(u"instructionText"_s).toString(),
-             u"Idź w prawo i w górę odpowiednią ilość kroków."_s);
+             u"Idź w prawo i w górę odpowiednią liczbę kroków."_s);
 }
 
 // The generated tables hold every level's name, category and task as written, none of them a

@@ -198,7 +198,7 @@ void TestHostedRoot::levelNamesFollowTheEdition_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("chapter");
     QTest::newRow("the edition of every course: the first course's names")
-        << 27 << u"Ruch w jednym kierunku."_s << u"Nawigowanie"_s;
+        << 27 << u"Ruch w jednym kierunku"_s << u"Nawigowanie"_s;
     QTest::newRow("a two-player package: its own ten names") << 30 << u"Skała na drodze"_s << u"Tor przeszkód - rywalizacja"_s;
     QTest::newRow("the server edition: every package's names, the first package's first")
         << 26 << u"Dwie drogi"_s << u"Labirynt - rywalizacja"_s;

@@ -152,7 +152,7 @@ void TestStartup::rootAfterInit()
             QMetaObject::invokeMethod(levels, "get", Q_RETURN_ARG(QVariantMap, entry), Q_ARG(int, row));
             urls << entry.value(u"levelURL"_s).toString();
             if (row == 0)
-                QCOMPARE(entry.value(u"mName"_s).toString(), u"Ruch w jednym kierunku."_s);
+                QCOMPARE(entry.value(u"mName"_s).toString(), u"Ruch w jednym kierunku"_s);
         }
         QVERIFY2(!urls.isEmpty() && urls.first().contains(u"/plunioapp/data/local-app-desc/5e0c7a91b3d24f68a0e1c9b7d3f25a46/"_s),
                  qPrintable(urls.first()));

@@ -28,9 +28,9 @@ SERVER_TYPE = 26
 TWO_PLAYER_TYPES = list(range(28, 40))
 EDITION_TYPE = 27
 FIRST_CHAPTER = {"en": "Navigating", "pl": "Nawigowanie"}
-QUOTED_LEVEL_NAMES = {0: {"en": "Moving in one direction.", "pl": "Ruch w jednym kierunku."}}
+QUOTED_LEVEL_NAMES = {0: {"en": "Moving in one direction", "pl": "Ruch w jednym kierunku"}}
 QUOTED_TASKS = {1: {"en": "Go right and up the appropriate number of steps.",
-                    "pl": "Idź w prawo i w górę odpowiednią ilość kroków."}}
+                    "pl": "Idź w prawo i w górę odpowiednią liczbę kroków."}}
 # Tips of the tutorial script by key group: how many tips each level's script shows. Their titles
 # and texts live in texts.json and must all be there.
 TUTORIAL_TIPS = [("course1.board0", 11), ("course1.board4", 1), ("course1.board7", 1), ("course1.board13", 5),

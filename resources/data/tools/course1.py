@@ -153,7 +153,7 @@ def chapter_loops():
         ("Policz kroki", "Masz dokładnie tyle kroków, ile trzeba. Użyj pętli i nie marnuj żadnego."),
         [rep(6, mv("right", 1), take()), mv("up", 1)], clock=True, new="the step limit")
     add(("Missing move", "Fill in the empty block so Plunio climbs every stair."),
-        ("Brakujący ruch", "Uzupełnij pusty blok, aby Pluni wszedł na każdy stopień."),
+        ("Brakujący ruch", "Uzupełnij pusty blok, aby Plunio wszedł na każdy stopień."),
         [rep(4, hole(mv("up", 1)), mv("right", 1), take())], new="fill in the missing code")
     add(("Rocks and coins", "Break a rock, collect a coin, and again."),
         ("Skały i monety", "Rozbij skałę, zbierz monetę i jeszcze raz."),
@@ -355,7 +355,7 @@ def chapter_while():
         [rep(4, mv("right", 1), *maybe_coin()), mv("down", 1)] + walk_to_finish("left", 4),
         new="ifs before the condition loop")
     add(("Missing condition loop", "Fill in the empty block so Plunio walks to the finish."),
-        ("Brakująca pętla", "Uzupełnij pusty blok, aby Pluni doszedł do mety."),
+        ("Brakująca pętla", "Uzupełnij pusty blok, aby Plunio doszedł do mety."),
         [mv("up", 1), mv("right", 1)] + to_finish(4, hole(mv("right", 1)), paint("}")),
         new="fill in the missing code")
     add(("Rocks before the finish", "Break the rocks that block the way, then walk until you reach the finish."),

@@ -66,14 +66,14 @@ def chapter_two_heroes():
         levels.append(L(en, pl, steps, concept="navigation with a second hero", new=new, starts=starts, **kw))
 
     add(("A friend to help", "Plunio has a friend. Use the hero block to move the friend to the coin, then lead Plunio to the exit."),
-        ("Przyjaciel do pomocy", "Pluni ma przyjaciela. Użyj bloku bohatera, aby poprowadzić przyjaciela do monety, a potem Pluniego do wyjścia."),
+        ("Przyjaciel do pomocy", "Plunio ma przyjaciela. Użyj bloku bohatera, aby poprowadzić przyjaciela do monety, a potem Pluniego do wyjścia."),
         [hero("b1"), mv("right", 2), take(), hero("main"), mv("right", 4)], (-2, 0), new="the hero block", ruler=True)
     add(("Open the door", "The friend presses the button, and the door opens for Plunio."),
         ("Otwórz drzwi", "Przyjaciel naciska przycisk, a drzwi otwierają się przed Plunim."),
         [hero("b1"), mv("down", 1), press("d"), hero("main"), mv("right", 2), paint("D", "right"), mv("right", 3)],
         (-2, 2), new="a door button pressed by the friend", ruler=True)
     add(("Two coins, two heroes", "Each hero collects one coin. Then Plunio goes to the exit."),
-        ("Dwie monety, dwóch bohaterów", "Każdy bohater zbiera jedną monetę. Potem Pluni idzie do wyjścia."),
+        ("Dwie monety, dwóch bohaterów", "Każdy bohater zbiera jedną monetę. Potem Plunio idzie do wyjścia."),
         [hero("b1"), mv("right", 3), take(), hero("main"), mv("right", 2), take(), mv("right", 3)], (2, 0),
         new="both heroes collect")
     add(("Break the rock", "The friend takes the pick and breaks the rock that blocks Plunio."),
@@ -81,19 +81,19 @@ def chapter_two_heroes():
         [hero("b1"), mv("right", 1), take("p"), mv("down", 1), clear("R", "down"), hero("main"), mv("right", 4)], (-2, 1),
         new="the friend uses a tool")
     add(("Lights on", "Plunio cannot walk in the dark. The friend switches the lights on."),
-        ("Zapal światło", "Pluni nie może chodzić w ciemności. Przyjaciel zapala światło."),
+        ("Zapal światło", "Plunio nie może chodzić w ciemności. Przyjaciel zapala światło."),
         [hero("b1"), mv("right", 1), press("l"), hero("main"), mv("right", 2), paint("*", "up"), mv("right", 3)],
         (2, 0), new="lamps and a lights button")
     add(("The teleport", "The friend switches the teleport on. Plunio jumps to the other side."),
-        ("Teleport", "Przyjaciel włącza teleport. Pluni przeskakuje na drugą stronę."),
+        ("Teleport", "Przyjaciel włącza teleport. Plunio przeskakuje na drugą stronę."),
         [hero("b1"), mv("down", 1), press("t"), hero("main"), mv("right", 2), jump(0, 3), mv("right", 2)],
         (-2, 1), new="teleports and their buttons")
     add(("The bridge", "The friend builds a bridge so that Plunio can cross the water."),
-        ("Most", "Przyjaciel buduje most, aby Pluni mógł przejść przez wodę."),
+        ("Most", "Przyjaciel buduje most, aby Plunio mógł przejść przez wodę."),
         [hero("b1"), mv("right", 1), take("w"), mv("down", 1), bridge("down"), hero("main"), mv("right", 4)], (-2, 1),
         new="a bridge built by the friend")
     add(("The chest", "The friend collects the coin. Plunio finds the key and opens the chest on the way."),
-        ("Skrzynia", "Przyjaciel zbiera monetę. Pluni znajduje klucz i otwiera skrzynię po drodze."),
+        ("Skrzynia", "Przyjaciel zbiera monetę. Plunio znajduje klucz i otwiera skrzynię po drodze."),
         [hero("b1"), mv("right", 2), take(), hero("main"), mv("right", 1), take("g"), mv("right", 2), open_chest(), mv("right", 2)],
         (2, 0), new="a chest and its key")
     add(("The figure", "A figure stands in the way. Give it the note and it steps aside."),
@@ -104,7 +104,7 @@ def chapter_two_heroes():
         ("Skrzynka", "Zepchnij skrzynkę w dół, z drogi."),
         [mv("right", 2), mv("down", 1), shove("down"), mv("right", 3)], None, new="pushing a box")
     add(("Teamwork", "The friend opens the door and collects a coin. Plunio cuts the lianas."),
-        ("Praca zespołowa", "Przyjaciel otwiera drzwi i zbiera monetę. Pluni przecina liany."),
+        ("Praca zespołowa", "Przyjaciel otwiera drzwi i zbiera monetę. Plunio przecina liany."),
         [hero("b1"), mv("right", 1), take(), mv("right", 1), press("d"), hero("main"), take("k"), mv("right", 1),
          clear("L", "right"), mv("right", 2), paint("D", "right"), mv("right", 2)], (2, 0), new="many helpers at once")
     add(("Grand tour", "Light the hall, switch on the teleport and bring Plunio to the exit."),
@@ -177,7 +177,7 @@ def chapter_if_else():
         [mv("right", 1)] + which_way("A") + which_way("C", up=False) + which_way("I") + [mv("right", 1)],
         new="three forks")
     add(("Missing branch", "The other branch is empty. What should Plunio do there?"),
-        ("Brakująca gałąź", "Druga gałąź jest pusta. Co powinien tam zrobić Pluni?"),
+        ("Brakująca gałąź", "Druga gałąź jest pusta. Co powinien tam zrobić Plunio?"),
         [mv("right", 1), fork((0, 1), (-1, 1)), paint("_", (0, 2)),
          if_(sees("BIGROCK", "right"), [mv("up", 1), mv("right", 2), mv("down", 1)], [hole(mv("right", 2))]), mv("right", 2)],
         new="fill in the other branch")
@@ -207,7 +207,7 @@ def chapter_loops2():
           ("Pociąg monet", "Zbierz rząd monet, używając pętli. Pęknięta podłoga zapada się za tobą, więc nie wracaj."),
           [rep(4, paint("%", "right"), mv("right", 2), take())], concept="counted loop", new="cracked floor in a loop"),
         L(("Snakes for a friend", "The friend drives the snakes away with elixirs in a loop, then Plunio walks through."),
-          ("Węże dla przyjaciela", "Przyjaciel w pętli przegania węże eliksirami, a potem Pluni przechodzi."),
+          ("Węże dla przyjaciela", "Przyjaciel w pętli przegania węże eliksirami, a potem Plunio przechodzi."),
           [hero("b1"), mv("right", 1), take("p"), rep(3, clear("R", "down"), mv("right", 1)), hero("main"), mv("right", 4)],
           counts={"p": 3}, starts={"main": (0, 0), "b1": (-1, 0)}, concept="counted loop", theme="Y", new="a loop for the friend"),
         L(("Comb for two", "Each hero climbs its own comb."),
@@ -369,7 +369,7 @@ def chapter_while2():
         ("Sprawdź każde pole", "Sprawdzaj każde pole, czy leży na nim moneta, aż dojdziesz do mety."),
         [rep(4, mv("right", 1), *maybe_coin()), mv("down", 1)] + go("left", 5), group=5, new="searching to the left")
     add(("Friend searches", "The friend searches for the door button, then Plunio goes."),
-        ("Przyjaciel szuka", "Przyjaciel szuka przycisku drzwi, a potem idzie Pluni."),
+        ("Przyjaciel szuka", "Przyjaciel szuka przycisku drzwi, a potem idzie Plunio."),
         [hero("b1"), mv("right", 1), press("d"), hero("main"), mv("right", 1), paint("D", "right"), mv("right", 1)] + go("right", 4),
         starts={"main": (0, 0), "b1": (2, 0)}, new="the friend helps before the search")
     add(("Two-step search", "Each round takes two steps."), ("Szukanie co dwa", "Każda runda to dwa kroki."),
@@ -400,7 +400,7 @@ def chapter_while2():
         [take("p"), mv("down", 1)] + [twhl(not_sees("END"), 6, *rock_if(), mv("right", 2), paint("}"))], counts={"p": 6},
         group=6, new="a long search with rocks")
     add(("Search for two", "The friend collects the coins, Plunio searches for the finish."),
-        ("Szukanie we dwóch", "Przyjaciel zbiera monety, a Pluni szuka mety."),
+        ("Szukanie we dwóch", "Przyjaciel zbiera monety, a Plunio szuka mety."),
         [hero("b1"), rep(3, mv("right", 1), take()), hero("main")] + go("right", 5), starts={"main": (0, 0), "b1": (2, 0)},
         group=5, new="two heroes")
     add(("Condition loop champion", "Forks, coins and a moving finish."), ("Mistrz pętli warunkowej", "Rozwidlenia, monety i wędrująca meta."),
@@ -550,7 +550,7 @@ def chapter_params():
         [take("k"), mv("down", 1), call("F1", 3)], {"F1": (["n"], [rep("n", clear("L", "right"), mv("right", 1))])},
         counts={"k": 3}, new="the knife in a function")
     add(("Friend and function", "The friend breaks the rocks with the function, then Plunio walks."),
-        ("Przyjaciel i funkcja", "Przyjaciel rozbija skały funkcją, a potem idzie Pluni."),
+        ("Przyjaciel i funkcja", "Przyjaciel rozbija skały funkcją, a potem idzie Plunio."),
         [hero("b1"), mv("right", 1), take("p"), call("F1", 3), hero("main"), mv("right", 5)],
         {"F1": (["n"], [rep("n", mv("right", 1), clear("R", "down"))])}, counts={"p": 3}, starts={"main": (0, 0), "b1": (-1, -1)},
         new="the friend's function clears the way")

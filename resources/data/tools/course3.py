@@ -148,19 +148,19 @@ def chapter_parallel():
     m = Maker("parallel programs")
     rows = [
         ("door", "wait", ("Wait for the door", "Two programs run at once. Plunio waits while the friend opens the door."),
-         ("Czekaj na drzwi", "Dwa programy działają jednocześnie. Pluni czeka, aż przyjaciel otworzy drzwi."), "two programs and the wait block"),
+         ("Czekaj na drzwi", "Dwa programy działają jednocześnie. Plunio czeka, aż przyjaciel otworzy drzwi."), "two programs and the wait block"),
         ("door", "message", ("A message for Plunio", "The friend opens the door and sends a message. Plunio's program starts when the message comes."),
          ("Wiadomość dla Pluniego", "Przyjaciel otwiera drzwi i wysyła wiadomość. Program Pluniego rusza, gdy przyjdzie wiadomość."), "messages"),
         ("lights", "wait", ("Wait for the light", "Plunio waits until the friend switches the lights on."),
-         ("Czekaj na światło", "Pluni czeka, aż przyjaciel zapali światło."), "waiting for the lights"),
+         ("Czekaj na światło", "Plunio czeka, aż przyjaciel zapali światło."), "waiting for the lights"),
         ("rock", "wait", ("Wait for the rock", "The friend breaks the rock. Plunio waits long enough."),
-         ("Czekaj na skałę", "Przyjaciel rozbija skałę. Pluni czeka wystarczająco długo."), "a longer wait"),
+         ("Czekaj na skałę", "Przyjaciel rozbija skałę. Plunio czeka wystarczająco długo."), "a longer wait"),
         ("teleport", "message", ("Teleport message", "The friend switches the teleport on and tells Plunio."),
          ("Wiadomość o teleporcie", "Przyjaciel włącza teleport i daje znać Pluniemu."), "a message after a teleport button"),
         ("bridge", "message", ("Bridge message", "The friend builds the bridge and sends a message."),
          ("Wiadomość o moście", "Przyjaciel buduje most i wysyła wiadomość."), "a message after a bridge"),
         ("lianas", "wait", ("Wait for the knife", "The friend cuts the lianas. How long must Plunio wait?"),
-         ("Czekaj na nóż", "Przyjaciel przecina liany. Jak długo musi czekać Pluni?"), "counting the wait"),
+         ("Czekaj na nóż", "Przyjaciel przecina liany. Jak długo musi czekać Plunio?"), "counting the wait"),
         ("torch", "message", ("Torch message", "The friend lights the torch with a match and tells Plunio to go."),
          ("Wiadomość o pochodni", "Przyjaciel zapala pochodnię zapałką i mówi Pluniemu, żeby szedł."), "torches and fuses"),
         ("teleport", "wait", ("Wait for the teleport", "Wait until the teleport works, then jump."),
@@ -168,7 +168,7 @@ def chapter_parallel():
         ("rock", "message", ("Rock message", "The friend breaks the rock and sends a message."),
          ("Wiadomość o skale", "Przyjaciel rozbija skałę i wysyła wiadomość."), "a message after a tool"),
         ("bridge", "wait", ("Wait for the bridge", "Plunio waits for the bridge."),
-         ("Czekaj na most", "Pluni czeka na most."), "waiting for a bridge"),
+         ("Czekaj na most", "Plunio czeka na most."), "waiting for a bridge"),
         ("lianas", "message", ("Lianas message", "The friend cuts the lianas and tells Plunio."),
          ("Wiadomość o lianach", "Przyjaciel przecina liany i daje znać Pluniemu."), "a message after the knife"),
     ]
@@ -177,7 +177,7 @@ def chapter_parallel():
         m.levels.append(L(en, pl, events, concept="parallel programs", new=new, starts=starts, ruler=k < 2))
     more = [
         ("door", "wait", 5, 8, (2, 6), ("Coins while waiting", "Plunio waits, then collects the coins on the way."),
-         ("Monety po czekaniu", "Pluni czeka, a potem zbiera monety po drodze."), "coins after waiting"),
+         ("Monety po czekaniu", "Plunio czeka, a potem zbiera monety po drodze."), "coins after waiting"),
         ("rock", "message", 5, 8, (2, 7), ("Long rock message", "A long way with a rock far ahead."),
          ("Długa wiadomość o skale", "Długa droga ze skałą daleko z przodu."), "a long way"),
         ("torch", "wait", 4, 7, (6,), ("Torch and coin", "Wait until the torch burns, then collect the coin."),
@@ -202,13 +202,13 @@ def chapter_parallel():
                       [ev1[0], ("RUN_main", helper2), ("RUN_main", path)], concept="parallel programs",
                       new="three heroes, three programs", starts={"main": (0, 0), "b1": (2, 2), "b2": (-2, 5)}))
     m.levels.append(L(("Two messages", "The friends open the way and each sends a message. Plunio goes when the last one comes."),
-                      ("Dwie wiadomości", "Przyjaciele otwierają drogę i każdy wysyła wiadomość. Pluni rusza po ostatniej."),
+                      ("Dwie wiadomości", "Przyjaciele otwierają drogę i każdy wysyła wiadomość. Plunio rusza po ostatniej."),
                       [("RUN_main", [hero("b1"), mv("right", 1), press("d"), send("ENVELOPE_1")]),
                        ("RUN_main", [hero("b2"), mv("right", 1), take("p"), mv("down", 1), clear("R", "down"), wait(1), send("ENVELOPE_2")]),
                        ("MESSAGE_ENVELOPE_2_main", [paint("D", (0, 3)), mv("right", 5), paint("R", "right"), mv("right", 3)])],
                       concept="parallel programs", new="two envelopes", starts={"main": (0, 0), "b1": (2, 2), "b2": (-2, 5)}))
     m.levels.append(L(("Relay", "The friend breaks the rock and sends a message. The message starts two programs: Plunio walks, and the friend collects a coin."),
-                      ("Sztafeta", "Przyjaciel rozbija skałę i wysyła wiadomość. Wiadomość uruchamia dwa programy: Pluni idzie, a przyjaciel zbiera monetę."),
+                      ("Sztafeta", "Przyjaciel rozbija skałę i wysyła wiadomość. Wiadomość uruchamia dwa programy: Plunio idzie, a przyjaciel zbiera monetę."),
                       [("RUN_main", [hero("b1"), mv("right", 1), take("p"), mv("up", 1), clear("R", "up"), send("ENVELOPE_1")]),
                        ("MESSAGE_ENVELOPE_1_main", [hero("b1"), mv("down", 1), mv("right", 2), take()]),
                        ("MESSAGE_ENVELOPE_1_main", [wait(4), paint("R", "right"), mv("right", 4)])],
@@ -349,7 +349,7 @@ def chapter_while3():
     add(("Fill in the search", "Fill in the empty block in the loop."), ("Uzupełnij szukanie", "Uzupełnij pusty blok w pętli."),
         [mv("right", 1)] + [twhl(not_sees("END"), 4, hole(mv("right", 1)), paint("}"))], new="fill in the missing code")
     add(("Door, then search", "The friend opens the door in its own program. Plunio searches for the finish."),
-        ("Szukanie dla dwóch", "Przyjaciel otwiera drzwi we własnym programie. Pluni szuka mety."),
+        ("Szukanie dla dwóch", "Przyjaciel otwiera drzwi we własnym programie. Plunio szuka mety."),
         [("RUN_main", [hero("b1"), mv("right", 1), press("d")]),
          ("RUN_main", [wait(2), mv("right", 1), paint("D", "right"), mv("right", 1)] + go("right", 4))],
         starts={"main": (0, 0), "b1": (2, 1)}, new="a friend's program beside the search")
@@ -608,7 +608,7 @@ def chapter_functions3():
         [call("F1", 2, 1, 1), call("F1", 1, 2, 2)], {"F1": (["a", "b", "c"], [mv("right", "a"), mv("down", "b"), mv("right", "c"), take()])},
         "three parameters")
     add(("Friend's rock function", "The friend breaks the rocks with a function in its own program; Plunio waits."),
-        ("Funkcja skał przyjaciela", "Przyjaciel rozbija skały funkcją we własnym programie, a Pluni czeka."),
+        ("Funkcja skał przyjaciela", "Przyjaciel rozbija skały funkcją we własnym programie, a Plunio czeka."),
         [("RUN_main", [hero("b1"), mv("right", 1), take("p"), call("F1", 3)]), ("RUN_main", [wait(8), mv("right", 4)])],
         {"F1": (["n"], [rep("n", mv("right", 1), clear("R", "up"))])}, "a friend's function and a wait", counts={"p": 3},
         starts={"main": (0, 0), "b1": (1, -1)})
