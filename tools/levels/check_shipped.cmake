@@ -3,7 +3,8 @@
 # the outcome the index OUTCOMES gives it), no starting program wins under any, nothing stalls,
 # where random fields meet if blocks the solution with every if fixed to one branch (always the
 # first, or always the other) loses under some seed, and no co-operative level is won by one
-# player's program beside the other's starting program.
+# player's program beside the other's starting program; and each level needs the concept its
+# chapter teaches (the chapter index CHAPTERS says which).
 set(failures "")
 list(LENGTH LEVELS expected)
 foreach(run "normal;valid" "fast;valid" "normal;start" "normal;always-if" "normal;always-else" "normal;alone")
@@ -52,6 +53,26 @@ foreach(run "normal;valid" "fast;valid" "normal;start" "normal;always-if" "norma
     string(APPEND failures "${seen} lines for ${expected} levels (${program} at ${speed})\n")
   endif()
 endforeach()
+execute_process(COMMAND ${CHECKER} verify --report concepts --chapters ${CHAPTERS} --seeds 20 ${LEVELS}
+                OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  string(APPEND failures "checker exit ${rc} for the concepts\n")
+endif()
+string(REPLACE "\n" ";" lines "${out}")
+set(seen 0)
+foreach(line IN LISTS lines)
+  if(line STREQUAL "")
+    continue()
+  endif()
+  math(EXPR seen "${seen} + 1")
+  string(JSON needed GET "${line}" needed)
+  if(NOT needed)
+    string(APPEND failures "the chapter's concept is not needed: ${line}\n")
+  endif()
+endforeach()
+if(NOT seen EQUAL expected)
+  string(APPEND failures "${seen} lines for ${expected} levels (concepts)\n")
+endif()
 if(failures)
   message(FATAL_ERROR "Shipped levels:\n${failures}")
 endif()

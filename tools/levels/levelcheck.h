@@ -4,6 +4,8 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
+#include "conceptfigures.h"
+
 namespace plunio::levels {
 
 // Which program of a level file is played.
@@ -55,5 +57,15 @@ QHash<QString, QString> readTwoPlayerOutcomes(const QString &indexFile, QString 
 // level: the pair must be needed). The report adds {players: 2, mode, coop, expected, outcomes:
 // the distinct outcomes over the seeds}.
 QJsonObject verifyLevel(const QString &file, const VerifyOptions &options);
+
+// What the level's chapter teaches and whether its reference solution needs it: {file, chapter,
+// need, blocks, unrolled, loops, whileLoops, calls, variableReads, alwaysIf, alwaysElse (the
+// fixed-branch programs' "wins/seeds", for an if chapter), needed, why}. A loop chapter's
+// solution written out without its counted loops is at least twice as long; an if chapter's
+// solution with every if fixed to either branch loses under some seed; a function chapter's
+// solution calls one function at least twice; a variable chapter's reads a variable in a
+// condition or a count. A level outside the index, or of a chapter without such a need, is
+// needed as it is ("need" empty).
+QJsonObject reportConcepts(const QString &file, const VerifyOptions &options, const QHash<QString, ChapterNeed> &chapters);
 
 } // namespace plunio::levels

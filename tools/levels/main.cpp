@@ -1,9 +1,12 @@
 // plunio-levels verify [--speed normal|fast] [--program valid|start|always-if|always-else|alone]
 //                      [--seed N] [--seeds K] [--outcomes INDEX] FILE...
+// plunio-levels verify --report concepts --chapters CHAPTERS [--seed N] [--seeds K] FILE...
 // Plays each level file with the game's core under a manual clock and prints one JSON line
 // per file. INDEX is the two-player levels' index with their meant outcomes
 // (resources/data/two-player.json). Exit code 0 only when every file ran to an outcome under
-// every seed.
+// every seed. The concepts report says per file what its chapter (from the chapter index
+// resources/data/tools/plans/chapters.json) teaches and whether the reference solution needs
+// it; its exit code is 0 when every file could be read.
 #include "levelcheck.h"
 
 #include <QtCore/QCoreApplication>
@@ -42,13 +45,16 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     const auto usage = [&err] {
         err << "usage: plunio-levels verify [--speed normal|fast] [--program valid|start|always-if|always-else|alone]"
-               " [--seed N] [--seeds K] [--outcomes INDEX] FILE...\n";
+               " [--seed N] [--seeds K] [--outcomes INDEX] FILE...\n"
+               "       plunio-levels verify --report concepts --chapters CHAPTERS [--seed N] [--seeds K] FILE...\n";
         return 2;
     };
     if (args.isEmpty() || args.takeFirst() != u"verify"_s)
         return usage();
     plunio::levels::VerifyOptions options;
     QStringList files;
+    bool concepts = false;
+    QHash<QString, plunio::levels::ChapterNeed> chapters;
     while (!args.isEmpty()) {
         const QString arg = args.takeFirst();
         if (arg == u"--outcomes"_s) {
@@ -56,6 +62,19 @@ int main(int argc, char **argv)
                 return usage();
             QString error;
             options.twoPlayerOutcomes = plunio::levels::readTwoPlayerOutcomes(args.takeFirst(), &error);
+            if (!error.isEmpty()) {
+                err << "plunio-levels: " << error << '\n';
+                return 2;
+            }
+        } else if (arg == u"--report"_s) {
+            if (args.isEmpty() || args.takeFirst() != u"concepts"_s)
+                return usage();
+            concepts = true;
+        } else if (arg == u"--chapters"_s) {
+            if (args.isEmpty())
+                return usage();
+            QString error;
+            chapters = plunio::levels::readChapterNeeds(args.takeFirst(), &error);
             if (!error.isEmpty()) {
                 err << "plunio-levels: " << error << '\n';
                 return 2;
@@ -85,8 +104,18 @@ int main(int argc, char **argv)
             files << arg;
         }
     }
-    if (files.isEmpty())
+    if (files.isEmpty() || concepts != !chapters.isEmpty())
         return usage();
+    if (concepts) {
+        bool allRead = true;
+        for (const QString &file : files) {
+            const QJsonObject report = plunio::levels::reportConcepts(file, options, chapters);
+            allRead = allRead && !report.value(u"why"_s).toString().startsWith(u"load-error"_s);
+            out << QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact)) << '\n';
+            out.flush();
+        }
+        return allRead ? 0 : 1;
+    }
     bool allEnded = true;
     for (const QString &file : files) {
         const QJsonObject report = plunio::levels::verifyLevel(file, options);

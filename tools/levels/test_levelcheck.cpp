@@ -2,7 +2,8 @@
 // played once, fixing the ifs to one branch loses where the board is random, and a file that
 // cannot be read is reported as such. Two-player levels are played as their host plays them and
 // judged by their meant outcome; a reference solution that is not two players' programs merged
-// by the host is refused.
+// by the host is refused. The concepts report measures what a program needs of its loops,
+// functions and variables, and judges each level by its chapter's concept.
 #include "levelcheck.h"
 
 #include <QtCore/QCoreApplication>
@@ -53,6 +54,46 @@ QHash<QString, QString> meantOutcomes()
     return outcomes;
 }
 
+// A program record of Plunio's main function over `blocks` (a JSON array's inside), whose first
+// block, id 0, is the main function.
+QJsonObject programOf(const QString &blocks)
+{
+    const QString text = u"{\"blocks\": [%1], \"eventsLoop\": [{\"id\": 0, \"events\": [0], \"type\": \"RUN_main\"}],"
+                         " \"parallel\": {\"eventsLoops\": [0]}}"_s.arg(blocks);
+    QJsonParseError error;
+    const QJsonObject program = QJsonDocument::fromJson(text.toUtf8(), &error).object();
+    Q_ASSERT_X(error.error == QJsonParseError::NoError, "programOf", qPrintable(error.errorString()));
+    return program;
+}
+
+QString mainOf(const QString &queue)
+{
+    return u"{\"id\": 0, \"type\": \"FunctionBlock\", \"subname\": \"Main\", \"readFromContext\": [], \"queue\": [%1]}"_s.arg(queue);
+}
+
+// A move with a count, as the editor writes it: a loop around one task that says its count.
+QString moveOf(int id, int parent, const QString &count, bool fromVariable = false)
+{
+    const QString loop = fromVariable
+        ? u"{\"id\": %1, \"parentId\": %2, \"type\": \"RepeatLoopFromContextBlock\", \"contextVariable\": \"%3\", \"queue\": [%4]}"_s
+        : u"{\"id\": %1, \"parentId\": %2, \"type\": \"RepeatLoopBlock\", \"repeats\": %3, \"queue\": [%4]}"_s;
+    return loop.arg(id).arg(parent).arg(count).arg(id + 1)
+           + u", {\"id\": %1, \"parentId\": %2, \"type\": \"Task\", \"action\": {\"type\": \"CREATE_TASK\","
+             " \"data\": {\"name\": \"move-right\", \"repetitions\": \"%3\"}}}"_s.arg(id + 1).arg(id).arg(count);
+}
+
+QString collectOf(int id, int parent)
+{
+    return u"{\"id\": %1, \"parentId\": %2, \"type\": \"Task\", \"action\": {\"type\": \"CREATE_TASK\","
+           " \"data\": {\"name\": \"collect\", \"data\": {\"direction\": -1}}}}"_s.arg(id).arg(parent);
+}
+
+QString loopOf(int id, int parent, int repeats, const QString &queue)
+{
+    return u"{\"id\": %1, \"parentId\": %2, \"type\": \"RepeatLoopBlock\", \"repeats\": %3, \"queue\": [%4]}"_s
+        .arg(id).arg(parent).arg(repeats).arg(queue);
+}
+
 } // namespace
 
 class TestLevelCheck : public QObject
@@ -67,6 +108,11 @@ private slots:
     void twoPlayerLevels();
     void twoPlayerSolutionMustBeTheHostsMerge_data();
     void twoPlayerSolutionMustBeTheHostsMerge();
+    void conceptFiguresOfPrograms_data();
+    void conceptFiguresOfPrograms();
+    void conceptsJudgedByTheChapter_data();
+    void conceptsJudgedByTheChapter();
+    void malformedChapterIndex();
 };
 
 void TestLevelCheck::seedsDecideTheRandomFields_data()
@@ -240,6 +286,120 @@ void TestLevelCheck::twoPlayerSolutionMustBeTheHostsMerge()
     const QJsonObject report = verifyLevel(copy.fileName(), VerifyOptions());
     const QString outcome = report.value(u"outcome"_s).toString();
     QVERIFY2(outcome.startsWith(u"load-error"_s) && outcome.contains(reason), qPrintable(outcome));
+}
+
+void TestLevelCheck::conceptFiguresOfPrograms_data()
+{
+    QTest::addColumn<QJsonObject>("program");
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<int>("unrolled");
+    QTest::addColumn<int>("calls");
+    QTest::addColumn<int>("variableReads");
+    QTest::newRow("a move of five steps is one block, written out or not")
+        << programOf(mainOf(u"1"_s) + u", "_s + moveOf(1, 0, u"5"_s)) << 1 << 1 << 0 << 0;
+    QTest::newRow("a loop of four around a move and a collect takes eight blocks written out")
+        << programOf(mainOf(u"1"_s) + u", "_s + loopOf(1, 0, 4, u"2, 4"_s) + u", "_s + moveOf(2, 1, u"1"_s) + u", "_s
+                     + collectOf(4, 1))
+        << 3 << 8 << 0 << 0;
+    QTest::newRow("a loop inside a loop multiplies its counts")
+        << programOf(mainOf(u"1"_s) + u", "_s + loopOf(1, 0, 3, u"2"_s) + u", "_s + loopOf(2, 1, 2, u"3"_s) + u", "_s
+                     + collectOf(3, 2))
+        << 3 << 6 << 0 << 0;
+    QTest::newRow("a variable read as a move's count, and a loop counted by it")
+        << programOf(mainOf(u"1, 2, 4"_s)
+                     + u", {\"id\": 1, \"parentId\": 0, \"type\": \"VARIABLE\", \"name\": \"a\", \"value\": \"3\"}, "_s
+                     + moveOf(2, 0, u"a"_s, true)
+                     + u", {\"id\": 4, \"parentId\": 0, \"type\": \"RepeatLoopFromContextBlock\", \"contextVariable\": \"a\", \"queue\": [5]}, "_s
+                     + collectOf(5, 4))
+        << 4 << 5 << 0 << 2;
+    QTest::newRow("a function called from a loop of three is called three times")
+        << programOf(mainOf(u"1"_s) + u", "_s + loopOf(1, 0, 3, u"2"_s)
+                     + u", {\"id\": 2, \"parentId\": 1, \"type\": \"FunctionContainerBlock\", \"orginalFunctionId\": -1,"
+                       " \"copyOfFunction\": null, \"readFromContext\": [], \"queue\": [3]}, "_s
+                     + u"{\"id\": 3, \"type\": \"FunctionBlock\", \"subname\": \"F1\", \"readFromContext\": [], \"queue\": [4]}, "_s
+                     + collectOf(4, 3))
+        << 4 << 5 << 3 << 0;
+    QTest::newRow("a while loop keeps its body once, and its condition reads no variable of the level")
+        << programOf(mainOf(u"1"_s)
+                     + u", {\"id\": 1, \"parentId\": 0, \"type\": \"WhileLoopBlock\", \"condition\": \"END != FIELD_CURRENT\", \"queue\": [2]}, "_s
+                     + moveOf(2, 1, u"1"_s))
+        << 2 << 1 << 0 << 0;
+}
+
+void TestLevelCheck::conceptFiguresOfPrograms()
+{
+    QFETCH(QJsonObject, program);
+    QFETCH(int, blocks);
+    QFETCH(int, unrolled);
+    QFETCH(int, calls);
+    QFETCH(int, variableReads);
+    const ConceptFigures f = conceptFigures(program);
+    QCOMPARE(f.blocks, blocks);
+    QCOMPARE(f.unrolled, unrolled);
+    QCOMPARE(f.calls, calls);
+    QCOMPARE(f.variableReads, variableReads);
+}
+
+void TestLevelCheck::conceptsJudgedByTheChapter_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("need");
+    QTest::addColumn<bool>("needed");
+    // Level 0 walks five steps with one move block: no loop is needed there.
+    QTest::newRow("one move of five steps needs no loop") << 0 << u"loop"_s << false;
+    QTest::newRow("one move of five steps needs no function") << 0 << u"function"_s << false;
+    QTest::newRow("one move of five steps reads no variable") << 0 << u"variable"_s << false;
+    QTest::newRow("a board without random fields needs no if") << 0 << u"if"_s << false;
+    QTest::newRow("a chapter without a need takes the level as it is") << 0 << QString() << true;
+    // Level 12: a coin that may or may not be there; always collecting or never both lose.
+    QTest::newRow("a coin that is there only sometimes needs the if") << 12 << u"if"_s << true;
+}
+
+void TestLevelCheck::conceptsJudgedByTheChapter()
+{
+    QFETCH(int, level);
+    QFETCH(QString, need);
+    QTemporaryDir dir;
+    QFile index(dir.filePath(u"chapters.json"_s));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write(QJsonDocument(QJsonObject{{u"serialId"_s, u"5e0c7a91b3d24f68a0e1c9b7d3f25a46"_s},
+                                          {u"chapters"_s, QJsonArray{QJsonObject{{u"number"_s, 7}, {u"first"_s, level},
+                                                                                 {u"size"_s, 1}, {u"need"_s, need}}}}})
+                    .toJson());
+    index.close();
+    QString error;
+    const QHash<QString, ChapterNeed> chapters = readChapterNeeds(index.fileName(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    VerifyOptions options;
+    options.seeds = 20;
+    const QJsonObject report = reportConcepts(Levels + u"basic-%1.json"_s.arg(level), options, chapters);
+    QCOMPARE(report.value(u"chapter"_s).toInt(), 7);
+    QCOMPARE(report.value(u"need"_s).toString(), need);
+    QFETCH(bool, needed);
+    QVERIFY2(report.value(u"needed"_s).toBool() == needed, qPrintable(report.value(u"why"_s).toString()));
+}
+
+void TestLevelCheck::malformedChapterIndex()
+{
+    QTemporaryDir dir;
+    const QList<std::pair<const char *, QByteArray>> cases{
+        {"not JSON", "{"},
+        {"no chapters", "{\"serialId\": \"x\", \"chapters\": []}"},
+        {"an unknown need", "{\"serialId\": \"x\", \"chapters\": [{\"number\": 1, \"first\": 0, \"size\": 3, \"need\": \"loops\"}]}"},
+        {"a chapter without levels", "{\"serialId\": \"x\", \"chapters\": [{\"number\": 1, \"first\": 0, \"size\": 0, \"need\": \"\"}]}"},
+    };
+    for (const auto &[what, text] : cases) {
+        QFile f(dir.filePath(u"chapters.json"_s));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        f.close();
+        QString error;
+        QVERIFY2(readChapterNeeds(f.fileName(), &error).isEmpty(), what);
+        QVERIFY2(!error.isEmpty(), what);
+    }
+    QString error;
+    QVERIFY(readChapterNeeds(dir.filePath(u"missing.json"_s), &error).isEmpty());
+    QVERIFY(!error.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestLevelCheck)

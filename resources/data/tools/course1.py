@@ -93,7 +93,7 @@ def chapter_loops():
 
     add(("Repeat the steps", "Use a loop: step and collect, again and again."),
         ("Powtórz kroki", "Użyj pętli: krok i zbieranie, raz za razem."),
-        [rep(3, mv("right", 1), take())], new="the counted loop", ruler=True)
+        [rep(6, mv("right", 1), take())], new="the counted loop", ruler=True)
     add(("Every other field", "A coin lies on every second field. Repeat two steps and a collect."),
         ("Co drugie pole", "Moneta leży na co drugim polu. Powtarzaj dwa kroki i zbieranie."),
         [rep(4, mv("right", 2), take())], new="a longer loop body", ruler=True)
@@ -111,13 +111,13 @@ def chapter_loops():
         [rep(3, mv("up", 2), mv("right", 1), mv("down", 2), mv("right", 1))], new="four moves in a loop")
     add(("Rocks in a row", "Take the pick and break every rock with a loop."),
         ("Skały w rzędzie", "Weź kilof i rozbij każdą skałę, używając pętli."),
-        [take("p"), rep(3, clear("R", "right"), mv("right", 2))], counts={"p": 3}, new="use in a loop")
+        [take("p"), rep(5, clear("R", "right"), mv("right", 2))], counts={"p": 5}, new="use in a loop")
     add(("Coins on the stairs", "Collect a coin on every stair on the way up."),
         ("Monety na schodach", "Zbierz monetę na każdym stopniu po drodze w górę."),
         [mv("right", 1), rep(4, mv("up", 1), take(), mv("right", 1))], new="a move before the loop")
     add(("Bridges", "Build a bridge over each water field and walk on."),
         ("Mosty", "Zbuduj most nad każdym polem wody i idź dalej."),
-        [take("w"), rep(3, mv("right", 1), bridge("right"), mv("right", 1))], counts={"w": 3},
+        [take("w"), rep(5, mv("right", 1), bridge("right"), mv("right", 1))], counts={"w": 5},
         new="wood and water in a loop")
     add(("Chests and keys", "Each key opens the chest behind it."),
         ("Skrzynie i klucze", "Każdy klucz otwiera skrzynię za nim."),
@@ -127,7 +127,7 @@ def chapter_loops():
         [rep(4, mv("right", 1), hole(mv("down", 1)), take())], new="fill in the missing code")
     add(("Cracked floor", "The floor cracks behind you. Cross it in one go."),
         ("Pęknięta podłoga", "Podłoga pęka za tobą. Przejdź po niej za jednym razem."),
-        [mv("right", 1), rep(5, paint("%", "right"), mv("right", 1)), mv("right", 1), take()],
+        [rep(5, paint("%", "right"), mv("right", 1), mv("up", 1)), take()],
         new="cracked floor")
     add(("Lianas everywhere", "Cut a way through the lianas."),
         ("Wszędzie liany", "Wytnij drogę przez liany."),
@@ -138,14 +138,14 @@ def chapter_loops():
         [rep(3, mv("right", 1), press("d"), paint("D", "right"), mv("right", 2))], new="door buttons")
     add(("Two loops", "Use one loop to go right and another to go up."),
         ("Dwie pętle", "Użyj jednej pętli, aby iść w prawo, i drugiej, aby iść w górę."),
-        [rep(3, mv("right", 1), take()), rep(3, mv("up", 1), take())], new="two loops one after the other")
+        [rep(5, mv("right", 1), take()), rep(4, mv("up", 1), take())], new="two loops one after the other")
     add(("Big steps", "Each stair is two fields wide and two fields high."),
         ("Wielkie stopnie", "Każdy stopień ma dwa pola szerokości i dwa pola wysokości."),
         [rep(3, mv("right", 2), mv("up", 2))], new="bigger steps")
     add(("Fire watch", "Put out every fire with the bucket."),
         ("Straż ogniowa", "Zgaś każdy ogień wiadrem."),
-        [take("b"), mv("down", 1), rep(3, clear("F", "right"), mv("right", 2), take())],
-        counts={"b": 3}, new="bucket and fire in a loop")
+        [take("b"), mv("down", 1), rep(5, clear("F", "right"), mv("right", 2), take())],
+        counts={"b": 5}, new="bucket and fire in a loop")
     add(("The snake path", "Follow the winding path with a loop."),
         ("Wężowa ścieżka", "Idź krętą ścieżką, używając pętli."),
         [rep(3, mv("right", 2), mv("down", 1), mv("right", 1), mv("up", 1))], new="a winding pattern")
@@ -161,7 +161,7 @@ def chapter_loops():
         new="use and collect in one loop")
     add(("Loop master", "Use everything: wood, water and coins, all in one loop."),
         ("Mistrz pętli", "Użyj wszystkiego: drewna, wody i monet, w jednej pętli."),
-        [take("w"), rep(3, mv("right", 1), take(), bridge("right"), mv("right", 1))], counts={"w": 3},
+        [take("w"), rep(5, mv("right", 1), take(), bridge("right"), mv("right", 1))], counts={"w": 5},
         clock=True, new="a longer loop under a step limit")
     return Chapter(3, 21, 22, "Loops", "Pętle", "Counted loops: repeat a few blocks a given number of times.",
                    levels)
@@ -487,9 +487,9 @@ def chapter_functions():
         ("Otwieracz skrzyń", "Funkcja, która bierze klucz i otwiera następną skrzynię."),
         [rep(3, call("F1"))], {"F1": ([], [mv("right", 1), take("g"), mv("right", 1), open_chest()])},
         new="chests in a function")
-    add(("Square dance", "A function walks one side of a square and collects its coin."),
-        ("Kwadratowy taniec", "Funkcja przechodzi jeden bok kwadratu i zbiera jego monetę."),
-        [call("F1"), call("F2"), call("F3")],
+    add(("Zigzag dance", "Each function walks one stretch and collects its coin. The path goes right, down, left, down and right again."),
+        ("Zygzakowaty taniec", "Każda funkcja przechodzi jeden odcinek i zbiera monetę. Droga prowadzi w prawo, w dół, w lewo, w dół i znów w prawo."),
+        [call("F1"), call("F2"), call("F3"), call("F2"), call("F1")],
         {"F1": ([], [mv("right", 3), take()]), "F2": ([], [mv("down", 3), take()]), "F3": ([], [mv("left", 2), take()])},
         new="three functions")
     add(("Stairs of stairs", "Call a stair function inside a loop inside another loop."),

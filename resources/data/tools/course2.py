@@ -201,29 +201,29 @@ def chapter_loops2():
     levels = [
         L(("Loop for two", "Both heroes walk the same stairs. Use a loop for each."),
           ("Pętla dla dwóch", "Obaj bohaterowie idą po takich samych schodach. Użyj pętli dla każdego."),
-          [hero("b1"), rep(3, mv("right", 1), mv("up", 1), take()), hero("main"), rep(3, mv("right", 1), mv("up", 1)), mv("right", 1)],
+          [hero("b1"), rep(5, mv("right", 1), mv("up", 1), take()), hero("main"), rep(5, mv("right", 1), mv("up", 1)), mv("right", 1)],
           starts={"main": (0, 0), "b1": (0, 5)}, concept="counted loop", new="loops for two heroes", ruler=True),
         L(("Coin train", "Collect the row of coins with a loop. The cracked floor breaks behind you, so never go back."),
           ("Pociąg monet", "Zbierz rząd monet, używając pętli. Pęknięta podłoga zapada się za tobą, więc nie wracaj."),
           [rep(4, paint("%", "right"), mv("right", 2), take())], concept="counted loop", new="cracked floor in a loop"),
         L(("Snakes for a friend", "The friend drives the snakes away with elixirs in a loop, then Plunio walks through."),
           ("Węże dla przyjaciela", "Przyjaciel w pętli przegania węże eliksirami, a potem Plunio przechodzi."),
-          [hero("b1"), mv("right", 1), take("p"), rep(3, clear("R", "down"), mv("right", 1)), hero("main"), mv("right", 4)],
-          counts={"p": 3}, starts={"main": (0, 0), "b1": (-1, 0)}, concept="counted loop", theme="Y", new="a loop for the friend"),
+          [hero("b1"), mv("right", 1), take("p"), rep(5, clear("R", "down"), mv("right", 1)), hero("main"), mv("right", 6)],
+          counts={"p": 5}, starts={"main": (0, 0), "b1": (-1, 0)}, concept="counted loop", theme="Y", new="a loop for the friend"),
         L(("Comb for two", "Each hero climbs its own comb."),
           ("Grzebień dla dwóch", "Każdy bohater wspina się na swój grzebień."),
-          [hero("b1"), rep(2, mv("up", 1), take(), mv("right", 1), mv("down", 1), mv("right", 1)), hero("main"),
-           rep(2, mv("down", 1), take(), mv("right", 1), mv("up", 1), mv("right", 1))],
+          [hero("b1"), rep(4, mv("up", 1), take(), mv("right", 1), mv("down", 1), mv("right", 1)), hero("main"),
+           rep(4, mv("down", 1), take(), mv("right", 1), mv("up", 1), mv("right", 1))],
           starts={"main": (0, 0), "b1": (-3, 0)}, concept="counted loop", new="two different loops"),
         L(("Bridges and doors", "Build a bridge, press a button, go through the door. Repeat."),
           ("Mosty i drzwi", "Zbuduj most, naciśnij przycisk, przejdź przez drzwi. Powtórz."),
-          [take("w"), rep(2, mv("right", 1), bridge("right"), mv("right", 2), press("d"), paint("D", "right"), mv("right", 1))],
-          counts={"w": 2}, concept="counted loop", new="a long loop body"),
+          [take("w"), rep(3, mv("right", 1), bridge("right"), mv("right", 2), press("d"), paint("D", "right"), mv("right", 1))],
+          counts={"w": 3}, concept="counted loop", new="a long loop body"),
         L(("Loop champion", "Loops for both heroes, with coins, rocks and water."),
           ("Mistrz pętli dla dwóch", "Pętle dla obu bohaterów, z monetami, skałami i wodą."),
-          [hero("b1"), mv("right", 1), take("w"), rep(2, mv("right", 1), bridge("right"), mv("right", 1)), hero("main"), take("p"),
-           rep(3, clear("R", "right"), mv("right", 1), mv("right", 1), take())],
-          counts={"p": 3, "w": 2}, starts={"main": (0, 0), "b1": (-2, 0)}, clock=True, concept="counted loop",
+          [hero("b1"), mv("right", 1), take("w"), rep(4, mv("right", 1), bridge("right"), mv("right", 1)), hero("main"), take("p"),
+           rep(5, clear("R", "right"), mv("right", 1), mv("right", 1), take())],
+          counts={"p": 5, "w": 4}, starts={"main": (0, 0), "b1": (-2, 0)}, clock=True, concept="counted loop",
           new="everything at once"),
     ]
     return Chapter(11, 163, 6, "Loops", "Pętle", "Counted loops, for one hero and for two.", levels)
@@ -504,8 +504,8 @@ def chapter_params():
     add(("Search function", "The function checks as many fields as you tell it."),
         ("Funkcja szukania", "Funkcja sprawdza tyle pól, ile jej powiesz."),
         [call("F1", 3), mv("down", 1), call("F1", 2)], check, new="ifs in a function with a parameter")
-    add(("Square function", "One function for all four sides of the square."), ("Funkcja kwadratu", "Jedna funkcja na wszystkie cztery boki kwadratu."),
-        [call("F1", 3), call("F2", 3), call("F3", 2)],
+    add(("Zigzag functions", "One function for each direction, with the length as its parameter. The path turns four times."), ("Funkcje zygzaka", "Jedna funkcja na każdy kierunek, z długością jako parametrem. Droga skręca cztery razy."),
+        [call("F1", 3), call("F2", 3), call("F3", 2), call("F2", 3), call("F1", 3)],
         {"F1": (["n"], [mv("right", "n"), take()]), "F2": (["n"], [mv("down", "n"), take()]), "F3": (["n"], [mv("left", "n"), take()])},
         new="three functions with parameters")
     bridges = {"F1": (["n"], [rep("n", mv("right", 1), bridge("right"), mv("right", 1))])}
@@ -529,7 +529,7 @@ def chapter_params():
     fork = {"F1": (["n"], [rep("n", *which_way("A"))])}
     add(("Fork function", "The function handles as many forks as the parameter says."),
         ("Funkcja rozwidleń", "Funkcja pokonuje tyle rozwidleń, ile mówi parametr."),
-        [mv("right", 1), call("F1", 2)], fork, new="if-else in a function")
+        [mv("right", 1), call("F1", 2), mv("down", 2), call("F1", 2)], fork, new="if-else in a function")
     add(("Missing parameter", "The call needs the right number. Fill it in."), ("Brakujący parametr", "Wywołanie potrzebuje właściwej liczby. Uzupełnij je."),
         [call("F1", 1), hole(call("F1", 3))], stairs, new="fill in a call")
     mixed = {"F1": (["n"], [rep("n", *coin_or_rock())])}
@@ -543,31 +543,31 @@ def chapter_params():
         {"F1": (["n"], [mv("right", "n"), take()]), "F2": (["m"], [call("F1", "m"), mv("up", 1)])}, new="passing a parameter on")
     fire = {"F1": (["n"], [rep("n", *rock_if(ch="&"), mv("right", 1))])}
     add(("Fire function", "Put out fires only where they burn."), ("Funkcja ognia", "Gaś ogień tylko tam, gdzie płonie."),
-        [take("b"), mv("down", 1), call("F1", 3)], fire, counts={"b": 3}, new="if in a function with a parameter")
+        [take("b"), mv("down", 1), call("F1", 3), mv("down", 2), call("F1", 3)], fire, counts={"b": 6}, new="if in a function with a parameter")
     add(("Big and small teeth", "Use the tooth function with many heights."), ("Duże i małe zęby", "Użyj funkcji zęba z wieloma wysokościami."),
         [call("F1", 1), call("F1", 3), call("F1", 2), call("F1", 3), mv("right", 1)], tooth, new="more calls")
     add(("Counted lianas", "Cut as many lianas as the parameter says."), ("Liany do policzenia", "Przetnij tyle lian, ile mówi parametr."),
-        [take("k"), mv("down", 1), call("F1", 3)], {"F1": (["n"], [rep("n", clear("L", "right"), mv("right", 1))])},
-        counts={"k": 3}, new="the knife in a function")
+        [take("k"), mv("down", 1), call("F1", 3), mv("down", 2), call("F1", 2)], {"F1": (["n"], [rep("n", clear("L", "right"), mv("right", 1))])},
+        counts={"k": 5}, new="the knife in a function")
     add(("Friend and function", "The friend breaks the rocks with the function, then Plunio walks."),
         ("Przyjaciel i funkcja", "Przyjaciel rozbija skały funkcją, a potem idzie Plunio."),
-        [hero("b1"), mv("right", 1), take("p"), call("F1", 3), hero("main"), mv("right", 5)],
-        {"F1": (["n"], [rep("n", mv("right", 1), clear("R", "down"))])}, counts={"p": 3}, starts={"main": (0, 0), "b1": (-1, -1)},
+        [hero("b1"), mv("right", 1), take("p"), call("F1", 3), mv("right", 2), call("F1", 2), hero("main"), mv("right", 8)],
+        {"F1": (["n"], [rep("n", mv("right", 1), clear("R", "down"))])}, counts={"p": 5}, starts={"main": (0, 0), "b1": (-1, -1)},
         new="the friend's function clears the way")
-    add(("Rectangle", "A function with two parameters walks a rectangle."), ("Prostokąt", "Funkcja z dwoma parametrami przechodzi prostokąt."),
-        [call("F1", 4, 2)], {"F1": (["a", "b"], [mv("right", "a"), take(), mv("down", "b"), take(), mv("left", "a"), take(), mv("up", 1)])},
+    add(("Two rectangles", "A function with two parameters walks a rectangle. Walk two of them, one below the other."), ("Dwa prostokąty", "Funkcja z dwoma parametrami przechodzi prostokąt. Przejdź dwa, jeden pod drugim."),
+        [call("F1", 4, 2), mv("down", 3), call("F1", 4, 2)], {"F1": (["a", "b"], [mv("right", "a"), take(), mv("down", "b"), take(), mv("left", "a"), take(), mv("up", 1)])},
         new="a rectangle")
     add(("Search and walk", "The function searches for coins; a loop calls it."), ("Szukaj i idź", "Funkcja szuka monet, a pętla ją wywołuje."),
         [rep(2, call("F1", 3), mv("down", 1))], check, new="a searching function in a loop")
     add(("Growing stairs function", "Call the stair function with a growing number."), ("Funkcja rosnących schodów", "Wywołuj funkcję schodów z rosnącą liczbą."),
         [setvar("a", 1), rep(3, call("F1", "a", 1), setvar("a", "a + 1"))], zig, new="a variable and two parameters")
     add(("Long function", "A function with a loop and a choice inside."), ("Długa funkcja", "Funkcja z pętlą i wyborem w środku."),
-        [take("p"), mv("down", 1), take("k"), call("F1", 3)], {"F1": (["n"], [rep("n", *which_tool("U"), mv("right", 1))])},
-        counts={"p": 3, "k": 3}, new="if-else in a function with a loop")
+        [take("p"), mv("down", 1), take("k"), call("F1", 3), mv("down", 2), call("F1", 3)], {"F1": (["n"], [rep("n", *which_tool("U"), mv("right", 1))])},
+        counts={"p": 6, "k": 6}, new="if-else in a function with a loop")
     add(("Parameter master", "Functions with parameters for every part of the way."), ("Mistrz parametrów", "Funkcje z parametrami na każdą część drogi."),
-        [take("p"), call("F1", 2), call("F2", 2), mv("right", 1)],
+        [take("p"), call("F1", 2), call("F2", 2), call("F1", 1), mv("right", 1)],
         {"F1": (["n"], [rep("n", clear("R", "right"), mv("right", 1), mv("right", 1), take())]), "F2": (["n"], [mv("up", "n"), take()])},
-        counts={"p": 2}, clock=True, new="everything at once")
+        counts={"p": 3}, clock=True, new="everything at once")
     return Chapter(16, 240, 30, "Functions with parameters", "Funkcje z parametrami",
                    "Functions with parameters: one function, different numbers.", levels)
 

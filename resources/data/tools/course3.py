@@ -255,9 +255,9 @@ def chapter_loops3():
     m.add(("Comb loop", "Walk the comb with a loop."), ("Pętla grzebienia", "Przejdź grzebień pętlą."),
           [rep(3, mv("down", 2), take(), mv("right", 1), mv("up", 2), mv("right", 1))], new="a comb downwards")
     m.add(("Trap loop", "Jam the traps with branches in a loop."), ("Pętla pułapek", "Zablokuj pułapki gałęziami w pętli."),
-          [take("p"), rep(3, clear("R", "right"), mv("right", 1))], counts={"p": 3}, theme="T", new="tools in a loop")
+          [take("p"), rep(5, clear("R", "right"), mv("right", 1))], counts={"p": 5}, theme="T", new="tools in a loop")
     m.add(("Bridge loop", "Build the bridges with a loop."), ("Pętla mostów", "Zbuduj mosty pętlą."),
-          [take("w"), rep(2, mv("right", 1), bridge("right"), mv("right", 2), take())], counts={"w": 2}, new="bridges")
+          [take("w"), rep(4, mv("right", 1), bridge("right"), mv("right", 2), take())], counts={"w": 4}, new="bridges")
     m.add(("Door loop", "Press and pass, again and again."), ("Pętla drzwi", "Naciśnij i przejdź, raz za razem."),
           [rep(3, mv("right", 1), press("d"), paint("D", "right"), mv("right", 1))], new="doors in a loop")
     m.add(("Key loop", "Take a key, open a chest, again."), ("Pętla kluczy", "Weź klucz, otwórz skrzynię i jeszcze raz."),
@@ -266,10 +266,10 @@ def chapter_loops3():
           [rep(4, mv("right", 1), hole(take()))], new="fill in the missing code")
     m.add(("Figure loop", "Figures stand in the way. Give each one its note, and it steps aside."),
           ("Pętla postaci", "Na drodze stoją postacie. Daj każdej jej liścik, a zejdzie z drogi."),
-          [rep(2, mv("right", 1), take("q"), mv("right", 1), say("right"), paint("N", "right"), paint("_", (-1, 1)), mv("right", 2))],
+          [rep(3, mv("right", 1), take("q"), mv("right", 1), say("right"), paint("N", "right"), paint("_", (-1, 1)), mv("right", 2))],
           new="figures in a loop")
     m.add(("Two loops for one way", "One loop goes right, the next goes down."), ("Dwie pętle na jedną drogę", "Jedna pętla idzie w prawo, następna w dół."),
-          [rep(3, mv("right", 1), take()), rep(2, mv("down", 1), take())], new="two loops")
+          [rep(5, mv("right", 1), take()), rep(4, mv("down", 1), take())], new="two loops")
     m.add(("Loop race", "Use loops and finish within the step limit."), ("Wyścig pętli", "Użyj pętli i skończ, zanim skończą się kroki."),
           [rep(5, mv("right", 1), take()), mv("up", 1)], clock=True, new="the step limit")
     return Chapter(19, 302, 11, "Loops", "Pętle powtórzeń", "Counted loops, with a friend's program beside.", m.levels)
@@ -307,11 +307,11 @@ def chapter_nested3():
     m.add(("Nest of coins", "A loop inside a loop collects the rows."), ("Gniazdo monet", "Pętla w pętli zbiera rzędy."),
           [rep(2, rep(3, mv("right", 1), take()), mv("down", 1), mv("left", 3), mv("down", 1))], new="nested loops", ruler=True)
     m.add(("Nest of stairs", "Each big stair has two small ones."), ("Gniazdo schodów", "Każdy duży stopień ma dwa małe."),
-          [rep(2, rep(2, mv("right", 1), mv("up", 1)), take())], new="stairs in stairs")
+          [rep(3, rep(2, mv("right", 1), mv("up", 1)), take())], new="stairs in stairs")
     m.add(("Nest of checks", "Check every field of every row."), ("Gniazdo sprawdzeń", "Sprawdź każde pole w każdym rzędzie."),
           [rep(2, rep(3, mv("right", 1), *maybe_coin()), mv("down", 1), mv("left", 3), mv("down", 1))], new="ifs in nested loops")
     m.add(("Nest of gates", "Open the gates with figurines, row by row."), ("Gniazdo bram", "Otwieraj bramy figurkami, rząd po rzędzie."),
-          [take("p"), rep(2, rep(2, clear("R", "right"), mv("right", 1)), mv("down", 1))], counts={"p": 4}, theme="G",
+          [take("p"), rep(3, rep(2, clear("R", "right"), mv("right", 1)), mv("down", 1))], counts={"p": 6}, theme="G",
           new="tools in nested loops")
     m.add(("Nest of teeth", "Climb every tooth."), ("Gniazdo zębów", "Wejdź na każdy ząb."),
           [rep(3, rep(2, mv("up", 1), take()), mv("right", 1), mv("down", 2), mv("right", 1))], new="teeth")
@@ -551,28 +551,28 @@ def chapter_functions3():
         [take("w"), call("F1", 2), mv("down", 1), call("F1", 1)],
         {"F1": (["n"], [rep("n", mv("right", 1), bridge("right"), mv("right", 1))])}, "bridges", counts={"w": 3})
     add(("Chest function again", "A function opens n chests."), ("Znowu funkcja skrzyń", "Funkcja otwiera n skrzyń."),
-        [call("F1", 2)], {"F1": (["n"], [rep("n", mv("right", 1), take("g"), mv("right", 1), open_chest())])}, "chests")
+        [call("F1", 2), mv("down", 2), call("F1", 2)], {"F1": (["n"], [rep("n", mv("right", 1), take("g"), mv("right", 1), open_chest())])}, "chests")
     add(("Fork function again", "A function passes n forks."), ("Znowu funkcja rozwidleń", "Funkcja pokonuje n rozwidleń."),
-        [mv("right", 1), call("F1", 3)], {"F1": (["n"], [rep("n", *which_way())])}, "if-else in a function")
+        [mv("right", 1), call("F1", 3), mv("down", 2), call("F1", 2)], {"F1": (["n"], [rep("n", *which_way())])}, "if-else in a function")
     add(("Tool function", "A function chooses the tool n times."), ("Funkcja narzędzi", "Funkcja wybiera narzędzie n razy."),
-        tools_for("W") + [call("F1", 3)], {"F1": (["n"], [rep("n", *which_tool("W"), mv("right", 1))])}, "tools in a function",
-        counts={"k": 3, "b": 3})
+        tools_for("W") + [call("F1", 3), mv("down", 2), call("F1", 3)], {"F1": (["n"], [rep("n", *which_tool("W"), mv("right", 1))])}, "tools in a function",
+        counts={"k": 6, "b": 6})
     add(("Function in a function", "One function calls another."), ("Funkcja w funkcji", "Jedna funkcja wywołuje drugą."),
         [call("F2", 2), call("F2", 1)], {"F1": (["n"], [mv("right", "n"), take()]), "F2": (["m"], [call("F1", "m"), mv("down", 1)])},
         "passing a parameter on")
     add(("Growing argument", "Call the function with a growing variable."), ("Rosnący argument", "Wywołuj funkcję z rosnącą zmienną."),
         [setvar("a", 1), rep(3, call("F1", "a"), setvar("a", "a + 1"))], step_n, "a variable as the argument")
-    add(("Square function again", "Three functions walk the square."), ("Znowu funkcja kwadratu", "Trzy funkcje przechodzą kwadrat."),
-        [call("F1", 2), call("F2", 2), call("F3", 1)],
+    add(("Zigzag functions again", "Three functions walk the zigzag: right, down, left, down and right."), ("Znowu funkcje zygzaka", "Trzy funkcje przechodzą zygzak: w prawo, w dół, w lewo, w dół i w prawo."),
+        [call("F1", 2), call("F2", 2), call("F3", 1), call("F2", 2), call("F1", 2)],
         {"F1": (["n"], [mv("right", "n"), take()]), "F2": (["n"], [mv("down", "n"), take()]), "F3": (["n"], [mv("left", "n"), take()])},
         "three functions")
     add(("Missing argument", "The call needs a number."), ("Brakujący argument", "Wywołanie potrzebuje liczby."),
         [call("F1", 2), hole(call("F1", 1))], walk, "fill in a call")
     add(("Fire function again", "Put out fires only where they burn."), ("Znowu funkcja ognia", "Gaś ogień tylko tam, gdzie płonie."),
-        [take("b"), mv("down", 1), call("F1", 4)], {"F1": (["n"], [rep("n", *rock_if(ch="&"), mv("right", 1))])},
-        "checks in a function", counts={"b": 4})
-    add(("Rectangle again", "Walk a rectangle with one function."), ("Znowu prostokąt", "Przejdź prostokąt jedną funkcją."),
-        [call("F1", 3, 2)], {"F1": (["a", "b"], [mv("right", "a"), take(), mv("down", "b"), take(), mv("left", "a"), take(), mv("up", 1)])},
+        [take("b"), mv("down", 1), call("F1", 4), mv("down", 2), call("F1", 3)], {"F1": (["n"], [rep("n", *rock_if(ch="&"), mv("right", 1))])},
+        "checks in a function", counts={"b": 7})
+    add(("Two rectangles again", "Walk two rectangles, one below the other, with one function."), ("Znowu dwa prostokąty", "Przejdź dwa prostokąty, jeden pod drugim, jedną funkcją."),
+        [call("F1", 3, 2), mv("down", 3), call("F1", 3, 2)], {"F1": (["a", "b"], [mv("right", "a"), take(), mv("down", "b"), take(), mv("left", "a"), take(), mv("up", 1)])},
         "a rectangle")
     add(("Two friends' function", "Both heroes use one function in their own programs."), ("Funkcja dwóch przyjaciół", "Obaj bohaterowie używają jednej funkcji we własnych programach."),
         [("RUN_main", [hero("b1"), call("F1", 2), call("F1", 1)]), ("RUN_main", [call("F1", 1), call("F1", 2), mv("up", 1)])], step_n,
@@ -583,8 +583,8 @@ def chapter_functions3():
         {"F1": ([], [group_new("coin4"), twhl(not_sees("PLANT"), 4, mv("right", 1), group_cell()), collect(),
                      twhl("INVISIBLE != FIELD_RIGHT", 1, mv("right", 1))])}, "a condition loop in a function")
     add(("Lianas function again", "Cut n lianas."), ("Znowu funkcja lian", "Przetnij n lian."),
-        [take("k"), mv("down", 1), call("F1", 3)], {"F1": (["n"], [rep("n", clear("L", "right"), mv("right", 1))])}, "the knife",
-        counts={"k": 3})
+        [take("k"), mv("down", 1), call("F1", 3), mv("down", 2), call("F1", 2)], {"F1": (["n"], [rep("n", clear("L", "right"), mv("right", 1))])}, "the knife",
+        counts={"k": 5})
     add(("Zigzag function again", "Right a, up b."), ("Znowu funkcja zygzaka", "W prawo a, w górę b."),
         [call("F1", 2, 1), call("F1", 1, 2), call("F1", 2, 1)], {"F1": (["a", "b"], [mv("right", "a"), take(), mv("up", "b")])},
         "changing both arguments")
@@ -595,11 +595,11 @@ def chapter_functions3():
     add(("Function race", "Use functions within the step limit."), ("Wyścig funkcji", "Użyj funkcji, zanim skończą się kroki."),
         [rep(4, call("F1", 1))], walk, "the step limit", clock=True)
     add(("Coin or rock function again", "The function handles n mixed fields."), ("Znowu funkcja monet i skał", "Funkcja radzi sobie z n mieszanymi polami."),
-        [take("p"), call("F1", 3)], {"F1": (["n"], [rep("n", *coin_or_rock())])}, "mixed fields", counts={"p": 3})
+        [take("p"), call("F1", 3), mv("down", 2), call("F1", 3)], {"F1": (["n"], [rep("n", *coin_or_rock())])}, "mixed fields", counts={"p": 6})
     add(("Stair function in nests", "Call the stair function in nested loops."), ("Funkcja schodów w gniazdach", "Wywołaj funkcję schodów w pętlach zagnieżdżonych."),
         [rep(2, rep(2, call("F1")), mv("right", 1), take())], stair, "a call in nested loops")
     add(("Parameter and if", "The function checks n fields for rocks."), ("Parametr i warunek", "Funkcja sprawdza n pól, czy są na nich skały."),
-        [take("p"), call("F1", 4)], {"F1": (["n"], [rep("n", *rock_if(), mv("right", 1))])}, "rocks in a function", counts={"p": 4})
+        [take("p"), call("F1", 4), mv("down", 2), call("F1", 3)], {"F1": (["n"], [rep("n", *rock_if(), mv("right", 1))])}, "rocks in a function", counts={"p": 7})
     add(("Search function in a loop", "A loop calls the search function for every row."), ("Funkcja szukania w pętli", "Pętla wywołuje funkcję szukania dla każdego rzędu."),
         [rep(2, call("F1"), mv("down", 1), twhl("INVISIBLE != FIELD_LEFT", 5, mv("left", 1)), mv("down", 1))],
         {"F1": ([], [group_new("coin4"), twhl(not_sees("PLANT"), 4, mv("right", 1), group_cell()), collect(),
@@ -609,13 +609,13 @@ def chapter_functions3():
         "three parameters")
     add(("Friend's rock function", "The friend breaks the rocks with a function in its own program; Plunio waits."),
         ("Funkcja skał przyjaciela", "Przyjaciel rozbija skały funkcją we własnym programie, a Plunio czeka."),
-        [("RUN_main", [hero("b1"), mv("right", 1), take("p"), call("F1", 3)]), ("RUN_main", [wait(8), mv("right", 4)])],
-        {"F1": (["n"], [rep("n", mv("right", 1), clear("R", "up"))])}, "a friend's function and a wait", counts={"p": 3},
+        [("RUN_main", [hero("b1"), mv("right", 1), take("p"), call("F1", 3), mv("right", 2), call("F1", 2)]), ("RUN_main", [wait(16), mv("right", 8)])],
+        {"F1": (["n"], [rep("n", mv("right", 1), clear("R", "up"))])}, "a friend's function and a wait", counts={"p": 5},
         starts={"main": (0, 0), "b1": (1, -1)})
     add(("Function champion", "Functions with parameters, loops and checks."), ("Mistrz funkcji z parametrami", "Funkcje z parametrami, pętlami i sprawdzaniem."),
-        [take("p"), call("F1", 2), call("F2", 2), mv("right", 1)],
+        [take("p"), call("F1", 2), call("F2", 2), call("F1", 2), mv("right", 1)],
         {"F1": (["n"], [rep("n", *rock_if(), mv("right", 1))]), "F2": (["n"], [rep("n", mv("up", 1), *maybe_coin())])},
-        "everything at once", counts={"p": 2}, clock=True)
+        "everything at once", counts={"p": 4}, clock=True)
     add(("Grand finale", "The last level: use everything you have learned."), ("Wielki finał", "Ostatni poziom: wykorzystaj wszystko, czego się nauczyłeś."),
         [take("p"), setvar("a", 1), rep(2, call("F1", "a"), setvar("a", "a + 1")), call("F2")],
         {"F1": (["n"], [rep("n", *coin_or_rock())]), "F2": ([], [mv("down", 1), group_new("coin4"),

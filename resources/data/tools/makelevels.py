@@ -419,6 +419,12 @@ def write_first_plan():
     chapterkit.write_plan(os.path.join(PLANS, "chapter-01.md"), chapter, rows)
 
 
+# What a chapter's levels must need, by the concept they teach; the level checker measures it.
+NEEDS = {"counted loop": "loop", "nested loops": "loop", "nested loops with ifs": "loop",
+         "if": "if", "if-else": "if", "if inside a loop": "if", "if-else inside a loop": "if",
+         "variables": "variable", "functions": "function", "functions with parameters": "function"}
+
+
 def write_courses():
     import chapterkit
     import levelkit
@@ -431,6 +437,7 @@ def write_courses():
             names[lang][plan[lang][0]] = n
     index = len(CHAPTER)
     clashes = []
+    chapters = [{"number": 1, "first": 0, "size": len(CHAPTER), "concept": "navigation", "need": ""}]
     for course in (course1, course2, course3):
         taught = set(course.TAUGHT_BEFORE)
         for chapter in course.chapters():
@@ -456,10 +463,16 @@ def write_courses():
                                         "instructionText": getattr(lvl, lang)[1]} for lang in ("pl", "en")}
                 plan.append((n, lvl.en[0], lvl.concept, lvl.new, board.columns, board.rows, solution.length()))
             taught |= chapter_used - {"hero:main"}
+            concepts = sorted({lvl.concept for lvl in chapter.levels})
+            assert len(concepts) == 1, "chapter %d teaches %r" % (chapter.number, concepts)
+            chapters.append({"number": chapter.number, "first": chapter.first, "size": chapter.size,
+                             "concept": concepts[0], "need": NEEDS.get(concepts[0], "")})
             write_json(os.path.join(TEXTS_DIR, "chapter-%02d.json" % chapter.number), texts)
             chapterkit.write_plan(os.path.join(PLANS, "chapter-%02d.md" % chapter.number), chapter, plan)
             index += chapter.size
     assert not clashes, "\n".join(clashes)
+    write_json(os.path.join(PLANS, "chapters.json"),
+               {"serialId": os.path.basename(LEVEL_DIR), "chapters": chapters})
 
 
 def package_rows():
