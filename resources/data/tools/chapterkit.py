@@ -12,6 +12,10 @@ class Level:
 
     def __init__(self, en, pl, events, functions=None, concept="", new="", rows=None, extra=None,
                  counts=None, starts=None, finish=True, clock=False, ruler=False, variables=(), theme=None):
+        # What the level was written with, so that a longer version of it can be drawn (grown).
+        self._written = dict(en=en, pl=pl, events=events, functions=functions, concept=concept, new=new,
+                             rows=rows, extra=extra, counts=counts, starts=starts, finish=finish, clock=clock,
+                             ruler=ruler, variables=variables, theme=theme)
         if events and isinstance(events[0], tuple) and not (isinstance(events[0][0], str) and
                                                             (events[0][0].startswith("RUN_") or
                                                              events[0][0].startswith("MESSAGE_"))):
@@ -69,6 +73,23 @@ class Level:
                     return K.trace(self.events, self.functions, starts, finish)
             raise
 
+    def grown(self, factor):
+        """The same level with its outer counted loops, its while loops' drawn rounds, the numbers
+        it passes to functions and its piles of tools `factor` times as long: a longer path on a
+        larger board, drawn anew from the longer solution. None for a level given as a map."""
+        w = dict(self._written)
+        if w["rows"] is not None:
+            return None
+        events = w["events"]
+        if events and isinstance(events[0], tuple) and not (isinstance(events[0][0], str) and
+                                                            (events[0][0].startswith("RUN_") or
+                                                             events[0][0].startswith("MESSAGE_"))):
+            events = [("RUN_main", events)]
+        w["events"] = [(t, _longer(st, factor)) for t, st in events]
+        w["functions"] = {n: (p, _longer(st, factor)) for n, (p, st) in (w["functions"] or {}).items()}
+        w["counts"] = {ch: n * factor if ch in K.ITEM_CHARS else n for ch, n in (w["counts"] or {}).items()}
+        return Level(**w)
+
     def programs(self):
         fns = {n: (p, K.strip_drawing(s)) for n, (p, s) in self.functions.items()}
         sol = K.Program([(t, K.strip_drawing(s)) for t, s in self.events], fns)
@@ -82,6 +103,33 @@ class Level:
 
     def board(self):
         return K.Board(self.rows, extra=self.extra, counts=self.counts)
+
+
+def _longer(steps, factor, depth=0):
+    """Steps whose outermost counted loops repeat `factor` times as often; while loops are drawn
+    that much longer, and number arguments of calls grow alike."""
+    out = []
+    for s in steps:
+        kind = s[0]
+        if kind == "repeat":
+            n = s[1] * factor if isinstance(s[1], int) and depth == 0 else s[1]
+            out.append(("repeat", n, _longer(s[2], factor, depth + 1)))
+        elif kind == "while":
+            rest = tuple(s[3:])
+            if rest and depth == 0:
+                rest = (rest[0] * factor,) + rest[1:]
+            out.append(("while", s[1], _longer(s[2], factor, depth + 1)) + rest)
+        elif kind == "if":
+            out.append(("if", s[1], _longer(s[2], factor, depth), None if s[3] is None else _longer(s[3], factor, depth)))
+        elif kind == "hole":
+            out.append(("hole", _longer([s[1]], factor, depth)[0]))
+        elif kind == "drawn":
+            out.append(("drawn", _longer([s[1]], factor, depth)[0], s[2]))
+        elif kind == "call" and depth == 0:
+            out.append(("call", s[1], [str(int(a) * factor) if a.isdigit() else a for a in s[2]]))
+        else:
+            out.append(s)
+    return out
 
 
 def _gather_piles(steps, piles):

@@ -20,7 +20,7 @@ Teleports, exits and buttons pair up in reading order. Other characters are decl
 import json
 
 FLOORS = ["image-1a.png", "image-1b.png", "image-1c.png", "image-1d.png"]
-SIZES = [(10, 5), (12, 6), (14, 7), (16, 8)]
+SIZES = [(10, 5), (12, 6), (14, 7), (16, 8), (18, 9)]
 
 COIN_PICTURE = "collect/action-collect-object-primary.png"
 ITEM_PICTURES = {

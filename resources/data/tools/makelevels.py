@@ -15,6 +15,7 @@ meant outcomes (two-player.json) and a plan per mission. Map legend here:
 """
 import json
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -192,11 +193,11 @@ CHAPTER = [
          en=("Up the stairs", "Climb the stairs step by step: right and up, right and up again."),
          pl=("Po schodach", "Wejdź po schodach krok po kroku: w prawo i w górę, i jeszcze raz.")),
     dict(rows=["..........",
-               "..........",
-               ".S__c__E..",
+               ".S__c.....",
+               "....__E...",
                "..........",
                ".........."],
-         solution=[("move-right", 3), ("collect",), ("move-right", 3)], moves=ALL, collect=True,
+         solution=[("move-right", 3), ("collect",), ("move-down", 1), ("move-right", 2)], moves=ALL, collect=True,
          en=("Collect the coin", "Stop on the coin, collect it and go on to the exit."),
          pl=("Zbierz monetę", "Zatrzymaj się na monecie, zbierz ją i idź dalej do wyjścia.")),
     dict(rows=["..........",
@@ -425,6 +426,58 @@ NEEDS = {"counted loop": "loop", "nested loops": "loop", "nested loops with ifs"
          "variables": "variable", "functions": "function", "functions with parameters": "function"}
 
 
+# How much longer than written each chapter's paths are drawn: the first chapters of each course
+# stay small, the later ones walk the large boards. A level keeps its written length when its
+# texts count things, when the tutorial's lessons point at its cells, or when the longer
+# version does not fit the largest board.
+GROWTH = {4: 2, 5: 2, 6: 2, 7: 2, 8: 2,
+          12: 2, 13: 2, 14: 2, 15: 2, 16: 2,
+          20: 2, 21: 2, 22: 2, 23: 2, 24: 2, 25: 2}
+TUTORIAL_LEVELS = {0, 4, 7, 13, 22, 81, 91, 96, 106, 130, 142, 260, 276, 282, 287}
+COUNTING_WORDS = re.compile(r"\b(two|three|four|five|six|twice|\d+|dwa|dwie|dwóch|trzy|trzech|cztery|pięć|sześć|dwa razy)\b",
+                            re.IGNORECASE)
+# Levels whose longer version the level checker does not pass (a friend's timing, a step limit
+# too tight for the longer path): they keep their written length.
+KEEP_LENGTH = {300, 360, 375, 384, 419, 421}
+# Levels that keep the chapter's length even where an earlier level has their shape.
+SAME_LENGTH = set()
+
+
+def shape(lvl):
+    """The cells a level's board draws, wherever they lie on it."""
+    grid = lvl.board().grid
+    cells = [(r, c) for r, row in enumerate(grid) for c, ch in enumerate(row) if ch != "."]
+    r0, c0 = min(r for r, _ in cells), min(c for _, c in cells)
+    return frozenset((r - r0, c - c0) for r, c in cells)
+
+
+def longer(lvl, factor):
+    """The level drawn `factor` times as long, or None when it cannot be."""
+    try:
+        out = lvl.grown(factor)
+        if out is not None:
+            out.board()
+        return out
+    except (AssertionError, StopIteration, IndexError, KeyError, ValueError):
+        return None
+
+
+def grown(n, chapter, lvl, shapes):
+    """The level as the chapter draws it: grown by the chapter's factor, and longer still when
+    an earlier level of the chapter has the same board shape."""
+    if n in TUTORIAL_LEVELS or n in KEEP_LENGTH or any(COUNTING_WORDS.search(t) for t in lvl.en + lvl.pl):
+        return lvl
+    factor = GROWTH.get(chapter.number, 1)
+    chosen = lvl if factor == 1 else (longer(lvl, factor) or lvl)
+    if shape(chosen) not in shapes or n in SAME_LENGTH:
+        return chosen
+    for f in (factor + 1, factor + 2):
+        other = longer(lvl, f)
+        if other is not None and shape(other) not in shapes:
+            return other
+    return chosen
+
+
 def write_courses():
     import chapterkit
     import levelkit
@@ -444,8 +497,11 @@ def write_courses():
             assert chapter.first == index, "chapter %d starts at %d, not %d" % (chapter.number, chapter.first, index)
             texts, plan = {}, []
             chapter_used = set()
+            shapes = set()
             for k, lvl in enumerate(chapter.levels):
                 n = index + k
+                lvl = grown(n, chapter, lvl, shapes)
+                shapes.add(shape(lvl))
                 solution, start = lvl.programs()
                 used = levelkit.blocks_used(solution)
                 chapter_used |= used
