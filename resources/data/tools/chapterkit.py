@@ -107,7 +107,7 @@ class Level:
 
 def _longer(steps, factor, depth=0):
     """Steps whose outermost counted loops repeat `factor` times as often; while loops are drawn
-    that much longer, and number arguments of calls grow alike."""
+    that much longer, and number arguments of calls and numbers given to variables grow alike."""
     out = []
     for s in steps:
         kind = s[0]
@@ -125,6 +125,8 @@ def _longer(steps, factor, depth=0):
             out.append(("hole", _longer([s[1]], factor, depth)[0]))
         elif kind == "drawn":
             out.append(("drawn", _longer([s[1]], factor, depth)[0], s[2]))
+        elif kind == "var" and depth == 0 and s[2].isdigit():
+            out.append(("var", s[1], str(int(s[2]) * factor)))
         elif kind == "call" and depth == 0:
             out.append(("call", s[1], [str(int(a) * factor) if a.isdigit() else a for a in s[2]]))
         else:

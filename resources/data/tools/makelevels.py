@@ -430,15 +430,15 @@ NEEDS = {"counted loop": "loop", "nested loops": "loop", "nested loops with ifs"
 # stay small, the later ones walk the large boards. A level keeps its written length when its
 # texts count things, when the tutorial's lessons point at its cells, or when the longer
 # version does not fit the largest board.
-GROWTH = {4: 2, 5: 2, 6: 2, 7: 2, 8: 2,
-          12: 2, 13: 2, 14: 2, 15: 2, 16: 2,
-          20: 2, 21: 2, 22: 2, 23: 2, 24: 2, 25: 2}
+GROWTH = {4: 2, 5: 2, 6: 3, 7: 3, 8: 3,
+          12: 2, 13: 2, 14: 3, 15: 3, 16: 3,
+          20: 2, 21: 2, 22: 3, 23: 3, 24: 3, 25: 3}
 TUTORIAL_LEVELS = {0, 4, 7, 13, 22, 81, 91, 96, 106, 130, 142, 260, 276, 282, 287}
 COUNTING_WORDS = re.compile(r"\b(two|three|four|five|six|twice|\d+|dwa|dwie|dwóch|trzy|trzech|cztery|pięć|sześć|dwa razy)\b",
                             re.IGNORECASE)
 # Levels whose longer version the level checker does not pass (a friend's timing, a step limit
 # too tight for the longer path): they keep their written length.
-KEEP_LENGTH = {300, 360, 375, 384, 419, 421}
+KEEP_LENGTH = {300, 360, 372, 375, 384, 392, 419, 421}
 # Levels that keep the chapter's length even where an earlier level has their shape.
 SAME_LENGTH = set()
 
@@ -468,7 +468,12 @@ def grown(n, chapter, lvl, shapes):
     if n in TUTORIAL_LEVELS or n in KEEP_LENGTH or any(COUNTING_WORDS.search(t) for t in lvl.en + lvl.pl):
         return lvl
     factor = GROWTH.get(chapter.number, 1)
-    chosen = lvl if factor == 1 else (longer(lvl, factor) or lvl)
+    chosen = lvl
+    for f in range(factor, 1, -1):
+        other = longer(lvl, f)
+        if other is not None:
+            chosen = other
+            break
     if shape(chosen) not in shapes or n in SAME_LENGTH:
         return chosen
     for f in (factor + 1, factor + 2):
