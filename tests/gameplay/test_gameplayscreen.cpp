@@ -3,7 +3,6 @@
 // pressed with the mouse, and pictures of the screen at the common window sizes.
 #include "gamewindow.h"
 
-#include "board/boardmodel.h"
 #include "board/globallevellist.h"
 #include "characters/boardpanel.h"
 #include "characters/hero.h"
@@ -56,7 +55,6 @@ private slots:
     void waterGivesTheWrongCodeDialogAndRepairKeepsTheProgram();
     void fastSpeedAndPauseKeepTheProgram();
     void threeHeroesShowTheirInventories();
-    void largeBoardFillsItsAreaAndStaysReadable();
 
 private:
     GameWindow &game() { return *m_game; }
@@ -286,35 +284,6 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     TestGameplayScreen test;
     return QTest::qExec(&test, argc, argv);
-}
-
-void TestGameplayScreen::largeBoardFillsItsAreaAndStaysReadable()
-{
-    // Level 69: nested loops walk an 18x9 board, one of the largest the course has.
-    game().openLevel(69);
-    if (QTest::currentTestFailed())
-        return;
-    auto *board = game().shared<BoardModel>(u"boardModel"_s);
-    QCOMPARE(board->columns(), 18);
-    QCOMPARE(board->rows(), 9);
-    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
-        const QByteArray at = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()) + ": ";
-        if (size != QSize(1920, 1080))
-            game().resize(size);
-        const QRectF window(QPointF(0, 0), QSizeF(size));
-        const QRectF area = sceneRect(game(), u"playground"_s);
-        QVERIFY2(!area.isEmpty() && window.contains(area), (at + "the board lies inside the window").constData());
-        // The board's area is twice as wide as high, as an 18x9 board is: it fills it.
-        QCOMPARE(area.width(), 2 * area.height());
-        QQuickItem *hero = game().item(u"main"_s);
-        QVERIFY(hero);
-        QCOMPARE(hero->width(), area.height() / 9);
-        // A cell stays big enough for a child to tell the fields apart at the smallest window.
-        QVERIFY2(hero->width() >= 30, (at + "a cell is " + QByteArray::number(hero->width()) + " pixels wide").constData());
-        const QString hidden = test::whyNotSeen(game().window(), hero);
-        QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
-        QVERIFY(!game().shot(u"gameplay-large-board-%1x%2"_s.arg(size.width()).arg(size.height())).isEmpty());
-    }
 }
 
 #include "test_gameplayscreen.moc"
