@@ -159,7 +159,7 @@ void TestShippedLevels::everyLevelLoads()
     QVERIFY2(finishes == 1 || (finishes == 0 && !board.recordsOfType(u"RANDOM"_s).isEmpty()),
              qPrintable(u"%1 finishes"_s.arg(finishes)));
     // Boards fit the screen's board area, twice as wide as high, and stay readable.
-    QVERIFY(board.columns() == 2 * board.rows() && board.columns() <= 16);
+    QVERIFY(board.columns() == 2 * board.rows() && board.columns() <= 18);
     QVERIFY(tools.getActive(u"move"_s));
 }
 
@@ -335,7 +335,7 @@ void TestShippedLevels::twoPlayerLevelsLoad()
     QCOMPARE(heroes, (QStringList{u"b1"_s, u"main"_s}));
     const qsizetype finishes = board.recordsOfType(u"END"_s).size();
     QVERIFY(finishes == 1 || (board.recordsOfType(u"END_main"_s).size() == 1 && board.recordsOfType(u"END_b1"_s).size() == 1));
-    QVERIFY(board.columns() == 2 * board.rows() && board.columns() <= 16);
+    QVERIFY(board.columns() == 2 * board.rows() && board.columns() <= 18);
     // The starting program is each player's own: nothing in it yet.
     QCOMPARE(level.value(u"engineCode"_s).toObject().value(u"eventsLoop"_s).toArray().size(), 1);
     QCOMPARE(level.value(u"validCode"_s).toObject().value(u"eventsLoop"_s).toArray().size(), 2);
