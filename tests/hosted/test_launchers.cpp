@@ -18,7 +18,6 @@
 
 #include "plunio_qml_plugins.h"
 
-#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtQml/QQmlApplicationEngine>
 #include <QtQml/QQmlContext>
