@@ -17,11 +17,12 @@ Item {
     // The block list of the main strip (the program the palette's blocks go into); the
     // gameplay screen may bind it to its own main strip's model.
     property var selectedBlockModel: blockStrips.blocksModel
-    // Steps left of the step limit, and whether the limit is on.
-    property int stepCounter: 0
-    property bool clockMode: false
-    property int clockCount: 0
+    // The action counter's core (shown, text); none: no counter.
+    property var counter: null
     property alias blockCateogryBackgroundColor: categoryBackground.color
+    // Blocks and category buttons light up under the pointer; the gameplay screen turns this
+    // off while a popup is open over the palette.
+    property bool blocksHoverEnable: !game.mobileVersion
 
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     readonly property real s: zr_style.spacing
@@ -74,7 +75,17 @@ Item {
                 checked: toolbar.palette.category === modelData.name
                 opacity: modelData.name === "hero" && !toolbar.palette.canUserAddHeroBlocks ? 0.5 : 1
                 isInEditMode: toolbar.palette.isInEditMode
+                hoverEnabled: (modelData.name === "other" || toolbar.blocksHoverEnable) && !zr_style.tutorialOverlayShown
                 onClicked: toolbar.palette.pressCategory(modelData.name)
+                // Heroes cannot be added inside a function: the button says so under the pointer.
+                onHoveredChanged: {
+                    if (modelData.name !== "hero" || toolbar.palette.canUserAddHeroBlocks)
+                        return
+                    if (hovered) {
+                        heroTip.state = "TEXT"
+                        heroTip.hide()
+                    }
+                }
             }
         }
     }
@@ -189,6 +200,9 @@ Item {
                     id: paletteBlock
                     block: slot.modelData
                     expanded: false
+                    // Hero blocks and the empty block always answer the pointer.
+                    hoverHighlight: toolbar.blocksHoverEnable || slot.modelData.family === 1
+                                    || slot.modelData.family === 2
                     onClicked: {
                         if (slot.modelData.name === "add-function")
                             toolbar.userAddedNewFunction()
@@ -234,11 +248,22 @@ Item {
         }
     }
 
+    // "Unavailable in functions": at the palette's left end, over the heroes button.
+    BoardTooltip {
+        id: heroTip
+        objectName: "characterTooltip"
+        z: 3
+        x: categoryRow.x
+        y: categoryRow.y - height
+        position: 'LEFT'
+        text: tr("app.toolbars.blocksToolbar.characterTooltip")
+    }
+
     // The action counter: steps left of the level's step limit.
     Rectangle {
         id: actionsCounter
         objectName: "actionsCounter"
-        visible: toolbar.clockMode
+        visible: !!toolbar.counter && toolbar.counter.shown
         width: 80 * vf
         height: 50 * vf
         y: -height
@@ -253,8 +278,9 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 4 * vf
+            objectName: "actionsCounterText"
             color: "#fff"
-            text: toolbar.stepCounter + "/" + toolbar.clockCount
+            text: toolbar.counter ? toolbar.counter.text : ""
         }
     }
 }
