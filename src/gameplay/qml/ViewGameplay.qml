@@ -434,7 +434,7 @@ View {
         id: regions
         anchors.fill: parent
         screen: viewGameplay
-        stepCounter: viewGameplay.stepCounter
+        tutorialFrame: viewGameplay.tutorialFrame
     }
 
     // The level editor's new-board dialog and its files; a new board clears the palette and
@@ -498,6 +498,7 @@ View {
         speedSwitchItem.globalPos = speedSwitchItem.mapToItem(tutorialFrame, 0, 0)
         const strip = regions.containerBlocks
         strip.globalPos = strip.mapToItem(tutorialFrame, 0, 0)
+        strip.publishTutorialAnchors()
         strip.btnDeleteCode.globalPos = strip.btnDeleteCode.mapToItem(tutorialFrame, 0, -strip.btnDeleteCode.height / 3)
         // Half a panel left of the end of the row's left margin, a quarter spacing on.
         inventoryMain.globalPos = inventoryRow.mapToItem(tutorialFrame,
