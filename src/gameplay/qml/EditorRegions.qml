@@ -50,6 +50,7 @@ Item {
     BlocksPath {
         id: thirdStrip
         objectName: "containerBlocks2"
+        enabled: !modeBar.repairVisible
         model: blockStrips.blocksModel2
         runningIndex: 2
         width: parent.width
@@ -62,6 +63,7 @@ Item {
     BlocksPath {
         id: secondStrip
         objectName: "containerBlocks1"
+        enabled: !modeBar.repairVisible
         model: blockStrips.blocksModel1
         runningIndex: 1
         clientId: 1
@@ -78,6 +80,8 @@ Item {
     BlocksPath {
         id: mainStrip
         objectName: "blockPath"
+        // After a failed run the strip waits, dimmed, for the repair button.
+        enabled: !modeBar.repairVisible
         property point globalPos: Qt.point(0, 0)
         Tutorial.globalPos: globalPos
         tutorialFrame: regions.tutorialFrame
