@@ -390,6 +390,10 @@ void TestOnscreenEditor::newAndRunningBlocksAreScrolledIntoView()
     }
     QVERIFY(drawnNamed(u"stripScrollBar"_s, u"blockPath"_s));
     QVERIFY(game().shots(u"onscreen-long-strip-scrolled"_s));
+    // A smaller window shrinks the blocks; the selected last one stays in view.
+    game().resize(QSize(1280, 800));
+    QTRY_VERIFY2(wholeInStrip(mainStrip()->at(33), &why), qPrintable(why));
+    game().resize(QSize(1920, 1080));
 
     // Back at the start, a block put after the first one is brought into view again.
     game().press(u"stripLeftArrow"_s);

@@ -36,6 +36,8 @@ Item {
     // whether it is a running block (shown with one block's room before it).
     property var pendingBlock: null
     property bool pendingRunning: false
+    // The strip jumps there instead of sliding (after a resize, which the child did not ask to see).
+    property bool pendingJump: false
     // The block that runs in this strip during a run.
     readonly property var runningBlock: !zr_blocksController.gameRunning ? null
                                         : runningIndex === 1 ? zr_blocksController.selectedBlock1
@@ -79,17 +81,26 @@ Item {
     function publishTutorialAnchors() {
         if (!tutorialFrame)
             return
-        const corner = strip.mapToItem(tutorialFrame, 0, 0)
+        // Each point's item stands where its point is, so the point is where it is drawn.
         for (let i = 0; i < tutorialAnchors.count; ++i) {
             const point = tutorialAnchors.itemAt(i)
             if (!point)
                 continue
             const row = point.modelData
-            point.globalPos = Qt.point(corner.x + leftArrow.width + row.blocks * bw,
-                                       row.above ? corner.y - strip.height - bw / 2 : corner.y)
+            point.x = leftArrow.width + row.blocks * bw
+            point.y = row.above ? -strip.height - bw / 2 : 0
+            point.globalPos = point.mapToItem(tutorialFrame, 0, 0)
         }
     }
-    onBwChanged: publishTutorialAnchors()
+    onBwChanged: {
+        publishTutorialAnchors()
+        keepSelectionInView()
+    }
+    // A window made smaller shrinks the blocks, not the scroll: the selected block stays seen.
+    function keepSelectionInView() {
+        if (autoBlocksFlick && model && zr_blocksController.selectedBlock && !zr_blocksController.gameRunning)
+            bringIntoView(zr_blocksController.selectedBlock, false, true)
+    }
     onHeightChanged: publishTutorialAnchors()
     onTutorialFrameChanged: publishTutorialAnchors()
 
@@ -97,12 +108,14 @@ Item {
     function flickToVisibleBlock(item) {
         scrollToItem(item, bw + gap, true)
     }
-    function scrollToItem(item, room, lead) {
+    function scrollToItem(item, room, lead, jump) {
         if (!item || view.contentWidth <= view.width)
             return
         const left = item.mapToItem(view.contentItem, 0, 0).x
+        scrollSlide.enabled = !jump
         view.contentX = blockStrips.scrollToShow(view.contentX, view.width, view.contentWidth, left, item.width,
                                                  room, lead)
+        scrollSlide.enabled = true
     }
     // The drawn view of a block of this strip's program; null when the strip does not draw it.
     function viewOf(block) {
@@ -125,11 +138,12 @@ Item {
             return
         const item = viewOf(strip.pendingBlock)
         if (item)
-            scrollToItem(item, strip.pendingRunning ? bw + gap : margin, strip.pendingRunning)
+            scrollToItem(item, strip.pendingRunning ? bw + gap : margin, strip.pendingRunning, strip.pendingJump)
     }
-    function bringIntoView(block, running) {
+    function bringIntoView(block, running, jump) {
         pendingBlock = block
         pendingRunning = running
+        pendingJump = !!jump
         pendingEnd.restart()
         Qt.callLater(showPendingBlock)
     }
@@ -255,7 +269,8 @@ Item {
         contentHeight: height
         interactive: contentWidth > width
         boundsBehavior: Flickable.StopAtBounds
-        Behavior on contentX { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+        onWidthChanged: strip.keepSelectionInView()
+        Behavior on contentX { id: scrollSlide; NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
         QQC.ScrollBar.horizontal: stripBar
 
         BlockRow {
