@@ -246,6 +246,15 @@ Item {
             height: blockRow.height
             MouseArea { anchors.fill: parent }
         }
+        // The blocks the row draws, from its first to its last shown one (the tutorial's point
+        // at "your blocks"); the row itself reaches on to the palette's empty right end.
+        Item {
+            objectName: "paletteDrawnBlocks"
+            x: blockRow.x + blockRow.shownLeft
+            y: blockRow.y
+            width: Math.max(0, Math.min(blockRow.contentWidth - blockRow.contentX + blockRow.originX, blockRow.shownRight) - blockRow.shownLeft)
+            height: blockRow.height
+        }
     }
 
     // "Unavailable in functions": at the palette's left end, over the heroes button.
