@@ -18,7 +18,9 @@ class WebSocketController;
 // clear, the toolbox of a newly loaded level) shows only what the level's toolbox offers; the
 // level editor's state (setEditMode) is the one place that switches this filter off. Its
 // blocks are made once and shared by every row that shows them; the function and variable
-// categories follow the function and variable lists.
+// categories follow the function and variable lists. In the level editor's state every
+// category and block is shown, "Other" included, and the eyes of the categories and of the
+// hero, move, action, loop and condition blocks switch them on and off in the toolbox.
 class Palette : public QObject
 {
     Q_OBJECT
@@ -40,6 +42,9 @@ class Palette : public QObject
     Q_PROPERTY(QStringList shownCategories READ shownCategories NOTIFY stateChanged)
     // "STATE_GAMEPLAY" or "STATE_EDITOR".
     Q_PROPERTY(QString state READ state WRITE setState NOTIFY stateChanged)
+    // The categories the level offers in play (their toolbox switch is on), which the
+    // categories' eyes show; "other" is never among them.
+    Q_PROPERTY(QStringList playCategories READ playCategories NOTIFY stateChanged)
 public:
     Palette(EditorController &editor, const BlockFactory &factory, WebSocketController *network = nullptr,
             QObject *parent = nullptr);
@@ -60,6 +65,12 @@ public:
     // Whether a category's button is shown (its toolbox switch, outside the editor).
     Q_INVOKABLE bool isCategoryShown(const QString &category) const;
     QStringList shownCategories() const;
+    QStringList playCategories() const;
+    // The level editor's eyes: a category, or a block of the hero, move, action, loop or
+    // condition category, is switched on or off in the level's toolbox. Nothing outside the
+    // editor's state, and nothing for "other", the functions and the variables.
+    Q_INVOKABLE void toggleCategory(const QString &category);
+    Q_INVOKABLE void toggleBlock(QObject *block);
     // A category button was pressed: its blocks that the toolbox offers.
     Q_INVOKABLE void pressCategory(const QString &category);
     // Opens "move", "function" or "variables" (any other text: "move"), filtered like a press.
@@ -87,6 +98,8 @@ private:
     QList<BlockItem *> twoPlayerRow() const;
     // The toolbox or the network role changed: the buttons and the row follow.
     void followToolbox();
+    // The blocks' eyes follow the toolbox's flags and the editor's state.
+    void followFlags();
 
     EditorController &m_editor;
     const BlockFactory &m_factory;
