@@ -304,8 +304,9 @@ bool Game::loadInto(const QString &url, const QJsonObject *document, int levelIn
             m_parts.instructions->fillFirstPageOfInstruction(match.captured(1).toInt());
     }
     readyLevel(restartLvl);
+    // A new level opens its first program, its title without the last level's number.
     if (!restartLvl)
-        m_parts.modeBar.switchStateTo(u"STATE_EVENT"_s);
+        m_parts.modeBar.newLevel();
     emit levelLoaded(levelIndex, restartLvl);
     return true;
 }

@@ -2,6 +2,7 @@
 #include "game/game.h"
 
 #include "editor/codeeditor.h"
+#include "editor/openprogram.h"
 #include "editor/programstrips.h"
 #include "editor/runningblockdisplay.h"
 #include "editor/blocklistset.h"
@@ -97,6 +98,9 @@ void Game::runClicked()
     if (m_parts.code) {
         // The strips show the first three programs; no call is followed and no strip is handed on.
         m_parts.code->running().startRun();
+        // The first program is the open one from now on: shown in the main strip during the
+        // run and the one edited after it.
+        m_parts.code->openProgram().openEvent(0);
         for (int row = 0; row < 3; ++row)
             m_parts.code->strips().setStrip(row, m_parts.editor.eventLists()->list(row));
     }

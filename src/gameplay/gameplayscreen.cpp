@@ -32,6 +32,7 @@ GameplayScreen::GameplayScreen(Style &style, SettingsModel &settings, StepRunner
     , m_network(network)
     , m_events(events)
     , m_texts(texts)
+    , m_actionCounter(new ActionCounter(settings, runner, this))
 {
     if (m_events)
         connect(m_events, &RecordListModel::countChanged, this, &GameplayScreen::relayout);

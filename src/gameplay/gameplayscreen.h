@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/actioncounter.h"
 #include "gameplay/boardgeometry.h"
 #include "gameplay/codearea.h"
 #include "gameplay/playbutton.h"
@@ -68,6 +69,8 @@ class GameplayScreen : public QObject
     // The rules of the Play button and of the speed switch (set once by the assembly).
     Q_PROPERTY(plunio::PlayButton *playButton READ playButton CONSTANT)
     Q_PROPERTY(plunio::SpeedSwitch *speedSwitch READ speedSwitch CONSTANT)
+    // The palette's action counter (the steps left of the level's step limit).
+    Q_PROPERTY(plunio::ActionCounter *actionCounter READ actionCounter CONSTANT)
     // Width of one battery gauge (28 vf) and the gap between two inventory panels, which makes
     // room for the gauge of the panel on its left while battery mode is on.
     Q_PROPERTY(double gaugeWidth READ gaugeWidth NOTIFY layoutChanged)
@@ -122,6 +125,7 @@ public:
     QRectF speedSwitchArea() const { return m_geometry.speedSwitch; }
     PlayButton *playButton() const { return m_playButton; }
     SpeedSwitch *speedSwitch() const { return m_speedSwitch; }
+    ActionCounter *actionCounter() const { return m_actionCounter; }
     // The run controls' rules; not owned.
     void setRunControls(PlayButton *playButton, SpeedSwitch *speedSwitch)
     {
@@ -182,6 +186,7 @@ private:
     BoardGeometry m_geometry;
     PlayButton *m_playButton = nullptr;
     SpeedSwitch *m_speedSwitch = nullptr;
+    ActionCounter *m_actionCounter;
 };
 
 } // namespace plunio

@@ -389,7 +389,10 @@ void ViewRoot::showLevelHelp(bool isCalledFromGameplay)
     emit levelHelpChanged();
     refillLevelHelp();
     m_screens.show(ScreenSet::LevelHelp);
-    emit switchGameplayState(0, false);
+    // Help from the gameplay's own button opens over its edit view, which stays as it was: the
+    // child comes back to the program or function that was open.
+    if (!isCalledFromGameplay)
+        emit switchGameplayState(0, false);
 }
 
 void ViewRoot::refillLevelHelp()
