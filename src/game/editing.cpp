@@ -156,9 +156,9 @@ void Game::rebuildRows(const QVariantList &blocks, const QVariantList &events, b
         m_parts.code->program().rebuild(blocks, events, removable);
 }
 
-QVariantMap Game::mergeCodes(const QStringList &texts)
+QVariantMap Game::mergeCodes(const QStringList &texts, QString *error)
 {
-    return mergePrograms(texts);
+    return mergePrograms(texts, error);
 }
 
 } // namespace plunio
