@@ -57,6 +57,8 @@ void TwoPlayerScreens::wire()
 
     connect(m_lobby, &LobbyState::goBack, &m_view, &ViewRoot::showMainMenu);
     connect(m_lobby, &LobbyState::userConfirms, this, [this, &screens](const QString &state) {
+        if (state == u"SERVER" && m_peer.isServer())
+            emit hostGameStarted();
         screens.hide(ScreenSet::MainPanel);
         m_heroChoice->show(state);
         screens.show(ScreenSet::ChooseCharacter);

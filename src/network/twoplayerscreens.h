@@ -71,6 +71,8 @@ public:
 
 signals:
     void testServerModeChanged();
+    // The host left its lobby for the hero choice: the players' slots now last the game.
+    void hostGameStarted();
 
 private:
     // Gives the broadcasters the role's service once a role is set.

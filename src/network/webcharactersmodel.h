@@ -55,6 +55,10 @@ public:
     Q_INVOKABLE QString getDataOfClient(int clientId) const;
     // Marks that client's row not connected and answers its hero; "" when no row holds it.
     Q_INVOKABLE QString getHeroOfClient(int clientId);
+    // Writes a whole row (a slot freed, or filled for the host's test mode); emits changed().
+    void setSlot(int row, const Slot &slot);
+    // Every row gives its hero back ("?", not chosen), keeping its client; emits changed().
+    void clearHeroes();
 
     // A hero id a slot can hold ("main", "b1", "b2") or "?" for none.
     static bool isSlotHero(const QString &name);

@@ -3,6 +3,7 @@
 #include "engine/scheduler.h"
 #include "network/accesscheck.h"
 #include "network/clientsocket.h"
+#include "network/loglimiter.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -16,14 +17,17 @@
 namespace plunio {
 
 class HostLink;
+class IncomingMessage;
 class WebCharactersModel;
 
 // The one object that knows the game's network role and carries every two-player message.
 // Without a role (this edition) it sends nothing and its socket stays inactive. In the client
 // role it owns the connection to a host, passes the access handshake and hands each frame on
 // as messageFromServerReceived(); in the host role it owns no socket: a HostLink given by the
-// hosting program delivers frames both ways, and the controller answers access requests
-// itself before a client's frames reach messageFromClientReceived().
+// hosting program delivers frames both ways, and the controller reads every frame once,
+// answers access requests itself (once per connection) and hands on only the frames of
+// connections it let in (messageFromClientReceived). What it drops is logged, a few lines per
+// connection at most.
 class WebSocketController : public QObject
 {
     Q_OBJECT
@@ -141,6 +145,12 @@ public:
     void setCodeFromServerReceived(bool received);
     bool shouldTryReconnect() const { return m_shouldTryReconnect; }
     void setShouldTryReconnect(bool on);
+    // Client: the token the host gave this player with its slot; the access request carries it
+    // when the client comes back, so the host gives it its own slot again. Empty: none.
+    QString rejoinToken() const { return m_rejoinToken; }
+    void setRejoinToken(const QString &token) { m_rejoinToken = token; }
+    // Host: at most a few lines per connection and kind (see LogLimiter).
+    LogLimiter &hostLog() { return m_hostLog; }
 
     // Client: connect to `ipAdress` on the current port (nothing while the socket is Open).
     Q_INVOKABLE void connect(const QString &ipAdress);
@@ -197,11 +207,17 @@ signals:
     void accessDenied();
     void serverError();
     void closed();
-    // Host: a client joined the list at `index` (or came back as a new client object).
-    void clientConnected(int index);
+    // Host: a connection opened / closed (its id is spent).
+    void clientConnected(int id);
+    void clientDisconnected(int id);
+    // Host: the connection `id` was let in; `rejoinToken` is what its request carried to prove
+    // it is a player coming back ("" for none). Raised before the allowance is sent.
+    void clientAdmitted(int id, const QString &rejoinToken);
+    // Host: a frame of a connection that was let in, read once (direct connections only).
+    void clientMessage(const plunio::IncomingMessage &message, int id);
     // Client: the host's edition, whose level folder the level list is to show.
     void editionChosen(const QString &editionId);
-    // Host: some client's closed flag or the list's length changed.
+    // Host: the number of open connections changed.
     void clientListChanged();
 
     void typeChanged();
@@ -232,13 +248,17 @@ private:
     // Opens or closes the socket to match the wanted active flag and address.
     void applySocket();
     void onAccessDenied();
-    void onHostFrame(const QString &message, int index);
+    void onHostFrame(const QString &message, int id);
+    // One line about a dropped frame of the connection `id`, within the log's bounds.
+    void logDrop(int id, const QString &kind, const QString &line);
 
     Scheduler &m_scheduler;
     QPointer<WebCharactersModel> m_slots;
     std::unique_ptr<ClientSocket> m_socket;
     QPointer<HostLink> m_hostLink;
     AccessCheck m_access;
+    LogLimiter m_hostLog;
+    QString m_rejoinToken;
     Scheduler::Handle m_accessTimeout = 0;
 
     int m_type = Unknown;

@@ -446,6 +446,7 @@ void ViewRoot::showMainMenu()
     if (m_gridPanel)
         m_gridPanel->refresh();
     m_screens.show(ScreenSet::Welcome);
+    emit mainMenuShown();
 }
 
 void ViewRoot::requestExitLevel()

@@ -364,6 +364,8 @@ signals:
     void helpPagesChanged();
     void viewsInitializedChanged();
     void mainMenuVisibleChanged();
+    // showMainMenu() has run: the menu is what the screen shows (a host's game has ended).
+    void mainMenuShown();
     void eventStripsChanged();
 
 private:
