@@ -82,6 +82,8 @@ UdpBroadcastReceiver::UdpBroadcastReceiver(quint16 port, QObject *parent)
     connect(m_socket, &QUdpSocket::readyRead, this, &UdpBroadcastReceiver::readPending);
 }
 
+quint16 UdpBroadcastReceiver::port() const { return m_socket->localPort(); }
+
 void UdpBroadcastReceiver::readPending()
 {
     while (m_socket->hasPendingDatagrams()) {

@@ -51,7 +51,7 @@ class WebSocketController : public QObject
     Q_PROPERTY(int clientId READ clientId WRITE setClientId NOTIFY clientIdChanged)
     // Set by the scenario runner for a host.
     Q_PROPERTY(bool testMode READ testMode WRITE setTestMode NOTIFY testModeChanged)
-    // Host: the length of the client list, closed clients included, at the last connection.
+    // Host: the number of open connections, players or not.
     Q_PROPERTY(int numberOfAllClients READ numberOfAllClients NOTIFY numberOfAllClientsChanged)
     // Accepted hero choices (host: only grows; client: 2 once the host says both chose).
     Q_PROPERTY(int numberOfReadyClients READ numberOfReadyClients WRITE setNumberOfReadyClients NOTIFY numberOfReadyClientsChanged)

@@ -9,8 +9,10 @@
 #include "network/herochoicestate.h"
 #include "network/lobbystate.h"
 #include "network/manualconnection.h"
+#include "network/udpdiscovery.h"
 #include "shell/appstate.h"
 
+#include <QtNetwork/QUdpSocket>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -28,6 +30,8 @@ private slots:
     void aHeardDatagramMustBeAnAddress_data();
     void aHeardDatagramMustBeAnAddress();
     void stoppingTheListeningBeforeItsEndGivesNoTimeOut();
+    void announcementsOverUdp_data();
+    void announcementsOverUdp();
 
     void connectionInfoHidesWhenBothPlayersAreBack();
     void connectionInfoWithNobodyBackMakesFiveAnnouncements();
@@ -159,6 +163,50 @@ void TestTwoPlayerRules::aHeardDatagramMustBeAnAddress()
         QTest::ignoreMessage(QtWarningMsg, "Discovery: ignored a datagram that does not name the address it came from");
     receiver.hear(text, sender);
     QCOMPARE(heard.count(), handedOn ? 1 : 0);
+}
+
+void TestTwoPlayerRules::announcementsOverUdp_data()
+{
+    QTest::addColumn<QString>("text");
+    // The datagram leaves from this machine's network address, or from its loopback address.
+    QTest::addColumn<bool>("fromLoopback");
+    QTest::addColumn<bool>("handedOn");
+    QTest::newRow("a host announcing the address it sends from") << u"own"_s << false << true;
+    QTest::newRow("127.0.0.1 from 127.0.0.1") << u"127.0.0.1"_s << true << false;
+    QTest::newRow("0.0.0.0") << u"0.0.0.0"_s << false << false;
+    QTest::newRow("255.255.255.255") << u"255.255.255.255"_s << false << false;
+    QTest::newRow("an address that is not the sender's") << u"10.9.8.7"_s << false << false;
+}
+
+void TestTwoPlayerRules::announcementsOverUdp()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, fromLoopback);
+    QFETCH(bool, handedOn);
+    const QString own = NetworkInterfaceAddresses().ipv4List().value(0);
+    if (own.isEmpty())
+        QSKIP("this machine has no network address besides loopback to send from");
+    ManualScheduler clock;
+    UdpBroadcastReceiver receiver(0);
+    QVERIFY(receiver.listening());
+    Broadcaster broadcaster(clock);
+    broadcaster.useReceiver(&receiver);
+    QSignalSpy heard(&broadcaster, &Broadcaster::receiveMsg);
+    broadcaster.receiveActive();
+    const QString announced = text == u"own" ? own : text;
+    if (!handedOn)
+        QTest::ignoreMessage(QtWarningMsg, "Discovery: ignored a datagram that does not name the address it came from");
+    QUdpSocket sender;
+    const QHostAddress from = fromLoopback ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(own);
+    QVERIFY(sender.bind(from, 0));
+    QCOMPARE(sender.writeDatagram(announced.toUtf8(), from, receiver.port()), qint64(announced.toUtf8().size()));
+    if (handedOn) {
+        QTRY_COMPARE(heard.count(), 1);
+        QCOMPARE(heard.first().first().toString(), own);
+    } else {
+        QTest::qWait(200);
+        QCOMPARE(heard.count(), 0);
+    }
 }
 
 void TestTwoPlayerRules::stoppingTheListeningBeforeItsEndGivesNoTimeOut()
