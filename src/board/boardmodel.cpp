@@ -278,6 +278,25 @@ QVariant BoardModel::getStartIndex(const QString &name) const
     return i < 0 ? QVariant::fromValue(nullptr) : QVariant(i);
 }
 
+QRect BoardModel::drawnCells() const
+{
+    QRect cells;
+    for (int i = 0; i < count() && m_columns > 0; ++i) {
+        if (m_records.at(i).type() != FieldTypes::INVISIBLE)
+            cells |= QRect(i % m_columns, i / m_columns, 1, 1);
+    }
+    return cells;
+}
+
+QRect BoardModel::firstCellOfType(const QString &type) const
+{
+    for (int i = 0; i < count() && m_columns > 0; ++i) {
+        if (m_records.at(i).type() == type)
+            return QRect(i % m_columns, i / m_columns, 1, 1);
+    }
+    return {};
+}
+
 QList<FieldRecord> BoardModel::recordsOfType(const QString &type) const
 {
     QList<FieldRecord> out;

@@ -23,6 +23,7 @@
 #include "board/levelserializable.h"
 
 #include <QtCore/QAbstractListModel>
+#include <QtCore/QRect>
 #include <QtCore/QJsonObject>
 #include <QtCore/QVariantList>
 
@@ -109,6 +110,11 @@ public:
     Q_INVOKABLE QVariantMap getFieldsByItems(const QStringList &items) const;
     // Copies of every record of one type, with "index" added.
     QList<FieldRecord> recordsOfType(const QString &type) const;
+    // The cells (column, row, columns, rows) of the smallest rectangle that holds every field
+    // drawn on the board (all but INVISIBLE ones), and the cell of the first field of `type`;
+    // an empty rectangle when there is none.
+    Q_INVOKABLE QRect drawnCells() const;
+    Q_INVOKABLE QRect firstCellOfType(const QString &type) const;
 
     // [{item, image}] the "use" block offers; [{item, image}] the conditions offer.
     Q_INVOKABLE QVariantList usefulTools() const;

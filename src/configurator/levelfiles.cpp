@@ -78,7 +78,9 @@ bool LevelFiles::write(const QString &path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(path + u": "_s + file.errorString());
-    if (file.write(bytes) != bytes.size()) {
+    // QSaveFile buffers: a write that fails on a full disk shows only when the buffer is
+    // flushed, and commit() alone would put the cut file in place of the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString error = file.errorString();
         file.cancelWriting();
         return fail(path + u": "_s + error);

@@ -26,6 +26,12 @@ PictureRef finishPictureOf(const QString &hero)
     return popup("draw_popup");
 }
 
+// The hero's picture for a lost run: worried, short of the finish; never a victory picture.
+PictureRef lossPictureOf(const QString &hero)
+{
+    return popup(hero == u"b1" ? "incomplete_code_b1" : "incomplete_code");
+}
+
 DialogText withLevelNumber(const char *name, int levelIndex)
 {
     return {finishText(name), TextPiece::plain(u" "_s + QString::number(levelIndex))};
@@ -46,11 +52,12 @@ const StateLook kStates[] = {
     {"STATE_CLIENT_GHOST", "title", "descriptionWinGhostCoop", nullptr},
     {"STATE_DRAW", "titleDraw", "descriptionDraw", "draw_popup"},
     {"STATE_DRAW_CLIENT", "titleDraw", "descriptionDraw", nullptr},
+    // The losses show the lost hero (lossPictureOf) or the coins left behind.
     {"STATE_LOSE", "titleLost", "descriptionLost", nullptr},
     {"STATE_LOSE_GHOST", "titleLost", "descriptionLostGhostMode", nullptr},
-    {"STATE_LOSE_COLLECT", "titleLost", "descriptionLostCollectMode", nullptr},
+    {"STATE_LOSE_COLLECT", "titleLost", "descriptionLostCollectMode", "coinsNotCollected"},
     {"STATE_LOSE_GHOST_CLIENT", "titleLost", "descriptionLostGhostMode", nullptr},
-    {"STATE_LOSE_COLLECT_CLIENT", "titleLost", "descriptionLostCollectMode", nullptr},
+    {"STATE_LOSE_COLLECT_CLIENT", "titleLost", "descriptionLostCollectMode", "coinsNotCollected"},
     {"STATE_LOSE_CLIENT", "titleLost", "descriptionLostClient", nullptr},
 };
 
@@ -91,7 +98,9 @@ DialogLook finishLook(const QString &state, const QString &winnerArgument, const
     const QString winner = s.role == DialogRole::Single ? QString() : winnerArgument;
     const bool last = s.isLastLevel();
     const bool nextChapter = state == u"STATE_MENU_NEXT" && last && !s.endsCourse() && s.nextChapterOffered;
-    const bool courseDone = last && s.endsCourse();
+    // With neither a next level nor a next chapter the child has finished the whole game.
+    const bool courseDone = last && (s.endsCourse() || (state == u"STATE_MENU_NEXT" && !nextChapter));
+    const bool lost = state.startsWith(u"STATE_LOSE");
 
     DialogLook look;
     switch (s.role) {
@@ -104,7 +113,8 @@ DialogLook finishLook(const QString &state, const QString &winnerArgument, const
             look.description = withLevelNumber("descriptionWinCoop", s.levelIndex);
         else
             look.description = withLevelNumber("descriptionLostComp", s.levelIndex);
-        look.picture = finishPictureOf(s.ownHero);
+        // The other hero's win is the client's loss.
+        look.picture = state == u"STATE_CLIENT" && !won ? lossPictureOf(s.ownHero) : finishPictureOf(s.ownHero);
         break;
     }
     case DialogRole::Host:
@@ -132,6 +142,8 @@ DialogLook finishLook(const QString &state, const QString &winnerArgument, const
         break;
     }
 
+    if (lost)
+        look.picture = lossPictureOf(s.role == DialogRole::Client ? s.ownHero : u"main"_s);
     if (const StateLook *own = stateLook(state)) {
         if (own->title)
             look.title = {finishText(own->title)};

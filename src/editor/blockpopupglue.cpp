@@ -354,11 +354,13 @@ void BlockPopupGlue::functionValuesAccepted(const QVariantList &paramValues)
         finish();
         return;
     }
-    call->setParamValues(paramValues);
     if (editing()) {
+        call->setParamValues(paramValues);
         m_blocks.setEditingBlock(false);
         editEngineBlock([&](QVariantMap &record) { record.insert(u"readFromContext"_s, paramValues); });
     } else {
+        // The call came from the palette: its values go into the new block only, so that the
+        // palette's block opens empty for the next call.
         const QVariantMap row = m_editor.getFunctionById(call->blockId());
         add(BlockEngine::createFunctionBlock(base(), call->subname(), row.value(u"mParameters"_s).toString(),
                                              paramValues, call->blockId()));

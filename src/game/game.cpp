@@ -161,6 +161,8 @@ void Game::wire()
         putProgram(m_backupCode);
         m_parts.field.panel->setDontRefresh(true);
         resetBoardAndRetry();
+        // Back to the edit view, where the ruler and the help button are offered again.
+        m_parts.navigation.switchGameplayState(0, false);
     };
     m_parts.dialogs.setAnswers(std::move(answers));
 }

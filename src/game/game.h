@@ -280,6 +280,8 @@ private:
     OutcomeRules m_rules;
 
     bool m_playerCode = false;
+    // A level is being loaded for the level editor (to edit it, play it there or go back to it).
+    bool m_loadingForEditor = false;
     QString m_codeFromServer;
     int m_editedLevelIndex = 0;
     QString m_validCode;

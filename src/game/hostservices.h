@@ -5,10 +5,10 @@
 
 namespace plunio {
 
-// The state functions of a hosting player: the game hands it the child's programs and coin
-// counts and asks it for saved programs (it answers later, outside the game controller). This
-// edition's root supplies them as functions that do nothing, so the live game may be given
-// none at all.
+// The state functions of a host: the game hands it the child's programs and coin counts and
+// asks it for saved programs (a hosting player answers later, outside the game controller; the
+// standalone game's own host at once). The game may also be given none at all: then nothing
+// is kept.
 class HostServices
 {
 public:
@@ -21,6 +21,8 @@ public:
     virtual void saveStateByParamKey(const QString &paramKey, const QVariant &value) = 0;
     // Stores a state of the whole package ("coinsEarned").
     virtual void savePackageStateByParamKey(const QString &paramKey, const QVariant &value) = 0;
+    // Forgets the application's stored state (after the reset confirmation).
+    virtual void clearAppState() {}
     // The root keeps the players' programs in the application state's playerCodes too.
     virtual bool saveCodesInArray() const { return false; }
 };

@@ -38,6 +38,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QJsonParseError>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QtDebug>
 
 #include <cmath>
@@ -145,6 +146,7 @@ void Game::runFromEditorClicked()
         emit engineCodeChanged();
     }
     nav->showLevelGameplay();
+    const QScopedValueRollback<bool> forEditor(m_loadingForEditor, true);
     initLevelAndBoard(levelIndex());
 }
 
@@ -157,6 +159,7 @@ void Game::editLevel(int levelIndex, bool restartLvl)
         m_editedLevelIndex = levelIndex;
         emit editedLevelIndexChanged();
     }
+    const QScopedValueRollback<bool> forEditor(m_loadingForEditor, true);
     initLevelAndBoard(levelIndex, false, false, false, false);
     m_parts.navigation.showLevelEditor();
 }
@@ -165,6 +168,7 @@ void Game::editorClicked()
 {
     Navigation *nav = &m_parts.navigation;
     const bool back = nav->runFromEditor();
+    const QScopedValueRollback<bool> forEditor(m_loadingForEditor, true);
     initLevelAndBoard(m_editedLevelIndex, false, back);
     nav->showLevelEditor();
     nav->setRunFromEditor(false);
@@ -236,7 +240,10 @@ bool Game::loadLevel(const QString &url, int levelIndex, bool restartLvl, bool l
     }
     if (engine->isAnyEmptyBlock())
         editor->setBasicCodeAtLevel(true);
-    if (single && m_parts.host) {
+    // What the child played before is asked for, but not on a retry, which keeps the program on
+    // the screen (a later answer would replace it), nor for the level editor, whose levels are
+    // never the child's.
+    if (single && m_parts.host && !restartLvl && !m_loadingForEditor) {
         const QString key = u"savedCode"_s + QString::number(levelIndex);
         m_parts.host->getStateByParamKey(key);
         const QVariantMap saved = m_parts.host->saveCodesInArray() ? m_playerCodes.value(levelIndex).toMap()

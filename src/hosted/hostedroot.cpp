@@ -375,4 +375,6 @@ void HostedRoot::savePackageStateByParamKey(const QString &paramKey, const QVari
     m_parts.player.savePackageStateByParamKey(paramKey, value);
 }
 
+void HostedRoot::clearAppState() { m_parts.player.clearAppState(); }
+
 } // namespace plunio

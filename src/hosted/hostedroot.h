@@ -107,10 +107,11 @@ public:
     Q_INVOKABLE void setNewState(const QString &newState);
     Q_INVOKABLE void profileChangedByUser();
 
-    // HostServices: the game's programs and coins go to the player.
+    // HostServices: the game's programs, coins and reset go to the player.
     void getStateByParamKey(const QString &paramKey) override;
     void saveStateByParamKey(const QString &paramKey, const QVariant &value) override;
     void savePackageStateByParamKey(const QString &paramKey, const QVariant &value) override;
+    void clearAppState() override;
     bool saveCodesInArray() const override { return m_saveCodesInArray; }
 
     // The URL of the edition's tutorial script in its level folder.

@@ -50,7 +50,8 @@ HostedServices::HostedServices(CompositionRoot &root, Options options)
     hosted->setAppType(usable.editionType);
     QuorvelPlayer *player = m_player.get();
     QuorvelWebSocketServer *server = m_server.get();
-    root.game().setHost(hosted);
+    // The game's and the screens' programs, coins and reset go to the player's storage.
+    root.setHost(hosted);
     // The host's frames travel through the player's server.
     root.webSocketController().setHostLink(server);
 
@@ -75,7 +76,7 @@ HostedServices::HostedServices(CompositionRoot &root, Options options)
 HostedServices::~HostedServices()
 {
     // The game must not reach the root once it is gone.
-    m_composition.game().setHost(nullptr);
+    m_composition.setHost(nullptr);
     m_composition.webSocketController().setHostLink(nullptr);
     m_root.reset();
 }

@@ -53,6 +53,9 @@ ViewRootParts viewParts(const ScreensSources &s)
     parts.startsWithBlocksToComplete = [editor] { return editor->isBasicCodeAtLevel(); };
     parts.hasEmptyBlock = [engine] { return engine->isAnyEmptyBlock(); };
     parts.programIsEmpty = [engine] { return programIsEmpty(*engine); };
+    parts.saveState = s.saveState;
+    parts.savePackageState = s.savePackageState;
+    parts.clearAppState = s.clearAppState;
     return parts;
 }
 

@@ -3,6 +3,7 @@
 #include "screens/helpcenter.h"
 
 #include <QtCore/QString>
+#include <QtCore/QVariant>
 
 #include <functional>
 
@@ -47,6 +48,10 @@ struct ScreensSources
     HelpCenter::PictureLookup picture;
     // Where the level help's board picture is written; empty: the user's cache folder.
     QString pictureFolder;
+    // The host's state functions (see ViewRootParts); empty: nothing is kept.
+    std::function<void(const QString &key, const QVariant &value)> saveState;
+    std::function<void(const QString &key, const QVariant &value)> savePackageState;
+    std::function<void()> clearAppState;
 };
 
 // The screen switcher (`viewRoot`) and the game's navigation through it, as the composition

@@ -19,6 +19,11 @@ QVariantMap AppState::startRecord() const
             {AppStateKeys::playerCodes, QVariantList()}};
 }
 
+QVariantMap AppState::initialRecord() const
+{
+    return m_initial.isEmpty() ? startRecord() : m_initial;
+}
+
 void AppState::setRecord(const QVariant &record)
 {
     // Scripts assign whole records; a JS value arrives wrapped and is unwrapped here.

@@ -5,9 +5,10 @@
 
 namespace plunio {
 
-// The in-memory application state record (nothing of it survives the process). The root window
-// holds the record that screens read and assign; this object mirrors it for the C++ side and
-// owns the start record. Readers treat a missing field as false or absent.
+// The application state record. The root window holds the record that screens read and assign;
+// this object mirrors it for the C++ side and owns the start record. Readers treat a missing
+// field as false or absent. Keeping it between runs is a host's work (StandaloneHost in the
+// game, the player under a hosting root), which hands init the record it restored.
 class AppState : public QObject
 {
     Q_OBJECT
@@ -18,6 +19,9 @@ public:
 
     // {showFirstStep: true, showAppDownload: true, doneLevelsArray: [], playerCodes: []}.
     Q_INVOKABLE QVariantMap startRecord() const;
+    // The record the root's init begins with: the one a host restored, else the start record.
+    Q_INVOKABLE QVariantMap initialRecord() const;
+    void setInitialRecord(const QVariantMap &record) { m_initial = record; }
 
     QVariant record() const { return m_record; }
     void setRecord(const QVariant &record);
@@ -29,6 +33,7 @@ signals:
 
 private:
     QVariant m_record;
+    QVariantMap m_initial;
 };
 
 } // namespace plunio

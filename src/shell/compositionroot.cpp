@@ -25,6 +25,7 @@
 #include "engine/scheduler.h"
 #include "game/game.h"
 #include "game/gameparts.h"
+#include "game/hostservices.h"
 #include "game/playfield.h"
 #include "game/screenrequests.h"
 #include "game/steprunner.h"
@@ -153,11 +154,26 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     m_editorController = new EditorController(EditorControllerParts{m_queueEngine, m_levelModels->tools,
                                                                     m_textLookup.get(), m_style, m_blocksController},
                                               this);
-    m_screens = std::make_unique<ScreensAssembly>(
-        *this, ScreensSources{m_scheduler, *m_textLookup, *m_translations, *m_appState, *m_dialogs->dialogs,
-                              *m_queueEngine, *m_editorController, *m_modeBar, *m_playField->panel,
-                              *m_levelModels->levels, *m_levelModels->instructions, *m_network->controller,
-                              [this](const QString &name) { return stylePicture(name); }, cacheFolder});
+    {
+        ScreensSources screens{m_scheduler, *m_textLookup, *m_translations, *m_appState, *m_dialogs->dialogs,
+                               *m_queueEngine, *m_editorController, *m_modeBar, *m_playField->panel,
+                               *m_levelModels->levels, *m_levelModels->instructions, *m_network->controller,
+                               [this](const QString &name) { return stylePicture(name); }, cacheFolder};
+        // The host is read at each call: it is given after the screens are made.
+        screens.saveState = [this](const QString &key, const QVariant &value) {
+            if (m_host)
+                m_host->saveStateByParamKey(key, value);
+        };
+        screens.savePackageState = [this](const QString &key, const QVariant &value) {
+            if (m_host)
+                m_host->savePackageStateByParamKey(key, value);
+        };
+        screens.clearAppState = [this] {
+            if (m_host)
+                m_host->clearAppState();
+        };
+        m_screens = std::make_unique<ScreensAssembly>(*this, screens);
+    }
     // The two-player lobby, manual connection, hero choice and connection-info screens.
     m_twoPlayer = std::make_unique<TwoPlayerAssembly>(*this, m_scheduler, *m_screens->view, *m_appState, *m_network);
     m_modeBar->setSources(m_levelModels->tools, m_editorController, m_network->controller);
@@ -281,6 +297,12 @@ CompositionRoot::~CompositionRoot()
     // field, which is destroyed before the children of this object.
     delete m_game;
     m_game = nullptr;
+}
+
+void CompositionRoot::setHost(HostServices *host)
+{
+    m_host = host;
+    m_game->setHost(host);
 }
 
 ViewRoot &CompositionRoot::viewRoot() const { return *m_screens->view; }

@@ -32,6 +32,7 @@ class GameAudioPlayer;
 class GameDialogs;
 struct GameplayAssembly;
 class HiddenKeySequence;
+class HostServices;
 class LayoutSystem;
 struct LevelModels;
 class ModeBar;
@@ -75,6 +76,12 @@ public:
     // Sets every shared object as a context property of context under its id.
     void publish(QQmlContext &context) const;
 
+    // The host that keeps the child's progress (the standalone game's state file, a hosting
+    // player): the game and the screen switcher hand it programs, coins and the reset. Null, as
+    // at start, keeps nothing. Not owned; it must outlive the game or be unset first.
+    void setHost(HostServices *host);
+    HostServices *host() const { return m_host; }
+
     Scheduler &scheduler() const { return m_scheduler; }
     // The shared object with that id, or null.
     QObject *object(const QString &id) const;
@@ -110,6 +117,7 @@ private:
 
     Scheduler &m_scheduler;
     QList<QPair<QString, QObject *>> m_objects;
+    HostServices *m_host = nullptr;
 
     // Application shell state behind the root window.
     Translations *m_translations = nullptr;

@@ -4,8 +4,10 @@
 #include "shell/compositionroot.h"
 #include "shell/rootstart.h"
 #include "shell/filereader.h"
+#include "shell/standalonehost.h"
 
 #include <QtCore/QMetaObject>
+#include <QtCore/QStandardPaths>
 
 #include <memory>
 #include <QtGui/QGuiApplication>
@@ -48,6 +50,10 @@ int runApplication(const QUrl &rootUrl, const std::function<void(QQmlApplication
         engine->rootContext()->setContextProperty(u"windowProperty"_s, screens.first()->geometry().size());
 
     CompositionRoot root(*engine, scheduler);
+    // The child's progress is kept in the user's application data folder between runs.
+    StandaloneHost host(root.appState(), root.game(),
+                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    root.setHost(&host);
     if (beforeLoad)
         beforeLoad(*engine);
 
@@ -64,6 +70,7 @@ int runApplication(const QUrl &rootUrl, const std::function<void(QQmlApplication
     engine->load(rootUrl);
     const int result = QCoreApplication::exec();
     engine.reset();
+    root.setHost(nullptr);
     return result;
 }
 

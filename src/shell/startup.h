@@ -15,7 +15,8 @@ QUrl rootDocumentUrl();
 // local and resource files, the FileReader type and the Fusion style.
 void prepareProcess();
 
-// Creates the engine and the shared objects, loads rootUrl and runs the event loop; returns the
+// Creates the engine and the shared objects, with the host that keeps the child's progress in
+// the user's application data folder, loads rootUrl and runs the event loop; returns the
 // loop's result: -1 when the root document could not be created. After loading, the root's
 // init("pl") runs queued from the event loop, never during loading. beforeLoad, when given,
 // sees the engine with every shared object published, just before the root is loaded.

@@ -10,14 +10,22 @@ namespace plunio {
 class Tutorial::Forwarder : public TutorialTargetFinder
 {
 public:
-    explicit Forwarder(const Tutorial &owner) : m_owner(owner) {}
+    explicit Forwarder(Tutorial &owner) : m_owner(owner) {}
     std::unique_ptr<TutorialTarget> find(const QString &objectName) override
     {
         return m_owner.m_finder ? m_owner.m_finder->find(objectName) : nullptr;
     }
+    void afterNextFrame(std::function<void()> then) override
+    {
+        // Without a scene nothing is drawn: the wait goes on at the next turn and runs out.
+        if (m_owner.m_finder)
+            m_owner.m_finder->afterNextFrame(std::move(then));
+        else
+            QMetaObject::invokeMethod(&m_owner, std::move(then), Qt::QueuedConnection);
+    }
 
 private:
-    const Tutorial &m_owner;
+    Tutorial &m_owner;
 };
 
 Tutorial::Tutorial(Scheduler &scheduler, TutorialSounds sounds, QObject *parent)

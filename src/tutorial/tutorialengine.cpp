@@ -3,11 +3,16 @@
 #include "tutorial/tipbubble.h"
 #include "tutorial/tutorialtarget.h"
 
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QPointer>
+
 using namespace Qt::StringLiterals;
 
 namespace plunio {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcTutorial, "plunio.tutorial")
 
 // The pause of a timer step, which lets the elements of the previous action be built.
 constexpr int kTimerStepMs = 20;
@@ -38,7 +43,10 @@ TutorialEngine::TutorialEngine(Scheduler &scheduler, TutorialTargetFinder &targe
 {
     connect(m_bubble, &TipBubble::accepted, this, &TutorialEngine::onAccepted);
     connect(m_bubble, &TipBubble::skipped, this, &TutorialEngine::onSkipped);
-    connect(m_bubble, &TipBubble::disapeared, this, &TutorialEngine::endTutorial);
+    connect(m_bubble, &TipBubble::disapeared, this, [this] {
+        m_completed = m_running;
+        emit endTutorial();
+    });
     // Whoever raises the end, the engine answers it.
     connect(this, &TutorialEngine::endTutorial, this, &TutorialEngine::onEnded);
 }
@@ -67,28 +75,30 @@ bool TutorialEngine::init(int levelIndex)
     // A tutorial still under way ends first, so none of its answers reaches the new one.
     if (m_running)
         emit endTutorial();
-    m_index = 0;
+    ++m_run;
+    m_index = 1;
     m_running = true;
+    m_completed = false;
+    m_dataIndex = list;
     setMuted(true);
     m_bubble->show();
-    m_dataIndex = list;
-    emit runningChanged();
-    m_advanceArmed = true;
     m_skipArmed = true;
-    m_index = 1;
-    step(m_script.lists.at(list).at(0));
     emit runningChanged();
+    step(0);
     return true;
 }
 
 void TutorialEngine::advance()
 {
-    const QList<TutorialStep> &steps = m_script.lists.at(m_dataIndex);
     const int current = m_index++;
-    if (m_index < steps.size() && !m_skipped)
-        m_advanceArmed = true;
     emit runningChanged();
-    step(steps.at(current));
+    step(current);
+}
+
+void TutorialEngine::armAdvance()
+{
+    if (m_running && !m_skipped && m_index < m_script.lists.at(m_dataIndex).size())
+        m_advanceArmed = true;
 }
 
 void TutorialEngine::onAccepted()
@@ -111,8 +121,10 @@ void TutorialEngine::onSkipped()
 void TutorialEngine::onEnded()
 {
     m_skipped = true;
+    ++m_run;
     m_advanceArmed = false;
     m_skipArmed = false;
+    setWaiting(false);
     m_bubble->reset();
     setMuted(false);
     m_skipped = false;
@@ -122,34 +134,77 @@ void TutorialEngine::onEnded()
     }
 }
 
-void TutorialEngine::step(const TutorialStep &step)
+void TutorialEngine::step(int position)
 {
+    const TutorialStep &current = m_script.lists.at(m_dataIndex).at(position);
     setMuted(true);
-    if (step.kind == StepKind::End) {
+    if (current.kind == StepKind::End) {
         m_bubble->disapear();
         return;
     }
-    if (step.kind == StepKind::TimerStep) {
+    if (current.kind == StepKind::TimerStep) {
         m_bubble->clickButton(kTimerStepMs);
+        armAdvance();
         return;
     }
-    const std::unique_ptr<TutorialTarget> target = m_targets.find(step.targetName());
-    if (!target) {
-        // The screen is not in the state the script expects: end rather than point at nothing.
-        emit endTutorial();
-        return;
+    // A tip is placed where its element is drawn: the frame after the previous steps shows
+    // their effects (a palette laid out again, a popup opened).
+    if (current.kind == StepKind::Tip)
+        setWaiting(true);
+    seek(position, current.kind == StepKind::Tip ? -1 : 0);
+}
+
+void TutorialEngine::seek(int position, int framesWaited)
+{
+    const TutorialStep &current = m_script.lists.at(m_dataIndex).at(position);
+    if (framesWaited >= 0) {
+        const std::unique_ptr<TutorialTarget> target = m_targets.find(current.targetName());
+        // An action reaches its element drawn or not; a tip must point at something seen.
+        if (target && (current.kind != StepKind::Tip || target->shown())) {
+            setWaiting(false);
+            carryOut(position, *target);
+            return;
+        }
+        if (framesWaited >= kFramesToWait) {
+            qCWarning(lcTutorial).noquote()
+                << u"the lesson of level %1 ends at its step %2: %3 did not show within %4 frames"_s
+                       .arg(m_script.levels.at(m_dataIndex)).arg(position).arg(current.targetName())
+                       .arg(kFramesToWait);
+            emit endTutorial();
+            return;
+        }
     }
-    if (const auto action = actionOf(step.kind)) {
-        target->perform(*action, step.index);
+    setWaiting(true);
+    const quint64 run = m_run;
+    m_targets.afterNextFrame([this, self = QPointer<TutorialEngine>(this), run, position, framesWaited] {
+        if (self && run == m_run)
+            seek(position, framesWaited + 1);
+    });
+}
+
+void TutorialEngine::carryOut(int position, TutorialTarget &target)
+{
+    const TutorialStep &current = m_script.lists.at(m_dataIndex).at(position);
+    if (const auto action = actionOf(current.kind)) {
+        target.perform(*action, current.index);
         m_bubble->clickButton();
+        armAdvance();
         return;
     }
     setMuted(false);
     if (m_sounds.click)
         m_sounds.click();
-    // m_index already names the following step, so this tip is the one before it.
-    m_bubble->init(target->highlight(), step.header, counterOf(m_index - 1), step.helpText, step.position,
-                   step.toolTipWidth);
+    m_bubble->init(target.highlight(), current.header, counterOf(position), current.helpText, current.position,
+                   current.toolTipWidth);
+    armAdvance();
+}
+
+void TutorialEngine::setWaiting(bool waiting)
+{
+    if (waiting == m_waiting)
+        return;
+    m_waiting = waiting;
+    emit waitingChanged();
 }
 
 QString TutorialEngine::counterOf(int position) const

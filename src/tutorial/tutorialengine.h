@@ -11,6 +11,7 @@ namespace plunio {
 
 class Scheduler;
 class TipBubble;
+class TutorialTarget;
 class TutorialTargetFinder;
 
 // The sound player as the tutorial uses it: the effects' mute flag and the click of a new tip.
@@ -21,10 +22,12 @@ struct TutorialSounds {
 
 // Runs a level's list of the tutorial script: each tip points the bubble at its target and
 // waits for Next; each action does to its target what the child would do and moves on by itself
-// on the next turn. Effects are muted from the start of every step until a tip shows, so the
-// scripted presses are silent. endTutorial() is raised when the last step has faded out and when
-// the child skips; others raise it to end a tutorial early, and every end leaves no advance and
-// no Skip answer behind.
+// on the next turn. A tip is placed once the screen has drawn the state the previous steps left,
+// and a step whose element is not there yet waits for it, frame by frame, a bounded while; an
+// element that never comes ends the lesson with a warning in the log. Effects are muted from the
+// start of every step until a tip shows, so the scripted presses are silent. endTutorial() is
+// raised when the last step has faded out and when the child skips; others raise it to end a
+// tutorial early, and every end leaves no advance, no wait and no Skip answer behind.
 class TutorialEngine : public QObject
 {
     Q_OBJECT
@@ -35,6 +38,12 @@ class TutorialEngine : public QObject
     // Position of the next step in the current list, and of the current list (-1: none).
     Q_PROPERTY(int index READ index NOTIFY runningChanged)
     Q_PROPERTY(int dataIndex READ dataIndex NOTIFY runningChanged)
+    // The step at index - 1 waits for its element to be drawn; the bubble still shows the tip
+    // before it, and its Next does nothing meanwhile.
+    Q_PROPERTY(bool waiting READ waiting NOTIFY waitingChanged)
+    // The last tutorial ran to its last step (rather than being skipped or left); what its last
+    // tip invited the child to do, in a popup it opened, stays on screen.
+    Q_PROPERTY(bool completed READ completed NOTIFY runningChanged)
     Q_PROPERTY(plunio::TipBubble *tooltip READ tooltip CONSTANT)
 public:
     TutorialEngine(Scheduler &scheduler, TutorialTargetFinder &targets, TutorialSounds sounds,
@@ -47,7 +56,12 @@ public:
     bool running() const { return m_running; }
     int index() const { return m_index; }
     int dataIndex() const { return m_dataIndex; }
+    bool waiting() const { return m_waiting; }
+    bool completed() const { return m_completed; }
     TipBubble *tooltip() const { return m_bubble; }
+
+    // How many frames a step waits for its element before the lesson ends.
+    static constexpr int kFramesToWait = 60;
 
     // Starts the tutorial of that level; false (and nothing changes) when the script has none.
     // A tutorial still running is ended first.
@@ -61,9 +75,17 @@ signals:
     void endTutorial();
     void scriptChanged();
     void runningChanged();
+    void waitingChanged();
 
 private:
-    void step(const TutorialStep &step);
+    // Runs the step at `position` of the current list.
+    void step(int position);
+    // Looks for the element of that step and carries the step out, or waits another frame.
+    void seek(int position, int framesWaited);
+    void carryOut(int position, TutorialTarget &target);
+    // The step just carried out lets the next one follow on the bubble's next press.
+    void armAdvance();
+    void setWaiting(bool waiting);
     void advance();
     void onAccepted();
     void onSkipped();
@@ -81,6 +103,10 @@ private:
     int m_dataIndex = -1;
     bool m_skipped = false;
     bool m_running = false;
+    bool m_waiting = false;
+    bool m_completed = false;
+    // Each start and end opens a new run, so a frame awaited by an earlier one is ignored.
+    quint64 m_run = 0;
     // The one armed advance and the one armed Skip answer.
     bool m_advanceArmed = false;
     bool m_skipArmed = false;

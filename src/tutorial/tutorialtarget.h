@@ -3,6 +3,7 @@
 #include <QtCore/QRectF>
 #include <QtCore/QString>
 
+#include <functional>
 #include <memory>
 
 namespace plunio {
@@ -26,6 +27,8 @@ public:
     // The rectangle to highlight, in the composition root's coordinates: the element's published
     // point (globalPos) and the larger of its size and natural size.
     virtual QRectF highlight() const = 0;
+    // The element is drawn now: shown in the window, not hidden by itself or a parent.
+    virtual bool shown() const = 0;
     virtual void perform(TargetAction action, int index) = 0;
 };
 
@@ -36,6 +39,10 @@ class TutorialTargetFinder
 public:
     virtual ~TutorialTargetFinder() = default;
     virtual std::unique_ptr<TutorialTarget> find(const QString &objectName) = 0;
+    // Calls `then` once, after the screen has drawn its next frame, so that elements made or
+    // moved since (a new list row, a palette laid out again) are in their places; on the next
+    // turn of the event loop when nothing is drawn at all.
+    virtual void afterNextFrame(std::function<void()> then) = 0;
 };
 
 } // namespace plunio

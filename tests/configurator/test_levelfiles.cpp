@@ -16,6 +16,9 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
 using namespace plunio;
 
@@ -60,6 +63,7 @@ private slots:
     void failedReadsAndWritesAreReported_data();
     void failedReadsAndWritesAreReported();
     void saveWithoutAFileAsksForOne();
+    void aFailedSaveKeepsTheOldFile();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -149,21 +153,41 @@ void TestLevelFiles::failedReadsAndWritesAreReported()
 void TestLevelFiles::saveWithoutAFileAsksForOne()
 {
     QSignalSpy asked(m_files.get(), &LevelFiles::saveAsNeeded);
+    QSignalSpy failed(m_files.get(), &LevelFiles::failed);
     QVERIFY(!m_files->save());
     QCOMPARE(asked.size(), 1);
+    QCOMPARE(failed.size(), 0);
+}
 
-    // A save that fails keeps the old file whole.
+void TestLevelFiles::aFailedSaveKeepsTheOldFile()
+{
     const QString file = path(u"kept.json"_s);
     QVERIFY(m_files->saveAs(QUrl::fromLocalFile(file)));
     const QByteArray old = bytesOf(file);
-    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     m_editor->newBoard(2, 2);
+
+    // The disk takes no more than 64 bytes of any file, for root as for anyone: the new level
+    // is written only in part, as on a full disk.
+    struct rlimit limit;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit unlimited = limit;
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = 64;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    QSignalSpy failed(m_files.get(), &LevelFiles::failed);
     const bool saved = m_files->save();
-    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (saved)
-        QSKIP("the folder stays writable (running as root)");
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!saved);
+    QCOMPARE(failed.size(), 1);
+    QVERIFY2(m_files->errorString().contains(file), qPrintable(m_files->errorString()));
     QCOMPARE(bytesOf(file), old);
-    QVERIFY(!m_files->errorString().isEmpty());
+    // Nothing half written is left beside it, and the file stays the one being edited.
+    QCOMPARE(QDir(m_dir.path()).entryList({u"kept.json*"_s}, QDir::Files | QDir::Hidden), QStringList{u"kept.json"_s});
+    QCOMPARE(m_files->currentFile(), file);
+    QVERIFY(m_files->save());
+    QVERIFY(bytesOf(file) != old);
 }
 
 QTEST_GUILESS_MAIN(TestLevelFiles)

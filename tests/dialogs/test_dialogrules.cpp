@@ -86,12 +86,15 @@ void TestDialogRules::finishDialog_data()
     const QStringList lost{u"menu"_s, u"return"_s};
     const QString main = u"popups.finish_level_main"_s;
     const QString both = u"popups.draw_popup"_s;
+    // A lost run never shows a victory picture.
+    const QString worried = u"popups.incomplete_code"_s;
+    const QString coinsLeft = u"popups.coinsNotCollected"_s;
 
     QTest::newRow("a child wins level 4 of 10") << u"STATE_MENU_NEXT"_s << single(4, 10) << QString()
         << u"{title}"_s << u"{winSingleModeDesc} 4."_s << main << won << true;
-    QTest::newRow("a child wins the last level: level list and menu, no next level, no next chapter")
-        << u"STATE_MENU_NEXT"_s << single(9, 10) << QString() << u"{title}"_s << u"{winSingleModeDesc} 9."_s << main
-        << wonLast << true;
+    QTest::newRow("a child wins the last level: the game is finished, no next level, no next chapter")
+        << u"STATE_MENU_NEXT"_s << single(9, 10) << QString() << u"{title}"_s << u"{endCourseDescription}"_s
+        << u"popups.finish_course"_s << wonLast << true;
     DialogSituation offered = single(9, 10);
     offered.nextChapterOffered = true;
     QTest::newRow("the last level when a host offers the next package") << u"STATE_MENU_NEXT"_s << offered << QString()
@@ -121,14 +124,14 @@ void TestDialogRules::finishDialog_data()
     QTest::newRow("a draw on the last level: no next level") << u"STATE_DRAW"_s << host(9, 10) << QString()
         << u"{titleDraw}"_s << u"{descriptionDraw}"_s << both << wonLast << false;
     QTest::newRow("the heroes missed each other: no level list that would only reload") << u"STATE_LOSE"_s
-        << host(3, 10) << QString() << u"{titleLost}"_s << u"{descriptionLost}"_s << both << lost << false;
+        << host(3, 10) << QString() << u"{titleLost}"_s << u"{descriptionLost}"_s << worried << lost << false;
     QTest::newRow("the ghost was not followed") << u"STATE_LOSE_GHOST"_s << host(3, 10) << QString()
-        << u"{titleLost}"_s << u"{descriptionLostGhostMode}"_s << both << lost << false;
+        << u"{titleLost}"_s << u"{descriptionLostGhostMode}"_s << worried << lost << false;
     QTest::newRow("coins were left") << u"STATE_LOSE_COLLECT"_s << host(3, 10) << QString() << u"{titleLost}"_s
-        << u"{descriptionLostCollectMode}"_s << both << lost << false;
+        << u"{descriptionLostCollectMode}"_s << coinsLeft << lost << false;
 
     QTest::newRow("a client playing b1 sees Plunio win") << u"STATE_CLIENT"_s << client(u"b1"_s) << u"main"_s
-        << u"{titleLoseMultiMode}"_s << u"{descriptionLostComp} 5"_s << u"popups.finish_level_b1"_s << QStringList()
+        << u"{titleLoseMultiMode}"_s << u"{descriptionLostComp} 5"_s << u"popups.incomplete_code_b1"_s << QStringList()
         << false;
     QTest::newRow("a client playing b1 wins") << u"STATE_CLIENT"_s << client(u"b1"_s) << u"b1"_s
         << u"{titleWinMultiMode}"_s << u"{descriptionWinClient} 5"_s << u"popups.finish_level_b1"_s << QStringList()
@@ -140,11 +143,11 @@ void TestDialogRules::finishDialog_data()
     QTest::newRow("a client sees a draw") << u"STATE_DRAW_CLIENT"_s << client(u"main"_s) << QString()
         << u"{titleDraw}"_s << u"{descriptionDraw}"_s << main << QStringList() << false;
     QTest::newRow("a client missed the other hero") << u"STATE_LOSE_CLIENT"_s << client(u"b1"_s) << QString()
-        << u"{titleLost}"_s << u"{descriptionLostClient}"_s << u"popups.finish_level_b1"_s << QStringList() << false;
+        << u"{titleLost}"_s << u"{descriptionLostClient}"_s << u"popups.incomplete_code_b1"_s << QStringList() << false;
     QTest::newRow("a client left coins") << u"STATE_LOSE_COLLECT_CLIENT"_s << client(u"main"_s) << QString()
-        << u"{titleLost}"_s << u"{descriptionLostCollectMode}"_s << main << QStringList() << false;
+        << u"{titleLost}"_s << u"{descriptionLostCollectMode}"_s << coinsLeft << QStringList() << false;
     QTest::newRow("a client did not follow the ghost") << u"STATE_LOSE_GHOST_CLIENT"_s << client(u"main"_s)
-        << QString() << u"{titleLost}"_s << u"{descriptionLostGhostMode}"_s << main << QStringList() << false;
+        << QString() << u"{titleLost}"_s << u"{descriptionLostGhostMode}"_s << worried << QStringList() << false;
 }
 
 void TestDialogRules::finishDialog()

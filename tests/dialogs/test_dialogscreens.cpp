@@ -65,6 +65,7 @@ private slots:
     void winDialogButtonsLeadOn_data();
     void winDialogButtonsLeadOn();
     void wrongCodeButtonLeadsToTheRepairBar();
+    void winningTheLastLevelSaysTheGameIsFinished();
 
 private:
     QQuickItem *item(const QString &dialog, const QString &name = {}) const;
@@ -137,13 +138,13 @@ void TestDialogScreens::everyDialogAtFullHd_data()
     QTest::newRow("dialog-win") << 4 << Open([](GameDialogs &g) { g.showWin(); }) << u"winPopup"_s << u"Brawo!"_s
                                 << u"finish-level-main"_s;
     QTest::newRow("dialog-win-last-level") << last << Open([](GameDialogs &g) { g.showWin(); }) << u"winPopup"_s
-                                           << u"Brawo!"_s << u"finish-level-main"_s;
+                                           << u"Brawo!"_s << u"finish-course"_s;
     QTest::newRow("dialog-win-ghost") << 4 << Open([](GameDialogs &g) { g.showWinGhost(80); }) << u"winPopupGhost"_s
                                       << u"Brawo!"_s << u"finish-level-main"_s;
     QTest::newRow("dialog-draw") << 4 << Open([](GameDialogs &g) { g.showDraw(); }) << u"drawPopup"_s << u"Remis!"_s
                                  << u"draw-illustration"_s;
     QTest::newRow("dialog-lose") << 4 << Open([](GameDialogs &g) { g.showLose(); }) << u"losePopup"_s << u"Ups!"_s
-                                 << u"finish-level-main"_s;
+                                 << u"incomplete-code"_s;
     QTest::newRow("dialog-unfinished-code-end") << 4 << Open([](GameDialogs &g) { g.showGameOver(u"CODE END"_s); })
                                                 << u"gameOverPopup"_s << u"Ups!"_s << u"incomplete-code"_s;
     QTest::newRow("dialog-unfinished-coin") << 4 << Open([](GameDialogs &g) { g.showGameOver(u"NOT COLLECT COIN"_s); })
@@ -298,6 +299,39 @@ void TestDialogScreens::wrongCodeButtonLeadsToTheRepairBar()
     QCOMPARE(editView.count(), 1);
     QCOMPARE(editView.first(), (QVariantList{0, true}));
     QCOMPARE(reload.count(), 0);
+}
+
+void TestDialogScreens::winningTheLastLevelSaysTheGameIsFinished()
+{
+    ViewRoot &view = m_root->viewRoot();
+    m_clock->runUntilIdle(600 * 1000);
+    view.resetToMainMenu();
+    m_clock->runUntilIdle(600 * 1000);
+    const int last = m_root->object(u"globalLevelList"_s)->property("count").toInt() - 1;
+    QCOMPARE(last, 421);
+    playLevel(last);
+    QTRY_VERIFY(item(u"winPopup"_s)->isVisible());
+    QCOMPARE(m_root->game().lastOutcome(), u"win"_s);
+    const auto seen = [&](const QString &name) { return test::whyNotSeen(*m_window, m_game->item(name, u"winPopup"_s)); };
+    QCOMPARE(seen(u"headerText"_s), QString());
+    QCOMPARE(item(u"winPopup"_s, u"headerText"_s)->property("text").toString(),
+             u"Ukończyłeś cały kurs! Zdobywasz złoty medal dla najlepszego Kodera!"_s);
+    QVERIFY(item(u"winPopup"_s, u"imgQuitPicture"_s)->property("source").toString().contains(u"finish-course"_s));
+    // No next level to offer: the child leaves by the menu, the level list or the close button.
+    QQuickItem *next = item(u"winPopup"_s, u"btnNextLevel"_s);
+    QVERIFY(!next || !next->isVisible());
+    for (const QString &button : {u"btnMainMenu"_s, u"btnChooseLevel"_s, u"btnBackObj"_s})
+        QCOMPARE(seen(button), QString());
+    shoot(u"onscreen-last-level-win"_s);
+
+    m_root->gameDialogs().resetViews();
+    m_root->translations().initTranslations(u"qrc:/plunioapp/"_s, {}, u"en"_s);
+    m_root->gameDialogs().showWin();
+    QTRY_COMPARE(item(u"winPopup"_s, u"headerText"_s)->property("text").toString(),
+                 u"You have completed the entire course! You win a gold medal for the best Coder!"_s);
+    shoot(u"onscreen-last-level-win-en"_s);
+    m_root->translations().initTranslations(u"qrc:/plunioapp/"_s, {}, u"pl"_s);
+    m_root->gameDialogs().resetViews();
 }
 
 QTEST_MAIN(TestDialogScreens)

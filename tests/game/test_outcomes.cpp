@@ -251,7 +251,7 @@ void TestOutcomes::winAnswers_data()
     QTest::addColumn<int>("levelIndex");
 
     QTest::newRow("next level") << u"next"_s << QStringList{u"levels done"_s, u"loading 1 with help"_s, u"gameplay 0"_s} << true << 1;
-    QTest::newRow("close and play again") << u"close"_s << QStringList{u"levels done"_s, u"reload"_s} << true << 0;
+    QTest::newRow("close and play again") << u"close"_s << QStringList{u"levels done"_s, u"reload"_s, u"gameplay 0"_s} << true << 0;
     QTest::newRow("main menu") << u"menu"_s << QStringList{u"menu"_s} << false << 0;
     QTest::newRow("level list") << u"list"_s << QStringList{u"levels done"_s, u"level list"_s} << true << 0;
 }

@@ -50,10 +50,10 @@ struct World
                                    root.translations(), root.appsModel(), player, clock, arguments,
                                    [this] { ++quits; }})
     {
-        root.game().setHost(&hosted);
+        root.setHost(&hosted);
         player.levels = {kLevelFolder + u"basic-0.json"_s, kLevelFolder + u"basic-1.json"_s};
     }
-    ~World() { root.game().setHost(nullptr); }
+    ~World() { root.setHost(nullptr); }
 
     // init with these records and the composition root loaded.
     void start(const QVariant &configuration, const QVariant &settings = {})

@@ -57,6 +57,7 @@ private slots:
     void helpCentreSectionsAndFirstSteps();
     void languageSwitchesTheLevelNames();
     void levelListInASmallerWindow();
+    void threeDigitLevelNumbersStandClearOfTheGlyphAndTheName();
     void cleanupTestCase();
 
 private:
@@ -337,6 +338,58 @@ void TestScreens::levelListInASmallerWindow()
     press(u"btnStart"_s);
     shot(u"screen-level-list-1280x800"_s);
     press(u"levelListClose"_s);
+}
+
+void TestScreens::threeDigitLevelNumbersStandClearOfTheGlyphAndTheName()
+{
+    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
+        window->setVisibility(QWindow::Windowed);
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+        QTest::qWait(100);
+        press(u"btnStart"_s);
+        // The child presses the scroll bar a third of the way down: the hundreds come into view,
+        // with lesson 130's book glyph among them.
+        QQuickItem *list = item(u"levelListView"_s);
+        QVERIFY(list);
+        QQuickItem *bar = item(u"levelListScrollBar"_s);
+        QVERIFY(bar);
+        const auto rowShown = [&](int index) {
+            QQuickItem *row = findVisible(list, u"levelEntry%1"_s.arg(index));
+            return row && list->mapRectToScene(QRectF(0, 0, list->width(), list->height()))
+                              .contains(row->mapRectToScene(QRectF(0, 0, row->width(), row->height())));
+        };
+        for (qreal at = 0.3; at < 0.9 && !rowShown(130); at += 0.01) {
+            pressAt(bar->mapToScene(QPointF(bar->width() / 2, bar->height() * at)));
+            QTest::qWait(50);
+            if (rowShown(130))
+                break;
+        }
+        QVERIFY2(rowShown(130), "the scroll bar brings lesson 130 into view");
+
+        int checked = 0;
+        for (int index = 100; index < 422; ++index) {
+            if (!rowShown(index))
+                continue;
+            QQuickItem *row = findVisible(list, u"levelEntry%1"_s.arg(index));
+            QQuickItem *number = findVisible(row, u"levelNumber"_s);
+            QQuickItem *name = findVisible(row, u"levelName"_s);
+            QVERIFY(number && name);
+            const qreal numberEnd = number->mapToScene(QPointF(number->property("contentWidth").toReal(), 0)).x();
+            const qreal nameStart = name->mapToScene(QPointF(name->property("leftPadding").toReal(), 0)).x();
+            QVERIFY2(numberEnd < nameStart, qPrintable(u"level %1: its number runs into its name"_s.arg(index)));
+            if (QQuickItem *glyph = findVisible(row, u"tutorialMark"_s)) {
+                const QRectF box = glyph->mapRectToScene(QRectF(0, 0, glyph->width(), glyph->height()));
+                QVERIFY2(numberEnd < box.left(), qPrintable(u"level %1: its number runs into the book"_s.arg(index)));
+                QVERIFY2(box.right() <= nameStart, qPrintable(u"level %1: the book runs into the name"_s.arg(index)));
+            }
+            ++checked;
+        }
+        QVERIFY(checked > 3);
+        shot(size.width() == 1920 ? u"onscreen-level-list-three-digits"_s : u"onscreen-level-list-three-digits-1024x768"_s);
+        press(u"levelListClose"_s);
+    }
+    window->resize(1920, 1080);
 }
 
 void TestScreens::cleanupTestCase()

@@ -210,7 +210,7 @@ void TestTranslationTables::noPlaceholderOutsideTheLevelTexts()
     }
 }
 
-// The tutorial script shows 68 tips; each has a title and a text, and no title may read like
+// The tutorial script shows 70 tips; each has a title and a text, and no title may read like
 // one of the script's action keywords, or the engine would take the tip for an action.
 void TestTranslationTables::tutorialTips()
 {
@@ -234,7 +234,7 @@ void TestTranslationTables::tutorialTips()
                 }
             }
         }
-        QCOMPARE(keys, 136);
+        QCOMPARE(keys, 140);
     }
 }
 

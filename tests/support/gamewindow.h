@@ -17,6 +17,7 @@
 #include "shell/compositionroot.h"
 #include "shell/startup.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtQml/QQmlApplicationEngine>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
@@ -33,6 +34,9 @@ struct GameStart
     // Where a client's socket goes; set before the role, whose first connection would otherwise
     // try the two-player port of this machine. Port 1 on the loopback address refuses at once.
     quint16 port = 1;
+    // The folder of the kept progress, as the user's application data folder; empty: a
+    // temporary folder of this window's own, so every window starts afresh.
+    QString dataFolder;
 };
 
 class GameWindow
@@ -169,7 +173,11 @@ public:
 private:
     void start(const GameStart &how)
     {
-        plunio::test::prepareEngine(*m_engine);
+        // A script error or a value a binding could not take, in one of the game's own files,
+        // fails the test instead of scrolling past in the log.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(
+            "^qrc:/plunioapp/.*\\.qml:\\d+.*(Error|Unable to assign|Cannot assign|is not a function|is not defined)")));
+        plunio::test::prepareEngine(*m_engine, how.dataFolder);
         m_root = plunio::test::sharedObjects(*m_engine);
         m_clock = plunio::test::manualScheduler(*m_engine);
         if (how.role != plunio::WebSocketController::Unknown) {

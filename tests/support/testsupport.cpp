@@ -4,6 +4,7 @@
 
 #include "engine/scheduler.h"
 #include "shell/compositionroot.h"
+#include "shell/standalonehost.h"
 #include "uikit/qml/texturepictures.h"
 
 #include <QtCore/QDir>
@@ -16,6 +17,7 @@
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -24,27 +26,35 @@ namespace plunio::test {
 
 namespace {
 
-// Owns the manual clock, the composition root of one prepared engine and the folder that
-// stands in for the user's cache (removed with the engine), so no test writes into a user's
+// Owns the manual clock, the composition root of one prepared engine, its host that keeps the
+// progress as the game does, and the folders that stand in for the user's cache and data
+// (removed with the engine unless a data folder was given), so no test writes into a user's
 // folders or into another test's.
 class SharedObjectsHolder : public QObject
 {
 public:
-    explicit SharedObjectsHolder(QQmlEngine &engine)
+    SharedObjectsHolder(QQmlEngine &engine, const QString &dataFolder)
         : QObject(&engine)
         , scheduler(std::make_unique<ManualScheduler>())
         , root(new CompositionRoot(engine, *scheduler, &sounds, this, cache.path()))
+        , host(std::make_unique<StandaloneHost>(root->appState(), root->game(),
+                                                dataFolder.isEmpty() ? data.path() : dataFolder))
     {
         setObjectName(u"plunioTestSharedObjects"_s);
+        root->setHost(host.get());
     }
     ~SharedObjectsHolder() override
     {
+        root->setHost(nullptr);
+        host.reset();
         delete root;
     }
     QTemporaryDir cache;
+    QTemporaryDir data;
     std::unique_ptr<ManualScheduler> scheduler;
     SilentSoundOutputFactory sounds;
     CompositionRoot *root;
+    std::unique_ptr<StandaloneHost> host;
 };
 
 SharedObjectsHolder *holder(QQmlEngine &engine)
@@ -54,12 +64,12 @@ SharedObjectsHolder *holder(QQmlEngine &engine)
 
 } // namespace
 
-void prepareEngine(QQmlEngine &engine)
+void prepareEngine(QQmlEngine &engine, const QString &dataFolder)
 {
     engine.addImportPath(u"qrc:/plunioapp/qml"_s);
     TexturePictures::addTo(engine);
     if (!holder(engine))
-        new SharedObjectsHolder(engine);
+        new SharedObjectsHolder(engine, dataFolder);
 }
 
 CompositionRoot *sharedObjects(QQmlEngine &engine)
@@ -151,6 +161,60 @@ void clickItem(QQuickWindow &window, QQuickItem &target, qreal fx, qreal fy)
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at);
     // The kit's buttons swallow a second click within 200 ms.
     QTest::qWait(220);
+}
+
+namespace {
+
+QQuickItem *topItemUnder(QQuickItem *item, QPointF scenePoint)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return nullptr;
+    // Children later in stacking order (and of higher z) lie on top.
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (QQuickItem *found = topItemUnder(*child, scenePoint))
+            return found;
+    }
+    const bool drawsOrTakes = item->flags().testFlag(QQuickItem::ItemHasContents)
+                              || item->acceptedMouseButtons() != Qt::NoButton;
+    return drawsOrTakes && item->contains(item->mapFromScene(scenePoint)) ? item : nullptr;
+}
+
+} // namespace
+
+QQuickItem *topItemAt(QQuickWindow &window, QPointF scenePoint)
+{
+    return topItemUnder(window.contentItem(), scenePoint);
+}
+
+QString whyNotSeen(QQuickWindow &window, QQuickItem *target, qreal fx, qreal fy)
+{
+    if (!target)
+        return u"there is no such item"_s;
+    // Rows and columns place their items when the next frame is prepared.
+    waitForFrame(window);
+    const QString name = target->objectName().isEmpty() ? QString::fromLatin1(target->metaObject()->className())
+                                                        : target->objectName();
+    for (const QQuickItem *up = target; up; up = up->parentItem()) {
+        if (!up->isVisible() || up->opacity() <= 0)
+            return name + u" is hidden"_s;
+    }
+    const QRectF box = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
+    if (box.isEmpty() || !QRectF(QPointF(0, 0), QSizeF(window.size())).contains(box))
+        return name + u" lies outside the window"_s;
+    const QPointF at = target->mapToScene(QPointF(target->width() * fx, target->height() * fy));
+    QQuickItem *top = topItemAt(window, at);
+    for (const QQuickItem *up = top; up; up = up->parentItem()) {
+        if (up == target)
+            return {};
+    }
+    const QString cover = !top ? u"nothing"_s
+                          : top->objectName().isEmpty() ? QString::fromLatin1(top->metaObject()->className())
+                                                        : top->objectName();
+    const QString text = top ? top->property("text").toString() : QString();
+    return name + u" is covered by "_s + cover + (text.isEmpty() ? QString() : u" \""_s + text + u'"');
 }
 
 } // namespace plunio::test

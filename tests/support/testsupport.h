@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QPointF>
 #include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
@@ -17,8 +18,10 @@ class ManualScheduler;
 namespace plunio::test {
 
 // Prepares a QML engine the way the game does: the import path of the compiled-in modules and
-// every shared object of the composition root, driven by a manual clock (see sharedObjects()).
-void prepareEngine(QQmlEngine &engine);
+// every shared object of the composition root, driven by a manual clock (see sharedObjects()),
+// with the host that keeps the progress in `dataFolder` (empty: a temporary folder of the
+// engine's own).
+void prepareEngine(QQmlEngine &engine, const QString &dataFolder = {});
 
 // The composition root that prepareEngine() gave the engine (null when it was not prepared),
 // and its manual clock.
@@ -51,5 +54,14 @@ void waitForFrame(QQuickWindow &window);
 // A left click on `target` at a point given as fractions of its size, once the window has drawn
 // what it shows, then the 220 ms the kit's buttons need before they take another click.
 void clickItem(QQuickWindow &window, QQuickItem &target, qreal fx = 0.5, qreal fy = 0.5);
+
+// The item a press at `scenePoint` meets first: the topmost visible item there that draws
+// something or takes presses (null when none does).
+QQuickItem *topItemAt(QQuickWindow &window, QPointF scenePoint);
+
+// What keeps the child from seeing `target` at the point given as fractions of its size (its
+// centre by default), once the window has drawn a frame: "" when it is visible there, inside
+// the window and not covered, else why not, in words for a failure message.
+QString whyNotSeen(QQuickWindow &window, QQuickItem *target, qreal fx = 0.5, qreal fy = 0.5);
 
 } // namespace plunio::test

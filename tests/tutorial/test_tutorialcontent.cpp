@@ -52,7 +52,7 @@ const QHash<QString, PaletteSource> &paletteSources()
     static const QHash<QString, PaletteSource> sources = {
         {u"blockMoveRightButton"_s, {u"move"_s, 3}}, {u"moveBlockInToolbars"_s, {u"move"_s, 2}},
         {u"conditionBlockButton"_s, {u"condition"_s, 0}}, {u"actionTakeButton"_s, {u"action"_s, 1}},
-        {u"palette_send"_s, {u"action"_s, 3}}, {u"palette_wait"_s, {u"action"_s, 6}},
+        {u"palette_send"_s, {u"action"_s, 3}}, {u"palette_condition-ifelse"_s, {u"condition"_s, 1}}, {u"palette_wait"_s, {u"action"_s, 6}},
         {u"loopBlockButton"_s, {u"loop"_s, 0}}, {u"whileloopBlockButton"_s, {u"loop"_s, 1}},
         {u"b2HeroButton"_s, {u"hero"_s, 1}},
         {u"categoryMoveButton"_s, {u"move"_s, -1}}, {u"categoryActionsButton"_s, {u"action"_s, -1}},
@@ -69,7 +69,7 @@ const QSet<QString> &publishedNames()
 {
     static const QSet<QString> names = [] {
         QSet<QString> found;
-        static const QRegularExpression quoted(u"\"([A-Za-z_][A-Za-z0-9_]*)\""_s);
+        static const QRegularExpression quoted(u"\"([A-Za-z_][A-Za-z0-9_-]*)\""_s);
         QDirIterator it(kSource + u"/src"_s, {u"*.qml"_s, u"*.cpp"_s}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
@@ -136,9 +136,9 @@ private slots:
     void everyLessonHasItsSteps()
     {
         const QList<Counts> expected = {
-            {0, 11, 9, 1}, {4, 2, 1, 0}, {7, 2, 1, 0}, {13, 13, 5, 7}, {22, 10, 5, 4},
+            {0, 15, 11, 3}, {4, 2, 1, 0}, {7, 2, 1, 0}, {13, 13, 5, 7}, {22, 10, 5, 4},
             {81, 11, 5, 5}, {91, 5, 2, 2}, {96, 6, 2, 3}, {106, 8, 4, 3}, {130, 7, 4, 2},
-            {142, 6, 5, 0}, {260, 10, 6, 3}, {276, 10, 5, 4}, {282, 9, 6, 2}, {287, 16, 8, 7},
+            {142, 10, 5, 4}, {260, 10, 6, 3}, {276, 10, 5, 4}, {282, 9, 6, 2}, {287, 16, 8, 7},
         };
         QCOMPARE(m_script.levels.size(), expected.size());
         for (const Counts &c : expected) {
@@ -172,7 +172,7 @@ private slots:
                          : step.kind == StepKind::End ? u"end"_s
                                                       : (step.header + u' ' + step.targetName()).trimmed());
         QCOMPARE(sequence, QStringList({
-            u"tip playground"_s, u"tip categoryConditionButton"_s, u"clickStep categoryConditionButton"_s,
+            u"tip playground_if_else"_s, u"tip categoryConditionButton"_s, u"clickStep categoryConditionButton"_s,
             u"tip conditionBlockButton"_s, u"clickStep conditionBlockButton"_s, u"selectBookmarks conditionPopup"_s,
             u"tip popupConditionBoardHelper"_s, u"clickStep conditionPopup"_s, u"clickStep categoryActionsButton"_s,
             u"timerStep"_s, u"tip actionTakeButton"_s, u"clickStep actionTakeButton"_s, u"end"_s,

@@ -9,6 +9,7 @@
 #include <QtTest/QtTest>
 
 #include <map>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace plunio;
@@ -68,6 +69,7 @@ struct World;
 struct FakeTarget : TutorialTarget {
     FakeTarget(World &world, QString name, QRectF rect) : world(world), name(std::move(name)), rect(rect) {}
     QRectF highlight() const override { return rect; }
+    bool shown() const override;
     void perform(TargetAction action, int index) override;
     World &world;
     QString name;
@@ -100,18 +102,41 @@ struct World : TutorialTargetFinder {
             return nullptr;
         return std::make_unique<FakeTarget>(*this, name, it->second);
     }
+    // Frames are drawn at once unless the test draws them itself.
+    void afterNextFrame(std::function<void()> then) override
+    {
+        if (framesByHand)
+            frames.push_back(std::move(then));
+        else
+            then();
+    }
+    void drawFrame()
+    {
+        std::vector<std::function<void()>> due;
+        due.swap(frames);
+        for (const auto &then : due)
+            then();
+    }
     TipBubble &bubble() { return *engine.tooltip(); }
     QStringList actions() const { return log.filter(u":"_s); }
 
     ManualScheduler clock;
     std::map<QString, QRectF> rects;
     QStringList missing;
+    QStringList hidden;
+    bool framesByHand = false;
+    std::vector<std::function<void()>> frames;
     QStringList lookups;
     QStringList log;
     bool muted = false;
     int ends = 0;
     TutorialEngine engine;
 };
+
+bool FakeTarget::shown() const
+{
+    return !world.hidden.contains(name);
+}
 
 void FakeTarget::perform(TargetAction action, int index)
 {
@@ -135,6 +160,9 @@ private slots:
     void initWhileRunningEndsTheRunningOne();
     void levelWithoutTutorial();
     void missingTargetEndsTheTutorial();
+    void aStepWaitsForItsElementToBeDrawn();
+    void anElementThatNeverComesEndsTheLessonWithAWarning_data();
+    void anElementThatNeverComesEndsTheLessonWithAWarning();
     void scriptRules_data();
     void scriptRules();
 };
@@ -302,12 +330,100 @@ void TestTutorialEngine::missingTargetEndsTheTutorial()
     QVERIFY(w.engine.init(5));
     w.bubble().pressNext();
     w.clock.runUntilIdle();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"level 5 .*step 3: conditionPopup did not show"_s));
     w.bubble().pressNext();
     QCOMPARE(w.ends, 1);
     QVERIFY(!w.engine.running());
+    QVERIFY(!w.engine.waiting());
     QVERIFY(!w.muted);
     w.clock.runUntilIdle();
     QVERIFY(w.log.filter(u"popupEvent"_s).isEmpty());
+}
+
+void TestTutorialEngine::aStepWaitsForItsElementToBeDrawn()
+{
+    World w;
+    w.framesByHand = true;
+    QVERIFY(w.engine.init(5));
+    // Even an element that is there is pointed at only once the screen has been drawn.
+    QVERIFY(w.engine.waiting());
+    QCOMPARE(w.bubble().header(), u"Pomoc"_s);
+    w.drawFrame();
+    QVERIFY(!w.engine.waiting());
+    QCOMPARE(w.bubble().header(), u"help0"_s);
+
+    // The next tip's element is not made yet, then made but hidden: the bubble keeps the tip
+    // before it and Next does nothing, frame after frame.
+    w.missing << u"addBeforeAfterBlock"_s;
+    w.bubble().pressNext();
+    w.clock.runUntilIdle();
+    for (int frame = 0; frame < 10; ++frame) {
+        if (frame == 5) {
+            w.missing.clear();
+            w.hidden << u"addBeforeAfterBlock"_s;
+        }
+        w.drawFrame();
+        w.bubble().pressNext();
+        w.clock.runUntilIdle();
+        QVERIFY(w.engine.waiting());
+        QCOMPARE(w.bubble().header(), u"help0"_s);
+    }
+    QCOMPARE(w.actions(), QStringList{u"blockMoveRightButton:click(0) silent"_s});
+    w.hidden.clear();
+    w.drawFrame();
+    QVERIFY(!w.engine.waiting());
+    QCOMPARE(w.bubble().header(), u"help1"_s);
+    QCOMPARE(w.bubble().counter(), u"2/3"_s);
+    QVERIFY(!w.muted);
+    // Its Next is armed again; a frame still awaited by an ended lesson changes nothing.
+    w.bubble().pressNext();
+    w.clock.runUntilIdle();
+    QCOMPARE(w.actions().size(), 7);
+    QVERIFY(w.engine.waiting());
+    emit w.engine.endTutorial();
+    const int looked = w.lookups.size();
+    w.drawFrame();
+    QCOMPARE(w.lookups.size(), looked);
+    QVERIFY(!w.engine.waiting());
+}
+
+void TestTutorialEngine::anElementThatNeverComesEndsTheLessonWithAWarning_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("step");
+    QTest::newRow("a tip's element is never made") << u"addBeforeAfterBlock"_s << 2;
+    QTest::newRow("an action's element is never made") << u"conditionPopup"_s << 3;
+}
+
+void TestTutorialEngine::anElementThatNeverComesEndsTheLessonWithAWarning()
+{
+    QFETCH(QString, element);
+    QFETCH(int, step);
+    World w;
+    w.framesByHand = true;
+    w.missing << element;
+    QVERIFY(w.engine.init(5));
+    w.drawFrame();
+    w.bubble().pressNext();
+    w.clock.runUntilIdle();
+    if (step == 3) {
+        w.drawFrame();
+        w.bubble().pressNext();
+    }
+    QVERIFY(w.engine.waiting());
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(u"level 5 ends at its step %1: %2 did not show within 60 frames"_s
+                                                .arg(step).arg(element)));
+    int frames = 0;
+    while (w.engine.running() && frames <= 2 * TutorialEngine::kFramesToWait) {
+        w.drawFrame();
+        ++frames;
+    }
+    QVERIFY(!w.engine.running());
+    QVERIFY(frames >= TutorialEngine::kFramesToWait && frames <= TutorialEngine::kFramesToWait + 1);
+    QCOMPARE(w.ends, 1);
+    QVERIFY(!w.muted);
+    QVERIFY(!w.engine.waiting());
 }
 
 void TestTutorialEngine::scriptRules_data()

@@ -1,68 +1,35 @@
 // The tutorial as a child meets it: the game's own root window under Xvfb, each lesson opened
-// from its level's help, every tip's Next pressed with the mouse and the scripted steps left to
-// the tutorial. Every step must find its element on screen when it runs, and after the lesson
-// the level is won.
-#include "testsupport.h"
+// with the mouse from the level list through its level's help, every tip's Next pressed with the
+// mouse and the scripted steps left to the tutorial. Every lesson must run to its last step (a
+// step whose element never shows ends it early), each tip's bubble must point at its element as
+// drawn on this level without covering it, and after the lesson the level is won.
+#include "gamewindow.h"
 
+#include "board/boardmodel.h"
 #include "dialogs/gamedialogs.h"
 #include "engine/queueengine.h"
-#include "engine/scheduler.h"
 #include "game/game.h"
-#include "screens/loadingsequence.h"
-#include "screens/viewroot.h"
-#include "shell/compositionroot.h"
 #include "shell/sound/gameaudioplayer.h"
-#include "shell/startup.h"
 #include "tutorial/tipbubble.h"
 #include "tutorial/tutorial.h"
 #include "uikit/layoutsystem.h"
-#include "tutorialanchor.h"
 #include "tutorialscene.h"
 
-#include "plunio_qml_plugins.h"
-
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtQml/QQmlApplicationEngine>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QtTest>
 
+#include <climits>
 #include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace plunio;
 
 namespace {
-
-// Asks the scene's own finder and notes every name whose element is not on screen.
-class WatchingFinder : public TutorialTargetFinder
-{
-public:
-    WatchingFinder(TutorialTargetFinder &inner, TutorialScene &scene, QQuickWindow &window)
-        : m_inner(inner), m_scene(scene), m_window(window)
-    {
-    }
-    std::unique_ptr<TutorialTarget> find(const QString &name) override
-    {
-        QQuickItem *item = m_scene.findTarget(name);
-        const QRectF place = item ? QRectF(item->mapToScene(QPointF()), QSizeF(qMax(item->width(), 1.0),
-                                                                                qMax(item->height(), 1.0)))
-                                  : QRectF();
-        if (!item || !item->isVisible() || !place.intersects(QRectF(QPointF(), m_window.size())))
-            missing << name;
-        looked << name;
-        return m_inner.find(name);
-    }
-    QStringList looked;
-    QStringList missing;
-
-private:
-    TutorialTargetFinder &m_inner;
-    TutorialScene &m_scene;
-    QQuickWindow &m_window;
-};
 
 // The kinds of blocks in a program document: "Task move-right", "Condition", ...
 QStringList blockKinds(const QJsonObject &program)
@@ -82,6 +49,14 @@ QRectF sceneRect(const QQuickItem &item)
     return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
 }
 
+// Where an element is highlighted: the larger of its size and natural size, as the tutorial
+// takes it.
+QRectF highlightRect(const QQuickItem &item)
+{
+    return item.mapRectToScene(QRectF(0, 0, qMax(item.width(), item.implicitWidth()),
+                                      qMax(item.height(), item.implicitHeight())));
+}
+
 TutorialScene *sceneUnder(QQuickItem *item)
 {
     if (auto *scene = qobject_cast<TutorialScene *>(item))
@@ -91,6 +66,31 @@ TutorialScene *sceneUnder(QQuickItem *item)
             return scene;
     }
     return nullptr;
+}
+
+// The topmost visible item drawn at a point of the scene, as a press there would find it.
+QQuickItem *itemAt(QQuickItem *item, const QPointF &scenePoint)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return nullptr;
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if (QQuickItem *found = itemAt(*it, scenePoint))
+            return found;
+    }
+    const QPointF local = item->mapFromScene(scenePoint);
+    return item->contains(local) && item->width() > 0 && item->height() > 0 ? item : nullptr;
+}
+
+bool isWithin(const QQuickItem *item, const QQuickItem *ancestor)
+{
+    for (; item; item = item->parentItem()) {
+        if (item == ancestor)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -104,235 +104,242 @@ private slots:
     void skipEndsTheLessonAtOnce();
     void everyLessonPlaysThroughAndItsLevelIsWon_data();
     void everyLessonPlaysThroughAndItsLevelIsWon();
-    void cleanupTestCase();
+    // Whatever a case left, the next one starts at the menu.
+    void cleanup();
 
 private:
-    QQuickItem *item(const QString &name);
-    void press(const QString &name);
-    void advance(int ms);
-    void shot(const QString &name);
-    // Opens the level at its help pages and confirms them, which starts its lesson.
+    // Opens the level from the level list as a child does; the help's confirmation starts its
+    // lesson.
     void openLesson(int level);
-    // Runs the lesson to its end, pressing Next on every tip; `shots` names a screenshot for the
-    // tip at that target.
+    // Runs the lesson to its last step, pressing Next on every tip; `shots` names a screenshot
+    // for the tip at that target.
     void playLesson(int level, const QHash<QString, QString> &shots = {});
+    // The tip shown now points at its element as drawn and its bubble leaves it free.
+    void checkTip(int level, const TutorialStep &step);
+    void shot(const QString &name);
     // Plays the program now in the editor and waits for the win dialog.
-    void runToTheWin();
+    void runToTheWin(int level);
     void backToTheMenu();
     TutorialEngine &engine() const { return *m_tutorial->engine(); }
-    QQuickItem *layer() const;
-    bool gameplayJoined() const;
+    TutorialScene &scene() const { return *sceneUnder(m_game->window().contentItem()); }
+    QQuickItem *layer() const { return scene().parentItem(); }
+    double f() const { return m_game->shared<LayoutSystem>(u"zr_layoutSystem"_s)->actualVerticalFactor(); }
 
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
-    CompositionRoot *m_root = nullptr;
-    ManualScheduler *m_clock = nullptr;
+    std::unique_ptr<GameWindow> m_game;
     Tutorial *m_tutorial = nullptr;
-    std::unique_ptr<WatchingFinder> m_watch;
 };
 
-QQuickItem *TestTutorialPlay::item(const QString &name)
+void TestTutorialPlay::initTestCase()
 {
-    QQuickItem *found = nullptr;
-    for (int i = 0; i < 100 && !(found = test::lastVisibleItem(m_window->contentItem(), name)); ++i)
-        QTest::qWait(20);
-    return found;
+    m_game = std::make_unique<GameWindow>();
+    if (QTest::currentTestFailed())
+        return;
+    m_tutorial = m_game->shared<Tutorial>(u"tutorial"_s);
+    QVERIFY(m_tutorial);
+    // The script is loaded at start-up and its layer made.
+    QVERIFY2(m_tutorial->loadError().isEmpty(), qPrintable(m_tutorial->loadError()));
+    QCOMPARE(engine().tutorialLevelIndex().size(), 15);
+    QTRY_VERIFY(sceneUnder(m_game->window().contentItem()));
+    QTRY_VERIFY(m_tutorial->finder());
 }
 
-void TestTutorialPlay::press(const QString &name)
+void TestTutorialPlay::openLesson(int level)
 {
-    QQuickItem *target = item(name);
-    QVERIFY2(target, qPrintable(u"nothing visible named "_s + name));
-    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
-                      target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-    QTest::qWait(30);
-}
-
-void TestTutorialPlay::advance(int ms)
-{
-    m_clock->advance(ms);
-    QTest::qWait(10);
+    // The menu's Start, then the level list turned with the mouse wheel until the level's row is
+    // in view, its row and its Go, the loading screen, and the help's Play.
+    QVERIFY(m_game->press(u"btnStart"_s));
+    const QString entry = u"levelEntry%1"_s.arg(level);
+    QQuickItem *list = m_game->item(u"levelListView"_s);
+    QVERIFY(list);
+    const auto inView = [&] {
+        QQuickItem *row = test::lastVisibleItem(list, entry);
+        return row && sceneRect(*list).contains(row->mapToScene(QPointF(row->width() / 2, row->height() / 2)));
+    };
+    for (int turn = 0; turn < 400 && !inView(); ++turn) {
+        // Which way: the level numbers of the rows in view now.
+        int first = INT_MAX;
+        for (QQuickItem *row : list->property("contentItem").value<QQuickItem *>()->childItems()) {
+            if (row->objectName().startsWith(u"levelEntry"_s) && row->isVisible()
+                && sceneRect(*list).intersects(sceneRect(*row)))
+                first = qMin(first, row->objectName().mid(10).toInt());
+        }
+        const QPointF at = sceneRect(*list).center();
+        // A long way in big turns, the last rows one notch at a time.
+        const int notches = first == INT_MAX ? 1 : qBound(1, qAbs(level - first) / 6, 10);
+        QWheelEvent wheel(at, m_game->window().mapToGlobal(at), QPoint(),
+                          QPoint(0, (first >= level ? 120 : -120) * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&m_game->window(), &wheel);
+        // The list glides after a turn of the wheel: look once it has stopped.
+        QTest::qWait(30);
+        for (int i = 0; i < 100 && list->property("moving").toBool(); ++i)
+            QTest::qWait(20);
+    }
+    QVERIFY2(inView(), qPrintable(entry + u" never turned into view"_s));
+    QVERIFY(m_game->press(entry, {}, 0.1));
+    QVERIFY(m_game->press(u"btnGo%1"_s.arg(level)));
+    m_game->advance(LoadingSequence::kFirstStepMs);
+    m_game->advance(LoadingSequence::kDurationMs);
+    QVERIFY(m_game->press(u"btnGoPlay"_s));
+    QVERIFY2(engine().running(), qPrintable(u"no lesson started at level %1"_s.arg(level)));
+    QTRY_VERIFY(layer()->isVisible());
 }
 
 void TestTutorialPlay::shot(const QString &name)
 {
     // The bubble fades in on the window's own clock.
     QTest::qWait(700);
-    QVERIFY2(!test::writeScreenshot(*m_window, name).isEmpty(), qPrintable(name));
+    QVERIFY2(!m_game->shot(name).isEmpty(), qPrintable(name));
 }
 
-QQuickItem *TestTutorialPlay::layer() const
+void TestTutorialPlay::checkTip(int level, const TutorialStep &step)
 {
-    // The loader that holds the tutorial's layer.
-    TutorialScene *scene = sceneUnder(m_window->contentItem());
-    return scene ? scene->parentItem() : nullptr;
-}
+    QQuickWindow &window = m_game->window();
+    const QString where = u"level %1, the tip at %2"_s.arg(level).arg(step.objectName);
+    const QRectF screen(QPointF(), window.size());
+    const QRectF hole = engine().tooltip()->hole();
+    QVERIFY2(screen.contains(hole.topLeft()), qPrintable(where + u": points off the window"_s));
 
-bool TestTutorialPlay::gameplayJoined() const
-{
-    // The screen switcher's stand-in for the gameplay screen has no inventory.
-    return sceneUnder(m_window->contentItem())->findTarget(u"eqObject"_s) != nullptr;
-}
+    // The whole bubble stands inside the window, where the child reads it, as the core places it.
+    QQuickItem *bubble = m_game->item(u"tooltip"_s);
+    QVERIFY(bubble);
+    test::waitForFrame(window);
+    const QRectF box = sceneRect(*bubble);
+    QCOMPARE(box, engine().tooltip()->bubbleRect(box.size(), f()));
+    QVERIFY2(screen.contains(box), qPrintable(where + u": the bubble leaves the window: %1, %2 %3 x %4"_s
+                                                          .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+    QVERIFY2(!sceneRect(*m_game->item(u"tooltipHeader"_s)).intersects(sceneRect(*m_game->item(u"tooltipCounter"_s))),
+             qPrintable(where + u": the title runs under the counter"_s));
+    // Its Next is what a press there reaches.
+    QQuickItem *next = m_game->item(u"tooltipNext"_s);
+    QVERIFY(next);
+    QVERIFY2(isWithin(itemAt(window.contentItem(), sceneRect(*next).center()), next),
+             qPrintable(where + u": something covers the bubble's Next"_s));
 
-void TestTutorialPlay::initTestCase()
-{
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    test::prepareEngine(*m_engine);
-    m_root = test::sharedObjects(*m_engine);
-    m_clock = test::manualScheduler(*m_engine);
-    m_tutorial = qobject_cast<Tutorial *>(m_root->object(u"tutorial"_s));
-    QVERIFY(m_tutorial);
-    m_engine->load(rootDocumentUrl());
-    QCOMPARE(m_engine->rootObjects().size(), 1);
-    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
-    QVERIFY(m_window);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    QVERIFY(QMetaObject::invokeMethod(m_window, "init", Q_ARG(QVariant, u"pl"_s)));
-    QTRY_COMPARE_WITH_TIMEOUT(m_root->viewRoot().welcome()->state(), u"STATE_MENU"_s, 10000);
-    QTRY_VERIFY(m_root->object(u"globalLevelList"_s)->property("count").toInt() > 0);
-    // The script is loaded, its layer made at start-up and the level list marks its levels.
-    QVERIFY2(m_tutorial->loadError().isEmpty(), qPrintable(m_tutorial->loadError()));
-    QCOMPARE(engine().tutorialLevelIndex().size(), 15);
-    TutorialScene *scene = nullptr;
-    QTRY_VERIFY((scene = sceneUnder(m_window->contentItem())));
-    QTRY_VERIFY(m_tutorial->finder());
-    m_watch = std::make_unique<WatchingFinder>(*m_tutorial->finder(), *scene, *m_window);
-    m_tutorial->setFinder(m_watch.get());
-}
+    // The element as drawn: its own rectangle, or for a marker of no size the point it marks.
+    QQuickItem *target = scene().findTarget(step.objectName);
+    QVERIFY2(target && target->isVisible(), qPrintable(where + u": the element is not shown"_s));
+    const QRectF drawn = highlightRect(*target);
+    const bool point = drawn.width() <= 0 || drawn.height() <= 0;
+    QVERIFY2(point ? hole.topLeft() == drawn.topLeft() : hole.intersects(drawn),
+             qPrintable(where + u": the hole is not where the element is drawn"_s));
+    QVERIFY2(screen.intersects(drawn) || (point && screen.contains(drawn.topLeft())),
+             qPrintable(where + u": the element lies off the window"_s));
 
-void TestTutorialPlay::openLesson(int level)
-{
-    ViewRoot &view = m_root->viewRoot();
-    view.showLoadingScreen(level, true);
-    advance(LoadingSequence::kFirstStepMs);
-    advance(LoadingSequence::kDurationMs);
-    QTRY_VERIFY(view.screens()->levelHelp());
-    m_watch->looked.clear();
-    m_watch->missing.clear();
-    press(u"btnGoPlay"_s);
-    QVERIFY2(engine().running(), qPrintable(u"no lesson started at level %1"_s.arg(level)));
-    QTRY_VERIFY(layer()->isVisible());
+    // The arrow's tip points into the element (for a marker: within the arrow's reach of its
+    // point), and the bubble leaves the element free.
+    QQuickItem *arrow = m_game->item(u"tooltipArrow"_s);
+    QVERIFY(arrow);
+    const QPointF tip = arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2));
+    const double reach = point ? 3.5 * 20 * f() : 0;
+    const bool vertical = step.position.startsWith(u"TOP"_s) || step.position.startsWith(u"BOTTOM"_s);
+    const double along = vertical ? tip.x() : tip.y();
+    // One pixel for the rounding of scaled sizes.
+    const double from = (vertical ? drawn.left() : drawn.top()) - reach - 1;
+    const double to = (vertical ? drawn.right() : drawn.bottom()) + reach + 1;
+    QVERIFY2(along >= from && along <= to,
+             qPrintable(where + u": the arrow points beside the element (%1 outside %2 to %3)"_s.arg(along).arg(from).arg(to)));
+    QVERIFY2(point ? !box.contains(drawn.topLeft()) : !box.intersects(drawn),
+             qPrintable(where + u": the bubble covers the element"_s));
 }
 
 void TestTutorialPlay::playLesson(int level, const QHash<QString, QString> &shots)
 {
     const QList<TutorialStep> &steps = engine().script().lists.at(engine().script().listOf(level));
-    int guard = 0;
-    while (engine().running() && ++guard < 200) {
+    QElapsedTimer spent;
+    spent.start();
+    int checked = -1;
+    while (engine().running() && spent.elapsed() < 180 * 1000) {
+        if (engine().waiting()) {
+            // The screen is drawing what the step needs: frames, not the game's clock.
+            QTest::qWait(5);
+            continue;
+        }
         const int shown = engine().index() - 1;
         const TutorialStep &step = steps.at(shown);
-        if (step.kind == StepKind::Tip && m_watch->missing.isEmpty()) {
-            // The hole lies where the tip's element is, and the whole bubble stands beside it
-            // inside the window, where the child can read it and press its Next.
-            const QRectF window(QPointF(), m_window->size());
-            const QRectF hole = engine().tooltip()->hole();
-            QVERIFY2(window.contains(hole.topLeft()),
-                     qPrintable(u"level %1: the tip at %2 points off the window"_s.arg(level).arg(step.objectName)));
-            QQuickItem *bubble = item(u"tooltip"_s);
-            QVERIFY(bubble);
-            const QRectF box = sceneRect(*bubble);
-            const double f = qobject_cast<LayoutSystem *>(m_root->object(u"zr_layoutSystem"_s))->actualVerticalFactor();
-            QCOMPARE(box, engine().tooltip()->bubbleRect(box.size(), f));
-            QVERIFY2(window.contains(box), qPrintable(u"level %1: the bubble of the tip at %2 leaves the window: %3, %4 %5 x %6"_s
-                                                          .arg(level).arg(step.objectName).arg(box.x()).arg(box.y())
-                                                          .arg(box.width()).arg(box.height())));
-            QVERIFY2(!sceneRect(*item(u"tooltipHeader"_s)).intersects(sceneRect(*item(u"tooltipCounter"_s))),
-                     qPrintable(u"level %1: the title of the tip at %2 runs under its counter"_s.arg(level)
-                                    .arg(step.objectName)));
-            // An element that publishes no point of its own (a list row) is highlighted where it
-            // stands, its row's offset counted once.
-            QQuickItem *target = sceneUnder(m_window->contentItem())->findTarget(step.objectName);
-            const TutorialAnchor *anchor = target ? TutorialAnchor::of(target) : nullptr;
-            if (target && !(anchor && anchor->hasGlobalPos()))
-                QCOMPARE(hole.topLeft(), target->mapToScene(QPointF()));
+        if (step.kind == StepKind::Tip && checked != shown) {
+            checked = shown;
+            checkTip(level, step);
+            if (QTest::currentTestFailed())
+                return;
             if (shots.contains(step.objectName))
                 shot(shots.value(step.objectName));
-            press(u"tooltipNext"_s);
+            m_game->press(u"tooltipNext"_s);
         } else {
             // Scripted presses move on at the next turn, a timer step after 20 ms, the last fade
             // after 500 ms.
-            advance(step.kind == StepKind::End ? 500 : 20);
+            m_game->advance(step.kind == StepKind::End ? 500 : 20);
         }
-        QVERIFY2(m_watch->missing.isEmpty(), qPrintable(u"level %1: not on screen when its step ran: %2"_s.arg(level)
-                                                            .arg(m_watch->missing.join(u", "_s))));
     }
-    QVERIFY(!engine().running());
+    QVERIFY2(!engine().running(), qPrintable(u"level %1: the lesson never ended"_s.arg(level)));
+    QVERIFY2(engine().index() == steps.size(), qPrintable(u"level %1: the lesson ended early, at its step %2 of %3"_s
+                                                              .arg(level).arg(engine().index() - 1).arg(steps.size())));
     QTRY_VERIFY(!layer()->isVisible());
-    QVERIFY(!qobject_cast<GameAudioPlayer *>(m_root->object(u"gameAudioPlayer"_s))->globalMuted());
+    QVERIFY(!m_game->shared<GameAudioPlayer>(u"gameAudioPlayer"_s)->globalMuted());
 }
 
-void TestTutorialPlay::runToTheWin()
+void TestTutorialPlay::runToTheWin(int level)
 {
-    press(u"run_button"_s);
-    m_clock->runUntilIdle(600 * 1000);
-    QTRY_VERIFY(item(u"winPopup"_s));
+    m_game->pressPlay();
+    QVERIFY2(m_game->runUntilShown(u"winPopup"_s, 600 * 1000), qPrintable(u"level %1 is not won"_s.arg(level)));
 }
 
 void TestTutorialPlay::backToTheMenu()
 {
-    m_root->gameDialogs().resetViews();
-    m_clock->runUntilIdle(600 * 1000);
-    m_root->viewRoot().resetToMainMenu();
-    m_clock->runUntilIdle(600 * 1000);
+    m_game->root().gameDialogs().resetViews();
+    m_game->clock().runUntilIdle(600 * 1000);
+    m_game->view().resetToMainMenu();
+    m_game->clock().runUntilIdle(600 * 1000);
+}
+
+void TestTutorialPlay::cleanup()
+{
+    if (engine().running())
+        emit engine().endTutorial();
+    backToTheMenu();
 }
 
 void TestTutorialPlay::levelZeroIsTaughtWithTheMouse()
 {
-    if (!gameplayJoined())
-        QSKIP("the screen switcher still shows a stand-in for the gameplay screen");
-    press(u"btnStart"_s);
-    press(u"btnGo0"_s);
-    advance(LoadingSequence::kFirstStepMs);
-    advance(LoadingSequence::kDurationMs);
-    QTRY_VERIFY(m_root->viewRoot().screens()->levelHelp());
-    m_watch->looked.clear();
-    m_watch->missing.clear();
-    press(u"btnGoPlay"_s);
-    QVERIFY(engine().running());
-    QTRY_VERIFY(layer()->isVisible());
-    // The first tip: the help button, "1/9" with Skip.
-    QCOMPARE(engine().tooltip()->counter(), u"1/9"_s);
-    QCOMPARE(engine().tooltip()->header(), u"app.tutorials.course1.board0.help0.header"_s);
-    QVERIFY(item(u"tooltipSkip"_s));
-    QQuickItem *help = sceneUnder(m_window->contentItem())->findTarget(u"buttonHelp"_s);
-    QVERIFY(help);
-    QCOMPARE(engine().tooltip()->hole().topLeft(), help->mapToScene(QPointF()));
-    QCOMPARE(item(u"tooltipHeader"_s)->property("text").toString(), u"Instrukcja"_s);
-    shot(u"tutorial-basic-0-tip1"_s);
-
-    // Next through all nine tips; the scripted press in between puts one move to the right (a
-    // counted step) into the program.
-    playLesson(0);
+    openLesson(0);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(m_watch->looked.size(), 10);
-    const QJsonObject lesson = qobject_cast<QueueEngine *>(m_root->object(u"queueEngine"_s))->serialize();
-    QCOMPARE(blockKinds(lesson), QStringList({u"RepeatLoopBlock"_s, u"Task move-right"_s}));
+    // The first tip: the help button, "1/11" with Skip.
+    QTRY_VERIFY(!engine().waiting());
+    QCOMPARE(engine().tooltip()->header(), u"app.tutorials.course1.board0.help0.header"_s);
+    QVERIFY(m_game->item(u"tooltipSkip"_s));
+    QCOMPARE(m_game->item(u"tooltipHeader"_s)->property("text").toString(), u"Instrukcja"_s);
+    shot(u"tutorial-basic-0-tip1"_s);
 
-    // Four more by the child win the level.
-    for (int i = 0; i < 4; ++i)
-        press(u"blockMoveRightButton"_s);
-    runToTheWin();
-    backToTheMenu();
+    // Next through every tip; the scripted steps between them put one move to the right into
+    // the program and set its count, through the block's number box, to the five fields the
+    // hero has to walk.
+    playLesson(0, {{u"popupLoopHelper"_s, u"tutorial-basic-0-count"_s}});
+    if (QTest::currentTestFailed())
+        return;
+    const QJsonObject lesson = m_game->engine().serialize();
+    QCOMPARE(blockKinds(lesson), QStringList({u"RepeatLoopBlock"_s, u"Task move-right"_s}));
+    QCOMPARE(lesson[u"blocks"_s][1][u"repeats"_s].toInt(), 5);
+
+    // The program the lesson ends on wins the level.
+    runToTheWin(0);
 }
 
 void TestTutorialPlay::skipEndsTheLessonAtOnce()
 {
-    if (!gameplayJoined())
-        QSKIP("the screen switcher still shows a stand-in for the gameplay screen");
     openLesson(0);
     if (QTest::currentTestFailed())
         return;
+    QTRY_VERIFY(!engine().waiting());
     QSignalSpy ended(&engine(), &TutorialEngine::endTutorial);
-    press(u"tooltipSkip"_s);
+    m_game->press(u"tooltipSkip"_s);
     QCOMPARE(ended.count(), 1);
     QVERIFY(!engine().running());
     QTRY_VERIFY(!layer()->isVisible());
-    const int looked = m_watch->looked.size();
-    advance(1000);
-    QCOMPARE(m_watch->looked.size(), looked);
-    QVERIFY(!qobject_cast<GameAudioPlayer *>(m_root->object(u"gameAudioPlayer"_s))->globalMuted());
-    backToTheMenu();
+    const int index = engine().index();
+    m_game->advance(1000);
+    QCOMPARE(engine().index(), index);
+    QVERIFY(!m_game->shared<GameAudioPlayer>(u"gameAudioPlayer"_s)->globalMuted());
 }
 
 void TestTutorialPlay::everyLessonPlaysThroughAndItsLevelIsWon_data()
@@ -344,8 +351,6 @@ void TestTutorialPlay::everyLessonPlaysThroughAndItsLevelIsWon_data()
 
 void TestTutorialPlay::everyLessonPlaysThroughAndItsLevelIsWon()
 {
-    if (!gameplayJoined())
-        QSKIP("the screen switcher still shows a stand-in for the gameplay screen");
     QFETCH(int, level);
     openLesson(level);
     if (QTest::currentTestFailed())
@@ -353,28 +358,27 @@ void TestTutorialPlay::everyLessonPlaysThroughAndItsLevelIsWon()
     playLesson(level, {{u"popupConditionBoardHelper"_s, u"tutorial-basic-%1-condition"_s.arg(level)},
                        {u"popupLoopHelper"_s, u"tutorial-basic-%1-loop"_s.arg(level)},
                        {u"popupVariableHelper"_s, u"tutorial-basic-%1-variable"_s.arg(level)},
-                       {u"playground"_s, u"tutorial-basic-%1-board"_s.arg(level)},
+                       {u"playground_if_else"_s, u"tutorial-basic-%1-board"_s.arg(level)},
+                       {u"eventListObject1"_s, u"tutorial-basic-%1-program"_s.arg(level)},
                        {u"popupEvent_msg"_s, u"tutorial-basic-%1-message"_s.arg(level)}});
+    if (QTest::currentTestFailed())
+        return;
 
     // Every block the lesson put in is of a kind that the level's winning program uses.
-    Game &game = m_root->game();
-    const QJsonObject lesson = qobject_cast<QueueEngine *>(m_root->object(u"queueEngine"_s))->serialize();
+    Game &game = m_game->root().game();
+    const QJsonObject lesson = m_game->engine().serialize();
     const QStringList winning =
         blockKinds(QJsonDocument::fromJson(game.property("validCode").toString().toUtf8()).object());
     for (const QString &kind : blockKinds(lesson))
         QVERIFY2(winning.contains(kind), qPrintable(u"level %1: the lesson builds %2, which its solution never uses"_s
                                                         .arg(level).arg(kind)));
+    // A popup that the lesson's last tip left open for the child is closed as the child does.
+    if (m_game->shows(u"popupWindow"_s))
+        m_game->press(u"btnClose"_s, u"popupWindow"_s);
+    QVERIFY(!m_game->shows(u"popupWindow"_s));
     // With the rest of the solution in place the level is won.
     game.codeLoad();
-    runToTheWin();
-    backToTheMenu();
-}
-
-void TestTutorialPlay::cleanupTestCase()
-{
-    if (m_tutorial)
-        m_tutorial->setFinder(nullptr);
-    m_watch.reset();
+    runToTheWin(level);
 }
 
 QTEST_MAIN(TestTutorialPlay)

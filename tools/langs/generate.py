@@ -28,7 +28,7 @@ QUOTED_TASKS = {1: {"en": "Go right and up the appropriate number of steps.",
                     "pl": "Idź w prawo i w górę odpowiednią ilość kroków."}}
 # Tips of the tutorial script by key group: how many tips each level's script shows. Their titles
 # and texts live in texts.json and must all be there.
-TUTORIAL_TIPS = [("course1.board0", 9), ("course1.board4", 1), ("course1.board7", 1), ("course1.board13", 5),
+TUTORIAL_TIPS = [("course1.board0", 11), ("course1.board4", 1), ("course1.board7", 1), ("course1.board13", 5),
                  ("course1.board22", 5), ("course1.board81", 5), ("course1.board91", 2), ("course1.board96", 2),
                  ("course1.board106", 4), ("course2.board9", 4), ("course2.board12", 5), ("course2.board130", 6),
                  ("course3.board6", 5), ("course3.board12", 6), ("course3.board17", 8)]

@@ -193,7 +193,7 @@ def chapter_if_else():
         ("Mistrz wyboru", "Każdy rodzaj wyboru na jednej ścieżce. Pomyśl przed każdym krokiem."),
         [take("p"), mv("down", 1), take("b"), mv("right", 1)] + which_way("A", up=False) + which_tool("V") + [mv("right", 1)] + coin_or_rock()
         + [mv("right", 1)], counts={"p": 3}, clock=True, new="everything at once")
-    return Chapter(10, 142, 21, "If-else", "Jeżeli-w przeciwnym razie",
+    return Chapter(10, 142, 21, "If-else", "Jeżeli - w przeciwnym razie",
                    "If-else: one thing when the condition holds, another when it does not.", levels)
 
 

@@ -150,6 +150,7 @@ Item {
                 }
             }
             Rectangle {
+                objectName: "rulerDistance"
                 readonly property var ruler: render.scene ? render.scene.ruler : null
                 visible: ruler !== null && ruler.second >= 0 && ruler.distance > 0
                 width: render.cellSize * 0.6

@@ -47,7 +47,9 @@ Item {
         popup.titlebarText = caption(block)
         popup.titlebarIcon.source = block.name === "function" ? "" : block.sourceImage
         popup.titlebarTextIcon.text = block.name === "function" ? block.subname : ""
-        popup.headerText = headerKey !== "" ? tr(headerKey) : ""
+        // A popup without a heading key keeps its own (the call popup names its parameter).
+        if (headerKey !== "")
+            popup.headerText = tr(headerKey)
         popup.processedBlock = block
         popup.init()
         popup.visible = true

@@ -49,6 +49,7 @@ Item {
     BlocksPath {
         id: thirdStrip
         objectName: "containerBlocks2"
+        enabled: !modeBar.repairVisible
         model: blockStrips.blocksModel2
         runningIndex: 2
         width: parent.width
@@ -61,6 +62,7 @@ Item {
     BlocksPath {
         id: secondStrip
         objectName: "containerBlocks1"
+        enabled: !modeBar.repairVisible
         model: blockStrips.blocksModel1
         runningIndex: 1
         clientId: 1
@@ -77,6 +79,8 @@ Item {
     BlocksPath {
         id: mainStrip
         objectName: "blockPath"
+        // After a failed run the strip waits, dimmed, for the repair button.
+        enabled: !modeBar.repairVisible
         property point globalPos: Qt.point(0, 0)
         Tutorial.globalPos: globalPos
         model: blockStrips.blocksModel

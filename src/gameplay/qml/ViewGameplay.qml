@@ -135,6 +135,9 @@ View {
         onHideLevelChooseView: viewGameplay.hideLevelChooseView()
     }
 
+    // The switcher publishes the ruler toggle of this bar; the board measures while it is on.
+    Binding { target: viewRoot; property: "rullerEnabled"; value: toolbarTopObj.btnRuller.checked }
+
     // The level editor's step-limit setter, below the top bar at the right edge.
     StepCounterInfo {
         id: stepCounterInfo
@@ -255,6 +258,7 @@ View {
                     heroIcon: zr_style.images.characters.hero1
                     model: zr_playerControllerMain.invertory
                     visible: viewGameplay.mainInventoryVisible
+                    onXChanged: Qt.callLater(viewGameplay.publishTutorialPoints)
                     onWidthChanged: Qt.callLater(viewGameplay.publishTutorialPoints)
                     onHeightChanged: Qt.callLater(viewGameplay.publishTutorialPoints)
                 }
@@ -321,26 +325,31 @@ View {
             readonly property real cell: viewGameplay.gridPanel ? viewGameplay.gridPanel.cellSize : 0
             onCellChanged: viewGameplay.publishTutorialPoints()
 
+            // The tutorial's marks on the board: each covers the cells it speaks of on the level
+            // loaded, the first field dealt at random or the part of the board that is drawn.
             Repeater {
                 id: anchorsRepeater
                 model: [
-                    { name: "playground_loops", x: 0, y: 3 },
-                    { name: "playground_while", x: 2.75, y: 2 },
-                    { name: "playground_tp", x: 4, y: 2.5 },
-                    { name: "playground_if_else", x: 3.75, y: 2 },
-                    { name: "playground_wait_1", x: 9.75, y: 5 },
-                    { name: "playground_wait_2", x: 1.25, y: 5 },
-                    { name: "playground_wait_3", x: 1.25, y: 2 },
-                    { name: "playground_sendmsg_1", x: 10.75, y: 5 }
+                    { name: "playground_loops", type: "" },
+                    { name: "playground_while", type: "" },
+                    { name: "playground_tp", type: "" },
+                    { name: "playground_if_else", type: "RANDOM" },
+                    { name: "playground_wait_1", type: "" },
+                    { name: "playground_wait_2", type: "" },
+                    { name: "playground_wait_3", type: "" },
+                    { name: "playground_sendmsg_1", type: "" }
                 ]
+                onItemAdded: Qt.callLater(viewGameplay.publishTutorialPoints)
                 delegate: Item {
                     required property var modelData
                     objectName: modelData.name
                     property point globalPos: Qt.point(0, 0)
                     Tutorial.globalPos: globalPos
-                    width: 0
-                    height: 0
                 }
+            }
+            Connections {
+                target: boardModel
+                function onBoardChanged() { Qt.callLater(viewGameplay.publishTutorialPoints) }
             }
 
             Loader {
@@ -499,16 +508,24 @@ View {
         const strip = regions.containerBlocks
         strip.globalPos = strip.mapToItem(tutorialFrame, 0, 0)
         strip.btnDeleteCode.globalPos = strip.btnDeleteCode.mapToItem(tutorialFrame, 0, -strip.btnDeleteCode.height / 3)
-        // Half a panel left of the end of the row's left margin, a quarter spacing on.
-        inventoryMain.globalPos = inventoryRow.mapToItem(tutorialFrame,
-                                                         leftMarginItem.width - inventoryMain.width / 2 + zr_style.spacing / 4,
-                                                         (inventoryRow.height - inventoryMain.height) / 2)
+        // Where the panel is drawn, so the bubble's arrow points at it.
+        inventoryMain.globalPos = inventoryMain.mapToItem(tutorialFrame, 0, 0)
         const cell = rectPlayground.cell
-        const at = (x, y) => cell > 0 ? rectPlayground.mapToItem(tutorialFrame, x * cell, y * cell) : Qt.point(0, 0)
-        rectPlayground.globalPos = at(1.75, 2)
+        const drawn = boardModel.drawnCells()
+        rectPlayground.globalPos = rectPlayground.mapToItem(tutorialFrame, 0, 0)
+        // The anchors may not be made yet while the screen is being built; each one that is
+        // made asks for the points again.
         for (let i = 0; i < anchorsRepeater.count; ++i) {
             const anchor = anchorsRepeater.itemAt(i)
-            anchor.globalPos = at(anchor.modelData.x, anchor.modelData.y)
+            if (!anchor)
+                continue
+            const own = anchor.modelData.type !== "" ? boardModel.firstCellOfType(anchor.modelData.type) : drawn
+            const cells = own.width > 0 ? own : drawn
+            anchor.x = cells.x * cell
+            anchor.y = cells.y * cell
+            anchor.width = cells.width * cell
+            anchor.height = cells.height * cell
+            anchor.globalPos = anchor.mapToItem(tutorialFrame, 0, 0)
         }
     }
 }

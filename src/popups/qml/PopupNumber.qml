@@ -13,15 +13,16 @@ BasePopup {
     signal userAccepted(string number)
     signal userRejected()
 
-    // The tutorial's scripted answer.
-    function clicked() {
+    // The tutorial's scripted answer: the count its step gives, else 3.
+    function clicked(count) {
         rules.reset()
-        rules.pressDigit("3")
+        for (const digit of String(count > 0 ? count : 3))
+            rules.pressDigit(digit)
         userAccepted(rules.headerValue)
     }
 
     objectName: "loopPopup"
-    Tutorial.onClicked: clicked()
+    Tutorial.onClicked: (index) => clicked(index)
     headerValue: rules.headerValue
     subcategoriesContainer.visible: true
     subcategoriesObj.visible: subcategoriesObj.variablesOffered

@@ -68,17 +68,25 @@ Item {
             color: entry.textColor
         }
         Header2 {
+            id: levelNumber
             objectName: "levelNumber"
-            width: 25 * entry.vf
+            // Room for three digits with a gap, so every entry's glyph and name start at one place.
+            width: Math.max(25 * entry.vf, threeDigits.advanceWidth + 4 * entry.vf)
             anchors.verticalCenter: parent.verticalCenter
             text: String(entry.index)
             color: entry.textColor
+            TextMetrics {
+                id: threeDigits
+                font: levelNumber.font
+                text: "000"
+            }
         }
         Item {
             width: entry.isTutorial ? 24 * entry.vf : 0
             height: 24 * entry.vf
             anchors.verticalCenter: parent.verticalCenter
             Text {
+                objectName: "tutorialMark"
                 anchors.centerIn: parent
                 visible: entry.isTutorial
                 text: zr_style.icons.material.book

@@ -113,6 +113,7 @@ View {
             }
             ScrollBar {
                 id: verticalBar
+                objectName: "levelListScrollBar"
                 anchors.horizontalCenter: parent.horizontalCenter
                 height: parent.height - 84 * levelList.vf
             }

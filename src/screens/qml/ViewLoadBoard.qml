@@ -2,7 +2,8 @@ import QtQuick
 import Plunio.UiKit
 
 // The loading screen: a dimming overlay with a picture and a bar that runs for two seconds
-// while a level is opened. Presses pass to the screen beneath (the level list disables itself).
+// while a level is opened. It takes every press, so that neither the level being left nor the
+// one being opened beneath it can be touched before it closes.
 View {
     id: loadingView
     objectName: "loadingScreen"
@@ -17,6 +18,7 @@ View {
         color: "black"
         opacity: 0.85
     }
+    PressCatcher {}
 
     Column {
         anchors.fill: parent

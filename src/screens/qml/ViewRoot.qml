@@ -268,6 +268,12 @@ View {
             if (switcherView.viewGameplay)
                 switcherView.viewGameplay.clear()
         }
+        // Play found an empty block: the notice tells the child to fill it in.
+        function onEmptyBlockNoticeRequested() {
+            const notice = switcherView.popupLayer ? switcherView.popupLayer.prepare("emptyBlockPopupLoader") : null
+            if (notice)
+                notice.open()
+        }
         function onPopupsResetRequested() {
             if (switcherView.popupLayer)
                 switcherView.popupLayer.hideAll()

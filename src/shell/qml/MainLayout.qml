@@ -225,7 +225,10 @@ Item {
         target: tutorialLoader.item
         ignoreUnknownSignals: true
         function onEndTutorial() {
-            viewRoot.resetView()
+            // A lesson that ran to its end leaves what its last tip speaks of open (lesson 91's
+            // variable popup); one skipped or left closes the popups.
+            if (!tutorialLoader.item.completed)
+                viewRoot.resetView()
             tutorialLoader.visible = false
         }
     }

@@ -4,8 +4,8 @@ import Qt.labs.folderlistmodel
 import Plunio.Shell
 
 // The root of this edition: the window, its package table, the level-folder listing, the
-// composition root and the do-nothing host functions. init("pl") is called once, queued, after
-// the event loop has started.
+// composition root and the root's host functions. init("pl") is called once, queued, after the
+// event loop has started; it begins with the state the game kept from its last run.
 MobileBaseApp {
     id: _main
     visible: true
@@ -63,7 +63,7 @@ MobileBaseApp {
     }
 
     function init(lang) {
-        appState = shellAppState.startRecord()
+        appState = shellAppState.initialRecord()
         initTranslations("qrc:/plunioapp/", "", lang)
         levelsFolderModel.folder = "qrc:/plunioapp/data/local-app-desc/" + getSerialId()
         // A folder that does not exist is never reported ready: no level is listed.
@@ -78,7 +78,8 @@ MobileBaseApp {
         return true
     }
 
-    // Host functions of the hosting player: this edition has no host, so they do nothing.
+    // Host functions of a hosting player. The game's own calls go to its host in C++ (the state
+    // file of the standalone game); these stay for scripts and do nothing.
     function getStateByParamKey(paramKey) {}
     function saveStateByParamKey(paramKey, obj) {}
     function getPackageStateByParamKey(paramKey) {}

@@ -10,6 +10,8 @@ TutorialScene {
     // The levels that have a tutorial (positions in the level list).
     readonly property var tutorialLevelIndex: tutorial.engine.tutorialLevelIndex
     readonly property alias mask: mask
+    // The lesson ran to its last step: the popups it left open stay for the child.
+    readonly property bool completed: tutorial.engine.completed
     signal endTutorial()
 
     // Starts the tutorial of that level; false when the script has none.

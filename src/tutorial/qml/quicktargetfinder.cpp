@@ -2,7 +2,11 @@
 
 #include "tutorialanchor.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QLoggingCategory>
+#include <QtQuick/QQuickWindow>
+
+#include <utility>
 
 namespace plunio {
 
@@ -38,6 +42,8 @@ public:
                               qMax(m_item->height(), m_item->implicitHeight()))};
     }
 
+    bool shown() const override { return m_item && m_item->window() && m_item->isVisible(); }
+
     void perform(TargetAction action, int index) override
     {
         TutorialAnchor *anchor = m_item ? TutorialAnchor::of(m_item) : nullptr;
@@ -47,7 +53,7 @@ public:
             return;
         }
         switch (action) {
-        case TargetAction::Click: emit anchor->clicked(); break;
+        case TargetAction::Click: emit anchor->clicked(index); break;
         case TargetAction::SelectBookmarks: emit anchor->selectBookmarks(index); break;
         case TargetAction::AcceptPopup: emit anchor->acceptPopup(); break;
         case TargetAction::ClosePopup: emit anchor->closePopup(); break;
@@ -84,6 +90,32 @@ std::unique_ptr<TutorialTarget> QuickTargetFinder::find(const QString &objectNam
     if (!item)
         return nullptr;
     return std::make_unique<QuickTarget>(item, m_frame);
+}
+
+void QuickTargetFinder::afterNextFrame(std::function<void()> then)
+{
+    QQuickWindow *window = m_root ? m_root->window() : nullptr;
+    if (!window || !window->isExposed()) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(then), Qt::QueuedConnection);
+        return;
+    }
+    // frameSwapped may come from the render thread: the answer runs on the GUI thread, after it,
+    // and only once, however many frames were swapped before it ran.
+    struct Wait {
+        QMetaObject::Connection connection;
+        std::function<void()> then;
+    };
+    auto wait = std::make_shared<Wait>();
+    wait->then = std::move(then);
+    wait->connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [wait] {
+            QObject::disconnect(wait->connection);
+            if (const std::function<void()> then = std::exchange(wait->then, nullptr))
+                then();
+        },
+        Qt::QueuedConnection);
+    window->update();
 }
 
 } // namespace plunio

@@ -31,8 +31,9 @@ public:
 
 signals:
     void globalPosChanged();
-    // The scripted actions, one per step kind.
-    void clicked();
+    // The scripted actions, one per step kind. A click carries the step's index, which a number
+    // popup takes as the count to answer (none given: 0).
+    void clicked(int index);
     void selectBookmarks(int index);
     void acceptPopup();
     void closePopup();
