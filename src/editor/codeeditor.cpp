@@ -10,7 +10,7 @@
 #include "editor/programlistglue.h"
 #include "editor/programstrips.h"
 #include "editor/runningblockdisplay.h"
-#include "network/websocketcontroller.h"
+#include "editor/twoplayerlink.h"
 
 #include <QtCore/QPointer>
 
@@ -26,7 +26,7 @@ CodeEditor::CodeEditor(const CodeEditorParts &parts)
         return editor->getItemData(name).toList().value(1).toString();
     });
     m_strips = std::make_unique<ProgramStrips>();
-    QPointer<WebSocketController> network = parts.network;
+    QPointer<TwoPlayerLink> network = parts.network;
     ProgramEditor::Context context{parts.isEditMode, [network] { return network && network->isClient(); }};
     m_program = std::make_unique<ProgramEditor>(parts.engine, parts.editor, parts.blocks, *m_strips, *m_factory,
                                                 context);

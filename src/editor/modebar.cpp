@@ -5,7 +5,7 @@
 #include "editor/blockscontroller.h"
 #include "editor/editorcontroller.h"
 #include "editor/modebarstates.h"
-#include "network/websocketcontroller.h"
+#include "editor/twoplayerlink.h"
 
 #include <QtCore/QAbstractItemModel>
 
@@ -22,7 +22,7 @@ ModeBar::ModeBar(BlocksController &blocks, QObject *parent)
     connect(&m_blocks, &BlocksController::selectedEventIdChanged, this, &ModeBar::viewChanged);
 }
 
-void ModeBar::setSources(ToolsModel *tools, EditorController *editor, WebSocketController *network)
+void ModeBar::setSources(ToolsModel *tools, EditorController *editor, TwoPlayerLink *network)
 {
     m_tools = tools;
     m_editor = editor;
@@ -37,9 +37,9 @@ void ModeBar::setSources(ToolsModel *tools, EditorController *editor, WebSocketC
         connect(editor->functions(), &QAbstractItemModel::dataChanged, this, &ModeBar::viewChanged);
     }
     if (network) {
-        connect(network, &WebSocketController::multiModeChanged, this, &ModeBar::viewChanged);
-        connect(network, &WebSocketController::typeChanged, this, &ModeBar::networkButtonsChanged);
-        connect(network, &WebSocketController::serverDownloadCodeChanged, this, &ModeBar::networkButtonsChanged);
+        connect(network, &TwoPlayerLink::multiModeChanged, this, &ModeBar::viewChanged);
+        connect(network, &TwoPlayerLink::typeChanged, this, &ModeBar::networkButtonsChanged);
+        connect(network, &TwoPlayerLink::serverDownloadCodeChanged, this, &ModeBar::networkButtonsChanged);
     }
     emit viewChanged();
     emit networkButtonsChanged();

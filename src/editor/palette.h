@@ -11,7 +11,7 @@ namespace plunio {
 class BlockFactory;
 class BlockItem;
 class EditorController;
-class WebSocketController;
+class TwoPlayerLink;
 
 // The block palette (`BlocksToolbar`): the category buttons and the row of the chosen
 // category's blocks, filtered by the level's toolbox (the editor controller's category
@@ -38,7 +38,7 @@ class Palette : public QObject
     // "STATE_GAMEPLAY" or "STATE_EDITOR".
     Q_PROPERTY(QString state READ state WRITE setState NOTIFY stateChanged)
 public:
-    Palette(EditorController &editor, const BlockFactory &factory, WebSocketController *network = nullptr,
+    Palette(EditorController &editor, const BlockFactory &factory, TwoPlayerLink *network = nullptr,
             QObject *parent = nullptr);
     ~Palette() override;
 
@@ -81,7 +81,7 @@ private:
 
     EditorController &m_editor;
     const BlockFactory &m_factory;
-    QPointer<WebSocketController> m_network;
+    QPointer<TwoPlayerLink> m_network;
     QHash<QString, QList<BlockItem *>> m_fixed;
     QList<BlockItem *> m_functions;
     QList<BlockItem *> m_variables;

@@ -8,8 +8,8 @@
 #include "screens/viewroot.h"
 #include "shell/appsmodel.h"
 #include "shell/appstate.h"
-#include "shell/appstatekeys.h"
 #include "shell/translations.h"
+#include "uikit/appstatekeys.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>

@@ -10,7 +10,8 @@ ControllerPeer::ControllerPeer(WebSocketController &controller, WebCharactersMod
     , m_controller(controller)
     , m_slots(characters)
 {
-    for (auto change : {&WebSocketController::typeChanged, &WebSocketController::isConnectedChanged,
+    using Change = void (WebSocketController::*)();
+    for (Change change : {Change(&WebSocketController::typeChanged), &WebSocketController::isConnectedChanged,
                         &WebSocketController::connectedStatusChanged, &WebSocketController::clientIdChanged,
                         &WebSocketController::player1ConnectedChanged, &WebSocketController::player2ConnectedChanged})
         connect(&m_controller, change, this, &NetworkPeer::stateChanged);

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-TwoPlayerScreens::TwoPlayerScreens(Scheduler &scheduler, ViewRoot &view, AppState &appState, NetworkPeer &peer,
+TwoPlayerScreens::TwoPlayerScreens(Scheduler &scheduler, ViewRoot &view, AppStateRecord &appState, NetworkPeer &peer,
                                    DiscoveryServices services, QObject *parent)
     : QObject(parent)
     , m_scheduler(scheduler)

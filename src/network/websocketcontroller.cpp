@@ -14,7 +14,7 @@ namespace plunio {
 WebSocketController::WebSocketController(Scheduler &scheduler, WebCharactersModel *slotData,
                                          const QString &defaultServerAddress, std::unique_ptr<ClientSocket> socket,
                                          QObject *parent)
-    : QObject(parent)
+    : TwoPlayerLink(parent)
     , m_scheduler(scheduler)
     , m_slots(slotData)
     , m_socket(socket ? std::move(socket) : std::make_unique<QtClientSocket>())

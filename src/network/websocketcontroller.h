@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/twoplayerlink.h"
 #include "engine/scheduler.h"
 #include "network/accesscheck.h"
 #include "network/clientsocket.h"
@@ -28,7 +29,7 @@ class WebCharactersModel;
 // answers access requests itself (once per connection) and hands on only the frames of
 // connections it let in (messageFromClientReceived). What it drops is logged, a few lines per
 // connection at most.
-class WebSocketController : public QObject
+class WebSocketController : public TwoPlayerLink
 {
     Q_OBJECT
     // Network role: Unknown 0 (this edition), Server 1, Client 2; set by a hosting root.
@@ -99,9 +100,9 @@ public:
 
     int type() const { return m_type; }
     void setType(int type);
-    bool isServer() const { return m_type == Server; }
-    bool isClient() const { return m_type == Client; }
-    bool multiMode() const { return m_type != Unknown || m_serverEditMode; }
+    bool isServer() const override { return m_type == Server; }
+    bool isClient() const override { return m_type == Client; }
+    bool multiMode() const override { return m_type != Unknown || m_serverEditMode; }
     // Follows the editor controller's server edit mode (part of multiMode).
     Q_INVOKABLE void setServerEditMode(bool on);
 
@@ -109,9 +110,9 @@ public:
     bool connectionAllowed() const { return m_connectionAllowed; }
     bool connectedStatus() const { return status() == ClientSocket::Open && m_connectionAllowed; }
     int status() const;
-    int clientId() const { return m_clientId; }
+    int clientId() const override { return m_clientId; }
     void setClientId(int id);
-    bool testMode() const { return m_testMode; }
+    bool testMode() const override { return m_testMode; }
     void setTestMode(bool on);
     int numberOfAllClients() const { return m_numberOfAllClients; }
     void setNumberOfAllClients(int count);
@@ -132,17 +133,13 @@ public:
     void setPlayer1Connected(bool on);
     bool player2Connected() const { return m_player2Connected; }
     void setPlayer2Connected(bool on);
-    bool serverDownloadCode() const { return m_serverDownloadCode; }
-    void setServerDownloadCode(bool waiting);
-    // The gameplay screen back in its edit view: the host's request for the program is spent.
-    void clearServerDownloadCode() { setServerDownloadCode(false); }
-    QVariantList codes() const { return m_codes; }
+    bool serverDownloadCode() const override { return m_serverDownloadCode; }
+    void setServerDownloadCode(bool waiting) override;
+    QVariantList codes() const override { return m_codes; }
     void setCodes(const QVariantList &codes);
-    // Programs the host has collected from its clients (both are in at two).
-    int collectedCodeCount() const { return int(m_codes.size()); }
-    void clearCodes() { setCodes({}); }
-    bool codeFromServerReceived() const { return m_codeFromServerReceived; }
-    void setCodeFromServerReceived(bool received);
+    void clearCodes() override { setCodes({}); }
+    bool codeFromServerReceived() const override { return m_codeFromServerReceived; }
+    void setCodeFromServerReceived(bool received) override;
     bool shouldTryReconnect() const { return m_shouldTryReconnect; }
     void setShouldTryReconnect(bool on);
     // Client: the token the host gave this player with its slot; the access request carries it
@@ -160,10 +157,10 @@ public:
 
     // Without the matching role (or, for a host, without a HostLink) these send nothing and
     // answer false.
-    Q_INVOKABLE bool sendMessageToServer(const QString &message);
+    Q_INVOKABLE bool sendMessageToServer(const QString &message) override;
     Q_INVOKABLE bool sendMessageToClient(const QString &message, int clientId);
     // A second argument that some callers pass is ignored.
-    Q_INVOKABLE bool sendMessageToAllClients(const QString &message, const QVariant &ignored = {});
+    Q_INVOKABLE bool sendMessageToAllClients(const QString &message, const QVariant &ignored = {}) override;
 
     // Message builders: the JSON text of one message; they send nothing.
     Q_INVOKABLE QString getUpdateOnNewConnectMessage(int clientId) const;
@@ -175,28 +172,28 @@ public:
     Q_INVOKABLE QString getCodeRequestMessage() const;
     Q_INVOKABLE QString getReconnectMessage(int clientId, const QString &character, const QString &characterCode,
                                             int levelIndex) const;
-    Q_INVOKABLE QString getSwitchToGameplayScreenMessage() const;
-    Q_INVOKABLE QString getTrapMessage(const QString &hero) const;
-    Q_INVOKABLE QString getExplosionMessage(const QString &type, const QString &hero) const;
-    Q_INVOKABLE QString getNoEnergyMessage(const QString &hero) const;
-    Q_INVOKABLE QString getCollectErrorMessage(const QString &hero) const;
-    Q_INVOKABLE QString getMoveErrorMessage(const QString &hero) const;
-    Q_INVOKABLE QString getClickErrorMessage(const QString &hero) const;
-    Q_INVOKABLE QString getUseErrorMessage(const QString &hero) const;
+    Q_INVOKABLE QString getSwitchToGameplayScreenMessage() const override;
+    Q_INVOKABLE QString getTrapMessage(const QString &hero) const override;
+    Q_INVOKABLE QString getExplosionMessage(const QString &type, const QString &hero) const override;
+    Q_INVOKABLE QString getNoEnergyMessage(const QString &hero) const override;
+    Q_INVOKABLE QString getCollectErrorMessage(const QString &hero) const override;
+    Q_INVOKABLE QString getMoveErrorMessage(const QString &hero) const override;
+    Q_INVOKABLE QString getClickErrorMessage(const QString &hero) const override;
+    Q_INVOKABLE QString getUseErrorMessage(const QString &hero) const override;
     Q_INVOKABLE QString getActionErrorMessage(const QString &hero) const;
-    Q_INVOKABLE QString getErrorMessage(const QString &hero) const;
-    Q_INVOKABLE QString getUnfinishedLevelMessage(const QString &hero) const;
-    Q_INVOKABLE QString getWinMessage(const QString &hero) const;
-    Q_INVOKABLE QString getWinGhostMessage(const QVariant &percent) const;
-    Q_INVOKABLE QString getDrawMessage() const;
-    Q_INVOKABLE QString getLoseMessage() const;
-    Q_INVOKABLE QString getLoseCollectMessage() const;
-    Q_INVOKABLE QString getLoseGhostMessage(const QVariant &percent) const;
-    Q_INVOKABLE QString getStartMessage(int levelIndex, const QString &categoryName) const;
-    Q_INVOKABLE QString getCloseEndPopupMessage() const;
-    Q_INVOKABLE QString getExitToMenuMessage() const;
-    Q_INVOKABLE QString appIsClosedSignal() const;
-    Q_INVOKABLE QString getCodeMessage(const QVariant &code, const QString &character, int clientId) const;
+    Q_INVOKABLE QString getErrorMessage(const QString &hero) const override;
+    Q_INVOKABLE QString getUnfinishedLevelMessage(const QString &hero) const override;
+    Q_INVOKABLE QString getWinMessage(const QString &hero) const override;
+    Q_INVOKABLE QString getWinGhostMessage(const QVariant &percent) const override;
+    Q_INVOKABLE QString getDrawMessage() const override;
+    Q_INVOKABLE QString getLoseMessage() const override;
+    Q_INVOKABLE QString getLoseCollectMessage() const override;
+    Q_INVOKABLE QString getLoseGhostMessage(const QVariant &percent) const override;
+    Q_INVOKABLE QString getStartMessage(int levelIndex, const QString &categoryName) const override;
+    Q_INVOKABLE QString getCloseEndPopupMessage() const override;
+    Q_INVOKABLE QString getExitToMenuMessage() const override;
+    Q_INVOKABLE QString appIsClosedSignal() const override;
+    Q_INVOKABLE QString getCodeMessage(const QVariant &code, const QString &character, int clientId) const override;
 
 signals:
     // A client's frame (host role; after the access check) and the host's frame (client role).
@@ -220,8 +217,6 @@ signals:
     // Host: the number of open connections changed.
     void clientListChanged();
 
-    void typeChanged();
-    void multiModeChanged();
     void isConnectedChanged();
     void connectionAllowedChanged();
     void connectedStatusChanged();
@@ -236,7 +231,6 @@ signals:
     void urlChanged();
     void player1ConnectedChanged();
     void player2ConnectedChanged();
-    void serverDownloadCodeChanged();
     void codesChanged();
     void codeFromServerReceivedChanged();
     void shouldTryReconnectChanged();

@@ -1,7 +1,7 @@
 #include "hosted/quorvel/quorvelplayer.h"
 
 #include "hosted/quorvel/playeroptions.h"
-#include "shell/appstatekeys.h"
+#include "uikit/appstatekeys.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
