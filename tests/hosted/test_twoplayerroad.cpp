@@ -222,6 +222,43 @@ quint16 freePort()
     return probe.serverPort();
 }
 
+// One player's part of a two-hero program: the blocks of its event loop `loop` (its hero block
+// and what hangs below it), numbered from 0 as that player's editor would number them.
+QJsonObject playerPart(const QJsonObject &program, int loop)
+{
+    const QJsonArray blocks = program.value(u"blocks"_s).toArray();
+    const int root = program.value(u"eventsLoop"_s).toArray().at(loop).toObject().value(u"events"_s).toArray().at(0).toInt();
+    QHash<int, int> renumbered;
+    QJsonArray part;
+    // The blocks come in the order of their ids, parents before their children.
+    for (const QJsonValue &value : blocks) {
+        const QJsonObject block = value.toObject();
+        const int id = block.value(u"id"_s).toInt();
+        if (id != root && !renumbered.contains(block.value(u"parentId"_s).toInt(-1)))
+            continue;
+        renumbered.insert(id, int(renumbered.size()));
+        part.append(block);
+    }
+    for (QJsonValueRef value : part) {
+        QJsonObject block = value.toObject();
+        block.insert(u"id"_s, renumbered.value(block.value(u"id"_s).toInt()));
+        if (block.contains(u"parentId"_s))
+            block.insert(u"parentId"_s, renumbered.value(block.value(u"parentId"_s).toInt()));
+        if (block.contains(u"queue"_s)) {
+            QJsonArray queue;
+            for (const QJsonValue &child : block.value(u"queue"_s).toArray())
+                queue.append(renumbered.value(child.toInt()));
+            block.insert(u"queue"_s, queue);
+        }
+        value = block;
+    }
+    QJsonObject events = program.value(u"eventsLoop"_s).toArray().at(loop).toObject();
+    events.insert(u"id"_s, 0);
+    events.insert(u"events"_s, QJsonArray{0});
+    return {{u"blocks"_s, part}, {u"eventsLoop"_s, QJsonArray{events}},
+            {u"parallel"_s, QJsonObject{{u"eventsLoops"_s, QJsonArray{0}}}}};
+}
+
 bool sameBlocks(const QJsonObject &a, const QJsonObject &b)
 {
     return a.value(u"blocks"_s) == b.value(u"blocks"_s) && a.value(u"eventsLoop"_s) == b.value(u"eventsLoop"_s);
@@ -233,23 +270,50 @@ class TestTwoPlayerRoad : public QObject
 {
     Q_OBJECT
 private slots:
+    void threeDevicesPlayALevel_data();
     void threeDevicesPlayALevel();
 };
 
+void TestTwoPlayerRoad::threeDevicesPlayALevel_data()
+{
+    QTest::addColumn<bool>("ownLevel");
+    QTest::addColumn<int>("levelCount");
+    // A race on a board of the test's own, in a package of the first two-player edition:
+    // Plunio takes the coin and reaches the finish, the second hero walks its row.
+    QTest::newRow("a level of the test's own") << true << 1;
+    // The first level of the shipped maze race, each player sending its hero's part of the
+    // level's own solution, with which Plunio wins.
+    QTest::newRow("the first shipped maze race") << false << 10;
+}
+
 void TestTwoPlayerRoad::threeDevicesPlayALevel()
 {
-    // The level: a race on a board of the test's own, in a package of the first two-player
-    // edition: Plunio takes the coin and reaches the finish, the second hero walks its row.
+    QFETCH(bool, ownLevel);
+    QFETCH(int, levelCount);
+    const QString shots = ownLevel ? u"road-"_s : u"road-shipped-"_s;
     QTemporaryDir levels;
     const QString edition = plunio::AppsModel().serialIdOfType(28).toString();
-    QVERIFY(QDir(levels.path()).mkpath(edition));
-    QVERIFY(QFile::copy(QStringLiteral(PLUNIO_SOURCE_DIR "/tests/scenarios/multi/win.json"),
-                        levels.filePath(edition + u"/basic-1.json"_s)));
-    const QString levelFolder = QUrl::fromLocalFile(levels.path() + u'/').toString();
-    const QJsonObject programI = playerProgram(
-        u"main"_s, {QJsonObject{{u"name"_s, u"collect"_s}, {u"data"_s, QJsonObject{{u"direction"_s, u"RIGHT"_s}}}},
-                    move(u"move-right"_s), move(u"move-right"_s), move(u"move-right"_s)});
-    const QJsonObject programII = playerProgram(u"b1"_s, {move(u"move-right"_s), move(u"move-right"_s)});
+    QString levelFolder;
+    QJsonObject programI;
+    QJsonObject programII;
+    if (ownLevel) {
+        QVERIFY(QDir(levels.path()).mkpath(edition));
+        QVERIFY(QFile::copy(QStringLiteral(PLUNIO_SOURCE_DIR "/tests/scenarios/multi/win.json"),
+                            levels.filePath(edition + u"/basic-1.json"_s)));
+        levelFolder = QUrl::fromLocalFile(levels.path() + u'/').toString();
+        programI = playerProgram(
+            u"main"_s, {QJsonObject{{u"name"_s, u"collect"_s}, {u"data"_s, QJsonObject{{u"direction"_s, u"RIGHT"_s}}}},
+                        move(u"move-right"_s), move(u"move-right"_s), move(u"move-right"_s)});
+        programII = playerProgram(u"b1"_s, {move(u"move-right"_s), move(u"move-right"_s)});
+    } else {
+        QFile level(QStringLiteral(PLUNIO_SOURCE_DIR "/resources/data/local-app-desc/") + edition + u"/basic-0.json"_s);
+        QVERIFY2(level.open(QIODevice::ReadOnly), qPrintable(level.fileName()));
+        const QJsonObject solution = QJsonDocument::fromJson(level.readAll()).object().value(u"validCode"_s).toObject();
+        programI = playerPart(solution, 0);
+        programII = playerPart(solution, 1);
+        QCOMPARE(programI.value(u"blocks"_s).toArray().at(1).toObject().value(u"value"_s).toString(), u"main"_s);
+        QCOMPARE(programII.value(u"blocks"_s).toArray().at(1).toObject().value(u"value"_s).toString(), u"b1"_s);
+    }
 
     QLocalServer drivers;
     drivers.setSocketOptions(QLocalServer::UserAccessOption);
@@ -296,7 +360,7 @@ void TestTwoPlayerRoad::threeDevicesPlayALevel()
     Launcher &one = aFirst ? deviceA : deviceB;
     Launcher &two = aFirst ? deviceB : deviceA;
     Relay &relayOfTwo = aFirst ? relayII : relayI;
-    QVERIFY(one.shot(u"road-player1-lobby"_s));
+    QVERIFY(one.shot(shots + u"player1-lobby"_s));
     QVERIFY2(host.waitFor([](const QJsonObject &s) {
         return s.value(u"player1Connected"_s).toBool() && s.value(u"player2Connected"_s).toBool();
     }), qPrintable(host.error));
@@ -312,14 +376,14 @@ void TestTwoPlayerRoad::threeDevicesPlayALevel()
         QVERIFY2(player->waitFor([](const QJsonObject &s) { return s.value(u"heroChoiceNext"_s).toBool(); }),
                  qPrintable(player->error));
     }
-    QVERIFY(two.shot(u"road-player2-hero-choice"_s));
+    QVERIFY(two.shot(shots + u"player2-hero-choice"_s));
     QVERIFY2(host.waitFor([](const QJsonObject &s) { return s.value(u"heroChoiceNext"_s).toBool(); }), qPrintable(host.error));
-    QVERIFY(host.shot(u"road-host-hero-choice"_s));
+    QVERIFY(host.shot(shots + u"host-hero-choice"_s));
     QVERIFY2(host.press(u"heroChoiceNextButton"_s), qPrintable(host.error));
     for (Launcher *player : {&one, &two})
         QVERIFY2(player->waitForScreen(u"levelList"_s), qPrintable(player->error));
     // The players list the host's package.
-    QCOMPARE(one.state().value(u"levelCount"_s).toInt(), 1);
+    QCOMPARE(one.state().value(u"levelCount"_s).toInt(), levelCount);
 
     // The host opens the level; the players follow it through the loading screen.
     QVERIFY2(host.pressWhenShown(u"levelEntry0"_s), qPrintable(host.error));
@@ -341,25 +405,25 @@ void TestTwoPlayerRoad::threeDevicesPlayALevel()
     QVERIFY2(host.waitFor([](const QJsonObject &s) {
         return s.value(u"codes"_s).toInt() == 2 && s.value(u"stripsSent"_s).toArray() == QJsonArray{true, true};
     }), qPrintable(host.error));
-    QVERIFY(host.shot(u"road-host-programs-merged"_s));
+    QVERIFY(host.shot(shots + u"host-programs-merged"_s));
 
     // Play: the merged program runs on the host; Plunio wins the race, and all three say so.
     QVERIFY2(host.pressWhenShown(u"run_button"_s), qPrintable(host.error));
     QVERIFY2(host.waitForDialog(u"winPopup"_s, 60000), qPrintable(host.error));
     QVERIFY2(one.waitForDialog(u"winPopupForClient"_s), qPrintable(one.error));
     QVERIFY2(two.waitForDialog(u"winPopupForClient"_s), qPrintable(two.error));
-    QVERIFY(host.shot(u"road-host-win"_s));
-    QVERIFY(one.shot(u"road-player1-win"_s));
-    QVERIFY(two.shot(u"road-player2-win"_s));
+    QVERIFY(host.shot(shots + u"host-win"_s));
+    QVERIFY(one.shot(shots + u"player1-win"_s));
+    QVERIFY(two.shot(shots + u"player2-win"_s));
 
     // Player II's network fails: the host shows a player is missing, player II tries again.
     relayOfTwo.cut();
     QVERIFY2(host.waitFor([](const QJsonObject &s) { return !s.value(u"player2Connected"_s).toBool(); }),
              qPrintable(host.error));
     QVERIFY2(host.waitForScreen(u"connectionInfo"_s), qPrintable(host.error));
-    QVERIFY(host.shot(u"road-host-player-missing"_s));
+    QVERIFY(host.shot(shots + u"host-player-missing"_s));
     QVERIFY2(two.waitFor([](const QJsonObject &s) { return s.value(u"reconnecting"_s).toBool(); }), qPrintable(two.error));
-    QVERIFY(two.shot(u"road-player2-reconnecting"_s));
+    QVERIFY(two.shot(shots + u"player2-reconnecting"_s));
 
     // It comes back into the level as player II, with its hero and its program.
     QVERIFY2(host.waitFor([](const QJsonObject &s) { return s.value(u"player2Connected"_s).toBool(); }),
@@ -373,7 +437,7 @@ void TestTwoPlayerRoad::threeDevicesPlayALevel()
     QCOMPARE(back.value(u"currentCharacter"_s).toString(), u"b1"_s);
     QVERIFY2(sameBlocks(back.value(u"program"_s).toObject(), sentII),
              QJsonDocument(back.value(u"program"_s).toObject()).toJson().constData());
-    QVERIFY(two.shot(u"road-player2-back"_s));
+    QVERIFY(two.shot(shots + u"player2-back"_s));
     const QJsonObject hostBack = host.state();
     QCOMPARE(hostBack.value(u"slots"_s).toArray().at(1).toObject().value(u"character"_s).toString(), u"b1"_s);
     QVERIFY(hostBack.value(u"slots"_s).toArray().at(1).toObject().value(u"connected"_s).toBool());
