@@ -11,7 +11,7 @@
 #include "editor/programlistglue.h"
 #include "editor/programstrips.h"
 #include "editor/runningblockdisplay.h"
-#include "network/websocketcontroller.h"
+#include "editor/twoplayerlink.h"
 
 #include <QtCore/QPointer>
 
@@ -27,7 +27,7 @@ CodeEditor::CodeEditor(const CodeEditorParts &parts)
         return editor->getItemData(name).toList().value(1).toString();
     });
     m_strips = std::make_unique<ProgramStrips>();
-    QPointer<WebSocketController> network = parts.network;
+    QPointer<TwoPlayerLink> network = parts.network;
     // A two-player host's strips show the players' programs, not the one it has open.
     m_open = std::make_unique<OpenProgram>(parts.editor, parts.blocks, parts.modeBar, *m_strips,
                                            [network] { return network && network->isServer(); });

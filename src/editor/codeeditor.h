@@ -23,7 +23,7 @@ class QueueEngine;
 class RunningBlockDisplay;
 class Style;
 class ToolsModel;
-class WebSocketController;
+class TwoPlayerLink;
 
 // What the code editor is built on.
 struct CodeEditorParts {
@@ -33,7 +33,7 @@ struct CodeEditorParts {
     ModeBar &modeBar;
     const Style *style = nullptr;
     ToolsModel *tools = nullptr;
-    WebSocketController *network = nullptr;
+    TwoPlayerLink *network = nullptr;
     // The gameplay screen is in the level editor's state.
     std::function<bool()> isEditMode;
     // Puts the level's starting program back and rebuilds the editor from it.

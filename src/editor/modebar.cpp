@@ -6,7 +6,7 @@
 #include "editor/blockscontroller.h"
 #include "editor/editorcontroller.h"
 #include "editor/modebarstates.h"
-#include "network/websocketcontroller.h"
+#include "editor/twoplayerlink.h"
 
 #include <QtCore/QAbstractItemModel>
 
@@ -27,7 +27,7 @@ ModeBar::ModeBar(BlocksController &blocks, QObject *parent)
     }
 }
 
-void ModeBar::setSources(ToolsModel *tools, EditorController *editor, WebSocketController *network)
+void ModeBar::setSources(ToolsModel *tools, EditorController *editor, TwoPlayerLink *network)
 {
     m_tools = tools;
     m_editor = editor;
@@ -45,10 +45,10 @@ void ModeBar::setSources(ToolsModel *tools, EditorController *editor, WebSocketC
         connect(editor->functions(), &RecordListModel::countChanged, this, &ModeBar::selectionChanged);
     }
     if (network) {
-        connect(network, &WebSocketController::multiModeChanged, this, &ModeBar::viewChanged);
-        connect(network, &WebSocketController::typeChanged, this, &ModeBar::networkButtonsChanged);
-        connect(network, &WebSocketController::typeChanged, this, &ModeBar::sideButtonsVisibleChanged);
-        connect(network, &WebSocketController::serverDownloadCodeChanged, this, &ModeBar::networkButtonsChanged);
+        connect(network, &TwoPlayerLink::multiModeChanged, this, &ModeBar::viewChanged);
+        connect(network, &TwoPlayerLink::typeChanged, this, &ModeBar::networkButtonsChanged);
+        connect(network, &TwoPlayerLink::typeChanged, this, &ModeBar::sideButtonsVisibleChanged);
+        connect(network, &TwoPlayerLink::serverDownloadCodeChanged, this, &ModeBar::networkButtonsChanged);
     }
     emit viewChanged();
     emit networkButtonsChanged();

@@ -9,7 +9,7 @@ namespace plunio {
 class BlocksController;
 class EditorController;
 class ToolsModel;
-class WebSocketController;
+class TwoPlayerLink;
 struct ModeBarState;
 
 // The mode bar's state: which of the six views the code area shows ("STATE_EVENT",
@@ -74,7 +74,7 @@ public:
     explicit ModeBar(BlocksController &blocks, QObject *parent = nullptr);
     // The toolbox (event and function categories, parameters), the lists (start option,
     // parameters) and the network role; each may be null.
-    void setSources(ToolsModel *tools, EditorController *editor, WebSocketController *network);
+    void setSources(ToolsModel *tools, EditorController *editor, TwoPlayerLink *network);
 
     QString state() const { return m_state; }
     void setState(const QString &state);
@@ -167,7 +167,7 @@ private:
     BlocksController &m_blocks;
     QPointer<ToolsModel> m_tools;
     QPointer<EditorController> m_editor;
-    QPointer<WebSocketController> m_network;
+    QPointer<TwoPlayerLink> m_network;
     QString m_state = QStringLiteral("STATE_EVENT");
     QString m_lastState;
     bool m_codeSended = false;

@@ -4,7 +4,7 @@
 #include "editor/blockfactory.h"
 #include "editor/blockitem.h"
 #include "editor/editorcontroller.h"
-#include "network/websocketcontroller.h"
+#include "editor/twoplayerlink.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,7 +41,7 @@ const QHash<QString, QString> &tutorialNames()
 
 } // namespace
 
-Palette::Palette(EditorController &editor, const BlockFactory &factory, WebSocketController *network, QObject *parent)
+Palette::Palette(EditorController &editor, const BlockFactory &factory, TwoPlayerLink *network, QObject *parent)
     : QObject(parent)
     , m_editor(editor)
     , m_factory(factory)
@@ -79,7 +79,7 @@ Palette::Palette(EditorController &editor, const BlockFactory &factory, WebSocke
     connect(&m_editor, &EditorController::functionEdited, this, &Palette::rebuildFunctions);
     connect(&m_editor, &EditorController::categoriesChanged, this, &Palette::followToolbox);
     if (m_network)
-        connect(m_network, &WebSocketController::multiModeChanged, this, &Palette::followToolbox);
+        connect(m_network, &TwoPlayerLink::multiModeChanged, this, &Palette::followToolbox);
     rebuildFunctions();
     rebuildVariables();
     followFlags();

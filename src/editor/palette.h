@@ -11,7 +11,7 @@ namespace plunio {
 class BlockFactory;
 class BlockItem;
 class EditorController;
-class WebSocketController;
+class TwoPlayerLink;
 
 // The block palette (`BlocksToolbar`): the category buttons and the row of the chosen
 // category's blocks. Whatever opens a category (a button, the mode bar's and the level load's
@@ -46,7 +46,7 @@ class Palette : public QObject
     // categories' eyes show; "other" is never among them.
     Q_PROPERTY(QStringList playCategories READ playCategories NOTIFY stateChanged)
 public:
-    Palette(EditorController &editor, const BlockFactory &factory, WebSocketController *network = nullptr,
+    Palette(EditorController &editor, const BlockFactory &factory, TwoPlayerLink *network = nullptr,
             QObject *parent = nullptr);
     ~Palette() override;
 
@@ -103,7 +103,7 @@ private:
 
     EditorController &m_editor;
     const BlockFactory &m_factory;
-    QPointer<WebSocketController> m_network;
+    QPointer<TwoPlayerLink> m_network;
     QHash<QString, QList<BlockItem *>> m_fixed;
     QList<BlockItem *> m_functions;
     QList<BlockItem *> m_variables;

@@ -20,7 +20,7 @@ class SpeedSwitch;
 class StepRunner;
 class Style;
 class TextLookup;
-class WebSocketController;
+class TwoPlayerLink;
 
 // The state of the gameplay screen and the layout that follows from it: which of its three
 // states it is in, the block sizes each state writes into the style, the height chain of the
@@ -82,7 +82,7 @@ class GameplayScreen : public QObject
 public:
     // None is owned; events (the editor's event list) may be null: one event list.
     // texts may be null: the title is then built from empty texts.
-    GameplayScreen(Style &style, SettingsModel &settings, StepRunner &runner, WebSocketController &network,
+    GameplayScreen(Style &style, SettingsModel &settings, StepRunner &runner, TwoPlayerLink &network,
                    const RecordListModel *events, const TextLookup *texts = nullptr, QObject *parent = nullptr);
 
     QString state() const;
@@ -173,7 +173,7 @@ private:
     Style &m_style;
     SettingsModel &m_settings;
     StepRunner &m_runner;
-    WebSocketController &m_network;
+    TwoPlayerLink &m_network;
     QPointer<const RecordListModel> m_events;
     const TextLookup *m_texts;
     QVariant m_packageType;
