@@ -224,8 +224,8 @@ void TestOnscreenEditor::paletteOffersOnlyTheLevelsToolbox()
 
 void TestOnscreenEditor::actionCounterCountsTheStepsLeft()
 {
-    // Level 42 allows 27 steps. With none spent the child sees the program list first; the
-    // program opened from it shows the palette with "27/27" above its left end.
+    // Level 42 allows 37 steps. With none spent the child sees the program list first; the
+    // program opened from it shows the palette with "37/37" above its left end.
     openLevel(42);
     if (QTest::currentTestFailed())
         return;
@@ -233,7 +233,7 @@ void TestOnscreenEditor::actionCounterCountsTheStepsLeft()
     QVERIFY(!game().shows(u"actionsCounter"_s));
     openProgramFromTheList(0);
     QVERIFY(drawnNamed(u"actionsCounterText"_s));
-    QCOMPARE(textOf(u"actionsCounterText"_s), u"27/27"_s);
+    QCOMPARE(textOf(u"actionsCounterText"_s), u"37/37"_s);
     QCOMPARE(textOf(u"actionsCounter"_s, u"blocksToolbar"_s), QString());
     QVERIFY(game().shots(u"onscreen-step-counter-42"_s));
 
@@ -249,7 +249,7 @@ void TestOnscreenEditor::actionCounterCountsTheStepsLeft()
         if (textOf(u"actionsCounterText"_s) != seen.last())
             seen << textOf(u"actionsCounterText"_s);
     }
-    QCOMPARE(seen, (QStringList{u"27/27"_s, u"26/27"_s, u"25/27"_s}));
+    QCOMPARE(seen, (QStringList{u"37/37"_s, u"36/37"_s, u"35/37"_s}));
     QVERIFY(drawnNamed(u"actionsCounterText"_s));
 
     // Stop: the level comes back whole with the program.
@@ -257,7 +257,7 @@ void TestOnscreenEditor::actionCounterCountsTheStepsLeft()
     QTRY_VERIFY(!blocks().gameRunning());
     if (modeBar().state() == u"STATE_EVENTS"_s)
         openProgramFromTheList(0);
-    QCOMPARE(textOf(u"actionsCounterText"_s), u"27/27"_s);
+    QCOMPARE(textOf(u"actionsCounterText"_s), u"37/37"_s);
 
     // The next level's limit replaces it; a level without one shows no counter.
     switchToLevel(39);
@@ -419,7 +419,7 @@ void TestOnscreenEditor::newAndRunningBlocksAreScrolledIntoView()
 void TestOnscreenEditor::level240IsWonWithItsParameterFromThePopups()
 {
     // Level 240's solution: F1(n) walks n steps right and collects; the program calls F1 with
-    // 2 and with 3, then takes one step right.
+    // 6 and with 9, then takes one step right.
     openLevel(240);
     if (QTest::currentTestFailed())
         return;
@@ -450,7 +450,7 @@ void TestOnscreenEditor::level240IsWonWithItsParameterFromThePopups()
     // Back in the program: F1 with 2, F1 with 3, one step right; Play wins.
     game().press(u"navigationCenter_buttonSwitch"_s);
     QCOMPARE(modeBar().state(), u"STATE_EVENT"_s);
-    for (const QString &value : {u"2"_s, u"3"_s}) {
+    for (const QString &value : {u"6"_s, u"9"_s}) {
         game().press(u"functionCategoryButton"_s);
         game().press(u"functionF1EditBlock"_s, {}, 0.25, 0.3);
         QVERIFY(game().item(u"functionPopup"_s));
@@ -465,8 +465,8 @@ void TestOnscreenEditor::level240IsWonWithItsParameterFromThePopups()
     game().press(u"blockMoveRightButton"_s);
     plunio::BlockList *program = editor().eventLists()->list(0);
     QCOMPARE(program->count(), 3);
-    QCOMPARE(program->at(0)->paramValues().value(1).toMap().value(u"value"_s).toString(), u"2"_s);
-    QCOMPARE(program->at(1)->paramValues().value(1).toMap().value(u"value"_s).toString(), u"3"_s);
+    QCOMPARE(program->at(0)->paramValues().value(1).toMap().value(u"value"_s).toString(), u"6"_s);
+    QCOMPARE(program->at(1)->paramValues().value(1).toMap().value(u"value"_s).toString(), u"9"_s);
     game().pressPlay();
     QVERIFY2(game().runUntilShown(u"winPopup"_s, 120 * 1000), "the run is won");
     QCOMPARE(game().root().game().lastOutcome(), u"win"_s);
