@@ -430,15 +430,20 @@ NEEDS = {"counted loop": "loop", "nested loops": "loop", "nested loops with ifs"
 # stay small, the later ones walk the large boards. A level keeps its written length when its
 # texts count things, when the tutorial's lessons point at its cells, or when the longer
 # version does not fit the largest board.
-GROWTH = {4: 2, 5: 2, 6: 3, 7: 3, 8: 3,
-          12: 2, 13: 2, 14: 3, 15: 3, 16: 3,
-          20: 2, 21: 2, 22: 3, 23: 3, 24: 3, 25: 3}
+GROWTH = {3: 2, 4: 2, 5: 2, 6: 3, 7: 3, 8: 3,
+          11: 2, 12: 3, 13: 2, 14: 3, 15: 3, 16: 3,
+          19: 2, 20: 3, 21: 2, 22: 3, 23: 3, 24: 3, 25: 3}
+# The first loop chapter of each course grows its short paths onto middle boards, no larger:
+# the largest boards are for the chapters after it.
+LARGEST = {3: (14, 7), 11: (14, 7), 19: (14, 7)}
 TUTORIAL_LEVELS = {0, 4, 7, 13, 22, 81, 91, 96, 106, 130, 142, 260, 276, 282, 287}
 COUNTING_WORDS = re.compile(r"\b(two|three|four|five|six|twice|\d+|dwa|dwie|dwóch|trzy|trzech|cztery|pięć|sześć|dwa razy)\b",
                             re.IGNORECASE)
 # Levels whose longer version the level checker does not pass (a friend's timing, a step limit
 # too tight for the longer path): they keep their written length.
 KEEP_LENGTH = {300, 360, 372, 375, 384, 392, 419, 421}
+# Levels whose step limit and board the editor's window tests build by presses.
+PRESSED_IN_TESTS = {39, 42}
 # Levels that keep the chapter's length even where an earlier level has their shape.
 SAME_LENGTH = set()
 
@@ -451,12 +456,15 @@ def shape(lvl):
     return frozenset((r - r0, c - c0) for r, c in cells)
 
 
-def longer(lvl, factor):
-    """The level drawn `factor` times as long, or None when it cannot be."""
+def longer(lvl, factor, largest=(18, 9)):
+    """The level drawn `factor` times as long, or None when it cannot be or its board would be
+    larger than `largest`."""
     try:
         out = lvl.grown(factor)
         if out is not None:
-            out.board()
+            board = out.board()
+            if board.columns > largest[0] or board.rows > largest[1]:
+                return None
         return out
     except (AssertionError, StopIteration, IndexError, KeyError, ValueError):
         return None
@@ -465,12 +473,14 @@ def longer(lvl, factor):
 def grown(n, chapter, lvl, shapes):
     """The level as the chapter draws it: grown by the chapter's factor, and longer still when
     an earlier level of the chapter has the same board shape."""
-    if n in TUTORIAL_LEVELS or n in KEEP_LENGTH or any(COUNTING_WORDS.search(t) for t in lvl.en + lvl.pl):
+    if (n in TUTORIAL_LEVELS or n in KEEP_LENGTH or n in PRESSED_IN_TESTS
+            or any(COUNTING_WORDS.search(t) for t in lvl.en + lvl.pl)):
         return lvl
     factor = GROWTH.get(chapter.number, 1)
+    largest = LARGEST.get(chapter.number, (18, 9))
     chosen = lvl
     for f in range(factor, 1, -1):
-        other = longer(lvl, f)
+        other = longer(lvl, f, largest)
         if other is not None:
             chosen = other
             break
