@@ -439,6 +439,10 @@ LARGEST = {3: (14, 7), 11: (14, 7), 19: (14, 7)}
 TUTORIAL_LEVELS = {0, 4, 7, 13, 22, 81, 91, 96, 106, 130, 142, 260, 276, 282, 287}
 COUNTING_WORDS = re.compile(r"\b(two|three|four|five|six|twice|\d+|dwa|dwie|dwóch|trzy|trzech|cztery|pięć|sześć|dwa razy)\b",
                             re.IGNORECASE)
+# Levels whose texts count blocks, heroes or what one round holds, which a longer path keeps
+# true: they grow with their chapter all the same.
+COUNTS_BLOCKS = {35, 62, 92, 100, 109, 127, 181, 207, 216, 219, 223, 235, 238, 245, 254, 259, 311, 339, 352,
+                 374, 382, 396, 403, 407, 418}
 # Levels whose longer version the level checker does not pass (a friend's timing, a step limit
 # too tight for the longer path): they keep their written length.
 KEEP_LENGTH = {300, 360, 372, 375, 384, 392, 419, 421}
@@ -474,7 +478,7 @@ def grown(n, chapter, lvl, shapes):
     """The level as the chapter draws it: grown by the chapter's factor, and longer still when
     an earlier level of the chapter has the same board shape."""
     if (n in TUTORIAL_LEVELS or n in KEEP_LENGTH or n in PRESSED_IN_TESTS
-            or any(COUNTING_WORDS.search(t) for t in lvl.en + lvl.pl)):
+            or (n not in COUNTS_BLOCKS and any(COUNTING_WORDS.search(t) for t in lvl.en + lvl.pl))):
         return lvl
     factor = GROWTH.get(chapter.number, 1)
     largest = LARGEST.get(chapter.number, (18, 9))
