@@ -3,6 +3,7 @@
 // pressed with the mouse, and pictures of the screen at the common window sizes.
 #include "gamewindow.h"
 
+#include "board/boardmodel.h"
 #include "board/globallevellist.h"
 #include "characters/boardpanel.h"
 #include "characters/hero.h"
@@ -27,6 +28,9 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QColor>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QWheelEvent>
+
+#include <climits>
 
 using namespace plunio;
 using namespace Qt::StringLiterals;
@@ -39,6 +43,44 @@ QRectF sceneRect(GameWindow &game, const QString &name)
 {
     QQuickItem *target = game.item(name);
     return target ? target->mapRectToScene(QRectF(0, 0, target->width(), target->height())) : QRectF();
+}
+
+// The menu's Start, then the level list turned with the mouse wheel over its middle until the
+// level's row is in view (a far level is a long way for the list's arrow), then its row and Go.
+void openFarLevel(GameWindow &game, int level)
+{
+    QVERIFY(game.press(u"btnStart"_s));
+    const QString entry = u"levelEntry%1"_s.arg(level);
+    QQuickItem *list = game.item(u"levelListView"_s);
+    QVERIFY(list);
+    const auto inView = [&] {
+        QQuickItem *row = test::lastVisibleItem(list, entry);
+        return row && sceneRect(game, u"levelListView"_s).contains(row->mapToScene(QPointF(row->width() / 2, row->height() / 2)));
+    };
+    for (int turn = 0; turn < 400 && !inView(); ++turn) {
+        int first = INT_MAX;
+        for (QQuickItem *row : list->property("contentItem").value<QQuickItem *>()->childItems()) {
+            if (row->objectName().startsWith(u"levelEntry"_s) && row->isVisible()
+                && sceneRect(game, u"levelListView"_s).intersects(row->mapRectToScene(QRectF(0, 0, row->width(), row->height()))))
+                first = qMin(first, row->objectName().mid(10).toInt());
+        }
+        const QPointF at = sceneRect(game, u"levelListView"_s).center();
+        const int notches = first == INT_MAX ? 1 : qBound(1, qAbs(level - first) / 6, 10);
+        QWheelEvent wheel(at, game.window().mapToGlobal(at), QPoint(), QPoint(0, (first >= level ? 120 : -120) * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // Each turn a while after the last one, as a hand turns it; the list takes turns that
+        // come at one and the same moment for one.
+        static quint64 stamp = 1000;
+        stamp += 1000;
+        wheel.setTimestamp(stamp);
+        QCoreApplication::sendEvent(&game.window(), &wheel);
+        // The list glides after a turn of the wheel: look once it has stopped.
+        QTest::qWait(30);
+        for (int i = 0; i < 100 && list->property("moving").toBool(); ++i)
+            QTest::qWait(20);
+    }
+    QVERIFY2(inView(), qPrintable(entry + u" never turned into view"_s));
+    game.openListedLevel(level);
 }
 
 } // namespace
@@ -55,6 +97,7 @@ private slots:
     void waterGivesTheWrongCodeDialogAndRepairKeepsTheProgram();
     void fastSpeedAndPauseKeepTheProgram();
     void threeHeroesShowTheirInventories();
+    void largeBoardFillsItsAreaAndStaysReadable();
 
 private:
     GameWindow &game() { return *m_game; }
@@ -284,6 +327,40 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     TestGameplayScreen test;
     return QTest::qExec(&test, argc, argv);
+}
+
+void TestGameplayScreen::largeBoardFillsItsAreaAndStaysReadable()
+{
+    // Level 69: nested loops walk an 18x9 board, one of the largest the course has.
+    openFarLevel(game(), 69);
+    if (QTest::currentTestFailed())
+        return;
+    auto *board = game().shared<BoardModel>(u"boardModel"_s);
+    QCOMPARE(board->columns(), 18);
+    QCOMPARE(board->rows(), 9);
+    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
+        const QByteArray at = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()) + ": ";
+        game().resize(size);
+        const QRectF window(QPointF(0, 0), QSizeF(size));
+        const QRectF area = sceneRect(game(), u"playground"_s);
+        QVERIFY2(!area.isEmpty() && window.contains(area), (at + "the board lies inside the window").constData());
+        QTRY_VERIFY(game().shows(u"main"_s));
+        QQuickItem *hero = game().item(u"main"_s);
+        // The board's 18 columns take the area's width or its 9 rows its height: it fills it.
+        const qreal cell = hero->width();
+        QVERIFY2(qAbs(18 * cell - area.width()) < 2 || qAbs(9 * cell - area.height()) < 2,
+                 (at + "cells of " + QByteArray::number(cell) + " in an area of " + QByteArray::number(area.width())
+                  + "x" + QByteArray::number(area.height())).constData());
+        // A cell stays big enough for a child to tell the fields apart at the smallest window.
+        QVERIFY2(cell >= 30, (at + "a cell is " + QByteArray::number(cell) + " pixels wide").constData());
+        // Nothing but the board itself (its press area lies over its heroes) covers the hero.
+        const QPointF centre = hero->mapToScene(QPointF(hero->width() / 2, hero->height() / 2));
+        const QString hidden = test::whyNotSeen(game().window(), game().item(u"playground"_s),
+                                                (centre.x() - area.left()) / area.width(),
+                                                (centre.y() - area.top()) / area.height());
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
+        QVERIFY(!game().shot(u"gameplay-large-board-%1x%2"_s.arg(size.width()).arg(size.height())).isEmpty());
+    }
 }
 
 #include "test_gameplayscreen.moc"
