@@ -108,7 +108,7 @@ def chapter_loops():
         [rep(5, mv("right", 1), take()), mv("down", 1)], new="a block after the loop")
     add(("The comb", "Walk up and down the teeth of the comb."),
         ("Grzebień", "Przejdź w górę i w dół po zębach grzebienia."),
-        [rep(3, mv("up", 2), mv("right", 1), mv("down", 2), mv("right", 1))], new="four moves in a loop")
+        [rep(3, mv("up", 2), mv("right", 1), mv("down", 2), mv("right", 2))], new="four moves in a loop")
     add(("Rocks in a row", "Take the pick and break every rock with a loop."),
         ("Skały w rzędzie", "Weź kilof i rozbij każdą skałę, używając pętli."),
         [take("p"), rep(5, clear("R", "right"), mv("right", 2))], counts={"p": 5}, new="use in a loop")
