@@ -488,7 +488,7 @@ def chapter_params():
     stairs = {"F1": (["n"], [mv("right", 1), mv("up", "n"), take()])}
     add(("Stairs by number", "The parameter says how high the stair is."), ("Schody według liczby", "Parametr mówi, jak wysoki jest stopień."),
         [call("F1", 1), call("F1", 2), call("F1", 1)], stairs, new="a parameter for height")
-    tooth = {"F1": (["n"], [mv("up", "n"), take(), mv("down", "n"), mv("right", 1)])}
+    tooth = {"F1": (["n"], [mv("up", "n"), take(), mv("down", "n"), mv("right", 2)])}
     add(("Teeth by number", "Each tooth has its own height."), ("Zęby według liczby", "Każdy ząb ma swoją wysokość."),
         [call("F1", 2), call("F1", 3), call("F1", 1), mv("right", 1)], tooth, new="a tooth function")
     rocks = {"F1": (["n"], [rep("n", clear("R", "right"), mv("right", 1))])}

@@ -253,7 +253,7 @@ def chapter_loops3():
     m.add(("Stair loop", "Climb the stairs with a loop."), ("Pętla schodów", "Wejdź po schodach pętlą."),
           [rep(3, mv("right", 1), mv("up", 1), take())], new="two moves and a collect")
     m.add(("Comb loop", "Walk the comb with a loop."), ("Pętla grzebienia", "Przejdź grzebień pętlą."),
-          [rep(3, mv("down", 2), take(), mv("right", 1), mv("up", 2), mv("right", 1))], new="a comb downwards")
+          [rep(3, mv("down", 2), take(), mv("right", 1), mv("up", 2), mv("right", 2))], new="a comb downwards")
     m.add(("Trap loop", "Jam the traps with branches in a loop."), ("Pętla pułapek", "Zablokuj pułapki gałęziami w pętli."),
           [take("p"), rep(5, clear("R", "right"), mv("right", 1))], counts={"p": 5}, theme="T", new="tools in a loop")
     m.add(("Bridge loop", "Build the bridges with a loop."), ("Pętla mostów", "Zbuduj mosty pętlą."),
