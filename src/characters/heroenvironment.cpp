@@ -57,6 +57,14 @@ void HeroEnvironment::setModeNumber(int mode)
     emit modeNumberChanged();
 }
 
+void HeroEnvironment::setCoop(bool on)
+{
+    if (on == m_coop)
+        return;
+    m_coop = on;
+    emit coopChanged();
+}
+
 void HeroEnvironment::setGhostMode(bool on)
 {
     if (on == m_ghostMode)

@@ -40,6 +40,8 @@ class HeroEnvironment : public QObject
     Q_PROPERTY(int animationFieldDuration READ animationFieldDuration WRITE setAnimationFieldDuration NOTIFY animationFieldDurationChanged)
     // The mission mode 0..6 of the level (0: single player).
     Q_PROPERTY(int modeNumber READ modeNumber WRITE setModeNumber NOTIFY modeNumberChanged)
+    // In a two-player mission: the pair plays together (co-operation) rather than as rivals.
+    Q_PROPERTY(bool coop READ coop WRITE setCoop NOTIFY coopChanged)
     // Ghost paths are replayed and marked (mode 6).
     Q_PROPERTY(bool ghostMode READ ghostMode WRITE setGhostMode NOTIFY ghostModeChanged)
     // The game runs as the two-player host (host-only refusal records).
@@ -57,6 +59,8 @@ public:
     void setAnimationFieldDuration(int ms);
     int modeNumber() const { return m_modeNumber; }
     void setModeNumber(int mode);
+    bool coop() const { return m_coop; }
+    void setCoop(bool on);
     bool ghostMode() const { return m_ghostMode; }
     void setGhostMode(bool on);
     bool isServer() const { return m_isServer; }
@@ -79,6 +83,7 @@ signals:
     void robotSpeedChanged();
     void animationFieldDurationChanged();
     void modeNumberChanged();
+    void coopChanged();
     void ghostModeChanged();
     void isServerChanged();
 
@@ -86,6 +91,7 @@ private:
     int m_robotSpeed = 400;
     int m_animationFieldDuration = 200;
     int m_modeNumber = 0;
+    bool m_coop = false;
     bool m_ghostMode = false;
     bool m_isServer = false;
     EndCondition m_endCondition;

@@ -3,6 +3,7 @@
 #include "configurator/boardselection.h"
 #include "configurator/levelfiles.h"
 #include "configurator/randomfielddraft.h"
+#include "configurator/savefilechoice.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +16,7 @@ ConfiguratorAssembly::ConfiguratorAssembly(BoardModel &board, Serializator &seri
     , selection(std::make_unique<BoardSelection>())
     , randomDraft(std::make_unique<RandomFieldDraft>(*editor->fieldsModel(), *editor->modificatorModel(),
                                                      *editor->itemsModel()))
+    , saveChoice(std::make_unique<SaveFileChoice>())
 {
     // The dialogs the editor's dialog set holds (qml/ConfiguratorDialogs.qml).
     editor->setAvailableDialogs({u"WATER"_s, u"CONTAINER"_s, u"TELEPORT"_s, u"SWITCH_DOOR"_s, u"BULB"_s, u"TRAP"_s,
@@ -31,6 +33,7 @@ void ConfiguratorAssembly::publish(const std::function<void(const QString &, QOb
     publisher(u"levelFiles"_s, files.get());
     publisher(u"boardSelection"_s, selection.get());
     publisher(u"randomFieldDraft"_s, randomDraft.get());
+    publisher(u"levelSaveChoice"_s, saveChoice.get());
 }
 
 } // namespace plunio

@@ -55,6 +55,13 @@ bool LevelFiles::saveAs(const QUrl &file)
     return write(path);
 }
 
+bool LevelFiles::saveAsPath(const QString &path)
+{
+    if (!QFileInfo(path).isAbsolute() || QFileInfo(path).fileName().isEmpty())
+        return fail(u"Not a local file: "_s + path);
+    return write(path);
+}
+
 bool LevelFiles::save()
 {
     if (m_currentFile.isEmpty()) {

@@ -31,6 +31,9 @@ public:
     Q_INVOKABLE bool open(const QUrl &file);
     // Writes the level into `file` and makes it the current file.
     Q_INVOKABLE bool saveAs(const QUrl &file);
+    // The same for an absolute local path, taken as it stands (a '#' or '?' in it is part of
+    // the name, as a URL would not have it).
+    Q_INVOKABLE bool saveAsPath(const QString &path);
     // Writes the level into the current file; without one, asks for a file (saveAsNeeded) and
     // returns false.
     Q_INVOKABLE bool save();

@@ -158,6 +158,12 @@ void BlockItem::setBlockVisibleInGameplay(bool on)
         emit changed();
 }
 
+void BlockItem::setInEditMode(bool on)
+{
+    if (assignField(m_inEditMode, on))
+        emit changed();
+}
+
 BlockList *BlockItem::slotList() const
 {
     return m_slotList;

@@ -74,6 +74,9 @@ class BlockItem : public QObject
     Q_PROPERTY(int blockModelIndex READ blockModelIndex NOTIFY changed)
     // The palette's level-editor eye: the block is offered in play.
     Q_PROPERTY(bool blockVisibleInGameplay READ blockVisibleInGameplay NOTIFY changed)
+    // The palette is in the level editor's state and this block carries the eye that switches
+    // it on and off in the level's toolbox.
+    Q_PROPERTY(bool isInEditMode READ isInEditMode NOTIFY changed)
 public:
     // A block of the kind, or a slot (kind "empty") of `container`.
     explicit BlockItem(const BlockKind &kind, QObject *parent = nullptr);
@@ -135,6 +138,8 @@ public:
     void setCreatedAtEmptyBlock(bool on);
     bool blockVisibleInGameplay() const { return m_visibleInGameplay; }
     void setBlockVisibleInGameplay(bool on);
+    bool isInEditMode() const { return m_inEditMode; }
+    void setInEditMode(bool on);
 
     BlockList *model() const { return m_model; }
     BlockList *modelSecond() const { return m_modelSecond; }
@@ -185,6 +190,7 @@ private:
     bool m_removable = true;
     bool m_createdAtEmpty = false;
     bool m_visibleInGameplay = true;
+    bool m_inEditMode = false;
     BlockList *m_model = nullptr;
     BlockList *m_modelSecond = nullptr;
     BlockItem *m_emptyBlock = nullptr;

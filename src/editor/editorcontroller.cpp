@@ -403,6 +403,12 @@ void EditorController::changeBlockVisibilityAtActionCateogry(const QString &name
         changeBlockVisibility(u"action"_s, index);
 }
 
+void EditorController::changeCategoryVisibility(const QString &name)
+{
+    if (m_tools && !name.isEmpty())
+        m_tools->changeCategoryVisibility(name);
+}
+
 void EditorController::updateCategories()
 {
     emit categoriesChanged();

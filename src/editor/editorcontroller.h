@@ -169,6 +169,8 @@ public:
     // Toggles a block in the toolbox (the level editor's eye buttons); the categories follow.
     Q_INVOKABLE void changeBlockVisibility(const QVariant &category, int index);
     Q_INVOKABLE void changeBlockVisibilityAtActionCateogry(const QString &name);
+    // Switches a whole toolbox category on or off (a category's eye button); the categories follow.
+    Q_INVOKABLE void changeCategoryVisibility(const QString &name);
     // Announces the seven categories again, so everything that reads them re-evaluates.
     Q_INVOKABLE void updateCategories();
     // Makes every palette category and every block in it available again.

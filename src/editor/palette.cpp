@@ -82,6 +82,7 @@ Palette::Palette(EditorController &editor, const BlockFactory &factory, WebSocke
         connect(m_network, &WebSocketController::multiModeChanged, this, &Palette::followToolbox);
     rebuildFunctions();
     rebuildVariables();
+    followFlags();
     clear(u"move"_s);
 }
 
@@ -102,9 +103,75 @@ void Palette::setEditMode(bool on)
     if (on == m_editMode)
         return;
     m_editMode = on;
+    followFlags();
     emit stateChanged();
     if (on)
         clear(u"move"_s);
+}
+
+namespace {
+
+// The categories whose blocks carry an eye: their toolbox flags are one per block.
+bool hasBlockEyes(const QString &category)
+{
+    return category == u"hero"_s || category == u"move"_s || category == u"action"_s || category == u"loop"_s
+           || category == u"condition"_s;
+}
+
+} // namespace
+
+void Palette::followFlags()
+{
+    for (auto it = m_fixed.cbegin(); it != m_fixed.cend(); ++it) {
+        if (!hasBlockEyes(it.key()))
+            continue;
+        const QVariantList flags = m_editor.categoryRecord(it.key()).value(u"blockVisibility"_s).toList();
+        for (int i = 0; i < it.value().size(); ++i) {
+            BlockItem *block = it.value().at(i);
+            const bool offered = it.key() == u"action"_s ? m_editor.getBlockVisibilityActionsCategory(block->name())
+                                                        : flags.value(i).toBool();
+            block->setBlockVisibleInGameplay(offered);
+            block->setInEditMode(m_editMode);
+        }
+    }
+}
+
+QStringList Palette::playCategories() const
+{
+    QStringList offered;
+    for (const QString &category : {u"hero"_s, u"function"_s, u"variable"_s, u"condition"_s, u"loop"_s, u"action"_s,
+                                    u"move"_s}) {
+        if (m_editor.categoryRecord(category).value(u"visible"_s).toBool())
+            offered << category;
+    }
+    return offered;
+}
+
+void Palette::toggleCategory(const QString &category)
+{
+    // "other" has no toolbox category, and the eighth one, "event", no button.
+    static const QStringList toolbox = {u"hero"_s, u"function"_s, u"variable"_s, u"condition"_s,
+                                        u"loop"_s, u"action"_s, u"move"_s};
+    if (!m_editMode || !toolbox.contains(category))
+        return;
+    m_editor.changeCategoryVisibility(category);
+}
+
+void Palette::toggleBlock(QObject *object)
+{
+    auto *block = qobject_cast<BlockItem *>(object);
+    if (!m_editMode || !block)
+        return;
+    for (auto it = m_fixed.cbegin(); it != m_fixed.cend(); ++it) {
+        const qsizetype index = it.value().indexOf(block);
+        if (index < 0 || !hasBlockEyes(it.key()))
+            continue;
+        if (it.key() == u"action"_s)
+            m_editor.changeBlockVisibilityAtActionCateogry(block->name());
+        else
+            m_editor.changeBlockVisibility(it.key(), int(index));
+        return;
+    }
 }
 
 void Palette::setFunctionEditView(bool on)
@@ -239,6 +306,7 @@ void Palette::clear(const QString &category)
 
 void Palette::followToolbox()
 {
+    followFlags();
     emit stateChanged();
     // The two-player row is drawn from the level's toolbox, which a level's load changes after
     // the gameplay screen has cleared the palette; without this the row kept the last level's blocks.

@@ -16,7 +16,9 @@ class WebSocketController;
 // The block palette (`BlocksToolbar`): the category buttons and the row of the chosen
 // category's blocks, filtered by the level's toolbox (the editor controller's category
 // records). Its blocks are made once and shared by every row that shows them; the function
-// and variable categories follow the function and variable lists.
+// and variable categories follow the function and variable lists. In the level editor's state
+// every category and block is shown, "Other" included, and the eyes of the categories and of
+// the hero, move, action, loop and condition blocks switch them on and off in the toolbox.
 class Palette : public QObject
 {
     Q_OBJECT
@@ -37,6 +39,9 @@ class Palette : public QObject
     Q_PROPERTY(QStringList shownCategories READ shownCategories NOTIFY stateChanged)
     // "STATE_GAMEPLAY" or "STATE_EDITOR".
     Q_PROPERTY(QString state READ state WRITE setState NOTIFY stateChanged)
+    // The categories the level offers in play (their toolbox switch is on), which the
+    // categories' eyes show; "other" is never among them.
+    Q_PROPERTY(QStringList playCategories READ playCategories NOTIFY stateChanged)
 public:
     Palette(EditorController &editor, const BlockFactory &factory, WebSocketController *network = nullptr,
             QObject *parent = nullptr);
@@ -57,6 +62,12 @@ public:
     // Whether a category's button is shown (its toolbox switch, outside the editor).
     Q_INVOKABLE bool isCategoryShown(const QString &category) const;
     QStringList shownCategories() const;
+    QStringList playCategories() const;
+    // The level editor's eyes: a category, or a block of the hero, move, action, loop or
+    // condition category, is switched on or off in the level's toolbox. Nothing outside the
+    // editor's state, and nothing for "other", the functions and the variables.
+    Q_INVOKABLE void toggleCategory(const QString &category);
+    Q_INVOKABLE void toggleBlock(QObject *block);
     // A category button was pressed: its blocks, filtered by the toolbox.
     Q_INVOKABLE void pressCategory(const QString &category);
     // Opens "move", "function" or "variables" (any other text: "move") unfiltered.
@@ -78,6 +89,8 @@ private:
     QList<BlockItem *> twoPlayerRow() const;
     // The toolbox or the network role changed: the buttons follow, and so does the two-player row.
     void followToolbox();
+    // The blocks' eyes follow the toolbox's flags and the editor's state.
+    void followFlags();
 
     EditorController &m_editor;
     const BlockFactory &m_factory;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/promise.h"
+#include "game/editorplay.h"
 #include "game/gameparts.h"
 #include "game/outcomerules.h"
 
@@ -136,7 +137,8 @@ public:
     Q_INVOKABLE void runClicked();
     // The board was clicked: ghosts start their paths (no run on), click events start.
     Q_INVOKABLE void boardClicked();
-    // Level editor: play the edited level, open a level for editing, return to the editor.
+    // Level editor: play the document in the editor (saved or not), open a level for editing,
+    // return to the editor (to the document that was played, when there is one).
     Q_INVOKABLE void runFromEditorClicked();
     Q_INVOKABLE void editLevel(int levelIndex, bool restartLvl = false);
     Q_INVOKABLE void editorClicked();
@@ -217,6 +219,9 @@ signals:
     void outcomeDecided(const QString &outcome);
     void codeFromServerChanged();
     void editedLevelIndexChanged();
+    // The level editor holds a level read afresh from its level-list file, which has no file
+    // of the designer's to be saved into.
+    void editingLevelListFile();
 
 private:
     QString loadProgramText(const QString &text);
@@ -233,6 +238,10 @@ private:
     // The inventory of hero 0..2 (main, b1, b2), or null.
     EquipmentModel *inventory(int heroIndex) const;
     QString engineProgramText() const;
+    // The level load itself, from the row's file or, when `document` is given, from that
+    // document (the row's file then only names the level).
+    bool loadInto(const QString &url, const QJsonObject *document, int levelIndex, bool restartLvl,
+                  bool levelHelp, bool backToEditor);
     void putProgram(const QString &text);
 
     // Network role.
@@ -274,6 +283,7 @@ private:
     void stepFailed(const QVariant &reason);
 
     GameParts m_parts;
+    EditorPlay m_editorPlay;
     std::unique_ptr<ValidCodeOwner> m_validCodeOwner;
     std::unique_ptr<EngineCodeOwner> m_engineCodeOwner;
     OutcomeRules m_rules;

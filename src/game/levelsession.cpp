@@ -119,16 +119,23 @@ bool Game::initLevelAndBoard(int levelIndex, bool restartLvl, bool backToEditor,
 {
     Q_UNUSED(loadScreen);
     const QString url = m_parts.levelUrl ? m_parts.levelUrl(levelIndex) : QString();
-    if (url.isEmpty()) {
+    // While the editor's document is played, every load of its row (a retry, Stop) reads it.
+    const QJsonObject *document = m_editorPlay.documentFor(levelIndex);
+    if (url.isEmpty() && !document) {
         m_loadError = u"No level at row "_s + QString::number(levelIndex);
         return false;
     }
-    return loadLevel(url, levelIndex, restartLvl, levelHelp, backToEditor);
+    return loadInto(url, document, levelIndex, restartLvl, levelHelp, backToEditor);
 }
 
 void Game::levelSelected(int levelIndex, bool restartLvl, bool levelHelp, bool loadScreen)
 {
-    m_parts.navigation.setRunFromEditor(false);
+    // A retry of the editor's document is still a play from the editor: its win offers only
+    // the way back, and the level-list row it was opened from is never marked finished.
+    if (!restartLvl)
+        m_editorPlay.leave();
+    if (!m_editorPlay.documentFor(levelIndex))
+        m_parts.navigation.setRunFromEditor(false);
     if (isServer() && !restartLvl)
         m_parts.navigation.cleanCodesFromClients();
     initLevelAndBoard(levelIndex, restartLvl, false, levelHelp, loadScreen);
@@ -139,15 +146,15 @@ void Game::runFromEditorClicked()
     Navigation *nav = &m_parts.navigation;
     if (!nav->isEditMode())
         return;
+    // The document as the editor holds it, saved or not: its board, settings, toolbox, help
+    // pages, ghosts, starting program (the program in the engine) and reference solution.
+    const QJsonObject document = m_parts.serializator.serializeLevel();
+    const int row = levelIndex();
+    m_editorPlay.start(document, row);
     nav->setRunFromEditor(true);
-    const QString program = engineProgramText();
-    if (program != m_engineCode) {
-        m_engineCode = program;
-        emit engineCodeChanged();
-    }
     nav->showLevelGameplay();
     const QScopedValueRollback<bool> forEditor(m_loadingForEditor, true);
-    initLevelAndBoard(levelIndex());
+    initLevelAndBoard(row);
 }
 
 void Game::editLevel(int levelIndex, bool restartLvl)
@@ -159,22 +166,42 @@ void Game::editLevel(int levelIndex, bool restartLvl)
         m_editedLevelIndex = levelIndex;
         emit editedLevelIndexChanged();
     }
+    m_editorPlay.forget();
     const QScopedValueRollback<bool> forEditor(m_loadingForEditor, true);
     initLevelAndBoard(levelIndex, false, false, false, false);
+    emit editingLevelListFile();
     m_parts.navigation.showLevelEditor();
 }
 
 void Game::editorClicked()
 {
     Navigation *nav = &m_parts.navigation;
-    const bool back = nav->runFromEditor();
     const QScopedValueRollback<bool> forEditor(m_loadingForEditor, true);
-    initLevelAndBoard(m_editedLevelIndex, false, back);
+    if (m_editorPlay.hasDocument()) {
+        // Back to the document that was played, as it was, with the program written while
+        // playing as its reference solution.
+        const QJsonObject played = m_parts.engine.serialize();
+        const QJsonObject starting = QJsonDocument::fromJson(m_engineCode.toUtf8()).object();
+        const QJsonObject document = m_editorPlay.documentOnReturn(played, starting);
+        const int row = m_editorPlay.levelIndex();
+        m_editorPlay.forget();
+        const QString url = m_parts.levelUrl ? m_parts.levelUrl(row) : QString();
+        loadInto(url, &document, row, false, false, false);
+    } else {
+        initLevelAndBoard(m_editedLevelIndex, false, nav->runFromEditor());
+        emit editingLevelListFile();
+    }
     nav->showLevelEditor();
     nav->setRunFromEditor(false);
 }
 
 bool Game::loadLevel(const QString &url, int levelIndex, bool restartLvl, bool levelHelp, bool backToEditor)
+{
+    return loadInto(url, nullptr, levelIndex, restartLvl, levelHelp, backToEditor);
+}
+
+bool Game::loadInto(const QString &url, const QJsonObject *document, int levelIndex, bool restartLvl, bool levelHelp,
+                    bool backToEditor)
 {
     QueueEngine *engine = &m_parts.engine;
     EditorController *editor = &m_parts.editor;
@@ -207,12 +234,14 @@ bool Game::loadLevel(const QString &url, int levelIndex, bool restartLvl, bool l
     if (!restartLvl)
         deserialize(QVariant());
 
-    if (!m_parts.serializator.loadBoard(url)) {
+    const bool read = document ? m_parts.serializator.deserialize(QJsonValue(*document))
+                               : m_parts.serializator.loadBoard(url);
+    if (!read) {
         m_loadError = m_parts.serializator.errorString();
         putProgram(current);
         if (restartLvl)
             editor->setVariables(keptVariables);
-        qWarning().noquote() << u"Level not loaded:"_s << url << m_loadError;
+        qWarning().noquote() << u"Level not loaded:"_s << (document ? u"the edited document"_s : url) << m_loadError;
         return false;
     }
     m_loadError.clear();
@@ -233,9 +262,11 @@ bool Game::loadLevel(const QString &url, int levelIndex, bool restartLvl, bool l
         emit engineCodeChanged();
     }
     if (backToEditor) {
-        // The program played from the editor becomes the level's solution; the level's
-        // starting program goes back into the engine.
-        deserialize(QVariant(kept));
+        // The program played from the editor becomes the level's solution, unless it is empty
+        // and the level has one; the level's starting program goes back into the engine.
+        const auto program = [](const QString &text) { return QJsonDocument::fromJson(text.toUtf8()).object(); };
+        if (EditorPlay::holdsBlocks(program(kept)) || !EditorPlay::holdsBlocks(program(m_validCode)))
+            deserialize(QVariant(kept));
         putProgram(m_engineCode);
     }
     if (engine->isAnyEmptyBlock())
@@ -243,7 +274,7 @@ bool Game::loadLevel(const QString &url, int levelIndex, bool restartLvl, bool l
     // What the child played before is asked for, but not on a retry, which keeps the program on
     // the screen (a later answer would replace it), nor for the level editor, whose levels are
     // never the child's.
-    if (single && m_parts.host && !restartLvl && !m_loadingForEditor) {
+    if (single && m_parts.host && !restartLvl && !m_loadingForEditor && !document) {
         const QString key = u"savedCode"_s + QString::number(levelIndex);
         m_parts.host->getStateByParamKey(key);
         const QVariantMap saved = m_parts.host->saveCodesInArray() ? m_playerCodes.value(levelIndex).toMap()
@@ -309,6 +340,7 @@ void Game::loadSettings()
         m_parts.runner.setStepCounter(settings->getClockCount());
     m_parts.field.environment->setEndConditionMap(settings->getEndCondition());
     m_parts.field.environment->setModeNumber(settings->getModeNumber());
+    m_parts.field.environment->setCoop(settings->isCoop());
 }
 
 void Game::readyLevel(bool restartLvl)

@@ -231,6 +231,12 @@ bool OutcomeRules::checkResult(Verdict &verdict) const
     const int mode = modeNumber();
     if (mode != 3 && mode != 4 && mode != 6)
         return false;
+    // Rivals: the one who made it to the finish wins. Together, one hero on the finish is no win
+    // of its own; the pair's win comes from the mission's own rule, and the end of the program
+    // without it leaves the level unfinished.
+    const HeroEnvironment *env = m_panel.environment();
+    if (env && env->coop())
+        return false;
     for (const QString &id : {Heros::PLUNIO, Heros::VOVODIVU}) {
         Hero *h = m_panel.getCharacter(id);
         if (h && !h->death() && onFinish(h)) {

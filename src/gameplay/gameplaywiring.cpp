@@ -3,6 +3,7 @@
 #include "editor/blockscontroller.h"
 #include "editor/codeeditor.h"
 #include "editor/modebar.h"
+#include "editor/palette.h"
 #include "editor/programstrips.h"
 #include "engine/heros.h"
 #include "game/game.h"
@@ -42,6 +43,10 @@ void connectGameplay(const GameplayAssembly &gameplay, Game &game, ModeBar &mode
                          }
                      });
     QObject::connect(bar, &ModeBar::stateChanged, screen, [screen, bar] { screen->setModeBarState(bar->state()); });
+    // The editor state of the screen is the palette's: every block shown, with the toolbox's eyes.
+    Palette *palette = &code.palette();
+    QObject::connect(screen, &GameplayScreen::stateChanged, palette,
+                     [screen, palette] { palette->setEditMode(screen->state() == u"STATE_EDITOR"); });
     QObject::connect(bar, &ModeBar::repairVisibleChanged, play,
                      [play, bar] { play->setRepairCodeVisible(bar->repairVisible()); });
     QObject::connect(&view, &ViewRoot::switchGameplayState, screen, [screen](int state, bool afterFail) {

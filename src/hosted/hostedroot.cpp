@@ -147,6 +147,10 @@ void HostedRoot::layoutLoaded()
         });
     }
 
+    // Only the full edition joins every course's names; any other edition's list, a two-player
+    // package or the server edition, is named by its own table.
+    if (!isBigAppVersion())
+        m_parts.levels.setNameTableIds({getSerialId()});
     if (m_fileUrls.typeId() == QMetaType::QStringList)
         m_parts.levels.initFromURLs(m_fileUrls.toStringList());
     if (m_webSocketType != 0)

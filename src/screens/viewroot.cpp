@@ -459,7 +459,8 @@ void ViewRoot::requestExitLevel()
 
 void ViewRoot::saveProgramOnLeave()
 {
-    if (multiMode())
+    // A level played from the level editor is the designer's, and its program never the child's.
+    if (multiMode() || m_runFromEditor)
         return;
     if (m_parts.startsWithBlocksToComplete && m_parts.startsWithBlocksToComplete())
         return;

@@ -238,8 +238,9 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
             const QVariantMap row = m_charactersModel->getCharacter(hero).toMap();
             return row.isEmpty() ? QUrl() : m_style->characterPicture(row.value(u"front_image"_s).toString());
         });
-    // A level opened for editing from the level list has no file of its own to save into.
-    connect(m_screens->view, &ViewRoot::editLevel, m_configurator->files.get(), &LevelFiles::forgetFile);
+    // A level read afresh from the level list for editing has no file of its own to save into;
+    // the way back from playing the editor's document keeps the file that document was saved to.
+    connect(m_game, &Game::editingLevelListFile, m_configurator->files.get(), &LevelFiles::forgetFile);
 
     // The level's settings, ghost paths and help pages as the editor sets them.
     m_levelSettings = std::make_unique<LevelSettingsAssembly>(LevelSettingsAssembly::Sources{

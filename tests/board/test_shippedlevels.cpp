@@ -1,6 +1,8 @@
 // The levels we ship: every file loads from the compiled-in folder, carries the ten keys and
-// its texts in both languages, and names only pictures that are compiled in. Whether each one
-// can be won is the level checker's test (levels_shipped).
+// its texts in both languages, and names only pictures that are compiled in; the two-player
+// packages carry their mission in the "mode" entry, both heroes and their names, and the server
+// edition holds them all. Whether each one can be won is the level checker's test
+// (levels_shipped).
 #include "levelowners.h"
 #include "board/boardmodel.h"
 #include "board/fieldrecord.h"
@@ -17,7 +19,13 @@ using namespace plunio;
 namespace {
 
 const QString Folder = u":/plunioapp/data/local-app-desc/5e0c7a91b3d24f68a0e1c9b7d3f25a46"_s;
+const QString Editions = u":/plunioapp/data/local-app-desc/"_s;
 const QString Media = u":/plunioapp/media/castle/"_s;
+const QString Source = QStringLiteral(PLUNIO_SOURCE_DIR);
+// The missions in package-table order, each a competition package and then a co-operation one.
+const QStringList Missions{u"maze"_s, u"obstacles"_s, u"resources"_s, u"building"_s, u"traps"_s, u"ghost"_s};
+constexpr int FirstPackageType = 28;
+constexpr int PackageSize = 10;
 
 QJsonObject readJson(const QString &path)
 {
@@ -43,6 +51,22 @@ QJsonObject levelTexts()
             merged.insert(it.key(), it.value());
     }
     return merged;
+}
+
+// The level maker's index of the two-player packages.
+QJsonObject twoPlayerIndex()
+{
+    return readJson(Source + u"/resources/data/two-player.json"_s);
+}
+
+QJsonArray twoPlayerPackages()
+{
+    return twoPlayerIndex().value(u"packages"_s).toArray();
+}
+
+QJsonObject translationTable(const QString &lang)
+{
+    return readJson(Source + u"/resources/langs/"_s + lang + u".json"_s).value(u"app"_s).toObject();
 }
 
 bool pictureExists(const QString &folder, const QString &name)
@@ -79,6 +103,11 @@ private slots:
     void everyPictureIsShipped();
     void textsInBothLanguages();
     void translationTablesCarryTheLevelTexts();
+    void twoPlayerPackagesInTableOrder();
+    void twoPlayerLevelsLoad_data();
+    void twoPlayerLevelsLoad();
+    void twoPlayerNamesInBothLanguages();
+    void serverEditionHoldsEveryPackage();
 };
 
 void TestShippedLevels::theLevelsAreNumberedWithoutGaps()
@@ -138,14 +167,23 @@ void TestShippedLevels::everyPictureIsShipped()
 {
     if (!QDir(Media + u"fields"_s).exists())
         QSKIP("the castle pictures are not compiled into this build");
+    QStringList files;
+    for (int n = 0; n < shippedCount(); ++n)
+        files << Folder + u"/basic-%1.json"_s.arg(n);
+    for (const QJsonValue &package : twoPlayerPackages()) {
+        for (int k = 0; k < PackageSize; ++k)
+            files << Editions + package.toObject().value(u"serialId"_s).toString() + u"/basic-%1.json"_s.arg(k);
+    }
+    QVERIFY(files.size() > shippedCount());
     QStringList missing;
-    for (int n = 0; n < shippedCount(); ++n) {
-        const QJsonArray fields = readJson(Folder + u"/basic-%1.json"_s.arg(n)).value(u"board"_s).toObject().value(u"fields"_s).toArray();
+    for (const QString &file : std::as_const(files)) {
+        const QJsonArray fields = readJson(file).value(u"board"_s).toObject().value(u"fields"_s).toArray();
+        QVERIFY2(!fields.isEmpty(), qPrintable(file));
         for (const QJsonValue &v : fields) {
             for (const QString &picture : picturesOf(FieldRecord::fromJson(v.toObject()))) {
                 const qsizetype slash = picture.indexOf(u'/');
                 if (!pictureExists(picture.left(slash), picture.mid(slash + 1)))
-                    missing.append(u"basic-%1: %2"_s.arg(n).arg(picture));
+                    missing.append(u"%1: %2"_s.arg(file.section(u'/', -2), picture));
             }
         }
     }
@@ -196,13 +234,17 @@ void TestShippedLevels::translationTablesCarryTheLevelTexts()
             QCOMPARE(tasks.at(n).toObject().value(u"instructionText"_s).toString(), own.value(u"instructionText"_s).toString());
             expected.append(own.value(u"mName"_s).toString() + u" / "_s + own.value(u"mCategory"_s).toString());
         }
+        // The two-player editions' tables are checked on their own (twoPlayerNamesInBothLanguages).
+        QStringList twoPlayerIds{twoPlayerIndex().value(u"server"_s).toObject().value(u"serialId"_s).toString()};
+        for (const QJsonValue &package : twoPlayerPackages())
+            twoPlayerIds << package.toObject().value(u"serialId"_s).toString();
         QStringList shipped;
         const QJsonObject tables = app.value(u"data"_s).toObject().value(u"levels"_s).toObject();
-        for (const QJsonValue &table : tables) {
-            for (const QJsonValue &row : table.toArray()) {
+        for (auto table = tables.begin(); table != tables.end(); ++table) {
+            if (twoPlayerIds.contains(table.key()))
+                continue;
+            for (const QJsonValue &row : table.value().toArray()) {
                 const QString name = row.toObject().value(u"mName"_s).toString();
-                if (name.startsWith(u"[edition"_s) || name.startsWith(u"[edycja"_s))
-                    continue;
                 QVERIFY2(!name.startsWith(u'['), qPrintable(lang + u": "_s + name));
                 shipped.append(name + u" / "_s + row.toObject().value(u"mCategory"_s).toString());
             }
@@ -210,6 +252,165 @@ void TestShippedLevels::translationTablesCarryTheLevelTexts()
         shipped.sort();
         expected.sort();
         QCOMPARE(shipped, expected);
+    }
+}
+
+// The index names the twelve packages in the package table's order: each mission's competition
+// and then its co-operation, with the mission's mode number.
+void TestShippedLevels::twoPlayerPackagesInTableOrder()
+{
+    const QJsonArray packages = twoPlayerPackages();
+    QCOMPARE(packages.size(), 2 * Missions.size());
+    QStringList ids;
+    for (int p = 0; p < packages.size(); ++p) {
+        const QJsonObject package = packages.at(p).toObject();
+        QCOMPARE(package.value(u"type"_s).toInt(), FirstPackageType + p);
+        QCOMPARE(package.value(u"mission"_s).toString(), Missions.at(p / 2));
+        QCOMPARE(package.value(u"mode"_s).toInt(), p / 2 + 1);
+        QCOMPARE(package.value(u"coop"_s).toBool(), p % 2 == 1);
+        QCOMPARE(package.value(u"kind"_s).toString(), p % 2 ? u"cooperation"_s : u"competition"_s);
+        QCOMPARE(package.value(u"levels"_s).toArray().size(), PackageSize);
+        ids << package.value(u"serialId"_s).toString();
+    }
+    ids << twoPlayerIndex().value(u"server"_s).toObject().value(u"serialId"_s).toString();
+    ids.removeDuplicates();
+    QCOMPARE(ids.size(), packages.size() + 1);
+    QCOMPARE(twoPlayerIndex().value(u"server"_s).toObject().value(u"type"_s).toInt(), 26);
+}
+
+void TestShippedLevels::twoPlayerLevelsLoad_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("coop");
+    QTest::addColumn<QString>("outcome");
+    for (const QJsonValue &value : twoPlayerPackages()) {
+        const QJsonObject package = value.toObject();
+        const QJsonArray levels = package.value(u"levels"_s).toArray();
+        for (int k = 0; k < levels.size(); ++k) {
+            QTest::newRow(qPrintable(u"%1 %2, level %3"_s.arg(package.value(u"mission"_s).toString(),
+                                                                package.value(u"kind"_s).toString()).arg(k)))
+                << Editions + package.value(u"serialId"_s).toString() + u'/' + levels.at(k).toObject().value(u"file"_s).toString()
+                << package.value(u"mode"_s).toInt() << package.value(u"coop"_s).toBool()
+                << levels.at(k).toObject().value(u"outcome"_s).toString();
+        }
+    }
+}
+
+// Each two-player level: the ten keys, its package's mission in the fifth settings entry,
+// Plunio and the second hero on the board (no third hero), a finish each hero can count as its
+// own, a board that fits the screen, ghosts (and their paths on the floor) exactly in the ghost
+// mission, and an outcome its kind of package can come to.
+void TestShippedLevels::twoPlayerLevelsLoad()
+{
+    QFETCH(QString, file);
+    QFETCH(int, mode);
+    QFETCH(bool, coop);
+    QFETCH(QString, outcome);
+    BoardModel board;
+    SettingsModel settings;
+    ToolsModel tools;
+    InstructionModel instruction(nullptr, nullptr, nullptr);
+    ProgramsModel programs;
+    FunctionsModel functions;
+    Serializator serializator;
+    test::registerLevelOwners(serializator, instruction, board, programs, functions, tools, settings);
+    QVERIFY2(serializator.loadBoard(u"qrc"_s + file), qPrintable(serializator.errorString()));
+
+    const QJsonObject level = readJson(file);
+    QStringList keys = level.keys();
+    keys.sort();
+    QStringList expected = Serializator::standardOrder();
+    expected.sort();
+    QCOMPARE(keys, expected);
+    const QJsonArray entries = level.value(u"settings"_s).toArray();
+    QCOMPARE(entries.size(), 5);
+    QCOMPARE(entries.at(4).toObject().value(u"name"_s).toString(), u"mode"_s);
+    QCOMPARE(settings.getModeNumber(), mode);
+    QCOMPARE(settings.isCoop(), coop);
+    QCOMPARE(settings.getSettings(u"ghost"_s), mode == 6);
+
+    QStringList heroes = board.getCharacters();
+    heroes.sort();
+    QCOMPARE(heroes, (QStringList{u"b1"_s, u"main"_s}));
+    const qsizetype finishes = board.recordsOfType(u"END"_s).size();
+    QVERIFY(finishes == 1 || (board.recordsOfType(u"END_main"_s).size() == 1 && board.recordsOfType(u"END_b1"_s).size() == 1));
+    QVERIFY(board.columns() == 2 * board.rows() && board.columns() <= 16);
+    // The starting program is each player's own: nothing in it yet.
+    QCOMPARE(level.value(u"engineCode"_s).toObject().value(u"eventsLoop"_s).toArray().size(), 1);
+    QCOMPARE(level.value(u"validCode"_s).toObject().value(u"eventsLoop"_s).toArray().size(), 2);
+
+    const QJsonArray ghosts = level.value(u"ghosts"_s).toArray();
+    if (mode == 6) {
+        QCOMPARE(ghosts.size(), 2);
+        for (const QJsonValue &ghost : ghosts) {
+            const QJsonArray path = ghost.toObject().value(u"fields"_s).toArray();
+            QVERIFY(path.size() > 1);
+            for (const QJsonValue &cell : path)
+                QVERIFY2(board.at(cell.toInt()).type() != u"INVISIBLE"_s, qPrintable(u"ghost field %1"_s.arg(cell.toInt())));
+        }
+    } else {
+        QCOMPARE(ghosts, QJsonArray{QJsonObject()});
+    }
+    const QStringList meant = coop ? QStringList{u"win:all"_s, u"win-ghost"_s}
+                                   : QStringList{u"win:main"_s, u"win:b1"_s, u"draw"_s};
+    QVERIFY2(meant.contains(outcome), qPrintable(outcome));
+}
+
+// Every two-player package's ten names and its chapter in both languages, none of them a
+// placeholder and no name twice among the 120; the server edition's table lists the packages'
+// names one after the other; the six missions' instructions for both ways of playing.
+void TestShippedLevels::twoPlayerNamesInBothLanguages()
+{
+    for (const QString &lang : {u"pl"_s, u"en"_s}) {
+        const QJsonObject app = translationTable(lang);
+        const QJsonObject tables = app.value(u"data"_s).toObject().value(u"levels"_s).toObject();
+        QJsonArray all;
+        QSet<QString> names;
+        for (const QJsonValue &value : twoPlayerPackages()) {
+            const QJsonObject package = value.toObject();
+            const QJsonArray table = tables.value(package.value(u"serialId"_s).toString()).toArray();
+            QCOMPARE(table.size(), PackageSize);
+            const QString chapter = table.at(0).toObject().value(u"mCategory"_s).toString();
+            QVERIFY2(!chapter.isEmpty() && !chapter.startsWith(u'['), qPrintable(lang + u": "_s + chapter));
+            for (const QJsonValue &row : table) {
+                const QString name = row.toObject().value(u"mName"_s).toString();
+                QVERIFY2(!name.isEmpty() && !name.startsWith(u'['), qPrintable(lang + u": "_s + name));
+                QVERIFY2(!names.contains(name), qPrintable(lang + u": two levels are called "_s + name));
+                names.insert(name);
+                QCOMPARE(row.toObject().value(u"mCategory"_s).toString(), chapter);
+                all.append(row);
+            }
+        }
+        const QString server = twoPlayerIndex().value(u"server"_s).toObject().value(u"serialId"_s).toString();
+        QCOMPARE(tables.value(server).toArray(), all);
+        for (const QString &key : {u"multiModeInstructionForCoopMode"_s, u"multiModeInstructionForCompetitionMode"_s}) {
+            const QJsonArray missions = app.value(key).toArray();
+            QCOMPARE(missions.size(), Missions.size());
+            for (const QJsonValue &m : missions)
+                QVERIFY(!m.toObject().value(u"instructionText"_s).toString().isEmpty());
+        }
+    }
+    const QJsonObject first = translationTable(u"en"_s).value(u"data"_s).toObject().value(u"levels"_s).toObject()
+                                  .value(twoPlayerPackages().at(0).toObject().value(u"serialId"_s).toString()).toArray()
+                                  .at(0).toObject();
+    QCOMPARE(first.value(u"mCategory"_s).toString(), u"Maze - competition"_s);
+}
+
+// The server edition's folder holds the 120 levels in package-table order, each the same file as
+// its package's.
+void TestShippedLevels::serverEditionHoldsEveryPackage()
+{
+    const QString server = Editions + twoPlayerIndex().value(u"server"_s).toObject().value(u"serialId"_s).toString();
+    const QJsonArray packages = twoPlayerPackages();
+    QCOMPARE(QDir(server).entryList({u"*.json"_s}, QDir::Files).size(), packages.size() * PackageSize);
+    for (int p = 0; p < packages.size(); ++p) {
+        for (int k = 0; k < PackageSize; ++k) {
+            QFile own(Editions + packages.at(p).toObject().value(u"serialId"_s).toString() + u"/basic-%1.json"_s.arg(k));
+            QFile listed(server + u"/basic-%1.json"_s.arg(p * PackageSize + k));
+            QVERIFY(own.open(QIODevice::ReadOnly) && listed.open(QIODevice::ReadOnly));
+            QVERIFY2(own.readAll() == listed.readAll(), qPrintable(listed.fileName()));
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "gameplay/gameplayscreen.h"
 #include "screens/viewroot.h"
 
+#include "levelcheck.h"
 #include "plunio_qml_plugins.h"
 
 #include <QtCore/QDir>
@@ -26,6 +27,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
+
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +42,8 @@ private slots:
     void elementsAreConfiguredInTheirDialogs();
     void settingsGhostAndHelpPagesAreSavedPlayedAndOpenedAgain();
     void randomFieldsHeroesAndMovingThingsInTheirDialogs();
+    void aPlayedEditIsSavedWithItsSolution();
+    void theToolboxIsEditedWithItsEyes();
     void theEditorReadsInEitherLanguageInASmallWindow_data();
     void theEditorReadsInEitherLanguageInASmallWindow();
 
@@ -53,6 +57,11 @@ private:
     void scrollIntoView(const QString &listName, const QString &entryName);
     // Answers the named file dialog with `file`, as if it had been picked there.
     void answerFileDialog(const QString &dialogName, const QString &file);
+    // Saves through the editor's Save As dialog, which the last press opened, with its own
+    // controls: the name field typed into (replacing what it holds) and Save, or Return.
+    void saveThroughDialog(const QString &name, bool withReturn = false);
+    // Types the text into the window's focused item, key by key.
+    void type(const QString &text);
     void openEditorOnLevel(int index);
     // Picks the cells in the board selection dialog, which the last press opened, and confirms.
     void pickOnBoard(const QList<int> &cells);
@@ -146,6 +155,26 @@ void TestEditorWindow::answerFileDialog(const QString &dialogName, const QString
     QTest::qWait(200);
 }
 
+void TestEditorWindow::type(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(&game().window(), c.toLatin1());
+}
+
+void TestEditorWindow::saveThroughDialog(const QString &name, bool withReturn)
+{
+    QTRY_VERIFY(game().shows(u"levelSaveDialogName"_s));
+    game().press(u"levelSaveDialogName"_s);
+    QTest::keySequence(&game().window(), QKeySequence::SelectAll);
+    type(name);
+    QTest::qWait(50);
+    if (withReturn)
+        QTest::keyClick(&game().window(), Qt::Key_Return);
+    else
+        game().press(u"levelSaveDialogOk"_s);
+    QTRY_VERIFY(!game().shows(u"levelSaveDialogName"_s));
+}
+
 void TestEditorWindow::pickOnBoard(const QList<int> &cells)
 {
     QTRY_VERIFY(game().shows(u"selectBoardOk"_s));
@@ -214,7 +243,7 @@ void TestEditorWindow::aLevelIsEditedSavedAndOpenedAgain()
     QVERIFY(QDir(dir.path()).mkdir(u"saved"_s) && QDir(dir.path()).mkdir(u"broken"_s));
     const QString file = dir.filePath(u"saved/edited.json"_s);
     game().press(u"btnSaveAsLevel"_s);
-    answerFileDialog(u"levelSaveDialog"_s, file);
+    saveThroughDialog(file);
     auto *files = game().shared<plunio::LevelFiles>(u"levelFiles"_s);
     QTRY_VERIFY2(QFile::exists(file), qPrintable(u"the level file was not written: "_s + files->errorString()));
     QCOMPARE(files->currentFile(), file);
@@ -383,7 +412,7 @@ void TestEditorWindow::settingsGhostAndHelpPagesAreSavedPlayedAndOpenedAgain()
     QVERIFY(dir.isValid());
     const QString file = dir.filePath(u"settings.json"_s);
     game().press(u"btnSaveAsLevel"_s);
-    answerFileDialog(u"levelSaveDialog"_s, file);
+    saveThroughDialog(file, true);
     QTRY_VERIFY(QFile::exists(file));
     {
         QFile f(file);
@@ -395,12 +424,12 @@ void TestEditorWindow::settingsGhostAndHelpPagesAreSavedPlayedAndOpenedAgain()
         QVERIFY(level.value(u"instruction"_s).toObject().value(u"variables"_s).toBool());
     }
 
-    // Played from the editor: the level as its own file holds it; the editor button leads back.
+    // Played from the editor: the level as the editor holds it; the editor button leads back.
     game().press(u"btnPlayLevel"_s);
     QTRY_COMPARE(screen->state(), u"STATE_GAMEPLAY"_s);
     QVERIFY(game().view().runFromEditor());
-    QVERIFY(!settings->getSettings(u"battery"_s));
-    QCOMPARE(settings->getClockCount(), 0);
+    QVERIFY(settings->getSettings(u"battery"_s));
+    QCOMPARE(settings->getClockCount(), 2);
     QTRY_VERIFY(game().shows(u"btnEditor"_s));
     game().press(u"btnEditor"_s);
     QTRY_COMPARE(screen->state(), u"STATE_EDITOR"_s);
@@ -536,6 +565,182 @@ void TestEditorWindow::randomFieldsHeroesAndMovingThingsInTheirDialogs()
     game().press(u"RandomConfiguratorCancel"_s);
     answered();
     QTRY_VERIFY(!game().shows(u"RandomConfiguratorOk"_s));
+}
+
+namespace {
+
+QJsonObject levelIn(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
+}
+
+QString typeInFile(const QJsonObject &level, int cell)
+{
+    return level[u"board"_s][u"fields"_s][cell][u"type"_s].toString();
+}
+
+// How far apart two parts of a picture are, 0 (the same) to 255, on average per channel.
+double difference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 255;
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    }
+    return double(sum) / (3.0 * a.width() * a.height());
+}
+
+} // namespace
+
+void TestEditorWindow::aPlayedEditIsSavedWithItsSolution()
+{
+    openEditorOnLevel(1);
+    if (QTest::currentTestFailed())
+        return;
+    auto *screen = game().shared<plunio::GameplayScreen>(u"gameplayScreen"_s);
+    auto *files = game().shared<plunio::LevelFiles>(u"levelFiles"_s);
+    const QString solution = game().shared<plunio::Game>(u"game"_s)->property("validCode").toString();
+    // A second finish dragged left of the start.
+    drag(u"paletteEntryFIELDS_2"_s, 30);
+    QCOMPARE(board().at(30).type(), u"END"_s);
+
+    // Save As: the dialog says Save, may not save before a name is typed, and takes a full path
+    // typed into the name although it shows another folder; Return saves.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid() && QDir(dir.path()).mkdir(u"saved"_s));
+    const QString file = dir.filePath(u"saved/edited.json"_s);
+    game().press(u"btnSaveAsLevel"_s);
+    QTRY_VERIFY(game().shows(u"levelSaveDialogOk"_s));
+    QQuickItem *ok = game().item(u"levelSaveDialogOk"_s);
+    QCOMPARE(ok->property("text").toString(), u"Zapisz"_s);
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(game().item(u"levelSaveDialogFolder"_s)->property("text").toString() != dir.filePath(u"saved"_s));
+    game().press(u"levelSaveDialogName"_s);
+    type(dir.filePath(u"saved/edited"_s));
+    // At once, without leaving the field.
+    QVERIFY(ok->isEnabled());
+    QCOMPARE(game().item(u"levelSaveDialogProblem"_s)->property("text").toString(), file);
+    QVERIFY(game().shots(u"level-editor-save-dialog"_s));
+    QTest::keyClick(&game().window(), Qt::Key_Return);
+    QTRY_VERIFY(!game().shows(u"levelSaveDialogName"_s));
+    QTRY_VERIFY2(QFile::exists(file), qPrintable(u"the level file was not written: "_s + files->errorString()));
+    QCOMPARE(files->currentFile(), file);
+    QCOMPARE(typeInFile(levelIn(file), 30), u"END"_s);
+
+    // Played: what runs is the edited board, the second finish on it.
+    game().press(u"btnPlayLevel"_s);
+    QTRY_COMPARE(screen->state(), u"STATE_GAMEPLAY"_s);
+    QTRY_VERIFY(game().shows(u"gameBoard"_s));
+    QCOMPARE(board().at(30).type(), u"END"_s);
+    plunio::test::waitForFrame(game().window());
+    {
+        QQuickItem *render = game().item(u"gameBoard"_s)->property("render").value<QQuickItem *>();
+        QVERIFY(render);
+        const auto cellImage = [&](int index) {
+            QVariant found;
+            QMetaObject::invokeMethod(render, "getChildByIndex", Q_RETURN_ARG(QVariant, found), Q_ARG(QVariant, index));
+            auto *cell = found.value<QQuickItem *>();
+            const QRect at = cell ? cell->mapRectToScene(QRectF(0, 0, cell->width(), cell->height())).toRect() : QRect();
+            return game().window().grabWindow().copy(at.adjusted(2, 2, -2, -2));
+        };
+        // The new finish is drawn as the level's own finish is, and not as the floor beside it
+        // (the cells' borders differ a little with their neighbours).
+        const double toFinish = difference(cellImage(30), cellImage(14));
+        const double toFloor = difference(cellImage(30), cellImage(33));
+        QVERIFY2(toFinish * 2 < toFloor, qPrintable(u"the played board does not show the new finish: %1 from the finish, "
+                                                     u"%2 from the floor"_s.arg(toFinish).arg(toFloor)));
+    }
+    QVERIFY(game().shots(u"level-editor-played-edit"_s));
+
+    // Back, one more edit, Save: the file holds both edits and the level's winning solution.
+    game().press(u"btnEditor"_s);
+    QTRY_COMPARE(screen->state(), u"STATE_EDITOR"_s);
+    QCOMPARE(board().at(30).type(), u"END"_s);
+    QCOMPARE(files->currentFile(), file);
+    game().press(u"paletteEntryITEMS_0"_s);
+    game().press(u"editorCell44"_s);
+    QCOMPARE(board().at(44).item(), u"BRANCH"_s);
+    game().press(u"btnSaveLevel"_s);
+    QTRY_COMPARE(levelIn(file)[u"board"_s][u"fields"_s][44][u"item"_s].toString(), u"BRANCH"_s);
+    const QJsonObject saved = levelIn(file);
+    QCOMPARE(typeInFile(saved, 30), u"END"_s);
+    QCOMPARE(saved.value(u"validCode"_s).toObject(), QJsonDocument::fromJson(solution.toUtf8()).object());
+    QCOMPARE(plunio::levels::verifyLevel(file, {}).value(u"outcome"_s).toString(), u"win"_s);
+}
+
+void TestEditorWindow::theToolboxIsEditedWithItsEyes()
+{
+    openEditorOnLevel(2);
+    if (QTest::currentTestFailed())
+        return;
+    auto *screen = game().shared<plunio::GameplayScreen>(u"gameplayScreen"_s);
+    // Every category shows in the editor, "Other" among them, each with its eye but "Other".
+    QTRY_VERIFY(game().shows(u"categoryOther"_s));
+    QVERIFY(game().shows(u"categoryLoopsButton"_s));
+    QVERIFY(game().item(u"visibilityButton"_s, u"categoryLoopsButton"_s));
+    QVERIFY(!plunio::test::lastVisibleItem(game().item(u"categoryOther"_s), u"visibilityButton"_s));
+    // The move row with every block, each with its eye, drawn where it can be pressed.
+    QQuickItem *downEye = game().item(u"btnChangeVisibility"_s, u"blockMoveDownButton"_s);
+    QVERIFY(downEye);
+    const QString unseen = plunio::test::whyNotSeen(game().window(), downEye);
+    QVERIFY2(unseen.isEmpty(), qPrintable(u"the eye of \"down\": "_s + unseen));
+    QVERIFY(game().shows(u"palette_move-up"_s));
+
+    // Down switched off, loops and their counted loop switched on, with the eyes.
+    game().press(u"btnChangeVisibility"_s, u"blockMoveDownButton"_s);
+    QTRY_VERIFY(!game().item(u"blockMoveDownButton"_s)->property("block").value<QObject *>()
+                     ->property("blockVisibleInGameplay").toBool());
+    game().press(u"visibilityButton"_s, u"categoryLoopsButton"_s);
+    game().press(u"categoryLoopsButton"_s);
+    game().press(u"btnChangeVisibility"_s, u"loopBlockButton"_s);
+    QVERIFY(game().shows(u"whileloopBlockButton"_s)); // shown in the editor though switched off
+    game().press(u"categoryMoveButton"_s);
+    QTRY_VERIFY(game().shows(u"blockMoveDownButton"_s));
+    QVERIFY(game().shots(u"level-editor-toolbox-eyes"_s));
+
+    // A placeholder from "Other" in the starting program.
+    game().press(u"categoryOther"_s);
+    game().press(u"palette_empty"_s);
+    QTRY_VERIFY(game().engine().isAnyEmptyBlock());
+    QVERIFY(game().shots(u"level-editor-toolbox-placeholder"_s));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(u"toolbox.json"_s);
+    game().press(u"btnSaveAsLevel"_s);
+    saveThroughDialog(file);
+    QTRY_VERIFY(QFile::exists(file));
+    QJsonObject tools;
+    for (const QJsonValue &entry : levelIn(file).value(u"availableTools"_s).toArray())
+        tools.insert(entry[u"name"_s].toString(), entry);
+    QCOMPARE(tools[u"move"_s][u"blocksActive"_s].toString(), u"0,0,0,1"_s);
+    QVERIFY(tools[u"loop"_s][u"active"_s].toBool());
+    QCOMPARE(tools[u"loop"_s][u"blocksActive"_s].toString(), u"1,0"_s);
+
+    // The saved file opened again and played: the palette offers no "down", and loops offer
+    // the counted loop alone.
+    game().press(u"btnNewLevel"_s);
+    QTRY_VERIFY(game().shows(u"newBoardOk"_s));
+    game().press(u"newBoardOk"_s);
+    game().press(u"btnOpenLevel"_s);
+    answerFileDialog(u"levelOpenDialog"_s, file);
+    QTRY_COMPARE(board().columns(), 10);
+    game().press(u"btnPlayLevel"_s);
+    QTRY_COMPARE(screen->state(), u"STATE_GAMEPLAY"_s);
+    QTRY_VERIFY(game().shows(u"categoryMoveButton"_s));
+    QVERIFY(!game().shows(u"categoryOther"_s));
+    game().press(u"categoryMoveButton"_s);
+    QTRY_VERIFY(game().shows(u"blockMoveRightButton"_s));
+    QVERIFY(!game().shows(u"blockMoveDownButton"_s));
+    QVERIFY(!game().shows(u"btnChangeVisibility"_s));
+    game().press(u"categoryLoopsButton"_s);
+    QTRY_VERIFY(game().shows(u"loopBlockButton"_s));
+    QVERIFY(!game().shows(u"whileloopBlockButton"_s));
 }
 
 void TestEditorWindow::theEditorReadsInEitherLanguageInASmallWindow_data()

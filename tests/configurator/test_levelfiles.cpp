@@ -7,9 +7,11 @@
 #include "configurator/leveleditor.h"
 #include "configurator/levelfiles.h"
 #include "configurator/palettetables.h"
+#include "configurator/savefilechoice.h"
 #include "engine/scheduler.h"
 #include "game/gameworld.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QTemporaryDir>
@@ -63,6 +65,9 @@ private slots:
     void failedReadsAndWritesAreReported_data();
     void failedReadsAndWritesAreReported();
     void saveWithoutAFileAsksForOne();
+    void theSaveDialogTakesWhatIsTyped_data();
+    void theSaveDialogTakesWhatIsTyped();
+    void theSaveDialogWalksFoldersAndAsksBeforeReplacing();
     void aFailedSaveKeepsTheOldFile();
 
 private:
@@ -188,6 +193,86 @@ void TestLevelFiles::aFailedSaveKeepsTheOldFile()
     QCOMPARE(m_files->currentFile(), file);
     QVERIFY(m_files->save());
     QVERIFY(bytesOf(file) != old);
+}
+
+void TestLevelFiles::theSaveDialogTakesWhatIsTyped_data()
+{
+    // "<dir>" stands for the folder the dialog shows, "<other>" for another one; both exist.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a name gets .json, in the folder shown") << u"fresh"_s << u"<dir>/fresh.json"_s << QString();
+    QTest::newRow("a name with .json is taken as it stands") << u"fresh.json"_s << u"<dir>/fresh.json"_s << QString();
+    QTest::newRow("a full path goes where it says, not into the folder shown")
+        << u"<other>/level"_s << u"<other>/level.json"_s << QString();
+    QTest::newRow("a path below the folder shown") << u"sub/level.json"_s << u"<dir>/sub/level.json"_s << QString();
+    QTest::newRow("spaces around the name are no part of it") << u"  fresh  "_s << u"<dir>/fresh.json"_s << QString();
+    QTest::newRow("a folder that does not exist") << u"nowhere/level"_s << u"<dir>/nowhere/level.json"_s
+                                                  << u"noFolder"_s;
+    QTest::newRow("a file that exists") << u"old.json"_s << u"<dir>/old.json"_s << u"exists"_s;
+    QTest::newRow("no name yet") << u" "_s << QString() << u"noName"_s;
+    QTest::newRow("a folder's name names no file") << u"sub"_s << QString() << QString();
+}
+
+void TestLevelFiles::theSaveDialogTakesWhatIsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, target);
+    QFETCH(QString, problem);
+    QTemporaryDir other;
+    QVERIFY(QDir(m_dir.path()).mkpath(u"sub"_s));
+    QFile(path(u"old.json"_s)).open(QIODevice::WriteOnly);
+    const auto expand = [&](QString text) {
+        return text.replace(u"<dir>"_s, m_dir.path()).replace(u"<other>"_s, other.path());
+    };
+    SaveFileChoice choice;
+    choice.start(path(u"old.json"_s));
+    QCOMPARE(choice.folder(), m_dir.path());
+    QCOMPARE(choice.name(), u"old.json"_s);
+    choice.setName(expand(typed));
+    QCOMPARE(choice.target(), expand(target));
+    QCOMPARE(choice.problem(), problem);
+    QCOMPARE(choice.canSave(), problem.isEmpty() || problem == u"exists"_s);
+    // Save gives the file only where nothing stands in the way.
+    QCOMPARE(choice.accept(), problem.isEmpty() ? expand(target) : QString());
+}
+
+void TestLevelFiles::theSaveDialogWalksFoldersAndAsksBeforeReplacing()
+{
+    QVERIFY(QDir(m_dir.path()).mkpath(u"levels/chapter"_s));
+    QFile(path(u"levels/a.json"_s)).open(QIODevice::WriteOnly);
+    QFile(path(u"levels/notes.txt"_s)).open(QIODevice::WriteOnly);
+    SaveFileChoice choice;
+    choice.start(path(u"levels/new.json"_s));
+    // Folders first, then the level files; nothing else.
+    QCOMPARE(choice.entries(), (QVariantList{QVariantMap{{u"name"_s, u"chapter"_s}, {u"isFolder"_s, true}},
+                                             QVariantMap{{u"name"_s, u"a.json"_s}, {u"isFolder"_s, false}}}));
+    // A file pressed gives its name; a folder pressed is entered, and so is a folder typed.
+    choice.choose(1);
+    QCOMPARE(choice.name(), u"a.json"_s);
+    choice.choose(0);
+    QCOMPARE(choice.folder(), path(u"levels/chapter"_s));
+    choice.up();
+    QCOMPARE(choice.folder(), path(u"levels"_s));
+    choice.setName(u"chapter"_s);
+    QCOMPARE(choice.accept(), QString());
+    QCOMPARE(choice.folder(), path(u"levels/chapter"_s));
+    QVERIFY(choice.name().isEmpty());
+
+    // An existing file is given at the second Save only; typing again asks again.
+    choice.setName(u"../a"_s);
+    QVERIFY(!choice.replacing());
+    QCOMPARE(choice.accept(), QString());
+    QVERIFY(choice.replacing());
+    choice.setName(u"../a.json"_s);
+    QVERIFY(!choice.replacing());
+    QCOMPARE(choice.accept(), QString());
+    QCOMPARE(choice.accept(), path(u"levels/a.json"_s));
+
+    // The next opening without a file starts where the last save went.
+    choice.start(QString());
+    QCOMPARE(choice.folder(), path(u"levels"_s));
+    QVERIFY(choice.name().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestLevelFiles)

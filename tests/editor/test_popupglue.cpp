@@ -39,6 +39,7 @@ private slots:
     void conditionStrings();
     void paletteBlocksOpenTheirPopups();
     void twoPlayerRowFollowsTheLevelsToolbox();
+    void theEditorsEyesEditTheToolbox();
     void editingACountRetypesTheLoop();
     void editingASayBlockUpdatesMessageAndBadge();
     void inventoryConditionsUseTheStripsHero();
@@ -163,6 +164,72 @@ void TestPopupGlue::twoPlayerRowFollowsTheLevelsToolbox()
     // The next level's toolbox replaces the row, with no clear in between.
     e.tools.deserialize(toolbox(u"0,1,0,0"_s, u"1,0"_s));
     QCOMPARE(row(), (QStringList{u"move-down"_s, u"repeat"_s}));
+}
+
+void TestPopupGlue::theEditorsEyesEditTheToolbox()
+{
+    Editor e;
+    plunio::Palette &palette = e.code->palette();
+    const auto names = [](const QList<QObject *> &blocks) {
+        QStringList out;
+        for (QObject *block : blocks)
+            out << qobject_cast<BlockItem *>(block)->name();
+        return out;
+    };
+    const auto category = [](const QString &name, bool active, const QString &blocks) {
+        return QVariantMap{{u"name"_s, name}, {u"active"_s, active}, {u"blocksActive"_s, blocks}};
+    };
+    // Down and right, every action but push and say (in the toolbox's order), no loops.
+    e.tools.deserialize({category(u"hero"_s, false, u"0,0,0"_s), category(u"move"_s, true, u"0,1,0,1"_s),
+                         category(u"action"_s, true, u"1,1,1,1,0,0,1,1,1,1"_s), category(u"loop"_s, false, u"0,0"_s)});
+    BlockItem *up = palette.block(u"move-up"_s);
+    BlockItem *down = palette.block(u"move-down"_s);
+    BlockItem *push = palette.block(u"push"_s);
+
+    // Outside the editor there are no eyes and they change nothing.
+    QVERIFY(!down->isInEditMode());
+    palette.toggleBlock(down);
+    palette.toggleCategory(u"loop"_s);
+    QCOMPARE(e.tools.getActiveBlocks(u"move"_s), (QVariantList{false, true, false, true}));
+    QVERIFY(!e.tools.getActive(u"loop"_s));
+    QVERIFY(!palette.shownCategories().contains(u"other"_s));
+
+    // In the editor: every category, "Other" too; eyes on the blocks of the toolbox's categories
+    // showing what the level offers.
+    palette.setState(u"STATE_EDITOR"_s);
+    QVERIFY(palette.shownCategories().contains(u"other"_s));
+    QVERIFY(palette.shownCategories().contains(u"loop"_s));
+    QVERIFY(!palette.playCategories().contains(u"loop"_s));
+    QVERIFY(down->isInEditMode() && push->isInEditMode());
+    QVERIFY(!palette.block(u"empty"_s)->isInEditMode());
+    QVERIFY(!palette.block(u"add-variable"_s)->isInEditMode());
+    QVERIFY(!up->blockVisibleInGameplay() && down->blockVisibleInGameplay());
+    QVERIFY(!push->blockVisibleInGameplay() && palette.block(u"collect"_s)->blockVisibleInGameplay());
+    palette.pressCategory(u"move"_s);
+    QCOMPARE(names(palette.blocks()), (QStringList{u"move-up"_s, u"move-down"_s, u"move-left"_s, u"move-right"_s}));
+
+    // Down off, push on (the fifth in the toolbox, the fourth in the palette), loops on.
+    palette.toggleBlock(down);
+    palette.toggleBlock(push);
+    palette.toggleCategory(u"loop"_s);
+    QCOMPARE(e.tools.getActiveBlocks(u"move"_s), (QVariantList{false, false, false, true}));
+    QVERIFY(e.tools.getActiveBlocks(u"action"_s).at(4).toBool());
+    QVERIFY(!down->blockVisibleInGameplay() && push->blockVisibleInGameplay());
+    QVERIFY(e.tools.getActive(u"loop"_s) && palette.playCategories().contains(u"loop"_s));
+    // "Other", a placeholder and the variables have no switch in the toolbox.
+    const QVariantList before = e.tools.serialize();
+    palette.toggleCategory(u"other"_s);
+    palette.toggleCategory(u"event"_s);
+    palette.toggleBlock(palette.block(u"empty"_s));
+    palette.toggleBlock(palette.block(u"add-variable"_s));
+    QCOMPARE(e.tools.serialize(), before);
+
+    // Back in play the row offers what the eyes left on.
+    palette.setState(u"STATE_GAMEPLAY"_s);
+    QVERIFY(!down->isInEditMode());
+    palette.pressCategory(u"move"_s);
+    QCOMPARE(names(palette.blocks()), QStringList{u"move-right"_s});
+    QVERIFY(!palette.shownCategories().contains(u"other"_s));
 }
 
 void TestPopupGlue::editingACountRetypesTheLoop()

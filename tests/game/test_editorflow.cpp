@@ -2,7 +2,9 @@
 // functions and read back, the help picture and the running-block display.
 #include "netfixture.h"
 
+#include "board/boardmodel.h"
 #include "board/recordlistmodel.h"
+#include "board/serializator.h"
 #include "dialogs/rundialog.h"
 #include "screens/viewroot.h"
 #include "board/textlookup.h"
@@ -30,8 +32,9 @@ class TestEditorFlow : public QObject
 
 private slots:
     void editLevelOpensTheEditor();
-    void playFromEditorWinsReturnOnly();
-    void returnToEditorKeepsPlayedProgramAsSolution();
+    void playFromEditorPlaysTheDocumentInTheEditor();
+    void theWayBackKeepsTheSolutionUnlessOneWasWritten_data();
+    void theWayBackKeepsTheSolutionUnlessOneWasWritten();
     void levelSelectedLeavesEditorPlay();
     void savedProgramsGoToTheHost();
     void savedProgramIsReadAtLoad();
@@ -59,7 +62,7 @@ void TestEditorFlow::editLevelOpensTheEditor()
     QVERIFY(!play.navigation.calls.contains(u"board image"_s));
 }
 
-void TestEditorFlow::playFromEditorWinsReturnOnly()
+void TestEditorFlow::playFromEditorPlaysTheDocumentInTheEditor()
 {
     NetPlay play;
     QVERIFY(play.load({u"M.E"_s}, {u"move-right"_s, u"move-right"_s}));
@@ -69,52 +72,92 @@ void TestEditorFlow::playFromEditorWinsReturnOnly()
     QCOMPARE(loads.count(), 0);
     QVERIFY(!play.navigation.fromEditor);
 
+    // Edits that were never saved: a finish next to the start, and a starting program of two
+    // moves to the right.
     play.game->editLevel(0);
-    play.game->codeLoad();
-    const QString edited = text(play.engine.serialize());
+    QVERIFY(play.world.board->replace(1, {{u"type"_s, u"END"_s}, {u"image"_s, u"meta-field.png"_s}}));
+    play.engine.deserialize(QVariant(fixture::program({u"move-right"_s, u"move-right"_s}).toVariantMap()));
+    const QJsonObject edited = play.world.serializator->serializeLevel();
     play.game->runFromEditorClicked();
     QVERIFY(play.navigation.fromEditor);
     QVERIFY(!play.navigation.editMode);
     QVERIFY(play.navigation.calls.contains(u"level gameplay"_s));
     QCOMPARE(loads.count(), 2);
-    // The level came afresh from its file: its starting program is in the engine.
-    QVERIFY(text(play.engine.serialize()) != edited);
+    // What runs is the document in the editor, not the level-list file.
+    QCOMPARE(play.world.board->at(1).type(), u"END"_s);
+    QCOMPARE(play.engine.serialize(), edited.value(u"engineCode"_s).toObject());
 
-    play.game->codeLoad();
-    QVERIFY(play.run());
-    QCOMPARE(play.game->lastOutcome(), u"win"_s);
-    QCOMPARE(play.dialogs.openDialog(), u"winOnlyReturnPopup"_s);
-    // A level played from the editor is not the child's: nothing is saved.
-    QVERIFY(play.host.calls.filter(u"save savedCode"_s).isEmpty());
-    play.navigation.calls.clear();
-    play.dialogs.runDialog(u"winOnlyReturnPopup"_s)->accept();
-    play.scheduler.runUntilIdle();
-    QCOMPARE(play.navigation.calls, (QStringList{u"reload"_s, u"gameplay 0"_s}));
+    // The designer wins with one move; the return-only dialog's retry plays the same document,
+    // and a second win offers the return again: the level-list row is never marked finished.
+    play.engine.deserialize(QVariant(fixture::program({u"move-right"_s}).toVariantMap()));
+    const QJsonObject winning = play.engine.serialize();
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(play.run());
+        QCOMPARE(play.game->lastOutcome(), u"win"_s);
+        QCOMPARE(play.dialogs.openDialog(), u"winOnlyReturnPopup"_s);
+        play.navigation.calls.clear();
+        play.dialogs.runDialog(u"winOnlyReturnPopup"_s)->accept();
+        play.scheduler.runUntilIdle();
+        QCOMPARE(play.navigation.calls, (QStringList{u"reload"_s, u"gameplay 0"_s}));
+        // The screen switcher's retry of the same row.
+        play.game->levelSelected(0, true);
+        QVERIFY(play.navigation.fromEditor);
+        QCOMPARE(play.world.board->at(1).type(), u"END"_s);
+        QCOMPARE(play.engine.serialize(), winning);
+    }
     QVERIFY(play.navigation.levelDoneIndex().isEmpty());
-}
+    // A level played from the editor is not the child's: nothing is saved for the host.
+    QVERIFY(play.host.calls.filter(u"save savedCode"_s).isEmpty());
 
-void TestEditorFlow::returnToEditorKeepsPlayedProgramAsSolution()
-{
-    NetPlay play;
-    QVERIFY(play.load({u"M.E"_s}, {u"move-right"_s, u"move-right"_s}, {}, 0, {u"move-up"_s}));
-    const QString start = play.game->property("engineCode").toString();
-    play.game->editLevel(0);
-    play.game->runFromEditorClicked();
-    // The designer plays a program of their own.
-    play.engine.deserialize(QVariant(fixture::program({u"move-down"_s}).toVariantMap()));
-    const QString played = text(play.engine.serialize());
-    QVERIFY(played != start);
-
+    // Back in the editor: the document as it was, with the winning program as its solution.
     play.game->editorClicked();
     QVERIFY(!play.navigation.fromEditor);
     QVERIFY(play.navigation.editMode);
-    QCOMPARE(play.game->property("validCode").toString(), played);
-    QCOMPARE(text(play.engine.serialize()), start);
+    QJsonObject expected = edited;
+    expected.insert(u"validCode"_s, winning);
+    QCOMPARE(play.world.serializator->serializeLevel(), expected);
     QCOMPARE(play.editor.events()->count(), 1);
+}
 
-    // Without a play from the editor the return is a plain load: the file's solution stays.
+void TestEditorFlow::theWayBackKeepsTheSolutionUnlessOneWasWritten_data()
+{
+    QTest::addColumn<QStringList>("played");
+    QTest::addColumn<bool>("otherLevelMeanwhile");
+    QTest::addColumn<bool>("becomesSolution");
+    QTest::newRow("back at once: the starting program is no solution") << QStringList{u"move-up"_s} << false << false;
+    QTest::newRow("every block removed: an empty program is no solution") << QStringList{} << false << false;
+    QTest::newRow("a program written while playing becomes the solution") << QStringList{u"move-down"_s} << false << true;
+    QTest::newRow("another level opened meanwhile: its program is not this level's")
+        << QStringList{u"move-down"_s} << true << false;
+}
+
+void TestEditorFlow::theWayBackKeepsTheSolutionUnlessOneWasWritten()
+{
+    QFETCH(QStringList, played);
+    QFETCH(bool, otherLevelMeanwhile);
+    QFETCH(bool, becomesSolution);
+    NetPlay play;
+    QVERIFY(play.load({u"M.E"_s}, {u"move-right"_s, u"move-right"_s}, {}, 0, {u"move-up"_s}));
+    play.game->editLevel(0);
+    const QJsonObject document = play.world.serializator->serializeLevel();
+    play.game->runFromEditorClicked();
+    if (otherLevelMeanwhile)
+        play.game->levelSelected(0, false);
+    play.engine.deserialize(QVariant(fixture::program(played).toVariantMap()));
+    const QJsonObject program = play.engine.serialize();
+
     play.game->editorClicked();
-    QVERIFY(play.game->property("validCode").toString() != played);
+    QVERIFY(play.navigation.editMode);
+    QJsonObject expected = document;
+    if (becomesSolution)
+        expected.insert(u"validCode"_s, program);
+    QCOMPARE(play.world.serializator->serializeLevel(), expected);
+    QCOMPARE(play.engine.serialize(), document.value(u"engineCode"_s).toObject());
+
+    // Without a play from the editor the return is a plain load of the level-list file.
+    play.engine.deserialize(QVariant(fixture::program({u"move-down"_s}).toVariantMap()));
+    play.game->editorClicked();
+    QCOMPARE(play.world.serializator->serializeLevel(), document);
 }
 
 void TestEditorFlow::levelSelectedLeavesEditorPlay()

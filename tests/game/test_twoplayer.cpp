@@ -99,6 +99,15 @@ void TestTwoPlayer::hostOutcomes_data()
     QTest::newRow("mode 3, program ends with b1 on the finish: b1 wins")
         << QStringList{u"M.."_s, u"BE."_s} << QStringList{u"move-right"_s, u"b1:move-right"_s}
         << twoPlayer(3, u"all"_s) << u"win"_s << u"b1"_s << QStringList{sw} << false;
+    LevelOptions together = twoPlayer(4, u"specific"_s);
+    together.hero2 = true;
+    together.coop = true;
+    QTest::newRow("mode 4 competition, program ends with Plunio on the finish and a fish left: Plunio wins")
+        << QStringList{u"ME."_s, u"B.F"_s} << QStringList{u"move-right"_s} << twoPlayer(4, u"all"_s) << u"win"_s
+        << u"main"_s << QStringList{sw} << false;
+    QTest::newRow("mode 4 co-operation, the same end: unfinished, no hero wins alone")
+        << QStringList{u"ME."_s, u"B.F"_s} << QStringList{u"move-right"_s} << together << u"unfinished:CODE END"_s
+        << QString() << QStringList{sw} << false;
     QTest::newRow("mode 1, program ends with b1 on the finish: no win")
         << QStringList{u"M.."_s, u"BE."_s} << QStringList{u"move-right"_s, u"b1:move-right"_s}
         << twoPlayer(1, u"specific"_s) << u"unfinished:CODE END"_s << QString() << QStringList{sw} << false;

@@ -86,6 +86,8 @@ private slots:
     void configurationSetsRoleFloorAndTutorial_data();
     void configurationSetsRoleFloorAndTutorial();
     void loadedRootListsLevelsAndAsksForState();
+    void levelNamesFollowTheEdition_data();
+    void levelNamesFollowTheEdition();
     void storedSettingsBecomeTheState_data();
     void storedSettingsBecomeTheState();
     void stateAnswers_data();
@@ -188,6 +190,35 @@ void TestHostedRoot::loadedRootListsLevelsAndAsksForState()
     // A second load report starts nothing twice.
     world.hosted.layoutLoaded();
     QCOMPARE(world.player.asked.size(), 2);
+}
+
+void TestHostedRoot::levelNamesFollowTheEdition_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("chapter");
+    QTest::newRow("the edition of every course: the first course's names")
+        << 27 << u"Ruch w jednym kierunku."_s << u"Nawigowanie"_s;
+    QTest::newRow("a two-player package: its own ten names") << 30 << u"Skała na drodze"_s << u"Tor przeszkód - rywalizacja"_s;
+    QTest::newRow("the server edition: every package's names, the first package's first")
+        << 26 << u"Dwie drogi"_s << u"Labirynt - rywalizacja"_s;
+}
+
+// The level list of an edition that is not the full one takes the names of its own table, so a
+// host on a two-player package lists that package's levels by their names.
+void TestHostedRoot::levelNamesFollowTheEdition()
+{
+    QFETCH(int, type);
+    QFETCH(QString, first);
+    QFETCH(QString, chapter);
+    World world;
+    world.hosted.setAppType(type);
+    world.hosted.init(object(R"({"isInteractive": false, "isServer": true})"));
+    world.hosted.layoutLoaded();
+    auto *levels = qobject_cast<GlobalLevelList *>(world.root.object(u"globalLevelList"_s));
+    QCOMPARE(levels->count(), 2);
+    QCOMPARE(levels->get(0).value(u"mName"_s).toString(), first);
+    QCOMPARE(levels->get(0).value(u"mCategory"_s).toString(), chapter);
 }
 
 void TestHostedRoot::storedSettingsBecomeTheState_data()

@@ -1,6 +1,8 @@
 // Every shipped level and every scenario file replayed through the real gameplay screen: a
 // fresh game world per row in the game's own window, the level loaded, Play pressed with the
-// mouse, and the run must end in the dialog the row expects, before any other dialog.
+// mouse, and the run must end in the dialog the row expects, before any other dialog. The Multi
+// rows replay the two-player fixtures and every shipped two-player level as its host plays it,
+// each ending in the dialog of its meant outcome.
 //
 // PLUNIO_SCENARIO_SHARD=K/N keeps every N-th row starting at row K (1-based), so ctest can
 // spread one long case over several entries.
@@ -25,6 +27,9 @@ namespace {
 
 const QString kLevelFolder = u":/plunioapp/data/local-app-desc/5e0c7a91b3d24f68a0e1c9b7d3f25a46/"_s;
 const QString kScenarioFolder = QStringLiteral(PLUNIO_TEST_DIR "/");
+const QString kEditions = u":/plunioapp/data/local-app-desc/"_s;
+const QString kTwoPlayerIndex = QStringLiteral(PLUNIO_SOURCE_DIR "/resources/data/two-player.json");
+const QString kEnglishTable = QStringLiteral(PLUNIO_SOURCE_DIR "/resources/langs/en.json");
 
 // The three courses by level number, as the level maker writes them: the first chapter and
 // Course I, Course II, Course III.
@@ -103,6 +108,54 @@ QList<QPair<QString, QString>> scenarioFiles(const QString &dialog)
     return files;
 }
 
+QJsonObject readJsonFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
+}
+
+// The dialog a two-player level's meant outcome ends in.
+QString dialogOf(const QString &outcome)
+{
+    if (outcome == u"win-ghost"_s)
+        return u"winPopupGhost"_s;
+    if (outcome == u"draw"_s)
+        return u"drawPopup"_s;
+    return outcome.startsWith(u"win:"_s) ? u"winPopup"_s : QString();
+}
+
+struct TwoPlayerLevel
+{
+    QString source;
+    int levelIndex;
+    QString tag;
+};
+
+// The shipped two-player levels whose meant outcome ends in `dialog`, with their package and name.
+QList<TwoPlayerLevel> twoPlayerLevels(const QString &dialog)
+{
+    QList<TwoPlayerLevel> out;
+    const QJsonObject names = readJsonFile(kEnglishTable).value(u"app"_s).toObject().value(u"data"_s).toObject()
+                                  .value(u"levels"_s).toObject();
+    for (const QJsonValue &value : readJsonFile(kTwoPlayerIndex).value(u"packages"_s).toArray()) {
+        const QJsonObject package = value.toObject();
+        const QString id = package.value(u"serialId"_s).toString();
+        const QJsonArray levels = package.value(u"levels"_s).toArray();
+        for (int k = 0; k < levels.size(); ++k) {
+            const QJsonObject level = levels.at(k).toObject();
+            if (dialogOf(level.value(u"outcome"_s).toString()) != dialog)
+                continue;
+            const QString name = names.value(id).toArray().at(k).toObject().value(u"mName"_s).toString();
+            out.append({u"qrc"_s + kEditions + id + u'/' + level.value(u"file"_s).toString(), k,
+                        u"%1 %2, level %3 \"%4\": %5"_s.arg(package.value(u"mission"_s).toString(),
+                                                           package.value(u"kind"_s).toString())
+                            .arg(k)
+                            .arg(name, level.value(u"outcome"_s).toString())});
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 class ScenarioRunner : public QObject
@@ -153,6 +206,10 @@ void ScenarioRunner::initTestCase()
     QCOMPARE(levels.size(), kCourses[2].last + 1);
     // Every scenario file of the manifest is replayed by "Win game" or "Errors".
     QCOMPARE(scenarioFiles(u"winPopup"_s).size() + scenarioFiles(u"errorPopup"_s).size(), 50);
+    // Every shipped two-player level is replayed by one of the Multi rows.
+    QCOMPARE(twoPlayerLevels(u"winPopup"_s).size() + twoPlayerLevels(u"winPopupGhost"_s).size()
+                 + twoPlayerLevels(u"drawPopup"_s).size(),
+             120);
 }
 
 void ScenarioRunner::courseRows(int course)
@@ -171,7 +228,10 @@ void ScenarioRunner::courseRows(int course)
 void ScenarioRunner::multiRow(const QString &file, const QString &name, const QString &dialog)
 {
     addColumns();
-    addRow(0, u"%1: %2"_s.arg(file, name), {kScenarioFolder + file, 0, true, true, dialog, kCourseWaitMs});
+    int position = 0;
+    addRow(position++, u"%1: %2"_s.arg(file, name), {kScenarioFolder + file, 0, true, true, dialog, kCourseWaitMs});
+    for (const TwoPlayerLevel &level : twoPlayerLevels(dialog))
+        addRow(position++, level.tag, {level.source, level.levelIndex, true, true, dialog, kCourseWaitMs});
 }
 
 void ScenarioRunner::scenarioRows(const QString &dialog)

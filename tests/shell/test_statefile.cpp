@@ -252,9 +252,15 @@ void TestStateFile::aLeftProgramComesBackWhenItsLevelOpens()
     QCOMPARE(g.engine().serialize(), start);
     QVERIFY(!g.game().property("playerCode").toBool());
 
-    // The level editor opens the level's own program.
+    // The level editor opens the level's own program; a program played from the editor is the
+    // designer's, and leaving it keeps what the child left.
     g.game().editLevel(1);
     QCOMPARE(g.engine().serialize(), start);
+    g.game().runFromEditorClicked();
+    QVERIFY(g.root.viewRoot().runFromEditor());
+    g.root.viewRoot().requestExitLevel();
+    QCOMPARE(object(object(bytesOf(data.filePath(AppStateFile::kFileName))).value(u"savedCode1"_s).toString().toUtf8()),
+             left);
 
     // The same in the next run of the game.
     World next(data.path());

@@ -3,10 +3,13 @@
 
 Sources: texts.json (every text key under "app", English and Polish), pages.json (the help
 page lists), the package table in src/shell/appsmodel.cpp (the ids that key the level-name
-tables) and every resources/data/level-texts/*.json (level names, categories and task texts by
-level index). Levels without written texts get marked placeholders; every other text must be
-written in both languages, or the script stops without writing anything. Run it again whenever
-one of these changes; the tables are committed.
+tables), every resources/data/level-texts/chapter-*.json (level names, categories and task
+texts by level index) and resources/data/level-texts/two-player-*.json (the names and
+categories of each two-player package's levels, by package type and level). Single-player
+levels without written texts get marked placeholders; every other text, the two-player
+packages' names included, must be written in both languages, or the script stops without
+writing anything. The server edition's table lists every two-player package's levels in
+package-table order. Run it again whenever one of these changes; the tables are committed.
 """
 import glob
 import json
@@ -21,6 +24,8 @@ LANGS = ("pl", "en")
 # Level counts of the level-name tables by package type.
 COURSE_SIZES = [12, 9, 22, 16, 21, 11, 15, 24, 12, 21, 6, 11, 10, 28, 22, 30, 21, 11, 11, 10, 8, 12, 12, 32, 35]
 OTHER_SIZES = {26: 120, **{t: 10 for t in range(28, 40)}}
+SERVER_TYPE = 26
+TWO_PLAYER_TYPES = list(range(28, 40))
 EDITION_TYPE = 27
 FIRST_CHAPTER = {"en": "Navigating", "pl": "Nawigowanie"}
 QUOTED_LEVEL_NAMES = {0: {"en": "Moving in one direction.", "pl": "Ruch w jednym kierunku."}}
@@ -53,9 +58,9 @@ def set_path(table, dotted, value):
 
 
 def level_texts():
-    """Level index -> {lang: {mName, mCategory, instructionText}} from every level-texts file."""
+    """Level index -> {lang: {mName, mCategory, instructionText}} from every chapter's texts."""
     merged = {}
-    for path in sorted(glob.glob(os.path.join(ROOT, "resources/data/level-texts/*.json"))):
+    for path in sorted(glob.glob(os.path.join(ROOT, "resources/data/level-texts/chapter-*.json"))):
         with open(path, encoding="utf-8") as f:
             data = json.load(f)
         for index, langs in data.items():
@@ -65,13 +70,42 @@ def level_texts():
     return merged
 
 
+def two_player_texts():
+    """Package type -> its level-name table [{lang: {mName, mCategory}}, ...] in level order."""
+    packages = {}
+    for path in sorted(glob.glob(os.path.join(ROOT, "resources/data/level-texts/two-player-*.json"))):
+        with open(path, encoding="utf-8") as f:
+            data = json.load(f)
+        levels = data["levels"]
+        packages[data["type"]] = [levels[str(k)] for k in range(len(levels))]
+    return packages
+
+
+def check_two_player(packages):
+    """The problems of the two-player packages' names: every package with its ten levels, each
+    with a name and a category in both languages."""
+    problems = []
+    for package in TWO_PLAYER_TYPES:
+        table = packages.get(package)
+        if table is None or len(table) != OTHER_SIZES[package]:
+            problems.append("two-player package %d: needs %d levels' names" % (package, OTHER_SIZES[package]))
+            continue
+        for k, entry in enumerate(table):
+            for lang in LANGS:
+                for key in ("mName", "mCategory"):
+                    text = entry.get(lang, {}).get(key)
+                    if not isinstance(text, str) or not text.strip() or is_placeholder(text):
+                        problems.append("two-player package %d level %d: no %s %s" % (package, k, lang, key))
+    return problems
+
+
 def is_placeholder(text):
     return text.startswith("[") and text.endswith("]")
 
 
-def check_sources(texts, pages):
+def check_sources(texts, pages, packages):
     """Stops with the list of problems when a text is missing, empty or a marked placeholder."""
-    problems = []
+    problems = check_two_player(packages)
 
     def check_text(where, value):
         if not isinstance(value, str) or not value.strip():
@@ -122,7 +156,7 @@ def shape(value):
     return type(value).__name__
 
 
-def build(lang, rows, texts, pages, written):
+def build(lang, rows, texts, pages, written, packages):
     app = {}
     for key, value in texts.items():
         set_path(app, key, value[lang])
@@ -147,11 +181,10 @@ def build(lang, rows, texts, pages, written):
             tasks.append({"instructionText": own.get("instructionText", task)})
             index += 1
         levels[serial_id] = table
-    for row_type, serial_id in rows:
-        if row_type in OTHER_SIZES:
-            label = {"en": "[edition %d level %d]", "pl": "[edycja %d poziom %d]"}[lang]
-            levels[serial_id] = [{"mName": label % (row_type, k), "mCategory": placeholder_chapter % row_type}
-                                 for k in range(OTHER_SIZES[row_type])]
+    ids = dict(rows)
+    for package in TWO_PLAYER_TYPES:
+        levels[ids[package]] = [entry[lang] for entry in packages[package]]
+    levels[ids[SERVER_TYPE]] = [entry for package in TWO_PLAYER_TYPES for entry in levels[ids[package]]]
     ordered_levels = {sid: levels[sid] for t, sid in rows if t != EDITION_TYPE}
     app["data"] = {"levels": ordered_levels}
     app["levelsInstructionData"] = tasks
@@ -167,12 +200,13 @@ def main():
         texts = json.load(f)
     with open(os.path.join(HERE, "pages.json"), encoding="utf-8") as f:
         pages = json.load(f)
-    check_sources(texts, pages)
+    packages = two_player_texts()
+    check_sources(texts, pages, packages)
     written = level_texts()
     out_dir = os.path.join(ROOT, "resources/langs")
     os.makedirs(out_dir, exist_ok=True)
     for lang in LANGS:
-        table = build(lang, rows, texts, pages, written)
+        table = build(lang, rows, texts, pages, written, packages)
         path = os.path.join(out_dir, lang + ".json")
         tmp = path + ".tmp"
         with open(tmp, "w", encoding="utf-8") as f:

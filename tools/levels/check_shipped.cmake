@@ -1,13 +1,16 @@
 # Runs the level checker over the shipped levels under 20 seeds of the random fields: each
-# reference solution wins at normal and fast speed under every seed, no starting program wins
-# under any, nothing stalls, and where random fields meet if blocks, the solution with every if
-# fixed to one branch (always the first, or always the other) loses under some seed.
+# reference solution wins at normal and fast speed under every seed (a two-player level: comes to
+# the outcome the index OUTCOMES gives it), no starting program wins under any, nothing stalls,
+# where random fields meet if blocks the solution with every if fixed to one branch (always the
+# first, or always the other) loses under some seed, and no co-operative level is won by one
+# player's program beside the other's starting program.
 set(failures "")
 list(LENGTH LEVELS expected)
-foreach(run "normal;valid" "fast;valid" "normal;start" "normal;always-if" "normal;always-else")
+foreach(run "normal;valid" "fast;valid" "normal;start" "normal;always-if" "normal;always-else" "normal;alone")
   list(GET run 0 speed)
   list(GET run 1 program)
-  execute_process(COMMAND ${CHECKER} verify --speed ${speed} --program ${program} --seeds 20 ${LEVELS}
+  execute_process(COMMAND ${CHECKER} verify --speed ${speed} --program ${program} --seeds 20
+                          --outcomes ${OUTCOMES} ${LEVELS}
                   OUTPUT_VARIABLE out RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     string(APPEND failures "checker exit ${rc} for ${program} at ${speed}\n")
@@ -24,12 +27,23 @@ foreach(run "normal;valid" "fast;valid" "normal;start" "normal;always-if" "norma
     string(JSON seeds GET "${line}" seeds)
     string(JSON random GET "${line}" random)
     string(JSON conditions GET "${line}" conditions)
+    set(players 1)
+    set(meant "")
+    string(JSON players_found ERROR_VARIABLE single_player GET "${line}" players)
+    if(NOT single_player)
+      set(players ${players_found})
+      string(JSON meant GET "${line}" expected)
+    endif()
     if(outcome STREQUAL "stalled")
       string(APPEND failures "stalled: ${line}\n")
+    elseif(players EQUAL 2 AND meant STREQUAL "")
+      string(APPEND failures "a two-player level the index has no outcome for: ${line}\n")
     elseif(program STREQUAL "valid" AND NOT wins EQUAL seeds)
       string(APPEND failures "the reference solution loses: ${line}\n")
     elseif(program STREQUAL "start" AND NOT wins EQUAL 0)
       string(APPEND failures "the starting program wins: ${line}\n")
+    elseif(program STREQUAL "alone" AND NOT wins EQUAL 0)
+      string(APPEND failures "one player wins the co-operation without the other: ${line}\n")
     elseif(program MATCHES "^always" AND random AND conditions GREATER 0 AND wins EQUAL seeds)
       string(APPEND failures "the conditions decide nothing: ${line}\n")
     endif()

@@ -2,16 +2,28 @@
 
 #include "board/boardmodel.h"
 #include "board/randomsource.h"
+#include "dialogs/gamedialogs.h"
+#include "dialogs/rundialog.h"
 #include "engine/scheduler.h"
 #include "editor/editorcontroller.h"
 #include "game/game.h"
+#include "game/gameparts.h"
 #include "game/gameworld.h"
 #include "engine/outcome.h"
 #include "game/steprunner.h"
+#include "network/webcharactersmodel.h"
+#include "network/websocketcontroller.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
+
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +36,190 @@ struct Run
     QString outcome;
     int ticks = 0;
 };
+
+// The heroes of the two players: Plunio leads player I's program, the second hero player II's.
+const std::array<QString, 2> kPlayerHeroes{u"main"_s, u"b1"_s};
+
+// What the level file says of its two-player mission: its mode (0 for a single-player level)
+// and whether the pair plays together.
+struct Mission
+{
+    int mode = 0;
+    bool coop = false;
+};
+
+Mission missionOf(const QJsonObject &level)
+{
+    for (const QJsonValue &entry : level.value(u"settings"_s).toArray()) {
+        const QJsonObject o = entry.toObject();
+        if (o.value(u"name"_s).toString() == u"mode"_s)
+            return {o.value(u"modeNumber"_s).toInt(), o.value(u"isCoop"_s).toBool()};
+    }
+    return {};
+}
+
+QString compactText(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+// One player's program out of the host's merged program: event loop `loop` with every block it
+// reaches, renumbered from 0 in their order, as the player's tablet sends it.
+QJsonObject playerProgram(const QJsonObject &merged, int loop, std::set<int> &taken, QString *error)
+{
+    std::map<int, QJsonObject> byId;
+    for (const QJsonValue &v : merged.value(u"blocks"_s).toArray())
+        byId[v.toObject().value(u"id"_s).toInt()] = v.toObject();
+    const QJsonObject events = merged.value(u"eventsLoop"_s).toArray().at(loop).toObject();
+    const int main = events.value(u"events"_s).toArray().at(0).toInt(-1);
+    std::set<int> reached;
+    QList<int> open{main};
+    while (!open.isEmpty()) {
+        const int id = open.takeLast();
+        if (!byId.count(id) || !reached.insert(id).second)
+            continue;
+        const QJsonObject block = byId[id];
+        for (const QJsonValue &q : block.value(u"queue"_s).toArray())
+            open << q.toInt();
+        if (block.contains(u"ifId"_s))
+            open << block.value(u"ifId"_s).toInt(-1);
+        if (block.value(u"elseId"_s).toInt(-1) > -1)
+            open << block.value(u"elseId"_s).toInt();
+    }
+    if (!reached.count(main)) {
+        *error = u"event loop %1 has no main function"_s.arg(loop);
+        return {};
+    }
+    std::map<int, int> renumbered;
+    for (int id : reached)
+        renumbered.emplace(id, int(renumbered.size()));
+    const auto to = [&renumbered](const QJsonValue &v) { return renumbered.at(v.toInt()); };
+    QJsonArray blocks;
+    for (int id : reached) {
+        taken.insert(id);
+        QJsonObject block = byId[id];
+        block[u"id"_s] = to(block.value(u"id"_s));
+        if (block.contains(u"parentId"_s) && !block.value(u"parentId"_s).isNull()) {
+            if (!renumbered.count(block.value(u"parentId"_s).toInt())) {
+                *error = u"block %1 lies in a block of another program"_s.arg(id);
+                return {};
+            }
+            block[u"parentId"_s] = to(block.value(u"parentId"_s));
+        }
+        if (block.contains(u"queue"_s)) {
+            QJsonArray queue;
+            for (const QJsonValue &q : block.value(u"queue"_s).toArray())
+                queue.append(to(q));
+            block[u"queue"_s] = queue;
+        }
+        if (block.contains(u"ifId"_s) && !block.value(u"ifId"_s).isNull())
+            block[u"ifId"_s] = to(block.value(u"ifId"_s));
+        if (block.value(u"elseId"_s).toInt(-1) > -1)
+            block[u"elseId"_s] = to(block.value(u"elseId"_s));
+        blocks.append(block);
+    }
+    QJsonObject own = events;
+    own[u"id"_s] = 0;
+    own[u"events"_s] = QJsonArray{renumbered.at(main)};
+    return {{u"blocks"_s, blocks}, {u"eventsLoop"_s, QJsonArray{own}},
+            {u"parallel"_s, QJsonObject{{u"eventsLoops"_s, QJsonArray{0}}}}};
+}
+
+// Whether the program's main function starts with the block that gives its steps to `hero`.
+bool startsWithHero(const QJsonObject &program, const QString &hero)
+{
+    const int main = program.value(u"eventsLoop"_s).toArray().at(0).toObject().value(u"events"_s).toArray().at(0).toInt();
+    int first = -1;
+    QJsonObject firstBlock;
+    for (const QJsonValue &v : program.value(u"blocks"_s).toArray()) {
+        if (v.toObject().value(u"id"_s).toInt() == main)
+            first = v.toObject().value(u"queue"_s).toArray().at(0).toInt(-1);
+    }
+    for (const QJsonValue &v : program.value(u"blocks"_s).toArray()) {
+        if (v.toObject().value(u"id"_s).toInt() == first)
+            firstBlock = v.toObject();
+    }
+    return firstBlock.value(u"type"_s).toString() == u"VARIABLE"_s
+           && firstBlock.value(u"name"_s).toString() == u"character"_s
+           && firstBlock.value(u"value"_s).toString() == hero;
+}
+
+// The two players' reference programs out of a two-player level's reference solution, as JSON
+// texts, player I's first. The file must hold exactly their merge, so that whatever loads it
+// (the host's developer key, the scenario runner) plays what two players sending these programs
+// would.
+QStringList playerReferences(const QJsonObject &solution, QString *error)
+{
+    const QJsonArray loops = solution.value(u"eventsLoop"_s).toArray();
+    if (loops.size() != 2) {
+        *error = u"the reference solution has %1 programs, not one per player"_s.arg(loops.size());
+        return {};
+    }
+    std::set<int> taken;
+    QStringList texts;
+    for (int player = 0; player < 2; ++player) {
+        const QJsonObject program = playerProgram(solution, player, taken, error);
+        if (!error->isEmpty())
+            return {};
+        if (!startsWithHero(program, kPlayerHeroes.at(player))) {
+            *error = u"player %1's program does not start with the block of %2"_s.arg(player + 1).arg(kPlayerHeroes.at(player));
+            return {};
+        }
+        texts << compactText(program);
+    }
+    if (taken.size() != size_t(solution.value(u"blocks"_s).toArray().size())) {
+        *error = u"the reference solution holds blocks of neither player's program"_s;
+        return {};
+    }
+    if (QJsonObject::fromVariantMap(Game::mergeCodes(texts)) != solution) {
+        *error = u"the reference solution is not the host's merge of the two players' programs"_s;
+        return {};
+    }
+    return texts;
+}
+
+// A player's starting program as the tablet makes it: the player's own hero block put first
+// into the level's starting program.
+QString playerStart(const QJsonObject &start, const QString &hero)
+{
+    QJsonObject program = start;
+    QJsonArray blocks = program.value(u"blocks"_s).toArray();
+    int next = 0;
+    for (const QJsonValue &v : blocks)
+        next = std::max(next, v.toObject().value(u"id"_s).toInt() + 1);
+    const int main = program.value(u"eventsLoop"_s).toArray().at(0).toObject().value(u"events"_s).toArray().at(0).toInt();
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        QJsonObject block = blocks.at(i).toObject();
+        if (block.value(u"id"_s).toInt() != main)
+            continue;
+        QJsonArray queue = block.value(u"queue"_s).toArray();
+        queue.prepend(next);
+        block[u"queue"_s] = queue;
+        blocks.replace(i, block);
+    }
+    blocks.append(QJsonObject{{u"id"_s, next}, {u"parentId"_s, main}, {u"type"_s, u"VARIABLE"_s},
+                              {u"name"_s, u"character"_s}, {u"value"_s, hero}});
+    program[u"blocks"_s] = blocks;
+    return compactText(program);
+}
+
+// The programs a two-player level is played with, each merged as the host merges what the two
+// players send (player I's first): the two references, the two starting programs, or for Alone
+// each reference beside the other player's starting program.
+QList<QJsonObject> twoPlayerPrograms(const QJsonObject &level, Program program, QString *error)
+{
+    const QJsonObject start = level.value(u"engineCode"_s).toObject();
+    const auto merged = [](const QStringList &texts) { return QJsonObject::fromVariantMap(Game::mergeCodes(texts)); };
+    if (program == Program::Start)
+        return {merged({playerStart(start, kPlayerHeroes.at(0)), playerStart(start, kPlayerHeroes.at(1))})};
+    const QStringList references = playerReferences(level.value(u"validCode"_s).toObject(), error);
+    if (!error->isEmpty())
+        return {};
+    if (program == Program::Alone)
+        return {merged({references.at(0), playerStart(start, kPlayerHeroes.at(1))}),
+                merged({playerStart(start, kPlayerHeroes.at(0)), references.at(1)})};
+    return {merged(references)};
+}
 
 bool isRandomRecord(const QJsonObject &field)
 {
@@ -54,12 +250,20 @@ QJsonObject withFixedConditions(QJsonObject program, bool holds)
 }
 
 Run playOnce(const QString &file, const VerifyOptions &options, const QJsonObject &fixedProgram,
-             quint32 seed)
+             quint32 seed, const Mission &mission)
 {
     ManualScheduler scheduler;
     RandomSource random(seed);
     Run run;
-    GameWorld world(scheduler);
+    // A two-player level runs on its host, whose heroes answer with the host's own records.
+    WebCharactersModel heroSlots;
+    WebSocketController network(scheduler, &heroSlots);
+    if (mission.mode > 0)
+        network.setType(WebSocketController::Server);
+    GameWorld world(scheduler, [&network, &mission](GameParts &parts) {
+        if (mission.mode > 0)
+            parts.network = &network;
+    });
     world.board->setRandomSource(&random);
     world.editor->setRobotSpeed(options.fast ? 200 : 400);
     if (!world.loadLevel(file)) {
@@ -70,7 +274,8 @@ Run playOnce(const QString &file, const VerifyOptions &options, const QJsonObjec
         world.game->deserialize(fixedProgram.toVariantMap());
     // A reference solution the engine refuses is an error of the level, not a run of the
     // starting program.
-    const QString programError = options.program != Program::Start ? world.game->codeLoad() : QString();
+    const QString programError = options.program != Program::Start || !fixedProgram.isEmpty() ? world.game->codeLoad()
+                                                                                             : QString();
     if (!programError.isEmpty()) {
         run.outcome = u"load-error: "_s + programError;
         return run;
@@ -85,22 +290,49 @@ Run playOnce(const QString &file, const VerifyOptions &options, const QJsonObjec
         if (run.outcome.isEmpty())
             run.outcome = u"stalled"_s;
     }
+    // Two players' wins name their winner: one of the heroes, or both ("all").
+    if (mission.mode > 0 && run.outcome == u"win"_s) {
+        const QString winner = world.dialogs->runDialog(u"winPopup"_s)->arguments().value(0).toString();
+        if (!winner.isEmpty())
+            run.outcome += u':' + winner;
+    }
     run.ticks = world.runner->ticks();
     return run;
 }
 
-bool isWin(const QString &outcome)
+// Whether a run came to what the level is there for: a single player's win; for two players
+// the meant outcome, or by default the pair's win together (co-operation) or a winner or a
+// draw (competition). A starting program "wins" by any win or draw.
+struct Judge
 {
-    return Outcome::fromString(outcome).kind == Outcome::Kind::Win;
-}
+    Mission mission;
+    Program program = Program::Valid;
+    QString expected;
 
-int badness(const QString &outcome, Program program)
-{
-    if (outcome == u"stalled"_s || outcome.startsWith(u"load-error"_s))
-        return 3;
-    const bool won = isWin(outcome);
-    return (program == Program::Start ? won : !won) ? 2 : 1;
-}
+    bool won(const QString &outcome) const
+    {
+        const Outcome o = Outcome::fromString(outcome);
+        if (mission.mode == 0)
+            return o.kind == Outcome::Kind::Win;
+        const bool decided = o.kind == Outcome::Kind::Win || o.kind == Outcome::Kind::WinGhost
+                             || o.kind == Outcome::Kind::Draw;
+        if (program == Program::Start || program == Program::Alone)
+            return decided;
+        if (!expected.isEmpty())
+            return outcome == expected;
+        if (mission.coop)
+            return o.kind == Outcome::Kind::WinGhost || outcome == u"win:all"_s;
+        return outcome == u"win:main"_s || outcome == u"win:b1"_s || o.kind == Outcome::Kind::Draw;
+    }
+
+    int badness(const QString &outcome) const
+    {
+        if (outcome == u"stalled"_s || outcome.startsWith(u"load-error"_s))
+            return 3;
+        const bool w = won(outcome);
+        return (program == Program::Start || program == Program::Alone ? w : !w) ? 2 : 1;
+    }
+};
 
 QString programName(Program program)
 {
@@ -109,11 +341,38 @@ QString programName(Program program)
     case Program::Start: return u"start"_s;
     case Program::AlwaysIf: return u"always-if"_s;
     case Program::AlwaysElse: return u"always-else"_s;
+    case Program::Alone: return u"alone"_s;
     }
     return {};
 }
 
 } // namespace
+
+QHash<QString, QString> readTwoPlayerOutcomes(const QString &indexFile, QString *error)
+{
+    QFile f(indexFile);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = u"cannot read %1"_s.arg(indexFile);
+        return {};
+    }
+    QJsonParseError parse;
+    const QJsonDocument index = QJsonDocument::fromJson(f.readAll(), &parse);
+    if (parse.error != QJsonParseError::NoError || !index.isObject()) {
+        *error = u"%1 is not a JSON object: %2"_s.arg(indexFile, parse.errorString());
+        return {};
+    }
+    QHash<QString, QString> outcomes;
+    for (const QJsonValue &package : index.object().value(u"packages"_s).toArray()) {
+        const QString folder = package.toObject().value(u"serialId"_s).toString();
+        for (const QJsonValue &level : package.toObject().value(u"levels"_s).toArray()) {
+            const QJsonObject l = level.toObject();
+            outcomes.insert(folder + u'/' + l.value(u"file"_s).toString(), l.value(u"outcome"_s).toString());
+        }
+    }
+    if (outcomes.isEmpty())
+        *error = u"%1 names no two-player level"_s.arg(indexFile);
+    return outcomes;
+}
 
 QJsonObject verifyLevel(const QString &file, const VerifyOptions &options)
 {
@@ -130,32 +389,60 @@ QJsonObject verifyLevel(const QString &file, const VerifyOptions &options)
     for (const QJsonValue &block : level.value(u"validCode"_s).toObject().value(u"blocks"_s).toArray())
         conditions += isCondition(block.toObject()) ? 1 : 0;
 
-    QJsonObject fixed;
-    if (options.program == Program::AlwaysIf || options.program == Program::AlwaysElse)
-        fixed = withFixedConditions(level.value(u"validCode"_s).toObject(), options.program == Program::AlwaysIf);
-    const bool stopAtLoss = !fixed.isEmpty();
+    const Mission mission = missionOf(level);
+    const QFileInfo info(file);
+    const Judge judge{mission, options.program,
+                      options.twoPlayerOutcomes.value(info.dir().dirName() + u'/' + info.fileName())};
 
-    // Fixing the ifs proves something only where random fields meet ifs; elsewhere nothing is played.
-    const int seeds = (stopAtLoss && (!random || conditions == 0)) ? 0 : random ? qMax(1, options.seeds) : 1;
+    QList<QJsonObject> fixed;
+    QString programError;
+    if (mission.mode > 0)
+        fixed = twoPlayerPrograms(level, options.program, &programError);
+    const bool fixedIfs = options.program == Program::AlwaysIf || options.program == Program::AlwaysElse;
+    if (fixedIfs) {
+        const QJsonObject solution = fixed.isEmpty() ? level.value(u"validCode"_s).toObject() : fixed.first();
+        fixed = {withFixedConditions(solution, options.program == Program::AlwaysIf)};
+    }
+    const bool stopAtLoss = fixedIfs;
+    if (fixed.isEmpty())
+        fixed = {QJsonObject()};
+
+    // Fixing the ifs proves something only where random fields meet ifs; a pair is needed only in
+    // co-operation: elsewhere nothing is played.
+    const bool alone = options.program == Program::Alone;
+    const bool skipped = (stopAtLoss && (!random || conditions == 0)) || (alone && !(mission.mode > 0 && mission.coop));
+    const int seeds = skipped ? 0 : random ? qMax(1, options.seeds) : 1;
     int played = 0;
     int wins = 0;
     int maxTicks = 0;
     QString worst = seeds == 0 ? u"skipped"_s : QString();
     quint32 worstSeed = options.seed;
+    QStringList outcomes;
     for (int k = 0; k < seeds; ++k) {
         const quint32 seed = options.seed + quint32(k);
-        const Run run = playOnce(file, options, fixed, seed);
+        // Of several programs played under one seed, the run that is the worst for the level.
+        Run run{u"load-error: "_s + programError, 0};
+        if (programError.isEmpty()) {
+            run = playOnce(file, options, fixed.first(), seed, mission);
+            for (qsizetype i = 1; i < fixed.size(); ++i) {
+                const Run other = playOnce(file, options, fixed.at(i), seed, mission);
+                if (judge.badness(other.outcome) > judge.badness(run.outcome))
+                    run = other;
+            }
+        }
         ++played;
-        wins += isWin(run.outcome) ? 1 : 0;
+        wins += judge.won(run.outcome) ? 1 : 0;
         maxTicks = qMax(maxTicks, run.ticks);
-        if (worst.isEmpty() || badness(run.outcome, options.program) > badness(worst, options.program)) {
+        if (!outcomes.contains(run.outcome))
+            outcomes << run.outcome;
+        if (worst.isEmpty() || judge.badness(run.outcome) > judge.badness(worst)) {
             worst = run.outcome;
             worstSeed = seed;
         }
-        if (run.outcome.startsWith(u"load-error"_s) || (stopAtLoss && !isWin(run.outcome)))
+        if (run.outcome.startsWith(u"load-error"_s) || (stopAtLoss && !judge.won(run.outcome)))
             break;
     }
-    return QJsonObject{{u"file"_s, file},
+    QJsonObject report{{u"file"_s, file},
                        {u"program"_s, programName(options.program)},
                        {u"speed"_s, options.fast ? u"fast"_s : u"normal"_s},
                        {u"seed"_s, qint64(options.seed)},
@@ -166,6 +453,14 @@ QJsonObject verifyLevel(const QString &file, const VerifyOptions &options)
                        {u"outcome"_s, worst},
                        {u"worstSeed"_s, qint64(worstSeed)},
                        {u"ticks"_s, maxTicks}};
+    if (mission.mode > 0) {
+        report.insert(u"players"_s, 2);
+        report.insert(u"mode"_s, mission.mode);
+        report.insert(u"coop"_s, mission.coop);
+        report.insert(u"expected"_s, judge.expected);
+        report.insert(u"outcomes"_s, QJsonArray::fromStringList(outcomes));
+    }
+    return report;
 }
 
 } // namespace plunio::levels

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QHash>
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
@@ -11,6 +12,7 @@ enum class Program {
     Start,      // the starting program ("engineCode")
     AlwaysIf,   // the reference solution with every if taking its first branch
     AlwaysElse, // the reference solution with every if taking its else branch (or none)
+    Alone,      // two-player co-operation: each player's reference beside the other's starting program
 };
 
 struct VerifyOptions
@@ -20,7 +22,15 @@ struct VerifyOptions
     // The random source of random and shuffled fields: seeds `seed` to `seed + seeds - 1`.
     quint32 seed = 0;
     int seeds = 1;
+    // What the two reference programs of each two-player level are meant to come to, by the
+    // level's folder and file name ("<edition id>/basic-3.json" -> "win:b1"); see
+    // readTwoPlayerOutcomes.
+    QHash<QString, QString> twoPlayerOutcomes;
 };
+
+// The meant outcomes of the two-player levels from the index the level maker writes
+// (resources/data/two-player.json); empty, with `error` set, when it cannot be read.
+QHash<QString, QString> readTwoPlayerOutcomes(const QString &indexFile, QString *error);
 
 // Plays one level file headless under each seed and reports {file, program, speed, seed, seeds,
 // wins, random, conditions, outcome, worstSeed, ticks}. An outcome is "win", a failure with its
@@ -32,6 +42,18 @@ struct VerifyOptions
 // seed, so it is played once (`seeds` 1); the always-one-branch programs stop at the first
 // seed they lose, and are not played at all ("skipped", `seeds` 0) on a level without random
 // fields or without ifs. `ticks` is the longest run's.
+//
+// A two-player level (its "mode" setting names a mission, 1 to 6) is played as its host plays
+// it: the reference solution is split into the two players' programs, which are merged again
+// with the game's own merge (player I's first), and the starting program is each player's as
+// the player's tablet makes it (its own hero block first), merged the same way. A win then names
+// its winner ("win:main", "win:b1", "win:all"), and a run counts as won when it comes to the
+// level's meant outcome (twoPlayerOutcomes), or, where none is given, when a co-operative level
+// is won by the pair and a competitive one has a winner or a draw; a starting program counts as
+// won when it comes to any win or a draw, and so does one player's reference program played
+// beside the other player's starting program (Alone, both ways round, only for a co-operative
+// level: the pair must be needed). The report adds {players: 2, mode, coop, expected, outcomes:
+// the distinct outcomes over the seeds}.
 QJsonObject verifyLevel(const QString &file, const VerifyOptions &options);
 
 } // namespace plunio::levels

@@ -1,7 +1,9 @@
-// plunio-levels verify [--speed normal|fast] [--program valid|start|always-if|always-else]
-//                      [--seed N] [--seeds K] FILE...
+// plunio-levels verify [--speed normal|fast] [--program valid|start|always-if|always-else|alone]
+//                      [--seed N] [--seeds K] [--outcomes INDEX] FILE...
 // Plays each level file with the game's core under a manual clock and prints one JSON line
-// per file. Exit code 0 only when every file ran to an outcome under every seed.
+// per file. INDEX is the two-player levels' index with their meant outcomes
+// (resources/data/two-player.json). Exit code 0 only when every file ran to an outcome under
+// every seed.
 #include "levelcheck.h"
 
 #include <QtCore/QCoreApplication>
@@ -19,7 +21,8 @@ bool readProgram(const QString &value, Program &program)
     const QList<std::pair<QString, Program>> names{{u"valid"_s, Program::Valid},
                                                    {u"start"_s, Program::Start},
                                                    {u"always-if"_s, Program::AlwaysIf},
-                                                   {u"always-else"_s, Program::AlwaysElse}};
+                                                   {u"always-else"_s, Program::AlwaysElse},
+                                                   {u"alone"_s, Program::Alone}};
     for (const auto &[name, p] : names) {
         if (value == name) {
             program = p;
@@ -38,8 +41,8 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     const auto usage = [&err] {
-        err << "usage: plunio-levels verify [--speed normal|fast] [--program valid|start|always-if|always-else]"
-               " [--seed N] [--seeds K] FILE...\n";
+        err << "usage: plunio-levels verify [--speed normal|fast] [--program valid|start|always-if|always-else|alone]"
+               " [--seed N] [--seeds K] [--outcomes INDEX] FILE...\n";
         return 2;
     };
     if (args.isEmpty() || args.takeFirst() != u"verify"_s)
@@ -48,7 +51,16 @@ int main(int argc, char **argv)
     QStringList files;
     while (!args.isEmpty()) {
         const QString arg = args.takeFirst();
-        if (arg == u"--speed"_s || arg == u"--program"_s || arg == u"--seed"_s || arg == u"--seeds"_s) {
+        if (arg == u"--outcomes"_s) {
+            if (args.isEmpty())
+                return usage();
+            QString error;
+            options.twoPlayerOutcomes = plunio::levels::readTwoPlayerOutcomes(args.takeFirst(), &error);
+            if (!error.isEmpty()) {
+                err << "plunio-levels: " << error << '\n';
+                return 2;
+            }
+        } else if (arg == u"--speed"_s || arg == u"--program"_s || arg == u"--seed"_s || arg == u"--seeds"_s) {
             if (args.isEmpty())
                 return usage();
             const QString value = args.takeFirst();

@@ -5,7 +5,11 @@ tests' fixture levels. Run it again after changing a level; then check the level
 
 The first chapter is drawn below as small character maps; the other chapters live in the
 course modules (course1.py, course2.py, course3.py), each level written as its reference
-solution, from which its board is drawn (levelkit.py, chapterkit.py). Map legend here:
+solution, from which its board is drawn (levelkit.py, chapterkit.py). The two-player missions
+live in modules of their own (mission_*.py, with twoplayerkit.py): twelve packages of ten levels,
+each mission's competition and co-operation, written with both players' reference programs; they
+go into the packages' own level folders, with their names, an index of the packages and their
+meant outcomes (two-player.json) and a plan per mission. Map legend here:
   .  nothing (INVISIBLE)     _  floor           S  Plunio's start     E  the finish
   c  a coin                  ~  water           R  a rock (needs a pick, so walk around it)
 """
@@ -22,6 +26,7 @@ PLANS = os.path.join(HERE, "plans")
 sys.path.insert(0, HERE)
 from levelkit import FLOORS, base, water_tile  # noqa: E402
 FIXTURES = os.path.join(ROOT, "tests/board/fixtures")
+DATA_DIR = os.path.join(ROOT, "resources/data")
 
 
 
@@ -457,6 +462,65 @@ def write_courses():
     assert not clashes, "\n".join(clashes)
 
 
+def package_rows():
+    """(type, serial id) of every package-table row, as the translation generator reads them."""
+    sys.path.insert(0, os.path.join(ROOT, "tools/langs"))
+    import generate
+    return generate.package_rows()
+
+
+def write_two_player():
+    import mission_building
+    import mission_ghost
+    import mission_maze
+    import mission_obstacles
+    import mission_resources
+    import mission_traps
+    import twoplayerkit as T
+    modules = {"maze": mission_maze, "obstacles": mission_obstacles, "resources": mission_resources,
+               "building": mission_building, "traps": mission_traps, "ghost": mission_ghost}
+    ids = dict(package_rows())
+    names = {"en": {}, "pl": {}}
+    index = {"server": {"type": T.SERVER_TYPE, "serialId": ids[T.SERVER_TYPE]}, "packages": []}
+    clashes = []
+    for number, (mission, mode, competition_end, cooperation_end) in enumerate(T.MISSIONS):
+        plan = []
+        for k, kind in enumerate(T.KINDS):
+            coop = kind == "cooperation"
+            package = T.FIRST_PACKAGE_TYPE + 2 * number + k
+            serial = ids[package]
+            levels = getattr(modules[mission], kind)()
+            assert len(levels) == T.PACKAGE_SIZE, "%s %s has %d levels" % (mission, kind, len(levels))
+            texts, entries = {}, []
+            offered = set(T.ALWAYS_OFFERED)
+            for n, lvl in enumerate(levels):
+                T.walk(lvl)
+                data = T.level_file(lvl, mode, coop, cooperation_end if coop else competition_end, offered)
+                offered |= T.toolbox(lvl, offered)[1]
+                write_json(os.path.join(DATA_DIR, "local-app-desc", serial, "basic-%d.json" % n), data)
+                category = T.category(mission, kind)
+                texts[str(n)] = {lang: {"mName": getattr(lvl, lang)[0], "mCategory": category[lang]}
+                                 for lang in ("pl", "en")}
+                for lang in ("en", "pl"):
+                    name = getattr(lvl, lang)[0]
+                    if name in names[lang]:
+                        clashes.append("%s %s %d: the %s name %r is taken by %s" % (mission, kind, n, lang, name,
+                                                                                     names[lang][name]))
+                    names[lang][name] = "%s %s %d" % (mission, kind, n)
+                entries.append({"file": "basic-%d.json" % n, "outcome": lvl.expect})
+                board = lvl.board()
+                one, two = lvl.programs()
+                plan.append((kind, n, lvl.en[0], lvl.new, board.columns, board.rows,
+                             one.length() - 1, two.length() - 1, lvl.expect))
+            write_json(os.path.join(TEXTS_DIR, "two-player-%s-%s.json" % (mission, kind)),
+                       {"type": package, "levels": texts})
+            index["packages"].append({"type": package, "serialId": serial, "mission": mission, "kind": kind,
+                                      "mode": mode, "coop": coop, "levels": entries})
+        T.write_plan(os.path.join(PLANS, "two-player-%s.md" % mission), mission, plan, modules[mission].__doc__)
+    assert not clashes, "\n".join(clashes)
+    write_json(os.path.join(DATA_DIR, "two-player.json"), index)
+
+
 def main():
     texts = {}
     for n, plan in enumerate(CHAPTER):
@@ -469,6 +533,7 @@ def main():
     write_json(TEXTS, texts)
     write_first_plan()
     write_courses()
+    write_two_player()
     for name, lvl in fixtures().items():
         write_json(os.path.join(FIXTURES, name + ".json"), lvl)
 

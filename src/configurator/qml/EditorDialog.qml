@@ -16,6 +16,14 @@ Dialog {
     property string buttonName: objectName
     // A notice has OK alone.
     property bool cancelVisible: true
+    // The accept button's text and whether it may be pressed.
+    property string okText: tr("ok")
+    property bool okEnabled: true
+    // The accept button closes the dialog (accept()); when false it only raises okPressed, and
+    // the dialog decides.
+    property bool okAccepts: true
+
+    signal okPressed()
 
     // A text of the level editor's translation table.
     function tr(key) { return Tr.text("app.views.levelEditor." + key) }
@@ -65,8 +73,14 @@ Dialog {
 
             EditorButton {
                 objectName: dialog.buttonName + "Ok"
-                text: dialog.tr("ok")
-                onClicked: dialog.accept()
+                text: dialog.okText
+                enabled: dialog.okEnabled
+                onClicked: {
+                    if (dialog.okAccepts)
+                        dialog.accept()
+                    else
+                        dialog.okPressed()
+                }
             }
             EditorButton {
                 objectName: dialog.buttonName + "Cancel"

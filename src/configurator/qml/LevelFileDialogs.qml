@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import Plunio.UiKit
 
-// Open, Save and Save As of the level editor: the file dialogs, the level files' reading and
-// writing (levelFiles), and a notice when a file could not be read or written.
+// Open, Save and Save As of the level editor: the open dialog, the editor's own save dialog, the
+// level files' reading and writing (levelFiles), and a notice when a file could not be read or
+// written.
 Item {
     id: files
 
@@ -13,7 +14,7 @@ Item {
 
     function openLevel() { openDialog.open() }
     function saveLevel() { levelFiles.save() }
-    function saveLevelAs() { saveDialog.open() }
+    function saveLevelAs() { saveDialog.show(levelFiles.currentFile) }
 
     FileDialog {
         id: openDialog
@@ -23,19 +24,15 @@ Item {
         nameFilters: ["*.json"]
         onAccepted: levelFiles.open(selectedFile)
     }
-    FileDialog {
+    LevelSaveDialog {
         id: saveDialog
-        objectName: "levelSaveDialog"
-        title: files.tr("app.views.levelEditor.saveTitle")
-        fileMode: FileDialog.SaveFile
-        defaultSuffix: "json"
-        nameFilters: ["*.json"]
-        onAccepted: levelFiles.saveAs(selectedFile)
+        choice: levelSaveChoice
+        onSaveChosen: (path) => levelFiles.saveAsPath(path)
     }
 
     Connections {
         target: levelFiles
-        function onSaveAsNeeded() { saveDialog.open() }
+        function onSaveAsNeeded() { saveDialog.show("") }
         function onFailed(message) {
             failureText.text = message
             failure.open()

@@ -57,6 +57,8 @@ Item {
     }
 
     signal clicked()
+    // The level editor's eye: carries whether the block is offered in play now.
+    signal visibilityButtonClicked(bool visibility)
 
     objectName: block ? block.objectName : ""
     Tutorial.onClicked: press()
@@ -331,5 +333,24 @@ Item {
         source: block && ["UP", "DOWN", "LEFT", "RIGHT", "UNDER"].indexOf(block.directionForImage) >= 0
                 ? zr_style.icons.directions[block.directionForImage.toLowerCase()] : ""
         sourceSize.width: width
+    }
+
+    // The level editor's eye on a palette block: whether the level offers the block in play.
+    IconButton {
+        id: btnChangeVisibility
+        objectName: "btnChangeVisibility"
+        visible: !expanded && !!block && block.isInEditMode
+        width: 24 * vf
+        height: width
+        // Its centre on the block's top-left corner, so it reads as the block's own.
+        x: face.x - width / 2
+        y: -height / 2
+        z: 6
+        onlyIcon: true
+        backgroundVisible: false
+        hoverEnabled: false
+        iconSize: width
+        sourceImageIcon: block && block.blockVisibleInGameplay ? zr_style.icons.blockVisible : zr_style.icons.blockInVisible
+        onClicked: view.visibilityButtonClicked(block.blockVisibleInGameplay)
     }
 }

@@ -73,8 +73,11 @@ Item {
                 iconText: tr("app.toolbars.blocksToolbar." + modelData.label)
                 checked: toolbar.palette.category === modelData.name
                 opacity: modelData.name === "hero" && !toolbar.palette.canUserAddHeroBlocks ? 0.5 : 1
-                isInEditMode: toolbar.palette.isInEditMode
+                // "Other" has no toolbox switch, so no eye.
+                isInEditMode: toolbar.palette.isInEditMode && modelData.name !== "other"
+                categoryVisible: toolbar.palette.playCategories.indexOf(modelData.name) >= 0
                 onClicked: toolbar.palette.pressCategory(modelData.name)
+                onVisibilityButtonClicked: toolbar.palette.toggleCategory(modelData.name)
             }
         }
     }
@@ -134,7 +137,9 @@ Item {
             anchors.bottom: parent.bottom
             anchors.leftMargin: rowLeftArrow.visible ? s : 2 * s
             anchors.rightMargin: rowRightArrow.visible ? s : 0
-            anchors.topMargin: (parent.height - 64 * vf) / 2
+            // In the editor the blocks' eyes stand out above the blocks: the row takes the whole
+            // height and its blocks move down to make room.
+            anchors.topMargin: toolbar.palette.isInEditMode ? 0 : (parent.height - 64 * vf) / 2
             orientation: ListView.Horizontal
             spacing: 0.9 * s
             clip: true
@@ -183,12 +188,15 @@ Item {
             delegate: Item {
                 id: slot
                 required property var modelData
+                readonly property real eyeRoom: toolbar.palette.isInEditMode ? 12 * vf : 0
                 width: paletteBlock.width
-                height: 64 * vf
+                height: 64 * vf + eyeRoom
                 Block {
                     id: paletteBlock
+                    y: slot.eyeRoom
                     block: slot.modelData
                     expanded: false
+                    onVisibilityButtonClicked: toolbar.palette.toggleBlock(slot.modelData)
                     onClicked: {
                         if (slot.modelData.name === "add-function")
                             toolbar.userAddedNewFunction()
@@ -201,6 +209,7 @@ Item {
                     objectName: "functionEditButton"
                     visible: slot.modelData.name === "function" && !toolbar.palette.isInFunctionEditView
                     x: (paletteBlock.width - 2 * zr_style.block.width) / 2 + zr_style.block.width
+                    y: slot.eyeRoom
                     width: zr_style.block.width
                     height: zr_style.block.height
                     sourceTextIcon: "\ue3c9"

@@ -423,6 +423,7 @@ View {
                 asynchronous: true
                 visible: viewGameplay.state !== "STATE_EDITOR"
                 sourceComponent: GridPanel {
+                    objectName: "gameBoard"
                     panel: viewRoot.gridPanel
                     scene: boardScene
                     movingThings: viewGameplay.boardMovingThings

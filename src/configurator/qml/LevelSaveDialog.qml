@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Plunio.UiKit
+
+// The level editor's Save As dialog, drawn over its core (`choice`, a SaveFileChoice): the
+// folder shown with its folders and level files, the name field and Save. Save, or Return in the
+// name, takes the name typed (a file name, a path below the folder or a full path); a file that
+// exists is replaced only at the second press. `saveChosen(path)` hands over the file to write.
+EditorDialog {
+    id: dialog
+
+    required property var choice
+
+    signal saveChosen(string path)
+
+    // Opens on the folder of `currentFile` (empty: the folder last saved into).
+    function show(currentFile) {
+        choice.start(currentFile)
+        nameField.text = choice.name
+        open()
+    }
+    function save() {
+        const path = choice.accept()
+        nameField.text = choice.name
+        if (path === "")
+            return
+        close()
+        saveChosen(path)
+    }
+
+    objectName: "levelSaveDialog"
+    buttonName: "levelSaveDialog"
+    title: tr("saveTitle")
+    okText: choice.replacing ? tr("saveDialog.replace") : tr("saveDialog.save")
+    okEnabled: choice.canSave
+    okAccepts: false
+    onOkPressed: save()
+    // As wide as a long path wants, within the window; the name field does not widen it.
+    contentWidth: Math.min(720 * vf, roomWidth - leftPadding - rightPadding)
+    onOpened: {
+        nameField.forceActiveFocus()
+        nameField.selectAll()
+    }
+
+    ColumnLayout {
+        spacing: 12 * dialog.vf
+        width: dialog.availableWidth
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12 * dialog.vf
+            EditorButton {
+                objectName: "levelSaveDialogUp"
+                text: dialog.tr("saveDialog.up")
+                isSecondary: true
+                onClicked: dialog.choice.up()
+            }
+            Header2 {
+                objectName: "levelSaveDialogFolder"
+                Layout.fillWidth: true
+                text: dialog.choice.folder
+                // The end of a long path says most: where the file goes.
+                elide: Text.ElideLeft
+            }
+        }
+
+        ListView {
+            id: entries
+            objectName: "levelSaveDialogEntries"
+            Layout.fillWidth: true
+            Layout.preferredWidth: dialog.availableWidth
+            Layout.preferredHeight: Math.min(280 * dialog.vf, dialog.roomHeight / 3)
+            clip: true
+            model: dialog.choice.entries
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar { visible: entries.contentHeight > entries.height }
+            delegate: Rectangle {
+                required property var modelData
+                required property int index
+                objectName: "levelSaveEntry_" + modelData.name
+                width: entries.width - 12 * dialog.vf
+                height: 36 * dialog.vf
+                color: entryArea.containsMouse ? zr_style.colors.color1 : "transparent"
+                radius: zr_style.radius
+                Header2 {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 12 * dialog.vf
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    elide: Text.ElideRight
+                    text: (modelData.isFolder ? "\u25B8 " : "") + modelData.name + (modelData.isFolder ? "/" : "")
+                    isActive: modelData.isFolder || modelData.name === dialog.choice.name
+                }
+                MouseArea {
+                    id: entryArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: {
+                        dialog.choice.choose(index)
+                        nameField.text = dialog.choice.name
+                    }
+                }
+            }
+            Header3 {
+                visible: entries.count === 0
+                anchors.centerIn: parent
+                text: dialog.tr("saveDialog.emptyFolder")
+                isActive: false
+            }
+        }
+
+        Header2 { text: dialog.tr("saveDialog.name") }
+        TextField {
+            id: nameField
+            objectName: "levelSaveDialogName"
+            Layout.fillWidth: true
+            Layout.preferredWidth: dialog.availableWidth
+            font.pixelSize: zr_style.font.size.size16
+            padding: 8 * dialog.vf
+            selectByMouse: true
+            onTextEdited: dialog.choice.name = text
+            onAccepted: dialog.save()
+            background: Rectangle {
+                color: "white"
+                border.width: 2
+                border.color: nameField.activeFocus ? zr_style.colors.color13 : "black"
+            }
+        }
+        Header3 {
+            objectName: "levelSaveDialogProblem"
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            // The file a save writes, or why there is none yet.
+            text: {
+                const problem = dialog.choice.problem
+                if (problem === "noFolder")
+                    return dialog.tr("saveDialog.noFolder")
+                if (problem === "exists")
+                    return dialog.tr(dialog.choice.replacing ? "saveDialog.replaceAsk" : "saveDialog.exists")
+                return dialog.choice.target
+            }
+            isActive: dialog.choice.problem === "" || dialog.choice.problem === "noName"
+        }
+    }
+}
