@@ -16,7 +16,9 @@ public:
     // `texts` is not owned; `nameTableIds` are the edition ids whose name tables are joined.
     GlobalLevelList(const TextLookup *texts, QStringList nameTableIds, QObject *parent = nullptr);
 
+    // The edition ids whose name tables the next listing takes its names from.
     void setNameTableIds(const QStringList &ids) { m_nameTableIds = ids; }
+    QStringList nameTableIds() const { return m_nameTableIds; }
 
     // Rebuilds the rows from a listing of level files, in any order.
     Q_INVOKABLE void initFromURLs(const QStringList &fileURLs);

@@ -10,7 +10,6 @@ namespace plunio {
 
 class BoardModel;
 class CharactersModel;
-class GameAudioPlayer;
 class GameDialogEnvironment;
 class GameDialogs;
 class GlobalLevelList;
@@ -18,20 +17,21 @@ class QueueEngine;
 class Scheduler;
 class SettingsModel;
 class Style;
-class Translations;
-class WebCharactersModel;
-class WebSocketController;
+class AppTexts;
+class PlayerHeroes;
+class SoundPlayer;
+class TwoPlayerLink;
 
 // What the dialog set reads and plays through in the game. None of it is owned; all of it
 // outlives the set.
 struct DialogsSources
 {
     Scheduler &scheduler;
-    const Translations &translations;
+    const AppTexts &translations;
     const Style &style;
-    GameAudioPlayer &sounds;
-    WebSocketController &network;
-    WebCharactersModel &webCharacters;
+    SoundPlayer &sounds;
+    TwoPlayerLink &network;
+    PlayerHeroes &webCharacters;
     QueueEngine &engine;
     const BoardModel &board;
     const CharactersModel &characters;

@@ -3,7 +3,6 @@
 #include "engine/heros.h"
 #include "engine/nametable.h"
 #include "engine/outcome.h"
-#include "network/messagetypes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,23 +32,24 @@ DialogLook backToGame(const QString &group, const char *description, const Pictu
     return look;
 }
 
+// A failure cause by the name the host sends it under.
 struct Cause {
-    MessageType cause;
+    const char16_t *cause;
     const char *description;
     const char *mainPicture;
     const char *otherPicture;
 };
 
 const Cause kFailCauses[] = {
-    {MessageType::Trap, "trapDescription", "trap_main", "trap_b1"},
-    {MessageType::NoEnergy, "noEnergyDescription", "no_energy_main", "no_energy_b1"},
-    {MessageType::Explosion, "explosionDescription", "bomb_main", "bomb_b1"},
-    {MessageType::ExplosionSelf, "explosionSelfDescription", "bomb_main", "bomb_b1"},
-    {MessageType::NoItemToCollect, "noItemToCollectDesc", "no_item", "no_item"},
-    {MessageType::NoItemToClick, "noItemToClickDesc", "no_item", "no_item"},
-    {MessageType::NoFieldToMove, "noFieldToMoveDesc", "no_move_main", "no_move_b1"},
-    {MessageType::NoObstacleToRemove, "noObstacleToRemoveDesc", "no_item", "no_item"},
-    {MessageType::WrongActionClient, "wrongActionClient", "no_item", "no_item"},
+    {u"TRAP", "trapDescription", "trap_main", "trap_b1"},
+    {u"NO_ENERGY", "noEnergyDescription", "no_energy_main", "no_energy_b1"},
+    {u"EXPLOSION", "explosionDescription", "bomb_main", "bomb_b1"},
+    {u"EXPLOSION_SELF", "explosionSelfDescription", "bomb_main", "bomb_b1"},
+    {u"NO_ITEM_TO_COLLECT", "noItemToCollectDesc", "no_item", "no_item"},
+    {u"NO_ITEM_TO_CLICK", "noItemToClickDesc", "no_item", "no_item"},
+    {u"NO_FIELD_TO_MOVE", "noFieldToMoveDesc", "no_move_main", "no_move_b1"},
+    {u"NO_OBSTACLE_TO_REMOVE", "noObstacleToRemoveDesc", "no_item", "no_item"},
+    {u"WRONG_ACTION_CLIENT", "wrongActionClient", "no_item", "no_item"},
 };
 
 const NameTable<DescribedError> &describedErrors()
@@ -146,9 +146,8 @@ DialogLook failCodeLook(const QString &cause, const QString &hero)
     DialogLook look;
     look.title = {key(u"viewFailCode"_s, "title")};
     look.picture = character("hero1Large");
-    const MessageType type = messageTypeFromName(cause);
     for (const Cause &row : kFailCauses) {
-        if (type == row.cause) {
+        if (cause == QStringView(row.cause)) {
             look.description = {key(u"viewFailCode"_s, row.description)};
             look.picture = popup(hero == Heros::PLUNIO ? row.mainPicture : row.otherPicture);
         }
@@ -186,7 +185,7 @@ DialogLook initialLook(DialogKind kind)
         return look;
     }
     case DialogKind::FailCode:
-        return failCodeLook(messageTypeName(MessageType::Trap), Heros::PLUNIO);
+        return failCodeLook(u"TRAP"_s, Heros::PLUNIO);
     case DialogKind::ServerError:
         return serverErrorLook();
     case DialogKind::Finish:

@@ -2,9 +2,9 @@
 
 #include "board/globallevellist.h"
 #include "board/settingsmodel.h"
-#include "network/websocketcontroller.h"
-#include "shell/sound/gameaudioplayer.h"
-#include "shell/translations.h"
+#include "editor/twoplayerlink.h"
+#include "uikit/apptexts.h"
+#include "uikit/soundplayer.h"
 #include "uikit/style.h"
 
 #include <QtCore/QFile>
@@ -18,7 +18,7 @@ GameDialogEnvironment::GameDialogEnvironment(const GameDialogEnvironmentParts &p
     , m_parts(parts)
 {
     if (m_parts.translations)
-        connect(m_parts.translations, &Translations::tableChanged, this, &DialogEnvironment::changed);
+        connect(m_parts.translations, &AppTexts::tableChanged, this, &DialogEnvironment::changed);
     if (m_parts.style)
         connect(m_parts.style, &Style::imagesChanged, this, &DialogEnvironment::changed);
 }
@@ -26,7 +26,7 @@ GameDialogEnvironment::GameDialogEnvironment(const GameDialogEnvironmentParts &p
 DialogSituation GameDialogEnvironment::situation() const
 {
     DialogSituation s;
-    if (const WebSocketController *network = m_parts.network)
+    if (const TwoPlayerLink *network = m_parts.network)
         s.role = network->isServer() ? DialogRole::Host : network->isClient() ? DialogRole::Client : DialogRole::Single;
     if (m_parts.ownHero)
         s.ownHero = m_parts.ownHero();

@@ -6,20 +6,20 @@
 
 namespace plunio {
 
-class GameAudioPlayer;
+class SoundPlayer;
 class GlobalLevelList;
 class SettingsModel;
 class Style;
-class Translations;
-class WebSocketController;
+class AppTexts;
+class TwoPlayerLink;
 
 // The game's objects the dialogs read; every pointer may be null (then that part is missing:
 // keys shown as texts, no pictures, no sound, single-player, level 0 of none).
 struct GameDialogEnvironmentParts {
-    const Translations *translations = nullptr;
+    const AppTexts *translations = nullptr;
     const Style *style = nullptr;
-    GameAudioPlayer *sounds = nullptr;
-    const WebSocketController *network = nullptr;
+    SoundPlayer *sounds = nullptr;
+    const TwoPlayerLink *network = nullptr;
     const GlobalLevelList *levels = nullptr;
     const SettingsModel *settings = nullptr;
     // The screen switcher's open level and the client's own hero.

@@ -2,12 +2,11 @@
 
 #include "board/boardmodel.h"
 #include "characters/charactersmodel.h"
+#include "dialogs/playerheroes.h"
 #include "dialogs/rundialog.h"
+#include "editor/twoplayerlink.h"
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
-#include "network/networkmessages.h"
-#include "network/webcharactersmodel.h"
-#include "network/websocketcontroller.h"
 
 using namespace Qt::StringLiterals;
 
@@ -77,7 +76,7 @@ void GameDialogs::build()
         connect(dialog, &RunDialog::closeClicked, this, &GameDialogs::closePopupAtClients);
         connect(dialog, &RunDialog::menuChosen, this, [this] {
             closePopupAtClients();
-            announce(messages::exitToMenu());
+            announce([](const TwoPlayerLink &link) { return link.getExitToMenuMessage(); });
         });
     }
     for (const QString &name : {u"losePopup"_s, u"loseCollectPopup"_s, u"losePopupGhost"_s}) {
@@ -122,15 +121,15 @@ bool GameDialogs::isHost() const
     return m_parts.network && m_parts.network->isServer();
 }
 
-void GameDialogs::announce(const QString &message)
+void GameDialogs::announce(const std::function<QString(const TwoPlayerLink &)> &message)
 {
     if (isHost())
-        m_parts.network->sendMessageToAllClients(message);
+        m_parts.network->sendMessageToAllClients(message(*m_parts.network));
 }
 
 void GameDialogs::closePopupAtClients()
 {
-    announce(messages::closeEndPopup());
+    announce([](const TwoPlayerLink &link) { return link.getCloseEndPopupMessage(); });
 }
 
 void GameDialogs::sendOwnProgramToHost()
@@ -145,7 +144,7 @@ void GameDialogs::sendOwnProgramToHost()
     const int clientId = m_parts.network->clientId();
     const QString hero = m_parts.webCharacters ? m_parts.webCharacters->getDataOfClient(clientId)
                                                : runDialog(u"descriptedErrorPopup"_s)->arguments().value(1).toString();
-    m_parts.network->sendMessageToServer(messages::code(program, hero, clientId));
+    m_parts.network->sendMessageToServer(m_parts.network->getCodeMessage(program, hero, clientId));
 }
 
 QObject *GameDialogs::dialog(const QString &objectName) const
@@ -186,7 +185,7 @@ Promise GameDialogs::showError(const QString &message, const QString &hero)
 {
     if (isHost()) {
         emit cleanCodesFromClientsRequested();
-        announce(messages::error(hero));
+        announce([&](const TwoPlayerLink &link) { return link.getErrorMessage(hero); });
     }
     return open(u"errorPopup"_s, {message, hero});
 }
@@ -197,20 +196,20 @@ Promise GameDialogs::showGameOver(const QString &message, const QString &hero)
 {
     if (isHost()) {
         emit cleanCodesFromClientsRequested();
-        announce(messages::unfinishedLevel(hero));
+        announce([&](const TwoPlayerLink &link) { return link.getUnfinishedLevelMessage(hero); });
     }
     return open(u"gameOverPopup"_s, {message, hero});
 }
 
 Promise GameDialogs::showWin(const QString &winner)
 {
-    announce(messages::win(winner));
+    announce([&](const TwoPlayerLink &link) { return link.getWinMessage(winner); });
     return open(u"winPopup"_s, {winner});
 }
 
 Promise GameDialogs::showWinGhost(int percent)
 {
-    announce(messages::winGhost(percent));
+    announce([&](const TwoPlayerLink &link) { return link.getWinGhostMessage(percent); });
     return open(u"winPopupGhost"_s, {QString(), percent});
 }
 
@@ -218,25 +217,25 @@ Promise GameDialogs::showWinOnlyReturn() { return open(u"winOnlyReturnPopup"_s, 
 
 Promise GameDialogs::showDraw()
 {
-    announce(messages::draw());
+    announce([](const TwoPlayerLink &link) { return link.getDrawMessage(); });
     return open(u"drawPopup"_s, {});
 }
 
 Promise GameDialogs::showLose()
 {
-    announce(messages::lose());
+    announce([](const TwoPlayerLink &link) { return link.getLoseMessage(); });
     return open(u"losePopup"_s, {});
 }
 
 Promise GameDialogs::showLoseCollectMode()
 {
-    announce(messages::loseCollect());
+    announce([](const TwoPlayerLink &link) { return link.getLoseCollectMessage(); });
     return open(u"loseCollectPopup"_s, {});
 }
 
 Promise GameDialogs::showLoseGhost(int percent)
 {
-    announce(messages::loseGhost(percent));
+    announce([&](const TwoPlayerLink &link) { return link.getLoseGhostMessage(percent); });
     return open(u"losePopupGhost"_s, {QString(), percent});
 }
 

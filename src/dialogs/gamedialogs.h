@@ -23,15 +23,15 @@ class DialogEnvironment;
 class QueueEngine;
 class RunDialog;
 class Scheduler;
-class WebCharactersModel;
-class WebSocketController;
+class PlayerHeroes;
+class TwoPlayerLink;
 
 // What the dialog set reaches besides its dialogs; every part may be null. Without a network
 // controller, or while it has no role, the set plays single-player and announces nothing.
 struct GameDialogsParts {
-    WebSocketController *network = nullptr;
+    TwoPlayerLink *network = nullptr;
     // The two-player hero slots: the client's own hero, reset when the server is lost.
-    WebCharactersModel *webCharacters = nullptr;
+    PlayerHeroes *webCharacters = nullptr;
     // The program a client sends the host: `program` when given, else the engine's document.
     QueueEngine *engine = nullptr;
     std::function<QVariant()> program;
@@ -154,7 +154,8 @@ private:
     void showForClient(const QString &name);
     bool isHost() const;
     // Sends to every client in the host role.
-    void announce(const QString &message);
+    // On a host, sends every client the message `message` builds; nothing in the other roles.
+    void announce(const std::function<QString(const TwoPlayerLink &)> &message);
     void sendOwnProgramToHost();
 
     Scheduler *m_scheduler;

@@ -156,6 +156,13 @@ void BlockPopupGlue::requestCreateBlock(BlockItem *block)
         add(BlockEngine::createMovementBlock(d, block->text().isEmpty() ? u"1"_s : block->text()));
 }
 
+void BlockPopupGlue::requestCreateBlock(const QVariantMap &descriptor)
+{
+    const BlockDescriptor d = BlockDescriptor::fromMap(descriptor);
+    if (d.group == u"character"_s)
+        add(BlockEngine::createHeroBlock(d));
+}
+
 void BlockPopupGlue::editEngineBlock(const std::function<void(QVariantMap &block)> &change)
 {
     BlockItem *block = edited();

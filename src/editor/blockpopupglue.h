@@ -51,6 +51,9 @@ public:
     // Adds a block that needs no popup (collect, click, drop, heroes, calls without parameters,
     // the empty block, the moves).
     Q_INVOKABLE void requestCreateBlock(plunio::BlockItem *paletteBlock);
+    // The same for a block the game asks for by its descriptor's record ({name, group,
+    // parentBlockId}): a two-player client's own hero block at the head of its program.
+    void requestCreateBlock(const QVariantMap &descriptor);
 
     // Answers of the value popups.
     Q_INVOKABLE void numberAccepted(const QString &number);

@@ -5,12 +5,13 @@
 #include "editor/blockscontroller.h"
 #include "editor/editorcontroller.h"
 #include "editor/modebar.h"
+#include "editor/openprogram.h"
 #include "editor/palette.h"
 #include "editor/programeditor.h"
 #include "editor/programlistglue.h"
 #include "editor/programstrips.h"
 #include "editor/runningblockdisplay.h"
-#include "network/websocketcontroller.h"
+#include "editor/twoplayerlink.h"
 
 #include <QtCore/QPointer>
 
@@ -26,17 +27,21 @@ CodeEditor::CodeEditor(const CodeEditorParts &parts)
         return editor->getItemData(name).toList().value(1).toString();
     });
     m_strips = std::make_unique<ProgramStrips>();
-    QPointer<WebSocketController> network = parts.network;
+    QPointer<TwoPlayerLink> network = parts.network;
+    // A two-player host's strips show the players' programs, not the one it has open.
+    m_open = std::make_unique<OpenProgram>(parts.editor, parts.blocks, parts.modeBar, *m_strips,
+                                           [network] { return network && network->isServer(); });
     ProgramEditor::Context context{parts.isEditMode, [network] { return network && network->isClient(); }};
-    m_program = std::make_unique<ProgramEditor>(parts.engine, parts.editor, parts.blocks, *m_strips, *m_factory,
-                                                context);
+    m_program = std::make_unique<ProgramEditor>(parts.engine, parts.editor, parts.blocks, *m_strips, *m_open,
+                                                *m_factory, context);
     m_palette = std::make_unique<Palette>(parts.editor, *m_factory, parts.network);
-    m_running = std::make_unique<RunningBlockDisplay>(parts.editor, parts.blocks, *m_strips, parts.modeBar);
+    m_running = std::make_unique<RunningBlockDisplay>(parts.editor, parts.blocks, *m_strips, parts.modeBar, *m_open);
     m_popups = std::make_unique<BlockPopupGlue>(*m_program, parts.editor, parts.blocks, parts.engine, parts.modeBar,
                                                 *m_factory);
     m_lists = std::make_unique<ProgramListGlue>(ProgramListGlue::Parts{parts.engine, parts.editor, parts.blocks,
                                                                        parts.modeBar, *m_strips, *m_program,
-                                                                       parts.tools, parts.restoreStartingProgram});
+                                                                       *m_open, parts.tools,
+                                                                       parts.restoreStartingProgram});
 
     // A block's remove button is answered here, on the engine and on the screen together.
     QObject::connect(&parts.blocks, &BlocksController::removeBlock, m_program.get(),

@@ -14,6 +14,7 @@ class BlockPopupGlue;
 class BlocksController;
 class EditorController;
 class ModeBar;
+class OpenProgram;
 class Palette;
 class ProgramEditor;
 class ProgramListGlue;
@@ -22,7 +23,7 @@ class QueueEngine;
 class RunningBlockDisplay;
 class Style;
 class ToolsModel;
-class WebSocketController;
+class TwoPlayerLink;
 
 // What the code editor is built on.
 struct CodeEditorParts {
@@ -32,7 +33,7 @@ struct CodeEditorParts {
     ModeBar &modeBar;
     const Style *style = nullptr;
     ToolsModel *tools = nullptr;
-    WebSocketController *network = nullptr;
+    TwoPlayerLink *network = nullptr;
     // The gameplay screen is in the level editor's state.
     std::function<bool()> isEditMode;
     // Puts the level's starting program back and rebuilds the editor from it.
@@ -50,6 +51,7 @@ public:
 
     BlockFactory &factory() const { return *m_factory; }
     ProgramStrips &strips() const { return *m_strips; }
+    OpenProgram &openProgram() const { return *m_open; }
     ProgramEditor &program() const { return *m_program; }
     Palette &palette() const { return *m_palette; }
     RunningBlockDisplay &running() const { return *m_running; }
@@ -65,6 +67,7 @@ private:
     ModeBar &m_modeBar;
     std::unique_ptr<BlockFactory> m_factory;
     std::unique_ptr<ProgramStrips> m_strips;
+    std::unique_ptr<OpenProgram> m_open;
     std::unique_ptr<ProgramEditor> m_program;
     std::unique_ptr<Palette> m_palette;
     std::unique_ptr<RunningBlockDisplay> m_running;

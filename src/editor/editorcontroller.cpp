@@ -26,6 +26,10 @@ EditorController::EditorController(QObject *parent)
     , m_eventLists(new BlockListSet(this))
     , m_functionLists(new BlockListSet(this))
 {
+    connect(this, &EditorController::variablesChanged, this, &EditorController::valueNamesChanged);
+    connect(m_functions, &QAbstractItemModel::dataChanged, this, &EditorController::valueNamesChanged);
+    connect(m_functions, &RecordListModel::countChanged, this, &EditorController::valueNamesChanged);
+    connect(m_functions, &QAbstractItemModel::modelReset, this, &EditorController::valueNamesChanged);
 }
 
 EditorController::EditorController(const EditorControllerParts &parts, QObject *parent)
@@ -36,6 +40,11 @@ EditorController::EditorController(const EditorControllerParts &parts, QObject *
     m_texts = parts.texts;
     m_style = parts.style;
     m_blocks = parts.blocks;
+    // The open function's parameters are offered with the variables while it is edited.
+    if (m_blocks) {
+        connect(m_blocks, &BlocksController::codeStateChanged, this, &EditorController::valueNamesChanged);
+        connect(m_blocks, &BlocksController::selectedFunctionIdChanged, this, &EditorController::valueNamesChanged);
+    }
     // Every change of the toolbox (a level load, an eye button) re-announces the categories.
     if (m_tools) {
         connect(m_tools, &ToolsModel::toolsChanged, this, &EditorController::updateCategories);
@@ -132,6 +141,19 @@ QStringList EditorController::availableVariablesToAdd() const
             free << letter;
     }
     return free;
+}
+
+QStringList EditorController::availableValueNames() const
+{
+    QStringList names = m_variables;
+    if (!m_blocks || !m_blocks->isCodeStateFunctions())
+        return names;
+    const QVariantMap row = m_functions->get(functionRowOf(m_blocks->selectedFunctionId()));
+    for (const QString &parameter : row.value(u"mParameters"_s).toString().split(u' ', Qt::SkipEmptyParts)) {
+        if (!names.contains(parameter))
+            names << parameter;
+    }
+    return names;
 }
 
 void EditorController::appendVariable(const QString &variable)

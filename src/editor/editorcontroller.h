@@ -69,6 +69,9 @@ class EditorController : public QObject, public LevelSerializable
     // Variable names in order of creation; the letters still free, alphabetical.
     Q_PROPERTY(QStringList availableVariables READ availableVariables NOTIFY variablesChanged)
     Q_PROPERTY(QStringList availableVariablesToAdd READ availableVariablesToAdd NOTIFY variablesChanged)
+    // The names a block's value may take where the child edits: the variables, and inside a
+    // function also its parameters (which are not variables), in that order.
+    Q_PROPERTY(QStringList availableValueNames READ availableValueNames NOTIFY valueNamesChanged)
     // Items offered by the use popups and the condition popups for the loaded board.
     Q_PROPERTY(QStringList usableInvertoryItems MEMBER m_usableItems NOTIFY itemsChanged)
     Q_PROPERTY(QStringList availableConditionItems MEMBER m_conditionItems NOTIFY itemsChanged)
@@ -126,6 +129,7 @@ public:
 
     QStringList availableVariables() const { return m_variables; }
     QStringList availableVariablesToAdd() const;
+    QStringList availableValueNames() const;
     Q_INVOKABLE void appendVariable(const QString &variable);
     Q_INVOKABLE QString appendFunction(int id, const QVariantList &parameters = {}, const QString &name = {});
     Q_INVOKABLE void appendEvent(int id, const QString &action, const QString &envelope = {},
@@ -202,6 +206,7 @@ signals:
     void isBasicCodeAtLevelChanged();
     void isServerEditModeChanged();
     void variablesChanged();
+    void valueNamesChanged();
     void itemsChanged();
     void categoriesChanged();
     void functionEdited(int fIndex, const QVariant &fParams, const QString &subname);

@@ -2,10 +2,11 @@
 
 #include "board/recordlistmodel.h"
 #include "board/toolsmodel.h"
+#include "editor/blockitem.h"
 #include "editor/blockscontroller.h"
 #include "editor/editorcontroller.h"
 #include "editor/modebarstates.h"
-#include "network/websocketcontroller.h"
+#include "editor/twoplayerlink.h"
 
 #include <QtCore/QAbstractItemModel>
 
@@ -18,11 +19,15 @@ ModeBar::ModeBar(BlocksController &blocks, QObject *parent)
     , m_blocks(blocks)
 {
     m_blocks.setCodeState(m_state);
-    // The start option follows the selected program.
-    connect(&m_blocks, &BlocksController::selectedEventIdChanged, this, &ModeBar::viewChanged);
+    connect(&m_blocks, &BlocksController::selectedBlockChanged, this, &ModeBar::sideButtonsVisibleChanged);
+    // The title and the start option follow the open program.
+    for (auto changed : {&BlocksController::selectedEventIdChanged, &BlocksController::selectedFunctionIdChanged}) {
+        connect(&m_blocks, changed, this, &ModeBar::selectionChanged);
+        connect(&m_blocks, changed, this, &ModeBar::viewChanged);
+    }
 }
 
-void ModeBar::setSources(ToolsModel *tools, EditorController *editor, WebSocketController *network)
+void ModeBar::setSources(ToolsModel *tools, EditorController *editor, TwoPlayerLink *network)
 {
     m_tools = tools;
     m_editor = editor;
@@ -35,14 +40,19 @@ void ModeBar::setSources(ToolsModel *tools, EditorController *editor, WebSocketC
         connect(editor->events(), &QAbstractItemModel::dataChanged, this, &ModeBar::viewChanged);
         connect(editor->events(), &RecordListModel::countChanged, this, &ModeBar::viewChanged);
         connect(editor->functions(), &QAbstractItemModel::dataChanged, this, &ModeBar::viewChanged);
+        connect(editor->functions(), &RecordListModel::countChanged, this, &ModeBar::viewChanged);
+        connect(editor->events(), &RecordListModel::countChanged, this, &ModeBar::selectionChanged);
+        connect(editor->functions(), &RecordListModel::countChanged, this, &ModeBar::selectionChanged);
     }
     if (network) {
-        connect(network, &WebSocketController::multiModeChanged, this, &ModeBar::viewChanged);
-        connect(network, &WebSocketController::typeChanged, this, &ModeBar::networkButtonsChanged);
-        connect(network, &WebSocketController::serverDownloadCodeChanged, this, &ModeBar::networkButtonsChanged);
+        connect(network, &TwoPlayerLink::multiModeChanged, this, &ModeBar::viewChanged);
+        connect(network, &TwoPlayerLink::typeChanged, this, &ModeBar::networkButtonsChanged);
+        connect(network, &TwoPlayerLink::typeChanged, this, &ModeBar::sideButtonsVisibleChanged);
+        connect(network, &TwoPlayerLink::serverDownloadCodeChanged, this, &ModeBar::networkButtonsChanged);
     }
     emit viewChanged();
     emit networkButtonsChanged();
+    emit sideButtonsVisibleChanged();
 }
 
 const ModeBarState &ModeBar::current() const
@@ -85,13 +95,36 @@ void ModeBar::setCodeSended(bool sent)
     emit networkButtonsChanged();
 }
 
-void ModeBar::setSelectedEventNumber(const QString &number)
+QString ModeBar::selectedEventNumber() const
 {
-    if (number == m_eventNumber)
+    const int row = m_editor ? m_editor->eventRowOf(m_blocks.selectedEventId()) : -1;
+    return m_numbered && row >= 0 ? QString::number(row + 1) : QString();
+}
+
+void ModeBar::setEventNumbered(bool on)
+{
+    if (on == m_numbered)
         return;
-    m_eventNumber = number;
+    m_numbered = on;
     emit selectionChanged();
     emit viewChanged();
+}
+
+QString ModeBar::selectedFunctionSubname() const
+{
+    return m_editor ? m_editor->functions()->get(selectedFunctionIndex()).value(u"mSubname"_s).toString() : QString();
+}
+
+int ModeBar::selectedFunctionIndex() const
+{
+    return m_editor ? m_editor->functionRowOf(m_blocks.selectedFunctionId()) : -1;
+}
+
+void ModeBar::newLevel()
+{
+    setEventNumbered(false);
+    setFunctionOpenedFromList(false);
+    switchStateTo(u"STATE_EVENT"_s);
 }
 
 void ModeBar::setFunctionOpenedFromList(bool on)
@@ -99,14 +132,6 @@ void ModeBar::setFunctionOpenedFromList(bool on)
     if (on == m_fromList)
         return;
     m_fromList = on;
-    emit selectionChanged();
-    emit viewChanged();
-}
-
-void ModeBar::setSelectedFunction(const QString &name, int index)
-{
-    m_functionName = name;
-    m_functionIndex = index;
     emit selectionChanged();
     emit viewChanged();
 }
@@ -131,7 +156,7 @@ bool ModeBar::multiMode() const
 
 int ModeBar::selectedFunctionId() const
 {
-    return m_editor ? m_editor->functions()->get(m_functionIndex).value(u"mId"_s, -1).toInt() : -1;
+    return selectedFunctionIndex() >= 0 ? m_blocks.selectedFunctionId() : -1;
 }
 
 QString ModeBar::titleKey() const { return current().titleKey; }
@@ -139,8 +164,8 @@ QString ModeBar::titleKey() const { return current().titleKey; }
 QString ModeBar::titleSuffix() const
 {
     if (current().titleWithEvent)
-        return m_eventNumber;
-    return current().titleWithFunction ? m_functionName : QString();
+        return selectedEventNumber();
+    return current().titleWithFunction ? selectedFunctionSubname() : QString();
 }
 
 QString ModeBar::background() const { return current().background; }
@@ -178,9 +203,17 @@ QString ModeBar::startOptionKey() const
 bool ModeBar::placementGroupVisible() const { return current().placementGroup; }
 bool ModeBar::functionControlsVisible() const { return current().functionControls; }
 
+bool ModeBar::sideButtonsVisible() const
+{
+    const BlockItem *selected = m_blocks.selectedItem();
+    if (!selected)
+        return false;
+    return !(m_network && m_network->isClient() && selected->group() == u"character"_s);
+}
+
 QString ModeBar::functionParameters() const
 {
-    return m_editor ? m_editor->functions()->get(m_functionIndex).value(u"mParameters"_s).toString() : QString();
+    return m_editor ? m_editor->functions()->get(selectedFunctionIndex()).value(u"mParameters"_s).toString() : QString();
 }
 
 bool ModeBar::parametersAllowed() const
@@ -242,13 +275,13 @@ void ModeBar::switchClicked()
 void ModeBar::removeFunctionClicked()
 {
     if (functionControlsVisible())
-        emit btnRemoveFunctionClicked(m_functionIndex, selectedFunctionId());
+        emit btnRemoveFunctionClicked(selectedFunctionIndex(), selectedFunctionId());
 }
 
 void ModeBar::editParametersClicked()
 {
     if (functionControlsVisible() && parametersAllowed())
-        emit btnEditFunctionParams(m_functionIndex, selectedFunctionId());
+        emit btnEditFunctionParams(selectedFunctionIndex(), selectedFunctionId());
 }
 
 void ModeBar::repairAccepted()

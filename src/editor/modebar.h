@@ -9,7 +9,7 @@ namespace plunio {
 class BlocksController;
 class EditorController;
 class ToolsModel;
-class WebSocketController;
+class TwoPlayerLink;
 struct ModeBarState;
 
 // The mode bar's state: which of the six views the code area shows ("STATE_EVENT",
@@ -25,11 +25,12 @@ class ModeBar : public QObject
     Q_PROPERTY(QString lastState READ lastState NOTIFY lastStateChanged)
     // Two-player client: the program has been sent to the host.
     Q_PROPERTY(bool codeSended READ codeSended WRITE setCodeSended NOTIFY codeSendedChanged)
-    // The number shown after "Program" (set when a program is opened from the list).
-    Q_PROPERTY(QString selectedEventNumber READ selectedEventNumber WRITE setSelectedEventNumber NOTIFY selectionChanged)
+    // The number shown after "Program": the open program's row + 1, once the child has opened
+    // a program from the list on this level (empty before).
+    Q_PROPERTY(QString selectedEventNumber READ selectedEventNumber NOTIFY selectionChanged)
     // The function view was opened from the function list (its back arrow is then shown).
     Q_PROPERTY(bool functionOpenedFromList READ functionOpenedFromList WRITE setFunctionOpenedFromList NOTIFY selectionChanged)
-    // The function shown in "STATE_FUNCTION": its name and its row (-1: none).
+    // The function of the selection's selectedFunctionId: its name and its row (-1: none).
     Q_PROPERTY(QString selectedFunctionSubname READ selectedFunctionSubname NOTIFY selectionChanged)
     Q_PROPERTY(int selectedFunctionIndex READ selectedFunctionIndex NOTIFY selectionChanged)
 
@@ -46,6 +47,9 @@ class ModeBar : public QObject
     // The start option's text key ("startOption1" ...), empty for none.
     Q_PROPERTY(QString startOptionKey READ startOptionKey NOTIFY viewChanged)
     Q_PROPERTY(bool placementGroupVisible READ placementGroupVisible NOTIFY viewChanged)
+    // The placement group's before and after buttons: shown while a block is selected, but not
+    // for a two-player client's own hero block, which nothing may be put before.
+    Q_PROPERTY(bool sideButtonsVisible READ sideButtonsVisible NOTIFY sideButtonsVisibleChanged)
     Q_PROPERTY(bool functionControlsVisible READ functionControlsVisible NOTIFY viewChanged)
     Q_PROPERTY(QString functionParameters READ functionParameters NOTIFY viewChanged)
     Q_PROPERTY(bool parametersAllowed READ parametersAllowed NOTIFY viewChanged)
@@ -70,20 +74,22 @@ public:
     explicit ModeBar(BlocksController &blocks, QObject *parent = nullptr);
     // The toolbox (event and function categories, parameters), the lists (start option,
     // parameters) and the network role; each may be null.
-    void setSources(ToolsModel *tools, EditorController *editor, WebSocketController *network);
+    void setSources(ToolsModel *tools, EditorController *editor, TwoPlayerLink *network);
 
     QString state() const { return m_state; }
     void setState(const QString &state);
     QString lastState() const { return m_lastState; }
     bool codeSended() const { return m_codeSended; }
     void setCodeSended(bool sent);
-    QString selectedEventNumber() const { return m_eventNumber; }
-    void setSelectedEventNumber(const QString &number);
+    QString selectedEventNumber() const;
+    // The title numbers the open program (after the child opened one from the list).
+    void setEventNumbered(bool on);
     bool functionOpenedFromList() const { return m_fromList; }
     void setFunctionOpenedFromList(bool on);
-    QString selectedFunctionSubname() const { return m_functionName; }
-    int selectedFunctionIndex() const { return m_functionIndex; }
-    void setSelectedFunction(const QString &name, int index);
+    QString selectedFunctionSubname() const;
+    int selectedFunctionIndex() const;
+    // A new level: the program view, no number in the title, no function opened from the list.
+    void newLevel();
 
     QString titleKey() const;
     QString titleSuffix() const;
@@ -96,6 +102,7 @@ public:
     bool startGroupVisible() const;
     QString startOptionKey() const;
     bool placementGroupVisible() const;
+    bool sideButtonsVisible() const;
     bool functionControlsVisible() const;
     QString functionParameters() const;
     bool parametersAllowed() const;
@@ -137,6 +144,7 @@ signals:
     void selectionChanged();
     void repairVisibleChanged();
     void networkButtonsChanged();
+    void sideButtonsVisibleChanged();
     void btnBackClicked();
     void btnAddFunctionClicked(bool switchState);
     void btnAddEventClicked();
@@ -159,14 +167,12 @@ private:
     BlocksController &m_blocks;
     QPointer<ToolsModel> m_tools;
     QPointer<EditorController> m_editor;
-    QPointer<WebSocketController> m_network;
+    QPointer<TwoPlayerLink> m_network;
     QString m_state = QStringLiteral("STATE_EVENT");
     QString m_lastState;
     bool m_codeSended = false;
-    QString m_eventNumber;
+    bool m_numbered = false;
     bool m_fromList = false;
-    QString m_functionName;
-    int m_functionIndex = -1;
     bool m_repairVisible = false;
 };
 

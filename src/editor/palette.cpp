@@ -4,7 +4,7 @@
 #include "editor/blockfactory.h"
 #include "editor/blockitem.h"
 #include "editor/editorcontroller.h"
-#include "network/websocketcontroller.h"
+#include "editor/twoplayerlink.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,7 +41,7 @@ const QHash<QString, QString> &tutorialNames()
 
 } // namespace
 
-Palette::Palette(EditorController &editor, const BlockFactory &factory, WebSocketController *network, QObject *parent)
+Palette::Palette(EditorController &editor, const BlockFactory &factory, TwoPlayerLink *network, QObject *parent)
     : QObject(parent)
     , m_editor(editor)
     , m_factory(factory)
@@ -79,7 +79,7 @@ Palette::Palette(EditorController &editor, const BlockFactory &factory, WebSocke
     connect(&m_editor, &EditorController::functionEdited, this, &Palette::rebuildFunctions);
     connect(&m_editor, &EditorController::categoriesChanged, this, &Palette::followToolbox);
     if (m_network)
-        connect(m_network, &WebSocketController::multiModeChanged, this, &Palette::followToolbox);
+        connect(m_network, &TwoPlayerLink::multiModeChanged, this, &Palette::followToolbox);
     rebuildFunctions();
     rebuildVariables();
     followFlags();
@@ -105,8 +105,12 @@ void Palette::setEditMode(bool on)
     m_editMode = on;
     followFlags();
     emit stateChanged();
+    // Entering the editor opens the moves with every block; leaving it filters the row again,
+    // so play never shows a block the level's toolbox switches off.
     if (on)
         clear(u"move"_s);
+    else
+        refresh();
 }
 
 namespace {
@@ -181,7 +185,7 @@ void Palette::setFunctionEditView(bool on)
     m_functionView = on;
     emit stateChanged();
     if (m_category == u"function"_s)
-        show(m_category, categoryBlocks(m_category));
+        refresh();
 }
 
 void Palette::setCanUserAddHeroBlocks(bool on)
@@ -215,7 +219,7 @@ void Palette::rebuildFunctions()
         m_functions << block;
     }
     if (m_category == u"function"_s)
-        show(m_category, categoryBlocks(m_category));
+        refresh();
 }
 
 void Palette::rebuildVariables()
@@ -229,7 +233,7 @@ void Palette::rebuildVariables()
         m_variables << block;
     }
     if (m_category == u"variable"_s)
-        show(m_category, categoryBlocks(m_category));
+        refresh();
 }
 
 QList<BlockItem *> Palette::categoryBlocks(const QString &category) const
@@ -265,10 +269,14 @@ QStringList Palette::shownCategories() const
     return shown;
 }
 
-QList<BlockItem *> Palette::filtered(const QString &category) const
+QList<BlockItem *> Palette::offered(const QString &category) const
 {
     const QList<BlockItem *> all = categoryBlocks(category);
-    if (m_editMode || category == u"function"_s || category == u"variable"_s || category == u"other"_s)
+    if (m_editMode)
+        return all;
+    if (!isCategoryShown(category))
+        return {};
+    if (category == u"function"_s || category == u"variable"_s)
         return all;
     QList<BlockItem *> list;
     if (category == u"action"_s) {
@@ -291,27 +299,27 @@ void Palette::pressCategory(const QString &category)
     // The heroes button changes nothing while heroes may not be added (the function views).
     if (category == u"hero"_s && !m_heroes)
         return;
-    show(category, filtered(category));
+    show(category);
 }
 
 void Palette::clear(const QString &category)
 {
-    if (viewWithoutCategory()) {
-        show(u"move"_s, twoPlayerRow());
-        return;
-    }
-    const QString shown = category == u"function"_s ? category : category == u"variables"_s ? u"variable"_s : u"move"_s;
-    show(shown, categoryBlocks(shown));
+    show(category == u"function"_s ? category : category == u"variables"_s ? u"variable"_s : u"move"_s);
+}
+
+void Palette::refresh()
+{
+    const bool gone = !m_editMode && !viewWithoutCategory() && !isCategoryShown(m_category);
+    show(gone ? u"move"_s : m_category);
 }
 
 void Palette::followToolbox()
 {
     followFlags();
     emit stateChanged();
-    // The two-player row is drawn from the level's toolbox, which a level's load changes after
-    // the gameplay screen has cleared the palette; without this the row kept the last level's blocks.
-    if (viewWithoutCategory())
-        show(u"move"_s, twoPlayerRow());
+    // A level's toolbox arrives after the gameplay screen has cleared the palette: the row is
+    // filtered again, or it would offer the last level's blocks (or the whole category).
+    refresh();
 }
 
 QList<BlockItem *> Palette::twoPlayerRow() const
@@ -350,10 +358,13 @@ BlockItem *Palette::block(const QString &name) const
     return nullptr;
 }
 
-void Palette::show(const QString &category, const QList<BlockItem *> &blocks)
+void Palette::show(const QString &category)
 {
-    m_category = category;
+    // The two-player row has no categories; it stands where the moves would.
+    const bool twoPlayer = viewWithoutCategory();
+    m_category = twoPlayer ? u"move"_s : category;
     m_row.clear();
+    const QList<BlockItem *> blocks = twoPlayer ? twoPlayerRow() : offered(category);
     for (BlockItem *block : blocks)
         m_row << block;
     emit rowChanged();

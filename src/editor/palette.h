@@ -11,14 +11,16 @@ namespace plunio {
 class BlockFactory;
 class BlockItem;
 class EditorController;
-class WebSocketController;
+class TwoPlayerLink;
 
 // The block palette (`BlocksToolbar`): the category buttons and the row of the chosen
-// category's blocks, filtered by the level's toolbox (the editor controller's category
-// records). Its blocks are made once and shared by every row that shows them; the function
-// and variable categories follow the function and variable lists. In the level editor's state
-// every category and block is shown, "Other" included, and the eyes of the categories and of
-// the hero, move, action, loop and condition blocks switch them on and off in the toolbox.
+// category's blocks. Whatever opens a category (a button, the mode bar's and the level load's
+// clear, the toolbox of a newly loaded level) shows only what the level's toolbox offers; the
+// level editor's state (setEditMode) is the one place that switches this filter off. Its
+// blocks are made once and shared by every row that shows them; the function and variable
+// categories follow the function and variable lists. In the level editor's state every
+// category and block is shown, "Other" included, and the eyes of the categories and of the
+// hero, move, action, loop and condition blocks switch them on and off in the toolbox.
 class Palette : public QObject
 {
     Q_OBJECT
@@ -27,7 +29,8 @@ class Palette : public QObject
     Q_PROPERTY(QString category READ category NOTIFY rowChanged)
     // The blocks the row shows now (BlockItem objects).
     Q_PROPERTY(QList<QObject *> blocks READ blocks NOTIFY rowChanged)
-    // The level editor's state: every category and block shown, with eye buttons.
+    // The level editor's state: every category and block shown, with eye buttons; the
+    // toolbox's filter is off while it is on.
     Q_PROPERTY(bool isInEditMode READ isInEditMode WRITE setEditMode NOTIFY stateChanged)
     // The function view: function blocks without their edit control, no add-function block.
     Q_PROPERTY(bool isInFunctionEditView READ isInFunctionEditView WRITE setFunctionEditView NOTIFY stateChanged)
@@ -43,7 +46,7 @@ class Palette : public QObject
     // categories' eyes show; "other" is never among them.
     Q_PROPERTY(QStringList playCategories READ playCategories NOTIFY stateChanged)
 public:
-    Palette(EditorController &editor, const BlockFactory &factory, WebSocketController *network = nullptr,
+    Palette(EditorController &editor, const BlockFactory &factory, TwoPlayerLink *network = nullptr,
             QObject *parent = nullptr);
     ~Palette() override;
 
@@ -68,10 +71,13 @@ public:
     // editor's state, and nothing for "other", the functions and the variables.
     Q_INVOKABLE void toggleCategory(const QString &category);
     Q_INVOKABLE void toggleBlock(QObject *block);
-    // A category button was pressed: its blocks, filtered by the toolbox.
+    // A category button was pressed: its blocks that the toolbox offers.
     Q_INVOKABLE void pressCategory(const QString &category);
-    // Opens "move", "function" or "variables" (any other text: "move") unfiltered.
+    // Opens "move", "function" or "variables" (any other text: "move"), filtered like a press.
     Q_INVOKABLE void clear(const QString &category);
+    // The blocks of a category that the row may show: outside the editor's state only those the
+    // level's toolbox offers (none of a category it switches off), in the editor's state all.
+    QList<BlockItem *> offered(const QString &category) const;
     // Every block of a category, in palette order.
     QList<BlockItem *> categoryBlocks(const QString &category) const;
     // The palette block of a name (the first one), for the tests and the tutorial.
@@ -82,19 +88,22 @@ signals:
     void stateChanged();
 
 private:
-    void show(const QString &category, const QList<BlockItem *> &blocks);
+    // Shows a category's offered blocks (the two-player row in a two-player role).
+    void show(const QString &category);
+    // Shows the checked category again, as the toolbox and the state now offer it; a category
+    // the toolbox no longer shows gives way to "move".
+    void refresh();
     void rebuildFunctions();
     void rebuildVariables();
-    QList<BlockItem *> filtered(const QString &category) const;
     QList<BlockItem *> twoPlayerRow() const;
-    // The toolbox or the network role changed: the buttons follow, and so does the two-player row.
+    // The toolbox or the network role changed: the buttons and the row follow.
     void followToolbox();
     // The blocks' eyes follow the toolbox's flags and the editor's state.
     void followFlags();
 
     EditorController &m_editor;
     const BlockFactory &m_factory;
-    QPointer<WebSocketController> m_network;
+    QPointer<TwoPlayerLink> m_network;
     QHash<QString, QList<BlockItem *>> m_fixed;
     QList<BlockItem *> m_functions;
     QList<BlockItem *> m_variables;

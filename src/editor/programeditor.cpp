@@ -8,6 +8,7 @@
 #include "editor/blockscontroller.h"
 #include "editor/blocktranslator.h"
 #include "editor/editorcontroller.h"
+#include "editor/openprogram.h"
 #include "editor/programstrips.h"
 #include "engine/eventtypes.h"
 #include "engine/queueengine.h"
@@ -35,12 +36,14 @@ bool isFunctionDefinition(const EngineBlock &b)
 } // namespace
 
 ProgramEditor::ProgramEditor(QueueEngine &engine, EditorController &editor, BlocksController &blocks,
-                             ProgramStrips &strips, const BlockFactory &factory, Context context, QObject *parent)
+                             ProgramStrips &strips, OpenProgram &open, const BlockFactory &factory, Context context,
+                             QObject *parent)
     : QObject(parent)
     , m_engine(engine)
     , m_editor(editor)
     , m_blocks(blocks)
     , m_strips(strips)
+    , m_open(open)
     , m_factory(factory)
     , m_context(std::move(context))
 {
@@ -52,16 +55,12 @@ ProgramEditor::ProgramEditor(QueueEngine &engine, EditorController &editor, Bloc
 
 BlockList *ProgramEditor::editedList() const
 {
-    if (m_blocks.isCodeStateFunctions()) {
-        const int row = m_editor.functionRowOf(m_blocks.selectedFunctionId());
-        return m_editor.functionLists()->list(row);
-    }
-    return m_editor.eventLists()->list(m_editor.eventRowOf(m_blocks.selectedEventId()));
+    return m_open.list();
 }
 
 int ProgramEditor::editedContainer() const
 {
-    if (m_blocks.isCodeStateFunctions())
+    if (m_open.isFunction())
         return m_blocks.selectedFunctionId();
     const EventLoop *loop = m_engine.program().eventLoop(m_blocks.selectedEventId());
     return loop ? loop->events.value(0, -1) : -1;

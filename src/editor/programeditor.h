@@ -16,6 +16,7 @@ class BlockItem;
 class BlockList;
 class BlocksController;
 class EditorController;
+class OpenProgram;
 class ProgramStrips;
 class QueueEngine;
 
@@ -38,7 +39,7 @@ public:
     };
 
     ProgramEditor(QueueEngine &engine, EditorController &editor, BlocksController &blocks, ProgramStrips &strips,
-                  const BlockFactory &factory, Context context = {}, QObject *parent = nullptr);
+                  OpenProgram &open, const BlockFactory &factory, Context context = {}, QObject *parent = nullptr);
 
     // Adds the block of a finished descriptor next to the selection and selects it (a loop or a
     // condition: its slot). A move onto the same move raises that move's count instead (up to
@@ -62,7 +63,8 @@ public:
     static BlockItem *findBlock(int id, const BlockList *list);
     // The same in every event and function list.
     BlockItem *findAnywhere(int id) const;
-    // The list of the event or function being edited, and its engine container.
+    // The list of the open event or function (the one the main strip shows), and its engine
+    // container.
     BlockList *editedList() const;
     int editedContainer() const;
     // The hero that the blocks at the selection act for: the last hero block before it in the
@@ -94,6 +96,7 @@ private:
     EditorController &m_editor;
     BlocksController &m_blocks;
     ProgramStrips &m_strips;
+    OpenProgram &m_open;
     const BlockFactory &m_factory;
     Context m_context;
 };

@@ -6,6 +6,7 @@
 #include "editor/blockscontroller.h"
 #include "editor/editorcontroller.h"
 #include "editor/modebar.h"
+#include "editor/openprogram.h"
 #include "editor/programeditor.h"
 #include "editor/programstrips.h"
 #include "engine/queueengine.h"
@@ -25,52 +26,47 @@ bool ProgramListGlue::parametersAllowed() const
     return m_parts.tools && m_parts.tools->isParamsInFunctionIsAvailable();
 }
 
-void ProgramListGlue::showEvent(int row)
-{
-    m_parts.program.unselect();
-    m_parts.strips.setBlocksModel(m_parts.editor.eventLists()->list(row));
-}
-
 void ProgramListGlue::openEvent(int row, bool fromPreview)
 {
-    const QVariantMap event = m_parts.editor.events()->get(row);
-    if (event.isEmpty())
+    if (m_parts.editor.events()->get(row).isEmpty())
         return;
-    m_parts.blocks.setSelectedEventId(event.value(u"mId"_s).toInt());
-    m_parts.modeBar.switchStateTo(u"STATE_EVENT"_s);
-    showEvent(row);
+    m_parts.program.unselect();
+    m_parts.open.openEvent(row);
+    // The list numbers its programs; the title does so from now on.
     if (!fromPreview)
-        m_parts.modeBar.setSelectedEventNumber(QString::number(row + 1));
+        m_parts.modeBar.setEventNumbered(true);
 }
 
 void ProgramListGlue::openFunction(int row, bool fromPreview)
 {
-    const QVariantMap function = m_parts.editor.functions()->get(row);
-    if (function.isEmpty())
+    if (m_parts.editor.functions()->get(row).isEmpty())
         return;
     if (!fromPreview)
         m_parts.modeBar.setFunctionOpenedFromList(true);
-    m_parts.blocks.setSelectedFunctionId(function.value(u"mId"_s).toInt());
-    m_parts.modeBar.switchStateTo(u"STATE_FUNCTION"_s);
     m_parts.program.unselect();
-    m_parts.strips.setBlocksModel(m_parts.editor.functionLists()->list(row));
-    m_parts.modeBar.setSelectedFunction(function.value(u"mSubname"_s).toString(), row);
+    m_parts.open.openFunction(row);
 }
 
 void ProgramListGlue::processEditFunctionFromToolbar(int funcId, const QString &name, int index)
 {
-    m_parts.blocks.setSelectedFunctionId(funcId);
-    m_parts.modeBar.switchStateTo(u"STATE_FUNCTION"_s);
+    Q_UNUSED(name);
+    // The function of that id, wherever its row now stands.
+    const int row = m_parts.editor.functionRowOf(funcId);
     m_parts.program.unselect();
-    m_parts.strips.setBlocksModel(m_parts.editor.functionLists()->list(index));
-    m_parts.modeBar.setSelectedFunction(name, index);
+    m_parts.open.openFunction(row >= 0 ? row : index);
 }
 
 void ProgramListGlue::backToSelectedEvent()
 {
-    const int row = m_parts.editor.eventRowOf(m_parts.blocks.selectedEventId());
-    // With no row of that id the first program is shown.
-    showEvent(row >= 0 ? row : 0);
+    m_parts.program.unselect();
+    // With no row of that id the first program is the selected one.
+    int row = m_parts.editor.eventRowOf(m_parts.blocks.selectedEventId());
+    if (row < 0 && m_parts.editor.events()->count() > 0) {
+        row = 0;
+        m_parts.blocks.setSelectedEventId(m_parts.editor.events()->get(0).value(u"mId"_s).toInt());
+    }
+    // The mode bar stays where its button took it; the strip holds the selected program.
+    m_parts.strips.setBlocksModel(m_parts.editor.eventLists()->list(row));
 }
 
 void ProgramListGlue::addFunctionClicked(bool switchState)
@@ -156,18 +152,18 @@ void ProgramListGlue::deleteEventAccepted(int index, int eventId)
     const bool shown = m_parts.strips.blocksModel() == m_parts.editor.eventLists()->list(index);
     m_parts.editor.removeEventRow(index);
     m_parts.engine.deleteEvent(eventId);
-    // The selection and the main strip move to a program that still exists.
+    // The open program moves to one that still exists, without leaving the list it is shown in.
     if (eventId == m_parts.blocks.selectedEventId() || shown) {
         const QVariantMap first = m_parts.editor.events()->get(0);
-        m_parts.blocks.setSelectedEventId(first.isEmpty() ? -1 : first.value(u"mId"_s).toInt());
         m_parts.program.unselect();
-        m_parts.strips.setBlocksModel(m_parts.editor.eventLists()->list(0));
+        m_parts.blocks.setSelectedEventId(first.isEmpty() ? -1 : first.value(u"mId"_s).toInt());
     }
 }
 
 void ProgramListGlue::emptyBlockRejected()
 {
-    m_parts.strips.setBlocksModel(m_parts.editor.eventLists()->list(0));
+    m_parts.program.unselect();
+    m_parts.open.openEvent(0);
 }
 
 void ProgramListGlue::eventChosen(const QString &action, int index)

@@ -12,6 +12,7 @@ namespace plunio {
 class BlocksController;
 class EditorController;
 class ModeBar;
+class OpenProgram;
 class ProgramEditor;
 class ProgramStrips;
 class QueueEngine;
@@ -33,6 +34,8 @@ public:
         ModeBar &modeBar;
         ProgramStrips &strips;
         ProgramEditor &program;
+        // The program the code area has open (what the main strip shows).
+        OpenProgram &open;
         // The level's toolbox: whether functions take parameters (null: they do not).
         ToolsModel *tools = nullptr;
         // Puts the level's starting program back into the engine and rebuilds the editor.
@@ -87,7 +90,6 @@ signals:
 
 private:
     bool parametersAllowed() const;
-    void showEvent(int row);
 
     Parts m_parts;
 };

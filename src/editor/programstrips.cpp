@@ -1,6 +1,7 @@
 #include "editor/programstrips.h"
 
 #include "editor/blocklist.h"
+#include "editor/stripscroll.h"
 
 namespace plunio {
 
@@ -58,6 +59,13 @@ void ProgramStrips::setServerClickPlayButton(bool on)
 {
     for (PlayerStrip &p : m_players)
         p.setServerClickPlayButton(on);
+}
+
+double ProgramStrips::scrollToShow(double contentX, double viewWidth, double contentWidth, double left, double width,
+                                   double margin, bool lead) const
+{
+    return stripScrollToShow(contentX, viewWidth, contentWidth, left, width, lead ? margin : 0, lead ? 0 : margin,
+                             lead);
 }
 
 } // namespace plunio

@@ -43,6 +43,11 @@ public:
     // Both players' strips show their real blocks (Play) or blank ones (a host's new level).
     void setServerClickPlayButton(bool on);
 
+    // Where a strip scrolls to show a block (stripScrollToShow): a new block with `margin`
+    // after it, a running block (`lead`) with `margin` before it.
+    Q_INVOKABLE double scrollToShow(double contentX, double viewWidth, double contentWidth, double left, double width,
+                                    double margin, bool lead) const;
+
 signals:
     void blocksModelChanged();
     void blocksModel1Changed();

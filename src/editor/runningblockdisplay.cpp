@@ -6,6 +6,7 @@
 #include "editor/blockscontroller.h"
 #include "editor/editorcontroller.h"
 #include "editor/modebar.h"
+#include "editor/openprogram.h"
 #include "editor/programeditor.h"
 #include "editor/programstrips.h"
 #include "engine/recordtypes.h"
@@ -21,12 +22,13 @@ constexpr int kStrips = 3;
 } // namespace
 
 RunningBlockDisplay::RunningBlockDisplay(EditorController &editor, BlocksController &blocks, ProgramStrips &strips,
-                                         ModeBar &modeBar, QObject *parent)
+                                         ModeBar &modeBar, OpenProgram &open, QObject *parent)
     : QObject(parent)
     , m_editor(editor)
     , m_blocks(blocks)
     , m_strips(strips)
     , m_modeBar(modeBar)
+    , m_open(open)
 {
 }
 
@@ -83,12 +85,22 @@ void RunningBlockDisplay::accid(int id)
 
 void RunningBlockDisplay::startFunction(const QString &name)
 {
+    // The main strip follows the call by opening the function, so that what it shows, the mode
+    // bar's title and the program edited after the run stay one.
     auto *list = qobject_cast<BlockList *>(m_editor.getModelOfFunctionWithName(name).value<QObject *>());
-    m_modeBar.switchStateTo(u"STATE_FUNCTION"_s);
-    if (m_prevModel.contains(list) && list)
+    if (list && m_prevModel.contains(list)) {
+        // Called again from a call it made: the strip stays on the call being shown.
+        m_open.openList(m_strips.blocksModel());
         return;
+    }
     m_prevModel.append(m_strips.blocksModel());
-    m_strips.setBlocksModel(list);
+    if (list) {
+        m_open.openList(list);
+        return;
+    }
+    // A function no row has: the function view without a program until the call ends.
+    m_blocks.setSelectedFunctionId(-1);
+    m_modeBar.switchStateTo(u"STATE_FUNCTION"_s);
 }
 
 void RunningBlockDisplay::endFunction()
@@ -96,11 +108,10 @@ void RunningBlockDisplay::endFunction()
     if (!m_prevModel.isEmpty())
         m_prevModel.removeLast();
     if (!m_prevModel.isEmpty()) {
-        m_strips.setBlocksModel(m_prevModel.last());
+        m_open.openList(m_prevModel.last());
         return;
     }
-    m_strips.setBlocksModel(m_editor.eventLists()->list(0));
-    m_modeBar.switchStateTo(u"STATE_EVENT"_s);
+    m_open.openEvent(0);
 }
 
 BlockList *RunningBlockDisplay::eventList(int eventId) const
@@ -136,7 +147,11 @@ void RunningBlockDisplay::startEvent(int id)
         return;
     for (int strip = 0; strip < kStrips; ++strip) {
         if (m_strips.strip(strip) == endedList) {
-            m_strips.setStrip(strip, startedList);
+            // The main strip shows the open program: the started event is opened in it.
+            if (strip == 0)
+                m_open.openList(startedList);
+            else
+                m_strips.setStrip(strip, startedList);
             return;
         }
     }

@@ -11,6 +11,7 @@ class BlockList;
 class BlocksController;
 class EditorController;
 class ModeBar;
+class OpenProgram;
 class ProgramStrips;
 
 // The running-block display: during a run each engine record passes here (after the outcome
@@ -24,7 +25,7 @@ class RunningBlockDisplay : public QObject
     Q_PROPERTY(int finishedEventCount READ finishedEventCount NOTIFY finishedEventCountChanged)
 public:
     RunningBlockDisplay(EditorController &editor, BlocksController &blocks, ProgramStrips &strips, ModeBar &modeBar,
-                        QObject *parent = nullptr);
+                        OpenProgram &open, QObject *parent = nullptr);
 
     // One record of the run ({type, id} or {type, name}); other types are ignored.
     void handle(const QVariantMap &record);
@@ -50,6 +51,7 @@ private:
     BlocksController &m_blocks;
     ProgramStrips &m_strips;
     ModeBar &m_modeBar;
+    OpenProgram &m_open;
     QList<QPointer<BlockList>> m_prevModel;
     int m_finishedEventCount = 0;
 };

@@ -16,24 +16,24 @@
 #include "characters/hero.h"
 #include "characters/heroenvironment.h"
 #include "dialogs/rundialogs.h"
-#include "engine/engineblock.h"
-#include "engine/queueengine.h"
-#include "engine/scheduler.h"
 #include "editor/blockscontroller.h"
-#include "editor/codeeditor.h"
-#include "editor/programeditor.h"
-#include "editor/programlistglue.h"
 #include "editor/blocktranslator.h"
+#include "editor/codeeditor.h"
 #include "editor/editorcontroller.h"
 #include "editor/modebar.h"
 #include "editor/playercontroller.h"
+#include "editor/programeditor.h"
+#include "editor/programlistglue.h"
+#include "editor/twoplayerlink.h"
+#include "engine/engineblock.h"
+#include "engine/queueengine.h"
+#include "engine/scheduler.h"
 #include "game/enginecodeowner.h"
 #include "game/gamerecords.h"
-#include "game/programmerge.h"
 #include "game/hostservices.h"
 #include "game/playfield.h"
+#include "game/programmerge.h"
 #include "game/steprunner.h"
-#include "network/websocketcontroller.h"
 #include "screens/navigation.h"
 
 #include <QtCore/QJsonArray>
@@ -60,7 +60,7 @@ void Game::initBlocks(bool secondList)
         // After a merge the loaded lists must describe the merged program.
         engine->deserialize(QVariant(engine->serialize().toVariantMap()));
     }
-    WebSocketController *network = m_parts.network;
+    TwoPlayerLink *network = m_parts.network;
     const bool received = isClient() && network->codeFromServerReceived();
     if (received && !m_codeFromServer.isEmpty()) {
         const QString error = engine->deserialize(QVariant(m_codeFromServer));
@@ -156,9 +156,9 @@ void Game::rebuildRows(const QVariantList &blocks, const QVariantList &events, b
         m_parts.code->program().rebuild(blocks, events, removable);
 }
 
-QVariantMap Game::mergeCodes(const QStringList &texts)
+QVariantMap Game::mergeCodes(const QStringList &texts, QString *error)
 {
-    return mergePrograms(texts);
+    return mergePrograms(texts, error);
 }
 
 } // namespace plunio

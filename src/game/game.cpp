@@ -16,21 +16,21 @@
 #include "characters/hero.h"
 #include "characters/heroenvironment.h"
 #include "dialogs/rundialogs.h"
-#include "engine/engineblock.h"
-#include "engine/queueengine.h"
-#include "engine/recordtypes.h"
-#include "engine/scheduler.h"
 #include "editor/blockscontroller.h"
 #include "editor/blocktranslator.h"
 #include "editor/editorcontroller.h"
 #include "editor/modebar.h"
 #include "editor/playercontroller.h"
+#include "editor/twoplayerlink.h"
+#include "engine/engineblock.h"
+#include "engine/queueengine.h"
+#include "engine/recordtypes.h"
+#include "engine/scheduler.h"
 #include "game/enginecodeowner.h"
 #include "game/gamerecords.h"
 #include "game/hostservices.h"
 #include "game/playfield.h"
 #include "game/steprunner.h"
-#include "network/websocketcontroller.h"
 #include "screens/navigation.h"
 
 #include <QtCore/QJsonArray>
@@ -146,7 +146,7 @@ void Game::wire()
         // The heroes report failed actions the host's way while the role is set.
         const auto followRole = [this] { m_parts.field.environment->setIsServer(m_parts.network->isServer()); };
         followRole();
-        connect(m_parts.network, &WebSocketController::typeChanged, this, followRole);
+        connect(m_parts.network, &TwoPlayerLink::typeChanged, this, followRole);
     }
 
     RunDialogs::Answers answers;

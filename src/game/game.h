@@ -190,8 +190,9 @@ public:
     QVariantList playerCodes() const { return m_playerCodes; }
     // The hosting player's state functions (none in this edition).
     void setHost(HostServices *host) { m_parts.host = host; }
-    // Merges program documents (JSON texts, two or more) into one document.
-    static QVariantMap mergeCodes(const QStringList &texts);
+    // Merges program documents (JSON texts, two or more) into one document; an empty record,
+    // with the reason in *error when given, for texts that cannot be merged.
+    static QVariantMap mergeCodes(const QStringList &texts, QString *error = nullptr);
 
 signals:
     void playerCodeChanged();

@@ -25,7 +25,7 @@ class SettingsModel;
 class StepRunner;
 class TextLookup;
 class ToolsModel;
-class WebSocketController;
+class TwoPlayerLink;
 struct PlayField;
 
 // The collaborators of the game controller; none is owned. The required ones are references,
@@ -51,7 +51,7 @@ struct GameParts
     ToolsModel *tools = nullptr;
     InstructionModel *instructions = nullptr;
     // The two-player network controller; without it (or without a role) the game is single-player.
-    WebSocketController *network = nullptr;
+    TwoPlayerLink *network = nullptr;
     // The hosting player's state functions; without them nothing is saved or asked for.
     HostServices *host = nullptr;
     // The loaded translation table (the two-player help texts).

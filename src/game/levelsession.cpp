@@ -17,20 +17,20 @@
 #include "characters/hero.h"
 #include "characters/heroenvironment.h"
 #include "dialogs/rundialogs.h"
-#include "engine/engineblock.h"
-#include "engine/queueengine.h"
-#include "engine/scheduler.h"
 #include "editor/blockscontroller.h"
 #include "editor/blocktranslator.h"
 #include "editor/editorcontroller.h"
 #include "editor/modebar.h"
 #include "editor/playercontroller.h"
+#include "editor/twoplayerlink.h"
+#include "engine/engineblock.h"
+#include "engine/queueengine.h"
+#include "engine/scheduler.h"
 #include "game/enginecodeowner.h"
 #include "game/gamerecords.h"
 #include "game/hostservices.h"
 #include "game/playfield.h"
 #include "game/steprunner.h"
-#include "network/websocketcontroller.h"
 #include "screens/navigation.h"
 
 #include <QtCore/QJsonArray>
@@ -304,8 +304,9 @@ bool Game::loadInto(const QString &url, const QJsonObject *document, int levelIn
             m_parts.instructions->fillFirstPageOfInstruction(match.captured(1).toInt());
     }
     readyLevel(restartLvl);
+    // A new level opens its first program, its title without the last level's number.
     if (!restartLvl)
-        m_parts.modeBar.switchStateTo(u"STATE_EVENT"_s);
+        m_parts.modeBar.newLevel();
     emit levelLoaded(levelIndex, restartLvl);
     return true;
 }

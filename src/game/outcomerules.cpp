@@ -5,10 +5,10 @@
 #include "characters/boardpanel.h"
 #include "characters/hero.h"
 #include "characters/heroenvironment.h"
+#include "editor/twoplayerlink.h"
 #include "engine/heros.h"
 #include "engine/recordtypes.h"
 #include "game/gamerecords.h"
-#include "network/websocketcontroller.h"
 
 #include <algorithm>
 
@@ -46,7 +46,7 @@ Verdict won(const QString &winner)
 
 } // namespace
 
-OutcomeRules::OutcomeRules(BoardPanel &panel, const WebSocketController *network)
+OutcomeRules::OutcomeRules(BoardPanel &panel, const TwoPlayerLink *network)
     : m_panel(panel), m_network(network)
 {
 }

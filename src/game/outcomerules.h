@@ -10,7 +10,7 @@ namespace plunio {
 
 class BoardPanel;
 class Hero;
-class WebSocketController;
+class TwoPlayerLink;
 
 // What the outcome rules make of one record: the run's outcome (none while it goes on), with
 // what its follow-up needs, and a message for a host's clients.
@@ -46,7 +46,7 @@ class OutcomeRules
 {
 public:
     // `network` may be null (single player).
-    OutcomeRules(BoardPanel &panel, const WebSocketController *network);
+    OutcomeRules(BoardPanel &panel, const TwoPlayerLink *network);
 
     // One record of a run; `active`: the run has no outcome yet; `ticking`: the step timer is on.
     Verdict judge(const QVariantMap &record, bool active, bool ticking);
@@ -67,7 +67,7 @@ private:
     int modeNumber() const;
 
     BoardPanel &m_panel;
-    const WebSocketController *m_network;
+    const TwoPlayerLink *m_network;
 };
 
 } // namespace plunio

@@ -2,6 +2,7 @@
 #include "game/game.h"
 
 #include "editor/codeeditor.h"
+#include "editor/openprogram.h"
 #include "editor/programstrips.h"
 #include "editor/runningblockdisplay.h"
 #include "editor/blocklistset.h"
@@ -21,24 +22,24 @@
 #include "characters/hero.h"
 #include "characters/heroenvironment.h"
 #include "dialogs/rundialogs.h"
-#include "engine/eventtypes.h"
-#include "engine/outcome.h"
-#include "engine/heros.h"
-#include "engine/recordtypes.h"
-#include "engine/engineblock.h"
-#include "engine/queueengine.h"
-#include "engine/scheduler.h"
 #include "editor/blockscontroller.h"
 #include "editor/blocktranslator.h"
 #include "editor/editorcontroller.h"
 #include "editor/modebar.h"
 #include "editor/playercontroller.h"
+#include "editor/twoplayerlink.h"
+#include "engine/engineblock.h"
+#include "engine/eventtypes.h"
+#include "engine/heros.h"
+#include "engine/outcome.h"
+#include "engine/queueengine.h"
+#include "engine/recordtypes.h"
+#include "engine/scheduler.h"
 #include "game/enginecodeowner.h"
 #include "game/gamerecords.h"
 #include "game/hostservices.h"
 #include "game/playfield.h"
 #include "game/steprunner.h"
-#include "network/websocketcontroller.h"
 #include "screens/navigation.h"
 
 #include <QtCore/QJsonArray>
@@ -97,6 +98,9 @@ void Game::runClicked()
     if (m_parts.code) {
         // The strips show the first three programs; no call is followed and no strip is handed on.
         m_parts.code->running().startRun();
+        // The first program is the open one from now on: shown in the main strip during the
+        // run and the one edited after it.
+        m_parts.code->openProgram().openEvent(0);
         for (int row = 0; row < 3; ++row)
             m_parts.code->strips().setStrip(row, m_parts.editor.eventLists()->list(row));
     }

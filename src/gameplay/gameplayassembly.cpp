@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace plunio {
 
 GameplayAssembly::GameplayAssembly(Scheduler &scheduler, Style &style, SettingsModel &settings, StepRunner &runner,
-                                   WebSocketController &network, BlocksController &blocks, EditorController &editor,
+                                   TwoPlayerLink &network, BlocksController &blocks, EditorController &editor,
                                    const TextLookup &texts)
 {
     screen = std::make_unique<GameplayScreen>(style, settings, runner, network,

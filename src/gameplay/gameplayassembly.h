@@ -15,14 +15,14 @@ class SpeedSwitch;
 class StepRunner;
 class Style;
 class TextLookup;
-class WebSocketController;
+class TwoPlayerLink;
 
 // The gameplay screen's C++ side as the composition root builds it: the screen's state and
 // layout with the rules of its Play button and speed switch. None of the arguments is owned.
 struct GameplayAssembly
 {
     GameplayAssembly(Scheduler &scheduler, Style &style, SettingsModel &settings, StepRunner &runner,
-                     WebSocketController &network, BlocksController &blocks, EditorController &editor,
+                     TwoPlayerLink &network, BlocksController &blocks, EditorController &editor,
                      const TextLookup &texts);
     ~GameplayAssembly();
 

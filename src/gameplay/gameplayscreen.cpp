@@ -4,9 +4,9 @@
 #include "board/settingskeys.h"
 #include "board/settingsmodel.h"
 #include "board/textlookup.h"
-#include "gameplay/leveltitle.h"
+#include "editor/twoplayerlink.h"
 #include "game/steprunner.h"
-#include "network/websocketcontroller.h"
+#include "gameplay/leveltitle.h"
 #include "uikit/blocksizes.h"
 #include "uikit/layoutsystem.h"
 #include "uikit/style.h"
@@ -23,7 +23,7 @@ constexpr double kGaugeWidth = 28;
 constexpr double kPanelSpacing = 5;
 } // namespace
 
-GameplayScreen::GameplayScreen(Style &style, SettingsModel &settings, StepRunner &runner, WebSocketController &network,
+GameplayScreen::GameplayScreen(Style &style, SettingsModel &settings, StepRunner &runner, TwoPlayerLink &network,
                                const RecordListModel *events, const TextLookup *texts, QObject *parent)
     : QObject(parent)
     , m_style(style)
@@ -32,13 +32,14 @@ GameplayScreen::GameplayScreen(Style &style, SettingsModel &settings, StepRunner
     , m_network(network)
     , m_events(events)
     , m_texts(texts)
+    , m_actionCounter(new ActionCounter(settings, runner, this))
 {
     if (m_events)
         connect(m_events, &RecordListModel::countChanged, this, &GameplayScreen::relayout);
     connect(&m_style, &Style::layoutSystemChanged, this, &GameplayScreen::relayout);
     if (LayoutSystem *layout = m_style.layoutSystem())
         connect(layout, &LayoutSystem::actualVerticalFactorChanged, this, &GameplayScreen::relayout);
-    connect(&m_network, &WebSocketController::typeChanged, this, &GameplayScreen::relayout);
+    connect(&m_network, &TwoPlayerLink::typeChanged, this, &GameplayScreen::relayout);
     relayout();
 }
 

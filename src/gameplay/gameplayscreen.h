@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/actioncounter.h"
 #include "gameplay/boardgeometry.h"
 #include "gameplay/codearea.h"
 #include "gameplay/playbutton.h"
@@ -19,7 +20,7 @@ class SpeedSwitch;
 class StepRunner;
 class Style;
 class TextLookup;
-class WebSocketController;
+class TwoPlayerLink;
 
 // The state of the gameplay screen and the layout that follows from it: which of its three
 // states it is in, the block sizes each state writes into the style, the height chain of the
@@ -68,6 +69,8 @@ class GameplayScreen : public QObject
     // The rules of the Play button and of the speed switch (set once by the assembly).
     Q_PROPERTY(plunio::PlayButton *playButton READ playButton CONSTANT)
     Q_PROPERTY(plunio::SpeedSwitch *speedSwitch READ speedSwitch CONSTANT)
+    // The palette's action counter (the steps left of the level's step limit).
+    Q_PROPERTY(plunio::ActionCounter *actionCounter READ actionCounter CONSTANT)
     // Width of one battery gauge (28 vf) and the gap between two inventory panels, which makes
     // room for the gauge of the panel on its left while battery mode is on.
     Q_PROPERTY(double gaugeWidth READ gaugeWidth NOTIFY layoutChanged)
@@ -79,7 +82,7 @@ class GameplayScreen : public QObject
 public:
     // None is owned; events (the editor's event list) may be null: one event list.
     // texts may be null: the title is then built from empty texts.
-    GameplayScreen(Style &style, SettingsModel &settings, StepRunner &runner, WebSocketController &network,
+    GameplayScreen(Style &style, SettingsModel &settings, StepRunner &runner, TwoPlayerLink &network,
                    const RecordListModel *events, const TextLookup *texts = nullptr, QObject *parent = nullptr);
 
     QString state() const;
@@ -122,6 +125,7 @@ public:
     QRectF speedSwitchArea() const { return m_geometry.speedSwitch; }
     PlayButton *playButton() const { return m_playButton; }
     SpeedSwitch *speedSwitch() const { return m_speedSwitch; }
+    ActionCounter *actionCounter() const { return m_actionCounter; }
     // The run controls' rules; not owned.
     void setRunControls(PlayButton *playButton, SpeedSwitch *speedSwitch)
     {
@@ -169,7 +173,7 @@ private:
     Style &m_style;
     SettingsModel &m_settings;
     StepRunner &m_runner;
-    WebSocketController &m_network;
+    TwoPlayerLink &m_network;
     QPointer<const RecordListModel> m_events;
     const TextLookup *m_texts;
     QVariant m_packageType;
@@ -182,6 +186,7 @@ private:
     BoardGeometry m_geometry;
     PlayButton *m_playButton = nullptr;
     SpeedSwitch *m_speedSwitch = nullptr;
+    ActionCounter *m_actionCounter;
 };
 
 } // namespace plunio

@@ -1,5 +1,6 @@
 #include "gameplay/gameplaywiring.h"
 
+#include "editor/blockpopupglue.h"
 #include "editor/blockscontroller.h"
 #include "editor/codeeditor.h"
 #include "editor/modebar.h"
@@ -26,6 +27,10 @@ void connectGameplay(const GameplayAssembly &gameplay, Game &game, ModeBar &mode
     ProgramStrips *strips = &code.strips();
     QObject::connect(play, &PlayButton::playClicked, strips, [strips] { strips->setServerClickPlayButton(true); });
     QObject::connect(screen, &GameplayScreen::modeBarSwitchRequested, bar, &ModeBar::switchStateTo);
+    // A block the game asks for (a two-player client's own hero) is made as the palette's are.
+    BlockPopupGlue *popups = &code.popups();
+    QObject::connect(&view, &ViewRoot::createBlockRequested, popups,
+                     [popups](const QVariantMap &descriptor) { popups->requestCreateBlock(descriptor); });
     // Back in the edit view, the strips the screen names lose their program and their block.
     CodeEditor *editor = &code;
     BlocksController *selection = &blocks;

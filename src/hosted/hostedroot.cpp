@@ -8,8 +8,8 @@
 #include "screens/viewroot.h"
 #include "shell/appsmodel.h"
 #include "shell/appstate.h"
-#include "shell/appstatekeys.h"
 #include "shell/translations.h"
+#include "uikit/appstatekeys.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -79,6 +79,20 @@ HostedRoot::HostedRoot(Parts parts, QObject *parent)
 {
     // The finished levels belong to the application state too, so the player keeps them.
     connect(&m_parts.game, &Game::doneLevelsArrayChanged, this, &HostedRoot::copyDoneLevelsToAppState);
+    connect(&m_parts.network, &WebSocketController::editionChosen, this, &HostedRoot::useHostEdition);
+}
+
+void HostedRoot::useHostEdition(const QString &editionId)
+{
+    if (!m_parts.network.isClient() || editionId == m_hostEdition)
+        return;
+    m_hostEdition = editionId;
+    // The host opens its levels by their place in its list: the client lists the same files,
+    // or none at all rather than other levels under the same numbers.
+    const QStringList levels = m_parts.player.getLevels(editionId);
+    if (levels.isEmpty())
+        qWarning().noquote() << u"No levels: the host's edition %1 has no level folder in this build"_s.arg(editionId);
+    m_parts.levels.initFromURLs(levels);
 }
 
 HostedRoot::~HostedRoot() = default;

@@ -128,6 +128,8 @@ signals:
     void tutorialRequested(const QString &url);
 
 private:
+    // A two-player client lists the levels of its host's edition.
+    void useHostEdition(const QString &editionId);
     void applyStoredSettings();
     void setAppState(const QVariantMap &record);
     void copyDoneLevelsToAppState();
@@ -143,6 +145,7 @@ private:
     bool m_layoutReady = false;
     std::unique_ptr<SmokeRun> m_smokeRun;
     PromiseObject *m_smokeResult = nullptr;
+    QString m_hostEdition;
 };
 
 } // namespace plunio

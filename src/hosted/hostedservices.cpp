@@ -28,11 +28,11 @@ HostedServices::HostedServices(CompositionRoot &root, Options options)
     const PlayerOptions chosen = PlayerOptions::parse(options.arguments, root.appsModel());
     m_startError = chosen.error;
     const PlayerOptions usable = chosen.error.isEmpty() ? chosen : PlayerOptions();
-    m_player = std::make_unique<QuorvelPlayer>(root.appsModel(), options.stateFolder, u"plunioapp"_s);
+    m_player = std::make_unique<QuorvelPlayer>(root.appsModel(), options.stateFolder, u"plunioapp"_s, options.levelFolder);
     m_player->setDebugMode(usable.debug);
     m_player->setConfigurationName(usable.configurationName);
 
-    m_server = std::make_unique<QuorvelWebSocketServer>();
+    m_server = std::make_unique<QuorvelWebSocketServer>(root.scheduler());
     m_server->setPort(options.serverPort);
     if (options.localServerOnly)
         m_server->setListenAddress(QHostAddress::LocalHost);

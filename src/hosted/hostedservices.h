@@ -36,6 +36,9 @@ public:
         // (tests: any free port of the local machine).
         int serverPort = 12349;
         bool localServerOnly = false;
+        // Where the player finds the level files of each edition id (tests: a folder of their
+        // own); the compiled-in data when empty.
+        QString levelFolder;
     };
 
     HostedServices(CompositionRoot &root, Options options);

@@ -21,7 +21,7 @@ QUrl launcherUrl(const QString &name)
     return QUrl(u"qrc:/plunioapp/qml/Plunio/Hosted/qml/"_s + name + u".qml"_s);
 }
 
-int runLauncher(const QUrl &document)
+int runLauncher(const QUrl &document, const LauncherSetup &setup)
 {
     TimerScheduler scheduler;
     auto engine = std::make_unique<QQmlApplicationEngine>();
@@ -33,6 +33,8 @@ int runLauncher(const QUrl &document)
         options.stateFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/state"_s;
         options.arguments = QCoreApplication::arguments();
         options.quit = [] { QCoreApplication::quit(); };
+        if (setup.options)
+            setup.options(options);
         HostedServices hosted(root, options);
         if (!hosted.startError().isEmpty()) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
@@ -40,6 +42,8 @@ int runLauncher(const QUrl &document)
             result = kRefusedOptions;
         } else {
             hosted.publish(*engine->rootContext());
+            if (setup.started)
+                setup.started(*engine, root, hosted);
             engine->load(document);
             if (!engine->rootObjects().isEmpty())
                 result = QCoreApplication::exec();

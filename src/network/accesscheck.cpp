@@ -1,7 +1,6 @@
 #include "network/accesscheck.h"
 
 #include "network/incomingmessage.h"
-#include "network/networklog.h"
 #include "network/networkmessages.h"
 
 #include <QtCore/QJsonArray>
@@ -35,36 +34,36 @@ std::optional<QStringList> requestedIds(const IncomingMessage &message)
 
 } // namespace
 
-std::optional<QString> AccessCheck::answer(const QString &frame, const QString &ownEditionId)
+std::optional<bool> AccessCheck::decide(const IncomingMessage &message, const QString &ownEditionId)
 {
-    const IncomingMessage message = IncomingMessage::parse(frame);
-    if (!message.isValid()) {
-        qCWarning(lcNetwork).noquote() << "Client message parse error:" << message.error();
-        return std::nullopt;
-    }
-    if (message.type() != MessageType::AccessRequest)
+    if (!message.isValid() || message.type() != MessageType::AccessRequest)
         return std::nullopt;
     const std::optional<QStringList> ids = requestedIds(message);
-    if (!ids) {
-        qCWarning(lcNetwork) << "Client message parse error: the access request's data";
+    if (!ids)
         return std::nullopt;
-    }
     // A host without an edition id of its own accepts nobody.
-    if (!ownEditionId.isEmpty() && ids->contains(ownEditionId))
-        return messages::accessAllowed(ownEditionId);
-    return messages::accessDenied();
+    return !ownEditionId.isEmpty() && ids->contains(ownEditionId);
 }
 
-std::optional<QString> AccessCheck::check(const QString &frame, int index, const QString &ownEditionId)
+std::optional<QString> AccessCheck::answer(const QString &frame, const QString &ownEditionId)
 {
-    std::optional<QString> reply = answer(frame, ownEditionId);
-    if (reply) {
-        if (IncomingMessage::parse(*reply).type() == MessageType::AccessAllowed)
-            m_allowed.insert(index);
-        else
-            m_allowed.remove(index);
-    }
-    return reply;
+    const std::optional<bool> allowed = decide(IncomingMessage::parse(frame), ownEditionId);
+    if (!allowed)
+        return std::nullopt;
+    return *allowed ? messages::accessAllowed(ownEditionId) : messages::accessDenied();
+}
+
+AccessCheck::Outcome AccessCheck::check(const IncomingMessage &message, int id, const QString &ownEditionId)
+{
+    if (message.type() != MessageType::AccessRequest)
+        return Outcome::NotARequest;
+    if (m_answers.contains(id))
+        return Outcome::Repeated;
+    const std::optional<bool> allowed = decide(message, ownEditionId);
+    if (!allowed)
+        return Outcome::Unreadable;
+    m_answers.insert(id, *allowed);
+    return *allowed ? Outcome::Allowed : Outcome::Denied;
 }
 
 } // namespace plunio

@@ -82,13 +82,13 @@ void Broadcaster::receiveStop()
     m_listenTimer = 0;
 }
 
-void Broadcaster::heard(const QString &text)
+void Broadcaster::heard(const QString &text, const QString &sender)
 {
     if (!m_active)
         return;
-    // A datagram is anyone's: only an address goes on to the connection.
-    if (!isDottedIpv4(text)) {
-        qWarning().noquote() << u"Discovery: ignored a datagram that is not an address"_s;
+    // A datagram is anyone's: only a host announcing its own address goes on to the connection.
+    if (!isAnnouncedHost(text, sender)) {
+        qWarning().noquote() << u"Discovery: ignored a datagram that does not name the address it came from"_s;
         return;
     }
     emit receiveMsg(text);

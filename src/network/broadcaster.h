@@ -43,7 +43,7 @@ public:
     Q_INVOKABLE void receiveStop();
 
 signals:
-    // A heard host address (only dotted IPv4 texts are handed on).
+    // A heard host address (only a host's announcement of its own address is handed on).
     void receiveMsg(const QString &msg);
     void timeOut();
     void broadcastReadyChanged();
@@ -51,7 +51,7 @@ signals:
 
 private:
     void repeat();
-    void heard(const QString &text);
+    void heard(const QString &text, const QString &sender);
     void setActive(bool on);
 
     Scheduler &m_scheduler;

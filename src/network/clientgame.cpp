@@ -2,6 +2,7 @@
 
 #include "network/incomingmessage.h"
 #include "network/networklog.h"
+#include "network/networkmessages.h"
 #include "network/twoplayerscreencalls.h"
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
@@ -94,6 +95,7 @@ bool ClientGame::act(const IncomingMessage &m)
             return false;
         m_controller.setClientId(*id);
         m_slots.applySnapshot(*slotData);
+        takeToken(m);
         return true;
     }
     case T::Character: {
@@ -238,11 +240,19 @@ bool ClientGame::act(const IncomingMessage &m)
     return true;
 }
 
+void ClientGame::takeToken(const IncomingMessage &m)
+{
+    const std::optional<QString> token = m.text(messages::rejoinTokenKey.toString());
+    if (token && token->size() <= 128)
+        m_controller.setRejoinToken(*token);
+}
+
 void ClientGame::accessDenied()
 {
     call(m_actions.resetPopups);
     call(m_actions.hideWinForClients);
     m_slots.reset();
+    m_controller.setRejoinToken({});
     if (m_screens)
         m_screens->resetMainPanelView();
     // The drop of the connection that follows opens no reconnect screen.
@@ -266,6 +276,8 @@ void ClientGame::leave(bool appClosed)
     call(m_actions.showMainMenu);
     if (m_screens)
         m_screens->resetMainPanelView();
+    // The host's game is over for good: nothing to come back to.
+    m_controller.setRejoinToken({});
     m_controller.setShouldTryReconnect(false);
     if (m_screens)
         m_screens->setChooseCharacterActiveToFalse();
@@ -288,6 +300,7 @@ bool ClientGame::reconnect(const IncomingMessage &m)
     if (!acceptEdition(m))
         return false;
     m_controller.setClientId(*id);
+    takeToken(m);
     const QString code = codeValue.toString();
     if (!code.isEmpty()) {
         m_controller.setCodeFromServerReceived(true);

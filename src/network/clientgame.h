@@ -78,6 +78,8 @@ private:
     void connectionLost();
     QString ownHero() const;
     bool acceptEdition(const IncomingMessage &m);
+    // The token the host gives this player with its slot, kept for a return.
+    void takeToken(const IncomingMessage &m);
 
     WebSocketController &m_controller;
     WebCharactersModel &m_slots;

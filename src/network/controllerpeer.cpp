@@ -10,7 +10,8 @@ ControllerPeer::ControllerPeer(WebSocketController &controller, WebCharactersMod
     , m_controller(controller)
     , m_slots(characters)
 {
-    for (auto change : {&WebSocketController::typeChanged, &WebSocketController::isConnectedChanged,
+    using Change = void (WebSocketController::*)();
+    for (Change change : {Change(&WebSocketController::typeChanged), &WebSocketController::isConnectedChanged,
                         &WebSocketController::connectedStatusChanged, &WebSocketController::clientIdChanged,
                         &WebSocketController::player1ConnectedChanged, &WebSocketController::player2ConnectedChanged})
         connect(&m_controller, change, this, &NetworkPeer::stateChanged);
@@ -19,6 +20,7 @@ ControllerPeer::ControllerPeer(WebSocketController &controller, WebCharactersMod
     connect(&m_controller, &WebSocketController::accessDenied, this, &NetworkPeer::accessDenied);
     connect(&m_slots, &WebCharactersModel::changed, this, &NetworkPeer::slotsChanged);
     connect(&m_slots, &WebCharactersModel::otherPlayerChose, this, &NetworkPeer::otherPlayerChose);
+    connect(&m_slots, &WebCharactersModel::reconnect, this, &NetworkPeer::reconnected);
 }
 
 bool ControllerPeer::isServer() const { return m_controller.isServer(); }
@@ -53,6 +55,14 @@ void ControllerPeer::sendHeroChooseActive()
 void ControllerPeer::sendSwitchToLevels()
 {
     m_controller.sendMessageToAllClients(m_controller.getSwitchToLevelsView());
+}
+
+void ControllerPeer::fillTestSlots()
+{
+    m_slots.setSlot(0, HeroSlot{QStringLiteral("main"), 0, true, true});
+    m_slots.setSlot(1, HeroSlot{QStringLiteral("b1"), 1, true, true});
+    m_controller.setPlayer1Connected(true);
+    m_controller.setPlayer2Connected(true);
 }
 
 } // namespace plunio

@@ -26,6 +26,7 @@ public:
     void chooseHero(const QString &name) override;
     void sendHeroChooseActive() override;
     void sendSwitchToLevels() override;
+    void fillTestSlots() override;
 
 private:
     WebSocketController &m_controller;

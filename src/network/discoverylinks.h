@@ -25,7 +25,8 @@ public:
     virtual void send() = 0;
 };
 
-// The client's side: every datagram heard, as its text. Nothing here checks what was heard.
+// The client's side: every datagram heard, as its text, with the address it came from (dotted
+// IPv4 text). Nothing here checks what was heard.
 class BroadcastReceiver : public QObject
 {
     Q_OBJECT
@@ -33,11 +34,14 @@ public:
     using QObject::QObject;
 
 signals:
-    void received(const QString &text);
+    void received(const QString &text, const QString &sender);
 };
 
-// True for a dotted IPv4 address of four decimal parts 0-255 ("192.168.1.20"): the only text a
-// heard datagram may hand on to the connection.
+// True for a dotted IPv4 address of four decimal parts 0-255 ("192.168.1.20").
 bool isDottedIpv4(const QString &text);
+// True when a heard datagram announces a host the client may connect to: it names, as a dotted
+// IPv4 address, the very address it came from, and that is an address of one machine (not
+// 0.0.0.0, a broadcast, multicast or this machine's loopback address).
+bool isAnnouncedHost(const QString &text, const QString &sender);
 
 } // namespace plunio

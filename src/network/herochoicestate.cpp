@@ -16,6 +16,7 @@ HeroChoiceState::HeroChoiceState(NetworkPeer &peer, QObject *parent)
         emit changed();
     });
     connect(&m_peer, &NetworkPeer::otherPlayerChose, this, &HeroChoiceState::otherPlayerChose);
+    connect(&m_peer, &NetworkPeer::reconnected, this, &HeroChoiceState::reconnected);
 }
 
 bool HeroChoiceState::player1Connected() const { return m_peer.player1Connected(); }
@@ -106,10 +107,47 @@ void HeroChoiceState::otherPlayerChose(const QString &name, int clientId)
 {
     if (name == m_playerName || (name != u"main" && name != u"b1"))
         return;
+    // A player who picks again leaves the card it held before.
+    for (CardState &held : m_cards) {
+        if (held.label == playerLabel(clientId))
+            held = CardState{};
+    }
     CardState &card = m_cards[cardOf(name)];
     card.enabled = false;
     card.label = playerLabel(clientId);
     card.border = 1;
+    emit changed();
+}
+
+void HeroChoiceState::reconnected(const QString &name)
+{
+    readSlots();
+    const bool picked = name == u"main" || name == u"b1";
+    m_playerName = picked ? name : QString();
+    m_playerChoosen = picked;
+    // The host still holds this player's hero: it is confirmed, and the child may go on or
+    // pick the free hero instead. Without a hero the cards take a pick as before the loss.
+    m_confirmed = picked;
+    for (CardState &card : m_cards)
+        card = CardState{};
+    if (picked) {
+        m_cards[Left].enabled = true;
+        m_cards[Right].enabled = true;
+    }
+    const int own = m_peer.clientId();
+    const int other = own == 0 ? 1 : 0;
+    for (int row = 0; row < 2; ++row) {
+        const NetworkPeer::Slot slot = m_peer.slot(row);
+        if (slot.clientId != other || (slot.character != u"main" && slot.character != u"b1"))
+            continue;
+        CardState &card = m_cards[cardOf(slot.character)];
+        card.enabled = false;
+        card.label = playerLabel(other);
+    }
+    if (picked) {
+        m_cards[cardOf(name)].label = u"yourChoice"_s;
+        m_cards[cardOf(name)].border = 3;
+    }
     emit changed();
 }
 
@@ -135,6 +173,9 @@ void HeroChoiceState::nextClicked()
         emit userConfirms(m_state);
         return;
     }
+    // Without players the host plays both slots itself.
+    if (m_testServerMode)
+        m_peer.fillTestSlots();
     if (m_peer.isServer())
         m_peer.sendSwitchToLevels();
     emit userConfirms(u"SERVER"_s);

@@ -100,6 +100,8 @@ private:
     bool dimmed(Card card) const;
     void readSlots();
     void otherPlayerChose(const QString &name, int clientId);
+    // The host took this client back holding hero `name` ("?" for none).
+    void reconnected(const QString &name);
 
     NetworkPeer &m_peer;
     QString m_state = QStringLiteral("SERVER");

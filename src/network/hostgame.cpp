@@ -1,5 +1,6 @@
 #include "network/hostgame.h"
 
+#include "engine/programstore.h"
 #include "network/hostlink.h"
 #include "network/incomingmessage.h"
 #include "network/networklog.h"
@@ -8,6 +9,7 @@
 #include "network/websocketcontroller.h"
 
 #include <QtCore/QJsonDocument>
+#include <QtCore/QRandomGenerator>
 
 using namespace Qt::StringLiterals;
 
@@ -19,175 +21,278 @@ HostGame::HostGame(WebSocketController &controller, WebCharactersModel &slotData
     , m_slots(slotData)
     , m_actions(std::move(actions))
 {
-    connect(&controller, &WebSocketController::clientConnected, this, &HostGame::clientConnected);
-    connect(&controller, &WebSocketController::messageFromClientReceived, this, &HostGame::message);
-    connect(&controller, &WebSocketController::clientListChanged, this, &HostGame::clientsChanged);
+    const auto countConnections = [this] {
+        if (const HostLink *link = m_controller.hostLink())
+            m_controller.setNumberOfAllClients(link->clientCount());
+    };
+    connect(&controller, &WebSocketController::clientConnected, this, countConnections);
+    connect(&controller, &WebSocketController::clientDisconnected, this, [this, countConnections](int id) {
+        disconnected(id);
+        countConnections();
+    });
+    connect(&controller, &WebSocketController::clientAdmitted, this, &HostGame::admitted);
+    connect(&controller, &WebSocketController::clientMessage, this, &HostGame::message);
 }
 
-void HostGame::setPlayerConnected(int index, bool on)
+QString HostGame::newToken()
 {
-    if (index == 0)
+    // 128 random bits: a peer that does not hold the token cannot guess it.
+    QString token;
+    for (int i = 0; i < 4; ++i)
+        token += u"%1"_s.arg(QRandomGenerator::system()->generate(), 8, 16, QChar(u'0'));
+    return token;
+}
+
+int HostGame::connectionOf(int slot) const { return slot == 0 || slot == 1 ? m_players[slot].connection : -1; }
+QString HostGame::tokenOf(int slot) const { return slot == 0 || slot == 1 ? m_players[slot].token : QString(); }
+
+int HostGame::slotOf(int connection) const
+{
+    for (int slot = 0; slot < 2; ++slot) {
+        if (m_players[slot].connection == connection && connection >= 0)
+            return slot;
+    }
+    return -1;
+}
+
+void HostGame::setPlayerConnected(int slot, bool on)
+{
+    if (slot == 0)
         m_controller.setPlayer1Connected(on);
-    else if (index == 1)
+    else if (slot == 1)
         m_controller.setPlayer2Connected(on);
 }
 
-void HostGame::clientConnected(int index)
+void HostGame::logDrop(int connection, const QString &kind, const QString &line)
+{
+    int left = 0;
+    if (m_controller.hostLog().allow(connection, kind, &left))
+        qCWarning(lcNetwork).noquote() << line + LogLimiter::leftOut(left);
+}
+
+void HostGame::startGame()
+{
+    m_gameStarted = true;
+}
+
+void HostGame::endGame()
+{
+    if (!m_gameStarted)
+        return;
+    m_gameStarted = false;
+    m_controller.clearCodes();
+    for (int slot = 0; slot < 2; ++slot) {
+        if (m_players[slot].connection < 0) {
+            m_players[slot] = Player();
+            m_slots.setSlot(slot, HeroSlot());
+        } else {
+            m_players[slot].token = newToken();
+        }
+    }
+    m_slots.clearHeroes();
+    countReadyPlayers();
+    // Each player still here hears of its slot again, under the token of the next game.
+    for (int slot = 0; slot < 2; ++slot) {
+        if (m_players[slot].connection >= 0)
+            m_controller.sendMessageToClient(messages::modelUpdate(slot, m_slots.snapshot(), m_players[slot].token),
+                                             m_players[slot].connection);
+    }
+}
+
+void HostGame::admitted(int connection, const QString &token)
 {
     if (!m_controller.isServer())
         return;
-    const QVariantMap slot = m_slots.isEmptySlot();
-    if (slot.value(u"emptySlot"_s).toBool()) {
-        const int number = slot.value(u"clientId"_s).toInt();
-        setPlayerConnected(number, true);
-        m_controller.sendMessageToClient(m_controller.getUpdateOnNewConnectMessage(number), index);
+    for (int slot = 0; slot < 2 && !token.isEmpty(); ++slot) {
+        Player &player = m_players[slot];
+        if (player.token != token)
+            continue;
+        // The player is back: its slot, hero and program, whatever the address it comes from.
+        const int old = player.connection;
+        player.connection = connection;
+        // A connection that went quiet without closing has not been noticed gone yet.
+        if (old >= 0 && old != connection) {
+            if (HostLink *link = m_controller.hostLink())
+                link->closeClient(old);
+        }
+        setPlayerConnected(slot, true);
+        const QString character = m_slots.getDataForReconectedPlayer(slot).value(u"character"_s).toString();
+        const int level = m_actions.levelIndex ? m_actions.levelIndex() : -1;
+        m_controller.sendMessageToClient(
+            messages::reconnect(slot, character, storedProgram(slot), level,
+                                m_controller.hostLink() ? m_controller.hostLink()->editionId() : QString(),
+                                m_slots.snapshot(), player.token),
+            connection);
+        return;
     }
-    if (const HostLink *link = m_controller.hostLink())
-        m_controller.setNumberOfAllClients(link->clientCount());
+    const QVariantMap free = m_slots.isEmptySlot();
+    if (!free.value(u"emptySlot"_s).toBool())
+        return; // both slots are taken: a third device plays no part
+    const int slot = free.value(u"clientId"_s).toInt();
+    m_players[slot] = Player{connection, newToken()};
+    setPlayerConnected(slot, true);
+    m_controller.sendMessageToClient(messages::modelUpdate(slot, m_slots.snapshot(), m_players[slot].token), connection);
 }
 
-void HostGame::clientsChanged()
+void HostGame::disconnected(int connection)
 {
-    const HostLink *link = m_controller.hostLink();
-    if (!m_controller.isServer() || !link)
+    if (!m_controller.isServer())
         return;
-    const int count = link->clientCount();
-    QList<bool> closed;
-    int open = 0;
-    int newlyDisconnected = -1;
-    for (int i = 0; i < count; ++i) {
-        closed << link->isClientClosed(i);
-        if (!closed.last())
-            ++open;
-        else if (i < m_prevClosed.size() && !m_prevClosed.at(i))
-            newlyDisconnected = i;
-        if (closed.last())
-            m_controller.access().forget(i);
-    }
-    for (int i = 0; i < count && i < m_prevClosed.size(); ++i) {
-        if (closed.at(i) || !m_prevClosed.at(i))
-            continue;
-        // Closed before, open now: the same client came back.
-        setPlayerConnected(i, true);
-        const QVariantMap data = m_slots.getDataForReconectedPlayer(i);
-        if (data.isEmpty()) {
-            m_controller.sendMessageToClient(m_controller.getUpdateOnNewConnectMessage(count), i);
-            continue;
-        }
-        const QString character = data.value(u"character"_s).toString();
-        QString code;
-        for (const QVariant &entry : m_controller.codes()) {
-            const QVariantMap record = entry.toMap();
-            if (record.value(u"character"_s).toString() == character) {
-                code = record.value(u"code"_s).toString();
-                break;
-            }
-        }
-        const int level = m_actions.levelIndex ? m_actions.levelIndex() : -1;
-        m_controller.sendMessageToClient(m_controller.getReconnectMessage(i, character, code, level), i);
-    }
-    if (open == 0 && count >= 2)
-        qCInfo(lcNetwork) << "SERVER LOST ALL CLIENTS";
-    if (count >= 1 && open < 2 && newlyDisconnected >= 0) {
-        setPlayerConnected(newlyDisconnected, false);
-        m_slots.getHeroOfClient(newlyDisconnected);
+    const int slot = slotOf(connection);
+    if (slot < 0)
+        return;
+    m_players[slot].connection = -1;
+    setPlayerConnected(slot, false);
+    if (!m_gameStarted) {
+        // A player who leaves the lobby gives its slot to whoever comes next.
+        m_players[slot] = Player();
+        forgetProgram(slot);
+        m_slots.setSlot(slot, HeroSlot());
+        countReadyPlayers();
+    } else {
+        m_slots.getHeroOfClient(slot);
         if (m_actions.pauseGameAndShowConnectInfo)
             m_actions.pauseGameAndShowConnectInfo();
     }
-    m_prevClosed = closed;
+    if (m_players[0].connection < 0 && m_players[1].connection < 0)
+        qCInfo(lcNetwork) << "SERVER LOST ALL CLIENTS";
 }
 
-void HostGame::message(const QString &text, int index)
+void HostGame::message(const IncomingMessage &m, int connection)
 {
-    if (!m_controller.isServer())
+    if (!m_controller.isServer() || (m.type() != MessageType::Character && m.type() != MessageType::Code))
         return;
-    const IncomingMessage m = IncomingMessage::parse(text);
-    if (!m.isValid()) {
-        qCWarning(lcNetwork).noquote() << "host dropped a frame of client" << index << ":" << m.error();
-        return;
-    }
-    if (m.type() != MessageType::Character && m.type() != MessageType::Code)
-        return;
-    if (!m_controller.access().isAllowed(index)) {
-        qCWarning(lcNetwork).noquote() << "host dropped" << m.typeName() << "of client" << index
-                                       << "which was not allowed access";
+    const int slot = slotOf(connection);
+    if (slot < 0) {
+        logDrop(connection, u"no slot"_s, u"host dropped %1 of connection %2, which holds no hero slot"_s.arg(m.typeName()).arg(connection));
         return;
     }
-    // A client speaks for its own slot only: the slot number it sends is its own index.
+    // A player speaks for its own slot only: the slot number it sends is the one it holds.
     const std::optional<int> clientId = m.integer(u"clientId"_s, 0, 1);
-    if (!clientId || *clientId != index) {
-        qCWarning(lcNetwork).noquote() << "host dropped" << m.typeName() << "of client" << index
-                                       << "naming another slot";
+    if (!clientId || *clientId != slot) {
+        logDrop(connection, u"other slot"_s,
+                u"host dropped %1 of player %2 naming another slot"_s.arg(m.typeName()).arg(slot));
         return;
     }
     if (m.type() == MessageType::Character) {
         const std::optional<QJsonObject> data = m.object(u"data"_s);
         const QString name = data ? data->value(u"name"_s).toString() : QString();
-        if (name.isEmpty() || name == u"?"_s || !WebCharactersModel::isSlotHero(name)) {
-            qCWarning(lcNetwork).noquote() << "host dropped a hero choice without a hero:" << text.left(200);
+        if (!isChoosableHero(name)) {
+            logDrop(connection, u"hero"_s, u"host dropped a choice of player %1 naming no hero a card offers"_s.arg(slot));
             return;
         }
-        heroChosen(*clientId, name, index);
+        heroChosen(slot, name);
         return;
     }
+    // A program drives the hero its player chose, and no other.
+    const HeroSlot &own = m_slots.slot(slot);
     const std::optional<QString> character = m.text(u"character"_s);
+    if (!own.isChosen || !character || *character != own.character) {
+        logDrop(connection, u"hero"_s, u"host dropped a program of player %1 that is not for its own hero"_s.arg(slot));
+        return;
+    }
     const std::optional<QJsonObject> program = m.object(u"data"_s);
-    if (!character || !WebCharactersModel::isSlotHero(*character) || !program) {
-        qCWarning(lcNetwork).noquote() << "host dropped a program without a hero or a document";
+    if (!program) {
+        logDrop(connection, u"program"_s, u"host dropped a program of player %1 without a document"_s.arg(slot));
         return;
     }
     if (m_actions.isRunning && m_actions.isRunning()) {
         qCInfo(lcNetwork) << "host dropped a program that arrived during a run";
         return;
     }
-    programReceived(*clientId, *character,
-                    QString::fromUtf8(QJsonDocument(*program).toJson(QJsonDocument::Compact)));
+    programReceived(slot, *program);
 }
 
-void HostGame::heroChosen(int clientId, const QString &name, int sender)
+void HostGame::countReadyPlayers()
 {
-    if (m_slots.isHeroChoosen(name)) {
-        m_controller.sendMessageToClient(m_controller.getCharacterInaccessibleMessage(name), sender);
-        return;
+    int chosen = 0;
+    for (int row = 0; row < m_slots.count(); ++row)
+        chosen += m_slots.slot(row).isChosen ? 1 : 0;
+    m_controller.setNumberOfReadyClients(chosen);
+}
+
+void HostGame::heroChosen(int slot, const QString &name)
+{
+    const int sender = m_players[slot].connection;
+    for (int row = 0; row < m_slots.count(); ++row) {
+        if (row != slot && m_slots.slot(row).character == name) {
+            m_controller.sendMessageToClient(m_controller.getCharacterInaccessibleMessage(name), sender);
+            return;
+        }
     }
-    m_slots.setNameByClientId(clientId, name);
+    // A new pick replaces the player's earlier one; a program for the earlier hero is spent.
+    if (m_slots.slot(slot).character != name) {
+        forgetProgram(slot);
+        m_slots.setNameByClientId(slot, name);
+    }
+    const int before = m_controller.numberOfReadyClients();
     // The choice goes on to both clients as this host spells it, not as the sender did.
-    m_controller.sendMessageToAllClients(m_controller.getCharacterMessage(name, clientId));
-    m_controller.setNumberOfReadyClients(m_controller.numberOfReadyClients() + 1);
-    m_controller.sendMessageToAllClients(m_controller.getCharConfirmedMessage(name, clientId));
-    if (m_controller.numberOfReadyClients() == 2)
+    m_controller.sendMessageToAllClients(m_controller.getCharacterMessage(name, slot));
+    countReadyPlayers();
+    m_controller.sendMessageToAllClients(m_controller.getCharConfirmedMessage(name, slot));
+    if (before < 2 && m_controller.numberOfReadyClients() == 2)
         m_controller.sendMessageToAllClients(messages::allClients());
 }
 
-void HostGame::programReceived(int clientId, const QString &character, const QString &program)
+QString HostGame::storedProgram(int slot) const
 {
+    for (const QVariant &entry : m_controller.codes()) {
+        const QVariantMap record = entry.toMap();
+        if (record.value(u"clientId"_s).toInt() == slot)
+            return record.value(u"code"_s).toString();
+    }
+    return {};
+}
+
+void HostGame::forgetProgram(int slot)
+{
+    QVariantList codes = m_controller.codes();
+    codes.removeIf([slot](const QVariant &entry) { return entry.toMap().value(u"clientId"_s).toInt() == slot; });
+    m_controller.setCodes(codes);
+}
+
+void HostGame::refuse(int slot, const QString &why)
+{
+    const QString hero = m_slots.slot(slot).character;
+    qCWarning(lcNetwork).noquote() << u"host refused the program of player %1 (%2): %3"_s.arg(slot + 1).arg(hero, why);
+    if (m_actions.refuseProgram)
+        m_actions.refuseProgram(slot, hero, why);
+}
+
+void HostGame::programReceived(int slot, const QJsonObject &document)
+{
+    QString why;
+    if (!ProgramStore::fromJson(document, &why)) {
+        refuse(slot, why);
+        return;
+    }
+    const QString program = QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact));
+    const QString other = storedProgram(1 - slot);
+    if (!other.isEmpty() && m_actions.loadMergedPrograms) {
+        // Player I's program first, whichever arrived last.
+        why = slot == 0 ? m_actions.loadMergedPrograms(program, other) : m_actions.loadMergedPrograms(other, program);
+        if (!why.isEmpty()) {
+            forgetProgram(slot);
+            refuse(slot, why);
+            return;
+        }
+    }
     QVariantList codes = m_controller.codes();
     bool replaced = false;
     for (QVariant &entry : codes) {
         QVariantMap record = entry.toMap();
-        if (record.value(u"clientId"_s).toInt() == clientId) {
+        if (record.value(u"clientId"_s).toInt() == slot) {
             record.insert(u"code"_s, program);
             entry = record;
             replaced = true;
             break;
         }
     }
-    if (!replaced) {
-        codes.append(QVariantMap{{u"character"_s, character}, {u"code"_s, program}, {u"clientId"_s, clientId}});
-        if (m_actions.markProgramSent)
-            m_actions.markProgramSent(clientId);
-    }
+    if (!replaced)
+        codes.append(QVariantMap{{u"character"_s, m_slots.slot(slot).character}, {u"code"_s, program}, {u"clientId"_s, slot}});
     m_controller.setCodes(codes);
-    if (codes.size() != 2)
-        return;
-    QString first;
-    QString second;
-    for (const QVariant &entry : codes) {
-        const QVariantMap record = entry.toMap();
-        (record.value(u"clientId"_s).toInt() == 0 ? first : second) = record.value(u"code"_s).toString();
-    }
-    if (m_actions.loadMergedPrograms)
-        m_actions.loadMergedPrograms(first, second);
+    if (!replaced && m_actions.markProgramSent)
+        m_actions.markProgramSent(slot);
 }
 
 } // namespace plunio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QJsonObject>
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -8,49 +9,85 @@
 
 namespace plunio {
 
+class IncomingMessage;
 class WebCharactersModel;
 class WebSocketController;
 
-// The host's side of a two-player game: it gives connecting clients their hero slots, notices
-// clients that drop out or come back, checks the hero choices and collects the two programs,
-// which it merges (player I's first) and loads. Only in the host role; every frame is checked
-// before it changes anything, and a client speaks only for its own slot.
+// The host's side of a two-player game. A hero slot belongs to a player: it is given only to a
+// connection the access check let in, with a token of its own; a player who loses its
+// connection keeps its slot, hero and program and takes them back on a new connection by
+// showing that token (the address proves nothing). In the lobby a player who leaves frees its
+// slot; when the game ends (the host is back in its main menu) the heroes are given back and
+// every player still there is given a new token. The host checks the hero choices and
+// collects the two programs, which it checks, merges (player I's first) and loads, and a
+// program it cannot play is refused with the name of its player. Every frame is checked before
+// it changes anything, and a player speaks only for its own slot.
 class HostGame : public QObject
 {
     Q_OBJECT
 public:
+    // The heroes a player can choose (the cards of the hero choice).
+    static bool isChoosableHero(const QString &name) { return name == u"main" || name == u"b1"; }
+
     // What the host asks of the game around it; an empty function is skipped.
     struct Actions {
         // The host's step timer runs (programs are not taken meanwhile).
         std::function<bool()> isRunning;
-        // Merge player I's and player II's program texts, load the result and show both strips.
-        std::function<void(const QString &first, const QString &second)> loadMergedPrograms;
+        // Merge player I's and player II's program texts, load the result and show both
+        // strips. Answers "" when done, else why the program cannot be played (the engine
+        // then keeps what it held).
+        std::function<QString(const QString &first, const QString &second)> loadMergedPrograms;
         // Player `slot`'s program strip shows that the program arrived.
         std::function<void(int slot)> markProgramSent;
         // The host's current level (-1 before any level).
         std::function<int()> levelIndex;
-        // A client dropped out: pause and show the connection-info screen.
+        // A player dropped out: pause and show the connection-info screen.
         std::function<void()> pauseGameAndShowConnectInfo;
+        // The program of `hero` (player `slot`) cannot be played, and why: the host shows it
+        // in its failure dialog and tells the players whose program it was.
+        std::function<void(int slot, const QString &hero, const QString &why)> refuseProgram;
     };
 
-    // The client list is the controller's HostLink; without one nothing reaches this object.
+    // Without a HostLink on the controller nothing reaches this object.
     HostGame(WebSocketController &controller, WebCharactersModel &slotData, Actions actions, QObject *parent = nullptr);
 
-    // The closed flags of the client list as last seen (the root's prevClientsData).
-    const QList<bool> &previousClients() const { return m_prevClosed; }
+    // The host left its lobby for the hero choice: from now on a player who drops keeps its
+    // slot until the game ends.
+    void startGame();
+    // The host is back in its main menu: heroes, picks and programs are given back; players
+    // still connected keep their slot numbers under new tokens, the others' slots are freed.
+    void endGame();
+    bool gameStarted() const { return m_gameStarted; }
+
+    // The connection that holds player `slot` (-1: none) and that player's token.
+    int connectionOf(int slot) const;
+    QString tokenOf(int slot) const;
 
 private:
-    void clientConnected(int index);
-    void clientsChanged();
-    void message(const QString &text, int index);
-    void heroChosen(int clientId, const QString &name, int sender);
-    void programReceived(int clientId, const QString &character, const QString &program);
-    void setPlayerConnected(int index, bool on);
+    struct Player {
+        int connection = -1;
+        QString token;
+    };
+    void admitted(int connection, const QString &token);
+    void disconnected(int connection);
+    void message(const IncomingMessage &m, int connection);
+    void heroChosen(int slot, const QString &name);
+    void programReceived(int slot, const QJsonObject &program);
+    void refuse(int slot, const QString &why);
+    void setPlayerConnected(int slot, bool on);
+    // The slot the connection holds; -1 for none.
+    int slotOf(int connection) const;
+    QString storedProgram(int slot) const;
+    void forgetProgram(int slot);
+    void countReadyPlayers();
+    void logDrop(int connection, const QString &kind, const QString &line);
+    static QString newToken();
 
     WebSocketController &m_controller;
     WebCharactersModel &m_slots;
     Actions m_actions;
-    QList<bool> m_prevClosed;
+    Player m_players[2];
+    bool m_gameStarted = false;
 };
 
 } // namespace plunio

@@ -2,8 +2,8 @@
 
 #include "network/broadcaster.h"
 #include "network/networkpeer.h"
-#include "shell/appstate.h"
-#include "shell/appstatekeys.h"
+#include "uikit/appstatekeys.h"
+#include "uikit/appstaterecord.h"
 
 #include <QtCore/QVariantMap>
 
@@ -15,7 +15,7 @@ namespace {
 const QString kKeys = u"app.views.viewMainPanel."_s;
 }
 
-LobbyState::LobbyState(NetworkPeer &peer, Broadcaster &broadcaster, AppState &appState, std::function<bool()> visible,
+LobbyState::LobbyState(NetworkPeer &peer, Broadcaster &broadcaster, AppStateRecord &appState, std::function<bool()> visible,
                        std::function<QString()> address, QObject *parent)
     : QObject(parent)
     , m_peer(peer)

@@ -7,7 +7,7 @@
 
 namespace plunio {
 
-class AppState;
+class AppStateRecord;
 class Broadcaster;
 class NetworkPeer;
 
@@ -48,7 +48,7 @@ public:
 
     // `visible` tells whether the lobby is on the screen; `address` gives the host's first
     // local address (read once); `testServerMode` the hosting root's test switch.
-    LobbyState(NetworkPeer &peer, Broadcaster &broadcaster, AppState &appState, std::function<bool()> visible,
+    LobbyState(NetworkPeer &peer, Broadcaster &broadcaster, AppStateRecord &appState, std::function<bool()> visible,
                std::function<QString()> address, QObject *parent = nullptr);
 
     QString state() const { return m_state; }
@@ -106,7 +106,7 @@ private:
 
     NetworkPeer &m_peer;
     Broadcaster &m_broadcaster;
-    AppState &m_appState;
+    AppStateRecord &m_appState;
     std::function<bool()> m_visible;
     std::function<QString()> m_address;
     QString m_ipAddress;

@@ -74,10 +74,13 @@ QString code(const QVariant &code, const QString &character, int clientId)
                  {{u"clientId"_s, clientId}, {u"character"_s, character}, {u"data"_s, QJsonValue::fromVariant(code)}});
 }
 
-QString accessRequest(const QStringList &editionIds)
+QString accessRequest(const QStringList &editionIds, const QString &rejoinToken)
 {
     const QJsonObject ids{{u"descSerialId"_s, QJsonArray::fromStringList(editionIds)}};
-    return typed(MessageType::AccessRequest, {{u"data"_s, text(ids)}});
+    QJsonObject keys{{u"data"_s, text(ids)}};
+    if (!rejoinToken.isEmpty())
+        keys.insert(rejoinTokenKey.toString(), rejoinToken);
+    return typed(MessageType::AccessRequest, keys);
 }
 
 QString accessAllowed(const QString &editionId)
@@ -87,9 +90,12 @@ QString accessAllowed(const QString &editionId)
 
 QString accessDenied() { return typed(MessageType::AccessDenied); }
 
-QString modelUpdate(int clientId, const QJsonObject &slotData)
+QString modelUpdate(int clientId, const QJsonObject &slotData, const QString &rejoinToken)
 {
-    return typed(MessageType::ModelUpdate, {{u"clientId"_s, clientId}, {u"data"_s, slotData}});
+    QJsonObject keys{{u"clientId"_s, clientId}, {u"data"_s, slotData}};
+    if (!rejoinToken.isEmpty())
+        keys.insert(rejoinTokenKey.toString(), rejoinToken);
+    return typed(MessageType::ModelUpdate, keys);
 }
 
 QString character(const QString &name, int clientId)
@@ -114,14 +120,13 @@ QString switchToLevels() { return typed(MessageType::SwitchToLevels); }
 QString codeRequest() { return typed(MessageType::CodeRequest); }
 
 QString reconnect(int clientId, const QString &character, const QString &code, int levelIndex,
-                  const QString &editionId, const QJsonObject &slotData)
+                  const QString &editionId, const QJsonObject &slotData, const QString &rejoinToken)
 {
-    return typed(MessageType::Reconnect, {{u"character"_s, character},
-                                          {u"code"_s, code},
-                                          {u"levelIndex"_s, levelIndex},
-                                          {u"clientId"_s, clientId},
-                                          {u"descSerialId"_s, editionId},
-                                          {u"data"_s, slotData}});
+    QJsonObject keys{{u"character"_s, character}, {u"code"_s, code},           {u"levelIndex"_s, levelIndex},
+                     {u"clientId"_s, clientId},   {u"descSerialId"_s, editionId}, {u"data"_s, slotData}};
+    if (!rejoinToken.isEmpty())
+        keys.insert(rejoinTokenKey.toString(), rejoinToken);
+    return typed(MessageType::Reconnect, keys);
 }
 
 } // namespace plunio::messages

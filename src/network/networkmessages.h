@@ -35,13 +35,15 @@ QString code(const QVariant &code, const QString &character, int clientId);
 
 
 // The access handshake. The request's `data` is the JSON *text* of {descSerialId: ids}, as the
-// hosts read it.
-QString accessRequest(const QStringList &editionIds);
+// hosts read it. A player coming back adds the token its host gave it (`rejoinToken`).
+QString accessRequest(const QStringList &editionIds, const QString &rejoinToken = {});
 QString accessAllowed(const QString &editionId);        // {type, descSerialId}
 QString accessDenied();                                 // {type "ACCESS_TO_EFFECT_DENIED"}
 
-// Hero slots; `slotData` is the slot snapshot (hero1_*, hero2_*).
-QString modelUpdate(int clientId, const QJsonObject &slotData);        // {type, clientId, data}
+// Hero slots; `slotData` is the slot snapshot (hero1_*, hero2_*). The host gives a player its
+// slot with the token that proves who it is when it comes back (`rejoinToken`, left out when
+// empty).
+QString modelUpdate(int clientId, const QJsonObject &slotData, const QString &rejoinToken = {}); // {type, clientId, data}
 QString character(const QString &name, int clientId);               // {type, clientId, data {name}}
 QString characterInaccessible(const QString &hero, const QJsonObject &slotData); // {type, hero, data}
 QString charConfirmed(const QString &name, int clientId);           // {type, clientId, data {name}}
@@ -49,8 +51,11 @@ QString allClients();                                   // {type "allClients"}
 QString heroChooseActive();                             // {type "HERO_CHOOSE_ACTIVE"}
 QString switchToLevels();                               // {type "SWITCH_TO_LEVELS"}
 QString codeRequest();                                  // {type "CODE_REQUEST"}
-// {type "RECONNECT", character, code, levelIndex, clientId, descSerialId, data}
+// {type "RECONNECT", character, code, levelIndex, clientId, descSerialId, data, rejoinToken}
 QString reconnect(int clientId, const QString &character, const QString &code, int levelIndex,
-                  const QString &editionId, const QJsonObject &slotData);
+                  const QString &editionId, const QJsonObject &slotData, const QString &rejoinToken = {});
+
+// The key of the token in the access request, "modelUpdate" and "RECONNECT".
+inline constexpr QStringView rejoinTokenKey = u"rejoinToken";
 
 } // namespace plunio::messages

@@ -35,6 +35,9 @@ public:
     // Host: every client may go on to the hero choice / to the level list.
     virtual void sendHeroChooseActive() = 0;
     virtual void sendSwitchToLevels() = 0;
+    // Host, test server mode: both slots filled as if two players had chosen (player I
+    // Plunio, player II the second hero), without clients.
+    virtual void fillTestSlots() = 0;
 
 signals:
     // Any of the flags above changed.
@@ -47,6 +50,9 @@ signals:
     void slotsChanged();
     // The host forwarded the other player's pick.
     void otherPlayerChose(const QString &name, int clientId);
+    // Client: the host took this player back after a lost connection; `name` is the hero it
+    // holds for it ("?" for none).
+    void reconnected(const QString &name);
 };
 
 } // namespace plunio

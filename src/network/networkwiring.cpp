@@ -20,18 +20,27 @@
 namespace plunio {
 
 HostGame::Actions hostGameActions(Game &game, QueueEngine &engine, StepRunner &runner, ProgramStrips *strips,
-                                  std::function<int()> levelIndex, std::function<void()> connectInfo)
+                                  std::function<int()> levelIndex, std::function<void()> connectInfo,
+                                  std::function<void(int slot, const QString &hero, const QString &why)> refuse)
 {
     HostGame::Actions a;
     a.isRunning = [&runner] { return runner.running(); };
     a.loadMergedPrograms = [&game, &engine](const QString &first, const QString &second) {
-        engine.deserialize(QVariant(Game::mergeCodes({first, second})));
-        game.initBlocks(true);
+        QString why;
+        const QVariantMap merged = Game::mergeCodes({first, second}, &why);
+        if (!why.isEmpty())
+            return why;
+        // A merge the engine refuses leaves the program it held, and the strips as they were.
+        why = engine.deserialize(QVariant(merged));
+        if (why.isEmpty())
+            game.initBlocks(true);
+        return why;
     };
     if (strips)
         a.markProgramSent = [strips](int slot) { strips->setCodeSended(slot, true); };
     a.levelIndex = std::move(levelIndex);
     a.pauseGameAndShowConnectInfo = std::move(connectInfo);
+    a.refuseProgram = std::move(refuse);
     return a;
 }
 
@@ -42,11 +51,15 @@ void connectNetwork(NetworkAssembly &network, const NetworkTargets &t)
     GameDialogs *dialogs = &t.dialogs;
     const NetworkAssembly *assembly = &network;
 
-    HostGame::Actions host = hostGameActions(t.game, t.engine, t.runner, &t.strips, [view] { return view->levelIndex(); },
-                                             [assembly] {
-                                                 if (TwoPlayerScreenCalls *screens = assembly->screenCalls())
-                                                     screens->showConnectInfoView();
-                                             });
+    HostGame::Actions host = hostGameActions(
+        t.game, t.engine, t.runner, &t.strips, [view] { return view->levelIndex(); },
+        [assembly] {
+            if (TwoPlayerScreenCalls *screens = assembly->screenCalls())
+                screens->showConnectInfoView();
+        },
+        // The host's wrong-code dialog, and the players' described errors saying whose program
+        // it was; the collected programs are given back, so both send again.
+        [dialogs](int, const QString &hero, const QString &why) { dialogs->showError(why, hero); });
 
     ClientGame::Actions c;
     c.resetPopups = [view] { view->resetPopupsViewMultiMode(); };
@@ -59,7 +72,11 @@ void connectNetwork(NetworkAssembly &network, const NetworkTargets &t)
     c.levelCount = [levels = &t.levels] { return levels->rowCount(); };
     c.openLevel = [view](int level) { view->showLoadingScreen(level, true); };
     c.reconnectToLevel = [view](int level) { view->reconnect(level); };
-    c.useEdition = [controller](const QString &id) { emit controller->editionChosen(id); };
+    // The level list names its levels from the host's edition, whose folder the root lists.
+    c.useEdition = [controller, levels = &t.levels](const QString &id) {
+        levels->setNameTableIds({id});
+        emit controller->editionChosen(id);
+    };
     const auto currentProgram = [engine = &t.engine] { return QVariant(engine->serialize().toVariantMap()); };
     c.currentProgram = currentProgram;
     c.setCodeFromServer = [game = &t.game](const QString &program) { game->setCodeFromServer(program); };
@@ -79,6 +96,8 @@ void connectNetwork(NetworkAssembly &network, const NetworkTargets &t)
     c.showLoseGhostForClients = [dialogs] { dialogs->showLoseGhostForClients(); };
 
     network.startHandlers(std::move(host), std::move(c));
+    // The host back in its main menu ends the game: the slots' heroes are given back.
+    QObject::connect(view, &ViewRoot::mainMenuShown, network.host, &HostGame::endGame);
 
     // The reconnect screen is one of the switcher's screens; leaving it resets the views, and
     // giving up ends in the server-error notice.

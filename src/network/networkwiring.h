@@ -35,9 +35,11 @@ struct NetworkTargets {
 
 // The host's calls into the game: the step timer, merging and loading the two programs (player
 // I's first) and showing both strips, the strips' sent marks. `levelIndex` answers the host's
-// level; `connectInfo` opens the connection-info screen (either may be empty).
+// level; `connectInfo` opens the connection-info screen; `refuse` shows that a player's
+// program cannot be played (any of the three may be empty).
 HostGame::Actions hostGameActions(Game &game, QueueEngine &engine, StepRunner &runner, ProgramStrips *strips,
-                                  std::function<int()> levelIndex, std::function<void()> connectInfo);
+                                  std::function<int()> levelIndex, std::function<void()> connectInfo,
+                                  std::function<void(int slot, const QString &hero, const QString &why)> refuse = {});
 
 // Starts the network's handlers on the game's objects.
 void connectNetwork(NetworkAssembly &network, const NetworkTargets &targets);

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-TwoPlayerAssembly::TwoPlayerAssembly(QObject &owner, Scheduler &scheduler, ViewRoot &view, AppState &appState,
+TwoPlayerAssembly::TwoPlayerAssembly(QObject &owner, Scheduler &scheduler, ViewRoot &view, AppStateRecord &appState,
                                      NetworkAssembly &network)
     : peer(new ControllerPeer(*network.controller, *network.characters, &owner))
     , screens(new TwoPlayerScreens(scheduler, view, appState, *peer, {}, &owner))

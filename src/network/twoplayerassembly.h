@@ -8,7 +8,7 @@ class QObject;
 
 namespace plunio {
 
-class AppState;
+class AppStateRecord;
 class ControllerPeer;
 class Scheduler;
 class TwoPlayerScreens;
@@ -21,7 +21,7 @@ struct NetworkAssembly;
 // objects are children of `owner`.
 struct TwoPlayerAssembly
 {
-    TwoPlayerAssembly(QObject &owner, Scheduler &scheduler, ViewRoot &view, AppState &appState,
+    TwoPlayerAssembly(QObject &owner, Scheduler &scheduler, ViewRoot &view, AppStateRecord &appState,
                       NetworkAssembly &network);
 
     // Gives the screens' object to `add` under its id "twoPlayerScreens".

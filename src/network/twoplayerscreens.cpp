@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-TwoPlayerScreens::TwoPlayerScreens(Scheduler &scheduler, ViewRoot &view, AppState &appState, NetworkPeer &peer,
+TwoPlayerScreens::TwoPlayerScreens(Scheduler &scheduler, ViewRoot &view, AppStateRecord &appState, NetworkPeer &peer,
                                    DiscoveryServices services, QObject *parent)
     : QObject(parent)
     , m_scheduler(scheduler)
@@ -57,6 +57,8 @@ void TwoPlayerScreens::wire()
 
     connect(m_lobby, &LobbyState::goBack, &m_view, &ViewRoot::showMainMenu);
     connect(m_lobby, &LobbyState::userConfirms, this, [this, &screens](const QString &state) {
+        if (state == u"SERVER" && m_peer.isServer())
+            emit hostGameStarted();
         screens.hide(ScreenSet::MainPanel);
         m_heroChoice->show(state);
         screens.show(ScreenSet::ChooseCharacter);

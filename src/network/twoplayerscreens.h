@@ -9,7 +9,7 @@
 
 namespace plunio {
 
-class AppState;
+class AppStateRecord;
 class BroadcastReceiver;
 class BroadcastSender;
 class Broadcaster;
@@ -44,7 +44,7 @@ class TwoPlayerScreens : public QObject, public TwoPlayerScreenCalls
     // The hosting root's test switch: the host's Next buttons take presses without players.
     Q_PROPERTY(bool testServerMode READ testServerMode WRITE setTestServerMode NOTIFY testServerModeChanged)
 public:
-    TwoPlayerScreens(Scheduler &scheduler, ViewRoot &view, AppState &appState, NetworkPeer &peer,
+    TwoPlayerScreens(Scheduler &scheduler, ViewRoot &view, AppStateRecord &appState, NetworkPeer &peer,
                      DiscoveryServices services = {}, QObject *parent = nullptr);
     ~TwoPlayerScreens() override;
 
@@ -71,6 +71,8 @@ public:
 
 signals:
     void testServerModeChanged();
+    // The host left its lobby for the hero choice: the players' slots now last the game.
+    void hostGameStarted();
 
 private:
     // Gives the broadcasters the role's service once a role is set.

@@ -24,6 +24,17 @@ bool isDottedIpv4(const QString &text)
     return true;
 }
 
+bool isAnnouncedHost(const QString &text, const QString &sender)
+{
+    if (!isDottedIpv4(text))
+        return false;
+    const QHostAddress named(text);
+    const quint32 ip = named.toIPv4Address();
+    const bool oneMachine = ip != 0 && ip != 0xFFFFFFFFu && !named.isLoopback() && !named.isMulticast();
+    // A datagram from elsewhere naming some other address would send the client there.
+    return oneMachine && named.isEqual(QHostAddress(sender), QHostAddress::ConvertV4MappedToIPv4);
+}
+
 QStringList NetworkInterfaceAddresses::ipv4List() const
 {
     QStringList list;
@@ -71,11 +82,15 @@ UdpBroadcastReceiver::UdpBroadcastReceiver(quint16 port, QObject *parent)
     connect(m_socket, &QUdpSocket::readyRead, this, &UdpBroadcastReceiver::readPending);
 }
 
+quint16 UdpBroadcastReceiver::port() const { return m_socket->localPort(); }
+
 void UdpBroadcastReceiver::readPending()
 {
     while (m_socket->hasPendingDatagrams()) {
         const QNetworkDatagram datagram = m_socket->receiveDatagram(64);
-        emit received(QString::fromUtf8(datagram.data()).trimmed());
+        bool v4 = false;
+        const quint32 from = datagram.senderAddress().toIPv4Address(&v4);
+        emit received(QString::fromUtf8(datagram.data()).trimmed(), v4 ? QHostAddress(from).toString() : QString());
     }
 }
 

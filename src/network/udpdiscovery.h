@@ -44,6 +44,8 @@ public:
     explicit UdpBroadcastReceiver(quint16 port = kDiscoveryPort, QObject *parent = nullptr);
     // False when the port could not be opened (nothing is then heard).
     bool listening() const { return m_listening; }
+    // The port listened on (the system's choice when 0 was given).
+    quint16 port() const;
 
 private:
     void readPending();

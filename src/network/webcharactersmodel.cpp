@@ -168,6 +168,25 @@ QString WebCharactersModel::getHeroOfClient(int clientId)
     return m_slots.at(row).character;
 }
 
+void WebCharactersModel::setSlot(int row, const Slot &slot)
+{
+    if (row < 0 || row >= m_slots.size())
+        return;
+    m_slots[row] = slot;
+    rowChanged(row);
+    emit changed();
+}
+
+void WebCharactersModel::clearHeroes()
+{
+    for (Slot &slot : m_slots) {
+        slot.character = u"?"_s;
+        slot.isChosen = false;
+    }
+    emit dataChanged(index(0), index(int(m_slots.size()) - 1));
+    emit changed();
+}
+
 QJsonObject WebCharactersModel::snapshot() const
 {
     QJsonObject data;

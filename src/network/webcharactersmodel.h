@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/playerheroes.h"
 #include "network/heroslot.h"
 
 #include <QtCore/QAbstractListModel>
@@ -15,7 +16,7 @@ namespace plunio {
 // while free), whether its player confirmed the hero and whether its client is connected.
 // The names of the operations are the ones the screens and the host's peers know, spelling
 // included.
-class WebCharactersModel : public QAbstractListModel
+class WebCharactersModel : public QAbstractListModel, public PlayerHeroes
 {
     Q_OBJECT
     // Always 2.
@@ -33,7 +34,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     // Both rows back to no hero, no client, not chosen, not connected; no changed().
-    Q_INVOKABLE void reset();
+    Q_INVOKABLE void reset() override;
     // True when some row holds hero `name`.
     Q_INVOKABLE bool isHeroChoosen(const QString &name) const;
     // Gives the first free row to a new client: {emptySlot: true, clientId: row}; with no free
@@ -52,9 +53,13 @@ public:
     // `connected` of the first row holding that hero; undefined when none does.
     Q_INVOKABLE QVariant isHeroConnected(const QString &heroName) const;
     // The hero of that client's row, "?" when no row holds it.
-    Q_INVOKABLE QString getDataOfClient(int clientId) const;
+    Q_INVOKABLE QString getDataOfClient(int clientId) const override;
     // Marks that client's row not connected and answers its hero; "" when no row holds it.
     Q_INVOKABLE QString getHeroOfClient(int clientId);
+    // Writes a whole row (a slot freed, or filled for the host's test mode); emits changed().
+    void setSlot(int row, const Slot &slot);
+    // Every row gives its hero back ("?", not chosen), keeping its client; emits changed().
+    void clearHeroes();
 
     // A hero id a slot can hold ("main", "b1", "b2") or "?" for none.
     static bool isSlotHero(const QString &name);

@@ -1,6 +1,7 @@
 #include "network/websocketcontroller.h"
 
 #include "network/hostlink.h"
+#include "network/incomingmessage.h"
 #include "network/networklog.h"
 #include "network/networkmessages.h"
 #include "network/qtclientsocket.h"
@@ -13,10 +14,11 @@ namespace plunio {
 WebSocketController::WebSocketController(Scheduler &scheduler, WebCharactersModel *slotData,
                                          const QString &defaultServerAddress, std::unique_ptr<ClientSocket> socket,
                                          QObject *parent)
-    : QObject(parent)
+    : TwoPlayerLink(parent)
     , m_scheduler(scheduler)
     , m_slots(slotData)
     , m_socket(socket ? std::move(socket) : std::make_unique<QtClientSocket>())
+    , m_hostLog(scheduler)
     , m_urlAddress(defaultServerAddress)
     , m_defaultServerAddress(defaultServerAddress)
 {
@@ -42,13 +44,15 @@ void WebSocketController::setHostLink(HostLink *link)
     if (!link)
         return;
     QObject::connect(link, &HostLink::messageReceived, this, &WebSocketController::onHostFrame);
-    QObject::connect(link, &HostLink::clientConnected, this, [this](int index) {
+    QObject::connect(link, &HostLink::clientConnected, this, [this](int id) {
         if (isServer())
-            emit clientConnected(index);
+            emit clientConnected(id);
     });
-    QObject::connect(link, &HostLink::clientReconnected, this, [this](int index) {
+    QObject::connect(link, &HostLink::clientDisconnected, this, [this](int id) {
+        m_access.forget(id);
+        m_hostLog.forget(id);
         if (isServer())
-            emit clientConnected(index);
+            emit clientDisconnected(id);
     });
     QObject::connect(link, &HostLink::clientsChanged, this, [this] {
         if (isServer())
@@ -58,15 +62,50 @@ void WebSocketController::setHostLink(HostLink *link)
 
 HostLink *WebSocketController::hostLink() const { return m_hostLink; }
 
-void WebSocketController::onHostFrame(const QString &message, int index)
+void WebSocketController::logDrop(int id, const QString &kind, const QString &line)
+{
+    int left = 0;
+    if (m_hostLog.allow(id, kind, &left))
+        qCWarning(lcNetwork).noquote() << line + LogLimiter::leftOut(left);
+}
+
+void WebSocketController::onHostFrame(const QString &message, int id)
 {
     if (!isServer() || !m_hostLink)
         return;
-    // Every frame passes the access check; the game handler then drops the frames of clients
-    // that were not allowed.
-    if (const std::optional<QString> reply = m_access.check(message, index, m_hostLink->editionId()))
-        m_hostLink->sendMessage(*reply, index);
-    emit messageFromClientReceived(message, index);
+    const IncomingMessage m = IncomingMessage::parse(message);
+    if (!m.isValid()) {
+        logDrop(id, u"unreadable"_s, u"Client message parse error: connection %1 sent a %2"_s.arg(id).arg(m.error()));
+        return;
+    }
+    const QString own = m_hostLink->editionId();
+    switch (m_access.check(m, id, own)) {
+    case AccessCheck::Outcome::Unreadable:
+        logDrop(id, u"request"_s, u"Client message parse error: the access request of connection %1"_s.arg(id));
+        return;
+    case AccessCheck::Outcome::Repeated:
+        // Answered once: a client that keeps asking makes the host send nothing more.
+        logDrop(id, u"request"_s, u"host ignored a repeated access request of connection %1"_s.arg(id));
+        return;
+    case AccessCheck::Outcome::Allowed: {
+        const std::optional<QString> token = m.text(messages::rejoinTokenKey.toString());
+        emit clientAdmitted(id, token && token->size() <= 128 ? *token : QString());
+        m_hostLink->sendMessage(messages::accessAllowed(own), id);
+        return;
+    }
+    case AccessCheck::Outcome::Denied:
+        m_hostLink->sendMessage(messages::accessDenied(), id);
+        return;
+    case AccessCheck::Outcome::NotARequest:
+        break;
+    }
+    if (!m_access.isAllowed(id)) {
+        logDrop(id, u"not let in"_s,
+                u"host dropped %1 of connection %2, which was not let in"_s.arg(m.typeName().left(64)).arg(id));
+        return;
+    }
+    emit clientMessage(m, id);
+    emit messageFromClientReceived(message, id);
 }
 
 void WebSocketController::setType(int type)
@@ -180,7 +219,7 @@ void WebSocketController::socketStatusChanged(ClientSocket::Status status)
             if (!m_connectionAllowed)
                 emit accessDenied();
         });
-        m_socket->sendTextMessage(messages::accessRequest(m_appDescSerialsId));
+        m_socket->sendTextMessage(messages::accessRequest(m_appDescSerialsId, m_rejoinToken));
         break;
     case ClientSocket::Error:
         qCInfo(lcNetwork) << "WS: ERROR";

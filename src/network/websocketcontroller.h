@@ -1,8 +1,10 @@
 #pragma once
 
+#include "editor/twoplayerlink.h"
 #include "engine/scheduler.h"
 #include "network/accesscheck.h"
 #include "network/clientsocket.h"
+#include "network/loglimiter.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -16,15 +18,18 @@
 namespace plunio {
 
 class HostLink;
+class IncomingMessage;
 class WebCharactersModel;
 
 // The one object that knows the game's network role and carries every two-player message.
 // Without a role (this edition) it sends nothing and its socket stays inactive. In the client
 // role it owns the connection to a host, passes the access handshake and hands each frame on
 // as messageFromServerReceived(); in the host role it owns no socket: a HostLink given by the
-// hosting program delivers frames both ways, and the controller answers access requests
-// itself before a client's frames reach messageFromClientReceived().
-class WebSocketController : public QObject
+// hosting program delivers frames both ways, and the controller reads every frame once,
+// answers access requests itself (once per connection) and hands on only the frames of
+// connections it let in (messageFromClientReceived). What it drops is logged, a few lines per
+// connection at most.
+class WebSocketController : public TwoPlayerLink
 {
     Q_OBJECT
     // Network role: Unknown 0 (this edition), Server 1, Client 2; set by a hosting root.
@@ -47,7 +52,7 @@ class WebSocketController : public QObject
     Q_PROPERTY(int clientId READ clientId WRITE setClientId NOTIFY clientIdChanged)
     // Set by the scenario runner for a host.
     Q_PROPERTY(bool testMode READ testMode WRITE setTestMode NOTIFY testModeChanged)
-    // Host: the length of the client list, closed clients included, at the last connection.
+    // Host: the number of open connections, players or not.
     Q_PROPERTY(int numberOfAllClients READ numberOfAllClients NOTIFY numberOfAllClientsChanged)
     // Accepted hero choices (host: only grows; client: 2 once the host says both chose).
     Q_PROPERTY(int numberOfReadyClients READ numberOfReadyClients WRITE setNumberOfReadyClients NOTIFY numberOfReadyClientsChanged)
@@ -95,9 +100,9 @@ public:
 
     int type() const { return m_type; }
     void setType(int type);
-    bool isServer() const { return m_type == Server; }
-    bool isClient() const { return m_type == Client; }
-    bool multiMode() const { return m_type != Unknown || m_serverEditMode; }
+    bool isServer() const override { return m_type == Server; }
+    bool isClient() const override { return m_type == Client; }
+    bool multiMode() const override { return m_type != Unknown || m_serverEditMode; }
     // Follows the editor controller's server edit mode (part of multiMode).
     Q_INVOKABLE void setServerEditMode(bool on);
 
@@ -105,9 +110,9 @@ public:
     bool connectionAllowed() const { return m_connectionAllowed; }
     bool connectedStatus() const { return status() == ClientSocket::Open && m_connectionAllowed; }
     int status() const;
-    int clientId() const { return m_clientId; }
+    int clientId() const override { return m_clientId; }
     void setClientId(int id);
-    bool testMode() const { return m_testMode; }
+    bool testMode() const override { return m_testMode; }
     void setTestMode(bool on);
     int numberOfAllClients() const { return m_numberOfAllClients; }
     void setNumberOfAllClients(int count);
@@ -128,19 +133,21 @@ public:
     void setPlayer1Connected(bool on);
     bool player2Connected() const { return m_player2Connected; }
     void setPlayer2Connected(bool on);
-    bool serverDownloadCode() const { return m_serverDownloadCode; }
-    void setServerDownloadCode(bool waiting);
-    // The gameplay screen back in its edit view: the host's request for the program is spent.
-    void clearServerDownloadCode() { setServerDownloadCode(false); }
-    QVariantList codes() const { return m_codes; }
+    bool serverDownloadCode() const override { return m_serverDownloadCode; }
+    void setServerDownloadCode(bool waiting) override;
+    QVariantList codes() const override { return m_codes; }
     void setCodes(const QVariantList &codes);
-    // Programs the host has collected from its clients (both are in at two).
-    int collectedCodeCount() const { return int(m_codes.size()); }
-    void clearCodes() { setCodes({}); }
-    bool codeFromServerReceived() const { return m_codeFromServerReceived; }
-    void setCodeFromServerReceived(bool received);
+    void clearCodes() override { setCodes({}); }
+    bool codeFromServerReceived() const override { return m_codeFromServerReceived; }
+    void setCodeFromServerReceived(bool received) override;
     bool shouldTryReconnect() const { return m_shouldTryReconnect; }
     void setShouldTryReconnect(bool on);
+    // Client: the token the host gave this player with its slot; the access request carries it
+    // when the client comes back, so the host gives it its own slot again. Empty: none.
+    QString rejoinToken() const { return m_rejoinToken; }
+    void setRejoinToken(const QString &token) { m_rejoinToken = token; }
+    // Host: at most a few lines per connection and kind (see LogLimiter).
+    LogLimiter &hostLog() { return m_hostLog; }
 
     // Client: connect to `ipAdress` on the current port (nothing while the socket is Open).
     Q_INVOKABLE void connect(const QString &ipAdress);
@@ -150,10 +157,10 @@ public:
 
     // Without the matching role (or, for a host, without a HostLink) these send nothing and
     // answer false.
-    Q_INVOKABLE bool sendMessageToServer(const QString &message);
+    Q_INVOKABLE bool sendMessageToServer(const QString &message) override;
     Q_INVOKABLE bool sendMessageToClient(const QString &message, int clientId);
     // A second argument that some callers pass is ignored.
-    Q_INVOKABLE bool sendMessageToAllClients(const QString &message, const QVariant &ignored = {});
+    Q_INVOKABLE bool sendMessageToAllClients(const QString &message, const QVariant &ignored = {}) override;
 
     // Message builders: the JSON text of one message; they send nothing.
     Q_INVOKABLE QString getUpdateOnNewConnectMessage(int clientId) const;
@@ -165,28 +172,28 @@ public:
     Q_INVOKABLE QString getCodeRequestMessage() const;
     Q_INVOKABLE QString getReconnectMessage(int clientId, const QString &character, const QString &characterCode,
                                             int levelIndex) const;
-    Q_INVOKABLE QString getSwitchToGameplayScreenMessage() const;
-    Q_INVOKABLE QString getTrapMessage(const QString &hero) const;
-    Q_INVOKABLE QString getExplosionMessage(const QString &type, const QString &hero) const;
-    Q_INVOKABLE QString getNoEnergyMessage(const QString &hero) const;
-    Q_INVOKABLE QString getCollectErrorMessage(const QString &hero) const;
-    Q_INVOKABLE QString getMoveErrorMessage(const QString &hero) const;
-    Q_INVOKABLE QString getClickErrorMessage(const QString &hero) const;
-    Q_INVOKABLE QString getUseErrorMessage(const QString &hero) const;
+    Q_INVOKABLE QString getSwitchToGameplayScreenMessage() const override;
+    Q_INVOKABLE QString getTrapMessage(const QString &hero) const override;
+    Q_INVOKABLE QString getExplosionMessage(const QString &type, const QString &hero) const override;
+    Q_INVOKABLE QString getNoEnergyMessage(const QString &hero) const override;
+    Q_INVOKABLE QString getCollectErrorMessage(const QString &hero) const override;
+    Q_INVOKABLE QString getMoveErrorMessage(const QString &hero) const override;
+    Q_INVOKABLE QString getClickErrorMessage(const QString &hero) const override;
+    Q_INVOKABLE QString getUseErrorMessage(const QString &hero) const override;
     Q_INVOKABLE QString getActionErrorMessage(const QString &hero) const;
-    Q_INVOKABLE QString getErrorMessage(const QString &hero) const;
-    Q_INVOKABLE QString getUnfinishedLevelMessage(const QString &hero) const;
-    Q_INVOKABLE QString getWinMessage(const QString &hero) const;
-    Q_INVOKABLE QString getWinGhostMessage(const QVariant &percent) const;
-    Q_INVOKABLE QString getDrawMessage() const;
-    Q_INVOKABLE QString getLoseMessage() const;
-    Q_INVOKABLE QString getLoseCollectMessage() const;
-    Q_INVOKABLE QString getLoseGhostMessage(const QVariant &percent) const;
-    Q_INVOKABLE QString getStartMessage(int levelIndex, const QString &categoryName) const;
-    Q_INVOKABLE QString getCloseEndPopupMessage() const;
-    Q_INVOKABLE QString getExitToMenuMessage() const;
-    Q_INVOKABLE QString appIsClosedSignal() const;
-    Q_INVOKABLE QString getCodeMessage(const QVariant &code, const QString &character, int clientId) const;
+    Q_INVOKABLE QString getErrorMessage(const QString &hero) const override;
+    Q_INVOKABLE QString getUnfinishedLevelMessage(const QString &hero) const override;
+    Q_INVOKABLE QString getWinMessage(const QString &hero) const override;
+    Q_INVOKABLE QString getWinGhostMessage(const QVariant &percent) const override;
+    Q_INVOKABLE QString getDrawMessage() const override;
+    Q_INVOKABLE QString getLoseMessage() const override;
+    Q_INVOKABLE QString getLoseCollectMessage() const override;
+    Q_INVOKABLE QString getLoseGhostMessage(const QVariant &percent) const override;
+    Q_INVOKABLE QString getStartMessage(int levelIndex, const QString &categoryName) const override;
+    Q_INVOKABLE QString getCloseEndPopupMessage() const override;
+    Q_INVOKABLE QString getExitToMenuMessage() const override;
+    Q_INVOKABLE QString appIsClosedSignal() const override;
+    Q_INVOKABLE QString getCodeMessage(const QVariant &code, const QString &character, int clientId) const override;
 
 signals:
     // A client's frame (host role; after the access check) and the host's frame (client role).
@@ -197,15 +204,19 @@ signals:
     void accessDenied();
     void serverError();
     void closed();
-    // Host: a client joined the list at `index` (or came back as a new client object).
-    void clientConnected(int index);
+    // Host: a connection opened / closed (its id is spent).
+    void clientConnected(int id);
+    void clientDisconnected(int id);
+    // Host: the connection `id` was let in; `rejoinToken` is what its request carried to prove
+    // it is a player coming back ("" for none). Raised before the allowance is sent.
+    void clientAdmitted(int id, const QString &rejoinToken);
+    // Host: a frame of a connection that was let in, read once (direct connections only).
+    void clientMessage(const plunio::IncomingMessage &message, int id);
     // Client: the host's edition, whose level folder the level list is to show.
     void editionChosen(const QString &editionId);
-    // Host: some client's closed flag or the list's length changed.
+    // Host: the number of open connections changed.
     void clientListChanged();
 
-    void typeChanged();
-    void multiModeChanged();
     void isConnectedChanged();
     void connectionAllowedChanged();
     void connectedStatusChanged();
@@ -220,7 +231,6 @@ signals:
     void urlChanged();
     void player1ConnectedChanged();
     void player2ConnectedChanged();
-    void serverDownloadCodeChanged();
     void codesChanged();
     void codeFromServerReceivedChanged();
     void shouldTryReconnectChanged();
@@ -232,13 +242,17 @@ private:
     // Opens or closes the socket to match the wanted active flag and address.
     void applySocket();
     void onAccessDenied();
-    void onHostFrame(const QString &message, int index);
+    void onHostFrame(const QString &message, int id);
+    // One line about a dropped frame of the connection `id`, within the log's bounds.
+    void logDrop(int id, const QString &kind, const QString &line);
 
     Scheduler &m_scheduler;
     QPointer<WebCharactersModel> m_slots;
     std::unique_ptr<ClientSocket> m_socket;
     QPointer<HostLink> m_hostLink;
     AccessCheck m_access;
+    LogLimiter m_hostLog;
+    QString m_rejoinToken;
     Scheduler::Handle m_accessTimeout = 0;
 
     int m_type = Unknown;

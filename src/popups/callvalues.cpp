@@ -27,7 +27,7 @@ bool CallValues::isValidValue(const QString &value) const
 {
     if (NumberEntry::isNumber(value))
         return value.size() <= maximumDigitsCount();
-    return m_sources && m_sources->variables().contains(value);
+    return m_sources && m_sources->valueNames().contains(value);
 }
 
 bool CallValues::canSubmit() const
@@ -81,7 +81,7 @@ void CallValues::pressDigit(const QString &digit)
 
 void CallValues::chooseVariable(const QString &name)
 {
-    if (!m_sources || !m_sources->variables().contains(name))
+    if (!m_sources || !m_sources->valueNames().contains(name))
         return;
     m_value = name;
     store();

@@ -41,7 +41,7 @@ QStringList ExpressionEntry::operators() const
 
 bool ExpressionEntry::isVariable(const QString &token) const
 {
-    return m_sources && m_sources->variables().contains(token);
+    return m_sources && m_sources->valueNames().contains(token);
 }
 
 bool ExpressionEntry::canSubmit() const

@@ -18,6 +18,9 @@ public:
 
     // Variable names of the program, in the order they were added.
     virtual QStringList variables() const = 0;
+    // The names a value may take where the child edits: the variables and, inside a function,
+    // its parameters. The variables alone unless a source knows more.
+    virtual QStringList valueNames() const { return variables(); }
     // [title, picture URL, used towards a direction] of an item, object, hero, envelope or
     // note; empty for a name outside the table.
     virtual QVariantList itemData(const QString &name) const = 0;
@@ -44,7 +47,7 @@ public:
     QStringList lettersToAdd() const;
 
 signals:
-    // The variable list changed.
+    // The variable list, or the names a value may take, changed.
     void variablesChanged();
 };
 

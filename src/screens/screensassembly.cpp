@@ -12,7 +12,7 @@
 #include "engine/queueengine.h"
 #include "screens/viewroot.h"
 #include "screens/viewrootnavigation.h"
-#include "shell/translations.h"
+#include "uikit/apptexts.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -86,7 +86,7 @@ ScreensAssembly::ScreensAssembly(QObject &owner, const ScreensSources &sources)
 
     // A new language: the level names and the learning pages are read again.
     GlobalLevelList *levels = &sources.levels;
-    QObject::connect(&sources.translations, &Translations::tableChanged, levels, [levels, v] {
+    QObject::connect(&sources.translations, &AppTexts::tableChanged, levels, [levels, v] {
         QStringList urls;
         for (const QVariantMap &row : levels->records())
             urls << row.value(u"levelURL"_s).toString();

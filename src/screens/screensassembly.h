@@ -11,7 +11,8 @@ class QObject;
 
 namespace plunio {
 
-class AppState;
+class AppStateRecord;
+class AppTexts;
 class BoardPanel;
 class CodeEditor;
 class EditorController;
@@ -22,10 +23,9 @@ class ModeBar;
 class QueueEngine;
 class Scheduler;
 class TextLookup;
-class Translations;
 class ViewRoot;
 class ViewRootNavigation;
-class WebSocketController;
+class TwoPlayerLink;
 
 // What the screen switcher reads and answers in the game. None of it is owned; all of it
 // outlives the switcher.
@@ -33,8 +33,8 @@ struct ScreensSources
 {
     Scheduler &scheduler;
     const TextLookup &texts;
-    const Translations &translations;
-    AppState &appState;
+    const AppTexts &translations;
+    AppStateRecord &appState;
     GameDialogs &dialogs;
     QueueEngine &engine;
     const EditorController &editor;
@@ -43,7 +43,7 @@ struct ScreensSources
     BoardPanel &panel;
     GlobalLevelList &levels;
     const InstructionModel &instructions;
-    WebSocketController &network;
+    TwoPlayerLink &network;
     // A style picture's URL by its path below the style's images ("popups.first_steps_1").
     HelpCenter::PictureLookup picture;
     // Where the level help's board picture is written; empty: the user's cache folder.

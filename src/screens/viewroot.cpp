@@ -5,10 +5,10 @@
 #include "characters/boardpanel.h"
 #include "dialogs/gamedialogs.h"
 #include "editor/modebar.h"
+#include "editor/twoplayerlink.h"
 #include "engine/outcome.h"
-#include "network/websocketcontroller.h"
-#include "shell/appstate.h"
-#include "shell/appstatekeys.h"
+#include "uikit/appstatekeys.h"
+#include "uikit/appstaterecord.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QUrl>
@@ -35,7 +35,7 @@ const char *const kFirstStepsPictures[] = {
 } // namespace
 
 ViewRoot::ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeBar, Scheduler &scheduler,
-                   AppState &appState,
+                   AppStateRecord &appState,
                    ViewRootParts parts, QObject *parent)
     : QObject(parent)
     , m_texts(texts)
@@ -189,7 +189,7 @@ bool ViewRoot::welcomeHoverEnabled() const
     return !(isServer() && m_isAnyPopupVisible);
 }
 
-void ViewRoot::setNetwork(WebSocketController *network)
+void ViewRoot::setNetwork(TwoPlayerLink *network)
 {
     m_parts.network = network;
     followNetwork();
@@ -199,7 +199,7 @@ void ViewRoot::followNetwork()
 {
     disconnect(m_networkRole);
     if (m_parts.network) {
-        m_networkRole = connect(m_parts.network, &WebSocketController::typeChanged, this, [this] {
+        m_networkRole = connect(m_parts.network, &TwoPlayerLink::typeChanged, this, [this] {
             updateLevelChooseAvailable();
             emit welcomeHoverEnabledChanged();
         });
@@ -389,7 +389,10 @@ void ViewRoot::showLevelHelp(bool isCalledFromGameplay)
     emit levelHelpChanged();
     refillLevelHelp();
     m_screens.show(ScreenSet::LevelHelp);
-    emit switchGameplayState(0, false);
+    // Help from the gameplay's own button opens over its edit view, which stays as it was: the
+    // child comes back to the program or function that was open.
+    if (!isCalledFromGameplay)
+        emit switchGameplayState(0, false);
 }
 
 void ViewRoot::refillLevelHelp()
@@ -446,6 +449,7 @@ void ViewRoot::showMainMenu()
     if (m_gridPanel)
         m_gridPanel->refresh();
     m_screens.show(ScreenSet::Welcome);
+    emit mainMenuShown();
 }
 
 void ViewRoot::requestExitLevel()

@@ -18,13 +18,13 @@
 
 namespace plunio {
 
-class AppState;
+class AppStateRecord;
 class BoardPanel;
 class GameDialogs;
 class RecordListModel;
 class Scheduler;
 class TextLookup;
-class WebSocketController;
+class TwoPlayerLink;
 class ModeBar;
 
 // What the screen switcher asks of the rest of the game besides its required collaborators.
@@ -37,7 +37,7 @@ struct ViewRootParts
     RecordListModel *levels = nullptr;
     RecordListModel *levelPages = nullptr;
     // The two-player network controller (no role while unset).
-    WebSocketController *network = nullptr;
+    TwoPlayerLink *network = nullptr;
     // A style picture's URL by its path below the style's images ("popups.first_steps_1").
     HelpCenter::PictureLookup picture;
     // The engine's program as a program document in JSON text.
@@ -133,7 +133,7 @@ class ViewRoot : public QObject
     // Rows of the event list shown by the main, second and third program strip (-1: none).
     Q_PROPERTY(QVariantList eventStrips READ eventStrips NOTIFY eventStripsChanged)
 public:
-    ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeBar, Scheduler &scheduler, AppState &appState,
+    ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeBar, Scheduler &scheduler, AppStateRecord &appState,
              ViewRootParts parts = {}, QObject *parent = nullptr);
     ~ViewRoot() override;
 
@@ -178,7 +178,7 @@ public:
     bool mainMenuVisible() const;
     QVariantList eventStrips() const { return m_eventStrips; }
     void setEventStrips(const QList<int> &rows);
-    void setNetwork(WebSocketController *network);
+    void setNetwork(TwoPlayerLink *network);
     bool runFromEditor() const { return m_runFromEditor; }
     void setRunFromEditor(bool on);
     bool isEditMode() const { return m_isEditMode; }
@@ -364,6 +364,8 @@ signals:
     void helpPagesChanged();
     void viewsInitializedChanged();
     void mainMenuVisibleChanged();
+    // showMainMenu() has run: the menu is what the screen shows (a host's game has ended).
+    void mainMenuShown();
     void eventStripsChanged();
 
 private:
@@ -395,7 +397,7 @@ private:
     const TextLookup &m_texts;
     GameDialogs &m_dialogs;
     Scheduler &m_scheduler;
-    AppState &m_appState;
+    AppStateRecord &m_appState;
     ViewRootParts m_parts;
     ModeBar &m_modeBar;
     QPointer<BoardPanel> m_gridPanel;

@@ -1,6 +1,6 @@
 #include "shell/appstate.h"
 
-#include "shell/appstatekeys.h"
+#include "uikit/appstatekeys.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uikit/appstaterecord.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
 
@@ -9,7 +11,7 @@ namespace plunio {
 // this object mirrors it for the C++ side and owns the start record. Readers treat a missing
 // field as false or absent. Keeping it between runs is a host's work (StandaloneHost in the
 // game, the player under a hosting root), which hands init the record it restored.
-class AppState : public QObject
+class AppState : public QObject, public AppStateRecord
 {
     Q_OBJECT
     // The current record: null before init, the start record after it, {} after a reset.
@@ -18,15 +20,15 @@ public:
     explicit AppState(QObject *parent = nullptr);
 
     // {showFirstStep: true, showAppDownload: true, doneLevelsArray: [], playerCodes: []}.
-    Q_INVOKABLE QVariantMap startRecord() const;
+    Q_INVOKABLE QVariantMap startRecord() const override;
     // The record the root's init begins with: the one a host restored, else the start record.
     Q_INVOKABLE QVariantMap initialRecord() const;
     void setInitialRecord(const QVariantMap &record) { m_initial = record; }
 
-    QVariant record() const { return m_record; }
-    void setRecord(const QVariant &record);
+    QVariant record() const override { return m_record; }
+    void setRecord(const QVariant &record) override;
     // A field of the record; invalid when the record or the field is missing.
-    Q_INVOKABLE QVariant field(const QString &name) const;
+    Q_INVOKABLE QVariant field(const QString &name) const override;
 
 signals:
     void recordChanged();

@@ -32,9 +32,11 @@
 #include "gameplay/gameplayassembly.h"
 #include "gameplay/gameplayscreen.h"
 #include "gameplay/gameplaywiring.h"
+#include "network/hostgame.h"
 #include "network/networkassembly.h"
 #include "network/networkwiring.h"
 #include "network/twoplayerassembly.h"
+#include "network/twoplayerscreens.h"
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
 #include "popups/popupmodels.h"
@@ -231,6 +233,8 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     connectNetwork(*m_network, NetworkTargets{*m_game, *m_queueEngine, *m_runner, *m_dialogs->dialogs, *m_screens->view,
                                               *m_modeBar, m_codeEditor->strips(), *m_levelModels->levels,
                                               *m_editorController});
+    // From the host's hero choice on, a player who drops keeps its slot until the game ends.
+    connect(m_twoPlayer->screens, &TwoPlayerScreens::hostGameStarted, m_network->host, &HostGame::startGame);
 
     // The level editor writes straight into the live board; its START cells show the hero.
     m_configurator = std::make_unique<ConfiguratorAssembly>(

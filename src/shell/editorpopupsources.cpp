@@ -9,10 +9,11 @@ EditorPopupSources::EditorPopupSources(const EditorController &editor, QObject *
     : PopupSources(parent)
     , m_editor(editor)
 {
-    connect(&editor, &EditorController::variablesChanged, this, &PopupSources::variablesChanged);
+    connect(&editor, &EditorController::valueNamesChanged, this, &PopupSources::variablesChanged);
 }
 
 QStringList EditorPopupSources::variables() const { return m_editor.availableVariables(); }
+QStringList EditorPopupSources::valueNames() const { return m_editor.availableValueNames(); }
 QVariantList EditorPopupSources::itemData(const QString &name) const { return m_editor.getItemData(name).toList(); }
 QStringList EditorPopupSources::itemDirections(const QString &item) const
 {

@@ -14,6 +14,7 @@ public:
     EditorPopupSources(const EditorController &editor, QObject *parent);
 
     QStringList variables() const override;
+    QStringList valueNames() const override;
     QVariantList itemData(const QString &name) const override;
     QStringList itemDirections(const QString &item) const override;
     QVariantMap eventRow(int index) const override;

@@ -3,7 +3,7 @@
 #include "engine/programstore.h"
 #include "game/game.h"
 #include "shell/appstate.h"
-#include "shell/appstatekeys.h"
+#include "uikit/appstatekeys.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>

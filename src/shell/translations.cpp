@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 namespace plunio {
 
 Translations::Translations(QObject *parent)
-    : QObject(parent)
+    : AppTexts(parent)
 {
 }
 

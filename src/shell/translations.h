@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uikit/apptexts.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
@@ -9,7 +11,7 @@ namespace plunio {
 // The loaded translation table and its key lookup. The table is a nested JSON object; the game
 // reads only its top-level key "app". Bindings that show a lookup also read `revision`, so every
 // text is looked up again when a table is (re)loaded.
-class Translations : public QObject
+class Translations : public AppTexts
 {
     Q_OBJECT
     // The loaded table as a record, or the empty string when none (or a broken one) is loaded.
@@ -39,7 +41,7 @@ public:
 
     // The value at the dotted key: with a table loaded, the value when it is truthy and the key
     // otherwise; without a table, fallback when it is truthy and the key otherwise.
-    Q_INVOKABLE QVariant appTr(const QString &key, const QVariant &fallback = {}) const;
+    Q_INVOKABLE QVariant appTr(const QString &key, const QVariant &fallback = {}) const override;
     // path with its first language mark "__xx." replaced by the current language.
     Q_INVOKABLE QString getTranslatedPath(const QString &path) const;
     // Translates an inline text record {"key": ...} or {"pl": ..., "en": ...}; a text is read as
@@ -57,9 +59,6 @@ public:
     static QVariant lookup(const QVariant &value, const QString &key);
     // Script truthiness: null, "", 0, NaN and false are false; records and lists are true.
     static bool isTruthy(const QVariant &value);
-
-signals:
-    void tableChanged();
 
 private:
     QVariant m_table = QString();

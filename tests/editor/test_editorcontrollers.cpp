@@ -68,6 +68,7 @@ private slots:
     void editFunctionRefused();
     void functionModelByName();
     void eventRunOption();
+    void aFunctionsParametersAreValueNamesInsideIt();
     void stackedBlocks();
     void selectionChangesAreLoggedOnlyInDebugMode();
     void parentIsStacked_data();
@@ -365,6 +366,33 @@ void TestEditorControllers::eventRunOption()
     blocks.setSelectedEventId(99);
     QCOMPARE(editor.getAcctualEventRunOption(), QString());
     QCOMPARE(editor.eventRowOf(99), -1);
+}
+
+void TestEditorControllers::aFunctionsParametersAreValueNamesInsideIt()
+{
+    BlocksController blocks;
+    EditorControllerParts parts;
+    parts.blocks = &blocks;
+    EditorController editor(parts);
+    editor.appendVariable(u"a"_s);
+    editor.appendFunction(10, {QVariantMap{{u"name"_s, u"n"_s}}, QVariantMap{{u"name"_s, u"a"_s}}});
+    editor.appendFunction(11, {QVariantMap{{u"name"_s, u"m"_s}}});
+    QSignalSpy changes(&editor, &EditorController::valueNamesChanged);
+    // In the program the variables alone; in F1 also its parameters, a variable named like one
+    // once; in F2 its own.
+    QCOMPARE(editor.availableValueNames(), QStringList{u"a"_s});
+    blocks.setSelectedFunctionId(10);
+    blocks.setCodeState(u"STATE_FUNCTION"_s);
+    QVERIFY(!changes.isEmpty());
+    QCOMPARE(editor.availableValueNames(), (QStringList{u"a"_s, u"n"_s}));
+    blocks.setSelectedFunctionId(11);
+    QCOMPARE(editor.availableValueNames(), (QStringList{u"a"_s, u"m"_s}));
+    blocks.setCodeState(u"STATE_EVENT"_s);
+    QCOMPARE(editor.availableValueNames(), QStringList{u"a"_s});
+    // Variables added meanwhile come first.
+    blocks.setCodeState(u"STATE_FUNCTION"_s);
+    editor.appendVariable(u"b"_s);
+    QCOMPARE(editor.availableValueNames(), (QStringList{u"a"_s, u"b"_s, u"m"_s}));
 }
 
 void TestEditorControllers::stackedBlocks()

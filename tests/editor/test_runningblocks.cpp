@@ -2,10 +2,15 @@
 // the main strip and back, and the hand-over of strips when more than three events run.
 #include "editorfixture.h"
 
+#include "editor/openprogram.h"
+#include "editor/stripscroll.h"
+
 #include <QtTest/QtTest>
 
 using namespace Qt::StringLiterals;
 using fixture::Editor;
+using fixture::move;
+using fixture::shape;
 using plunio::BlockItem;
 
 namespace {
@@ -59,6 +64,9 @@ private slots:
     void marksTheRunningBlockOfEachStrip();
     void handsTheStripOfAnEndedEventOn();
     void playClearsTheHandOver();
+    void theFollowedCallIsTheOpenProgram();
+    void stripScrollShowsTheWholeBlock_data();
+    void stripScrollShowsTheWholeBlock();
 };
 
 void TestRunningBlocks::followsACallAndComesBack()
@@ -148,6 +156,63 @@ void TestRunningBlocks::playClearsTheHandOver()
     few.code->running().handle(record(u"END_EVENT"_s, 0));
     QCOMPARE(few.code->running().finishedEventCount(), 1);
     QVERIFY(few.editor.eventLists()->finishedEvents().isEmpty());
+}
+
+void TestRunningBlocks::theFollowedCallIsTheOpenProgram()
+{
+    // What the main strip shows, the mode bar's title and where a new block goes stay one,
+    // whoever changes the strip: a run following a call, the run's end, a view changed alone.
+    Editor e;
+    e.modeBar.setSources(nullptr, &e.editor, nullptr);
+    QVERIFY(e.load(QString::fromUtf8(kCallsF1)));
+    plunio::RunningBlockDisplay &display = e.code->running();
+    display.startRun();
+    display.handle(record(u"START_FUNC"_s, u"F1"_s));
+    QCOMPARE(e.code->strips().blocksModel(), e.function());
+    QCOMPARE(e.modeBar.titleSuffix(), u"F1"_s);
+    QCOMPARE(e.program().editedList(), e.function());
+    // The run ends inside the call (a failure): the child edits F1, which the strip shows.
+    QVERIFY(e.add(move(u"move-left"_s)) >= 0);
+    QCOMPARE(shape(e.function()), u"move-up[1] move-down[1] move-left[1]"_s);
+
+    // The mode bar put back on the program view by itself shows the program again.
+    e.modeBar.switchStateTo(u"STATE_EVENT"_s);
+    QCOMPARE(e.code->strips().blocksModel(), e.event());
+    QVERIFY(e.add(move(u"move-right"_s)) >= 0);
+    QCOMPARE(shape(e.event()), u"function move-right[1]"_s);
+    // Opening the function again shows it, named.
+    e.code->openProgram().openFunction(0);
+    QCOMPARE(e.code->strips().blocksModel(), e.function());
+    QCOMPARE(e.modeBar.titleSuffix(), u"F1"_s);
+}
+
+void TestRunningBlocks::stripScrollShowsTheWholeBlock_data()
+{
+    // A strip 400 wide over 1000 of blocks, scrolled to 200 (it shows 200 to 600); blocks 40 wide.
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("contentWidth");
+    QTest::addColumn<bool>("lead");
+    QTest::addColumn<double>("scroll");
+    QTest::newRow("a block in view leaves the strip where it is") << 300.0 << 1000.0 << false << 200.0;
+    QTest::newRow("a new block cut at the right edge shows with room after it") << 580.0 << 1000.0 << false << 236.0;
+    QTest::newRow("a new block at the end stops the strip at its end") << 950.0 << 1000.0 << false << 600.0;
+    QTest::newRow("a block cut at the left edge comes in") << 180.0 << 1000.0 << false << 180.0;
+    QTest::newRow("a running block cut at the right comes to the left with a block before it")
+        << 590.0 << 1000.0 << true << 540.0;
+    QTest::newRow("a running block near the start brings the start") << 30.0 << 1000.0 << true << 0.0;
+    QTest::newRow("a strip narrower than its view never scrolls") << 350.0 << 380.0 << false << 0.0;
+}
+
+void TestRunningBlocks::stripScrollShowsTheWholeBlock()
+{
+    QFETCH(double, left);
+    QFETCH(double, contentWidth);
+    QFETCH(bool, lead);
+    QFETCH(double, scroll);
+    const double room = lead ? 50 : 16;
+    QCOMPARE(plunio::stripScrollToShow(contentWidth > 400 ? 200 : 0, 400, contentWidth, left, 40, lead ? room : 0,
+                                       lead ? 0 : room, lead),
+             scroll);
 }
 
 QTEST_GUILESS_MAIN(TestRunningBlocks)

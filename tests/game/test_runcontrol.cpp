@@ -36,6 +36,8 @@ private slots:
     void stopByLoadingMidStep();
     void editorRowsFollowTheProgram();
     void mergeRenumbersTheSecondProgram();
+    void mergeRefusesWhatItCannotShift_data();
+    void mergeRefusesWhatItCannotShift();
     void developerLoadsSwapThePrograms();
     void refusedSolutionIsReported();
     void clientScaleFollowsWindowUntilSet();
@@ -220,6 +222,38 @@ void TestRunControl::editorRowsFollowTheProgram()
     QCOMPARE(second->at(0)->name(), u"b1"_s);
     QCOMPARE(second->at(1)->name(), u"move-right"_s);
     QCOMPARE(w.navigation->shownInventories, (QStringList{u"main"_s, u"b1"_s}));
+}
+
+void TestRunControl::mergeRefusesWhatItCannotShift_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("why");
+    const QString valid = QString::fromUtf8(QJsonDocument(fixture::program({u"move-right"_s})).toJson());
+    // A program whose one block has the id `id` and is run by an event loop of that id.
+    const auto withId = [](const QString &id) {
+        return uR"({"blocks":[{"id":%1,"queue":[],"readFromContext":[],"subname":"Main","type":"FunctionBlock"}],)"
+               uR"("eventsLoop":[{"id":%1,"events":[%1],"type":"RUN_main"}],"parallel":{"eventsLoops":[%1]}})"_s.arg(id);
+    };
+    QTest::newRow("ids that would pass 2^31 - 1 once shifted")
+        << withId(u"2147483000"_s) << withId(u"1000"_s) << u"too large to follow"_s;
+    QTest::newRow("the second program's own id near 2^31") << valid << withId(u"2147483647"_s) << u"too large to follow"_s;
+    QTest::newRow("an id that is not a whole number") << valid << withId(u"1.5"_s) << u"is not an id"_s;
+    QTest::newRow("a negative id") << withId(u"-4"_s) << valid << u"is not an id"_s;
+    QTest::newRow("a half that is not JSON") << valid << u"{oops"_s << u"program 2 is not a program document"_s;
+    QTest::newRow("a half without blocks") << uR"({"eventsLoop":[],"parallel":{"eventsLoops":[]}})"_s << valid
+                                           << u"program 1 lacks its blocks"_s;
+}
+
+void TestRunControl::mergeRefusesWhatItCannotShift()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, why);
+    QString error;
+    // Nothing of either half is played alone.
+    QCOMPARE(plunio::Game::mergeCodes({first, second}, &error), QVariantMap());
+    QVERIFY2(error.contains(why), qPrintable(error));
 }
 
 void TestRunControl::mergeRenumbersTheSecondProgram()

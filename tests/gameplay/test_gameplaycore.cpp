@@ -8,6 +8,7 @@
 #include "editor/blockscontroller.h"
 #include "game/game.h"
 #include "game/steprunner.h"
+#include "gameplay/actioncounter.h"
 #include "gameplay/boardgeometry.h"
 #include "gameplay/codearea.h"
 #include "gameplay/gameplayscreen.h"
@@ -39,6 +40,7 @@ private slots:
     void narrowWindowsGiveTheBoardLessHeight();
     void switchesWriteBlockSizesAndTheModeBar();
     void stepLimitUntouchedShowsTheEventList();
+    void actionCounterShowsTheStepsLeft();
     void threeInventoriesWithGaugesStayInTheWindow();
     void playButtonGuardsAgainstASecondPress();
     void repairCodeButtonBlocksPlay();
@@ -240,6 +242,38 @@ void TestGameplayCore::stepLimitUntouchedShowsTheEventList()
     QVERIFY(s.modeBar.isEmpty());
     s.screen.switchToGameplay(false);
     QCOMPARE(s.modeBar, QStringList{u"STATE_EVENT"_s});
+}
+
+void TestGameplayCore::actionCounterShowsTheStepsLeft()
+{
+    // A level with a step limit of 5 and a program of four steps right.
+    fixture::LevelOptions options;
+    options.stepLimit = 5;
+    fixture::Play play({u"M....E"_s}, {u"move-right"_s, u"move-right"_s, u"move-right"_s, u"move-right"_s},
+                       options);
+    GameWorld &w = play.world;
+    ActionCounter counter(*w.settings, *w.runner);
+    QVERIFY(counter.shown());
+    QCOMPARE(counter.text(), u"5/5"_s);
+    QVERIFY(w.game->play());
+    QStringList seen{counter.text()};
+    for (int ms = 0; ms < 5000 && seen.size() < 3; ms += 50) {
+        play.scheduler.advance(50);
+        if (counter.text() != seen.last())
+            seen << counter.text();
+    }
+    QCOMPARE(seen, (QStringList{u"5/5"_s, u"4/5"_s, u"3/5"_s}));
+    // The level's load after the run gives the whole limit again.
+    w.runner->setRunning(false);
+    QVERIFY(w.loadLevel(play.file, 0, true));
+    QCOMPARE(counter.text(), u"5/5"_s);
+
+    // The level editor's setter outside a run: the counter shows the new limit whole.
+    w.settings->incClockCount();
+    QCOMPARE(counter.text(), u"6/6"_s);
+    w.settings->setSettings(u"clockMode"_s, u"off"_s);
+    QVERIFY(!counter.shown());
+    QCOMPARE(counter.text(), u"0/0"_s);
 }
 
 void TestGameplayCore::threeInventoriesWithGaugesStayInTheWindow()

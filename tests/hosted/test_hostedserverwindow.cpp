@@ -121,9 +121,11 @@ void TestHostedServerWindow::hostListsItsPackageByName()
         connect(&players[p], &QWebSocket::textMessageReceived, this,
                 [&received, p](const QString &frame) { received[p] << typeOf(frame); });
         players[p].open(QUrl(u"ws://127.0.0.1:%1"_s.arg(hosted.server().port())));
-        QTRY_VERIFY(received[p].contains(u"modelUpdate"_s));
+        QTRY_VERIFY(players[p].state() == QAbstractSocket::ConnectedState);
+        // A slot is given only to a device the access check let in.
         players[p].sendTextMessage(request);
         QTRY_VERIFY(received[p].contains(u"ACCESS_TO_EFFECT_ALLOWED"_s));
+        QTRY_VERIFY(received[p].contains(u"modelUpdate"_s));
     }
     QTRY_VERIFY(lobby.nextEnabled());
     press(u"lobbyNextButton"_s);

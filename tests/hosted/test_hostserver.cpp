@@ -1,7 +1,7 @@
-// The host's WebSocket server against real clients on the local machine: the client list by
-// index (closed clients keep their place, a returning device takes it again), the network
+// The host's WebSocket server against real clients on the local machine: its connections by id
+// (a closed one leaves the list, a returning device is a new connection), the network
 // controller's access check answering through it, sending to one client and to all, and the
-// status lines.
+// status lines. The host's bounds are in test_hostedhost.cpp.
 #include "engine/scheduler.h"
 #include "hosted/quorvel/connectedclient.h"
 #include "hosted/quorvel/connectedclientsmodel.h"
@@ -55,7 +55,7 @@ class TestHostServer : public QObject
     Q_OBJECT
 private slots:
     void init();
-    void clientsKeepTheirIndex();
+    void connectionsHaveIdsOfTheirOwn();
     void framesPassTheAccessCheck();
     void sendToOneAndToAll();
     void statusLines();
@@ -63,12 +63,13 @@ private slots:
 private:
     std::unique_ptr<Client> connectClient(int expectedCount);
 
+    ManualScheduler m_clock;
     std::unique_ptr<QuorvelWebSocketServer> m_server;
 };
 
 void TestHostServer::init()
 {
-    m_server = std::make_unique<QuorvelWebSocketServer>();
+    m_server = std::make_unique<QuorvelWebSocketServer>(m_clock);
     QCOMPARE(m_server->port(), 12349);
     m_server->setPort(0);
     QVERIFY(m_server->listen(QHostAddress::LocalHost));
@@ -80,52 +81,48 @@ std::unique_ptr<Client> TestHostServer::connectClient(int expectedCount)
     auto client = std::make_unique<Client>(quint16(m_server->port()));
     if (!client->waitOpen())
         return nullptr;
-    if (!QTest::qWaitFor([&] { return m_server->clientCount() == expectedCount && !m_server->isClientClosed(expectedCount - 1); }, 5000))
+    if (!QTest::qWaitFor([&] { return m_server->clientCount() == expectedCount; }, 5000))
         return nullptr;
     return client;
 }
 
-void TestHostServer::clientsKeepTheirIndex()
+void TestHostServer::connectionsHaveIdsOfTheirOwn()
 {
     QSignalSpy connected(m_server.get(), &HostLink::clientConnected);
-    QSignalSpy reconnected(m_server.get(), &HostLink::clientReconnected);
-    QSignalSpy changed(m_server.get(), &HostLink::clientsChanged);
-    // The list a hosting root reads: one client object per place, by index.
+    QSignalSpy disconnected(m_server.get(), &HostLink::clientDisconnected);
+    // The list a hosting root reads: one client object per open connection.
     ConnectedClientsModel list(*m_server);
     auto first = connectClient(1);
     QVERIFY(first);
     auto second = connectClient(2);
     QVERIFY(second);
     QCOMPARE(connected.size(), 2);
-    QCOMPARE(connected.at(0).first().toInt(), 0);
-    QCOMPARE(connected.at(1).first().toInt(), 1);
+    const int one = connected.at(0).first().toInt();
+    const int two = connected.at(1).first().toInt();
+    QVERIFY(one != two);
+    QCOMPARE(m_server->clientIds(), (QList<int>{one, two}));
 
     first->socket.close();
-    QTRY_VERIFY(m_server->isClientClosed(0));
-    QCOMPARE(m_server->clientCount(), 2);
-    QVERIFY(!m_server->isClientClosed(1));
-    QCOMPARE(m_server->clients(), (QVariantList{QVariantMap{{u"closed"_s, true}}, QVariantMap{{u"closed"_s, false}}}));
-    QCOMPARE(list.count(), 2);
-    QVERIFY(list.get(0)->closed() && !list.get(1)->closed());
-    QCOMPARE(list.data(list.index(0), ConnectedClientsModel::ClosedRole).toBool(), true);
-    QVERIFY(!list.get(2));
+    QTRY_COMPARE(disconnected.size(), 1);
+    QCOMPARE(disconnected.first().first().toInt(), one);
+    QVERIFY(m_server->isClientClosed(one));
+    QCOMPARE(m_server->clientCount(), 1);
+    QCOMPARE(m_server->clients(), (QVariantList{QVariantMap{{u"id"_s, two}, {u"closed"_s, false}}}));
+    QCOMPARE(list.count(), 1);
+    QCOMPARE(list.get(0)->id(), two);
+    QVERIFY(!list.get(1));
     // A client object sends to its own client only.
-    list.get(1)->sendTextMessage(u"to two"_s);
+    list.get(0)->sendTextMessage(u"to two"_s);
     QTRY_COMPARE(second->received, QStringList{u"to two"_s});
 
-    // The same device comes back: its old place, announced as a reconnection.
-    const qsizetype changesBefore = changed.size();
-    auto back = std::make_unique<Client>(quint16(m_server->port()));
-    QVERIFY(back->waitOpen());
-    QTRY_VERIFY(!m_server->isClientClosed(0));
-    QCOMPARE(m_server->clientCount(), 2);
+    // The same device comes back: a connection of its own, under an id never used before.
+    auto back = connectClient(2);
+    QVERIFY(back);
+    QCOMPARE(connected.size(), 3);
+    const int three = connected.at(2).first().toInt();
+    QVERIFY(three != one && three != two);
     QCOMPARE(list.count(), 2);
-    QVERIFY(!list.get(0)->closed());
-    QCOMPARE(reconnected.size(), 1);
-    QCOMPARE(reconnected.first().first().toInt(), 0);
-    QCOMPARE(connected.size(), 2);
-    QVERIFY(changed.size() > changesBefore);
-    QVERIFY(m_server->isClientClosed(-1) && m_server->isClientClosed(2));
+    QVERIFY(m_server->isClientClosed(-1) && m_server->isClientClosed(one));
 }
 
 void TestHostServer::framesPassTheAccessCheck()
@@ -143,12 +140,15 @@ void TestHostServer::framesPassTheAccessCheck()
     auto second = connectClient(2);
     QVERIFY(second);
 
-    // A game message before access: handed on, but the client is not allowed and gets nothing.
+    const QList<int> ids = m_server->clientIds();
+    // A game message before access reaches the controller, but not the game, and is answered
+    // with nothing.
     first->socket.sendTextMessage(u"{\"type\":\"character\"}"_s);
     QTRY_COMPARE(frames.size(), 1);
-    QVERIFY(!controller.access().isAllowed(0));
+    QVERIFY(!controller.access().isAllowed(ids.at(0)));
     QTest::qWait(50);
     QVERIFY(first->received.isEmpty());
+    QVERIFY(toGame.isEmpty());
 
     // Each request is answered to its sender alone: this host's id is allowed, another is not.
     first->socket.sendTextMessage(accessRequest(kHostEdition));
@@ -159,14 +159,16 @@ void TestHostServer::framesPassTheAccessCheck()
              (QVariantMap{{u"type"_s, u"ACCESS_TO_EFFECT_ALLOWED"_s}, {u"descSerialId"_s, kHostEdition}}));
     QCOMPARE(QJsonDocument::fromJson(second->received.first().toUtf8()).object().toVariantMap(),
              (QVariantMap{{u"type"_s, u"ACCESS_TO_EFFECT_DENIED"_s}}));
-    QVERIFY(controller.access().isAllowed(0));
-    QVERIFY(!controller.access().isAllowed(1));
-    QCOMPARE(toGame.last().at(1).toInt(), 1);
+    QVERIFY(controller.access().isAllowed(ids.at(0)));
+    QVERIFY(!controller.access().isAllowed(ids.at(1)));
+    first->socket.sendTextMessage(u"{\"type\":\"character\"}"_s);
+    QTRY_COMPARE(toGame.size(), 1);
+    QCOMPARE(toGame.last().at(1).toInt(), ids.at(0));
 
     // Without the host role nothing is answered.
     controller.setType(WebSocketController::Unknown);
     second->socket.sendTextMessage(accessRequest(kHostEdition));
-    QTRY_COMPARE(frames.size(), 4);
+    QTRY_COMPARE(frames.size(), 5);
     QTest::qWait(50);
     QCOMPARE(second->received.size(), 1);
     controller.setHostLink(nullptr);
@@ -178,7 +180,8 @@ void TestHostServer::sendToOneAndToAll()
     QVERIFY(first);
     auto second = connectClient(2);
     QVERIFY(second);
-    m_server->sendMessage(u"to second"_s, 1);
+    const QList<int> ids = m_server->clientIds();
+    m_server->sendMessage(u"to second"_s, ids.at(1));
     QTRY_COMPARE(second->received, QStringList{u"to second"_s});
     m_server->sendMessageToAllClients(u"to all"_s);
     QTRY_COMPARE(first->received, QStringList{u"to all"_s});
@@ -186,8 +189,8 @@ void TestHostServer::sendToOneAndToAll()
 
     // A closed or unknown index takes nothing; the open client still gets what goes to all.
     first->socket.close();
-    QTRY_VERIFY(m_server->isClientClosed(0));
-    m_server->sendMessage(u"lost"_s, 0);
+    QTRY_VERIFY(m_server->isClientClosed(ids.at(0)));
+    m_server->sendMessage(u"lost"_s, ids.at(0));
     m_server->sendMessage(u"nobody"_s, 7);
     m_server->sendMessageToAllClients(u"again"_s);
     QTRY_COMPARE(second->received.size(), 3);
@@ -196,7 +199,7 @@ void TestHostServer::sendToOneAndToAll()
 
 void TestHostServer::statusLines()
 {
-    QuorvelWebSocketServer other;
+    QuorvelWebSocketServer other(m_clock);
     QSignalSpy lines(&other, &QuorvelWebSocketServer::statusLogged);
     other.setPort(m_server->port());
     // The port is taken by the server of init().

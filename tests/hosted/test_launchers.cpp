@@ -18,7 +18,6 @@
 
 #include "plunio_qml_plugins.h"
 
-#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtQml/QQmlApplicationEngine>
 #include <QtQml/QQmlContext>
@@ -90,7 +89,7 @@ void TestLaunchers::launcherStartsTheRoot_data()
     QTest::newRow("the player's viewer") << u"QuorvelViewer"_s << u"Plunio"_s << u"Plunio"_s << 0 << 27 << true << false;
     QTest::newRow("a two-player client")
         << u"QuorvelViewerClient"_s << u"Plunio Klient"_s << u"Plunio Client"_s << 2 << 27 << true << false;
-    QTest::newRow("a two-player host on the server edition")
+    QTest::newRow("a two-player host on the first two-player package")
         << u"QuorvelViewerServer"_s << u"Plunio Serwer"_s << u"Plunio Server"_s << 1 << 28 << true << true;
 }
 
@@ -103,10 +102,6 @@ void TestLaunchers::launcherStartsTheRoot()
     QFETCH(int, editionType);
     QFETCH(bool, playerServices);
     QFETCH(bool, interaction);
-    // The server edition ships no levels: the root says so rather than starting on an empty
-    // list without a word.
-    if (editionType != 27)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No levels: edition type 28 .* no level folder"_s));
     QTemporaryDir state;
     LauncherRun run(document, state.path());
     QQuickWindow *window = run.window;
@@ -129,9 +124,9 @@ void TestLaunchers::launcherStartsTheRoot()
     QCOMPARE(root->game().floorVersion(), interaction);
     QCOMPARE(hosted->server().isActive(), role == 1);
     QCOMPARE(main->property("requiredDevices").toList().size(), interaction ? 2 : 0);
-    // Only this edition's levels ship: the server edition has no folder of its own.
+    // The full edition lists every course; a two-player package its ten levels.
     auto *levels = qobject_cast<GlobalLevelList *>(root->object(u"globalLevelList"_s));
-    QTRY_COMPARE(levels->count(), editionType == 27 ? 422 : 0);
+    QTRY_COMPARE(levels->count(), editionType == 27 ? 422 : 10);
     if (interaction) {
         QObject *tracker = window->findChild<QObject *>(u"blobTracker"_s);
         QVERIFY(tracker);

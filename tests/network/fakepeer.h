@@ -37,6 +37,15 @@ public:
     void chooseHero(const QString &name) override { picks.append(name); }
     void sendHeroChooseActive() override { ++heroChooseActiveSent; }
     void sendSwitchToLevels() override { ++switchToLevelsSent; }
+    int testSlotsFilled = 0;
+    void fillTestSlots() override
+    {
+        ++testSlotsFilled;
+        slots_[0] = Slot{QStringLiteral("main"), 0, true, true};
+        slots_[1] = Slot{QStringLiteral("b1"), 1, true, true};
+        p1 = p2 = true;
+        emit slotsChanged();
+    }
 
     void setPlayers(bool one, bool two)
     {
@@ -66,7 +75,8 @@ class FakeReceiver : public BroadcastReceiver
 {
     Q_OBJECT
 public:
-    void hear(const QString &text) { emit received(text); }
+    // A datagram with its text, from `sender` (by default the address it names).
+    void hear(const QString &text, const QString &sender = {}) { emit received(text, sender.isEmpty() ? text : sender); }
 };
 
 class FakeAddresses : public LocalAddresses

@@ -1,6 +1,7 @@
-// The host's side of a two-player game: the access check, hero slots for connecting clients,
-// the hero choice, collecting and merging the two programs, and clients that drop out and come
-// back. Every frame from a client is untrusted.
+// The host's side of a two-player game on a stand-in server: the access check, hero slots for
+// the players it lets in, the hero choice, collecting and merging the two programs, and players
+// who drop out and come back. Every frame from a client is untrusted. The same rules over real
+// sockets, and the host's bounds, are in tests/hosted/test_hostedhost.cpp.
 #include "engine/scheduler.h"
 #include "network/accesscheck.h"
 #include "network/hostgame.h"
@@ -33,9 +34,19 @@ QStringList types(const QStringList &frames)
     return out;
 }
 
+// A program document whose one event runs one move.
 QString program(const QString &move)
 {
-    return QString::fromUtf8(QJsonDocument(QJsonObject{{u"blocks"_s, QJsonArray{move}}}).toJson(QJsonDocument::Compact));
+    const QJsonObject main{{u"id"_s, 0}, {u"queue"_s, QJsonArray{1}}, {u"readFromContext"_s, QJsonArray()},
+                           {u"subname"_s, u"Main"_s}, {u"type"_s, u"FunctionBlock"_s}};
+    const QJsonObject task{{u"id"_s, 1}, {u"parentId"_s, 0}, {u"type"_s, u"Task"_s},
+                           {u"action"_s, QJsonObject{{u"type"_s, u"CREATE_TASK"_s},
+                                                     {u"data"_s, QJsonObject{{u"name"_s, move}, {u"data"_s, QJsonValue()}}}}}};
+    const QJsonObject document{
+        {u"blocks"_s, QJsonArray{main, task}},
+        {u"eventsLoop"_s, QJsonArray{QJsonObject{{u"id"_s, 0}, {u"events"_s, QJsonArray{0}}, {u"type"_s, u"RUN_main"_s}}}},
+        {u"parallel"_s, QJsonObject{{u"eventsLoops"_s, QJsonArray{0}}}}};
+    return QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact));
 }
 
 QString codeFrame(int clientId, const QString &hero, const QString &move)
@@ -53,9 +64,15 @@ struct Host {
     QStringList log;
     HostGame game{controller, slotModel,
                   HostGame::Actions{[this] { return running; },
-                                    [this](const QString &a, const QString &b) { log << u"merge "_s + a + u" + "_s + b; },
+                                    [this](const QString &a, const QString &b) {
+                                        log << u"merge "_s + a + u" + "_s + b;
+                                        return QString();
+                                    },
                                     [this](int slot) { log << u"strip %1 sent"_s.arg(slot); },
-                                    [this] { return level; }, [this] { log << u"connection info"_s; }}};
+                                    [this] { return level; }, [this] { log << u"connection info"_s; },
+                                    [this](int slot, const QString &hero, const QString &) {
+                                        log << u"refused %1 %2"_s.arg(slot).arg(hero);
+                                    }}};
 
     Host()
     {
@@ -63,12 +80,26 @@ struct Host {
         controller.setHostLink(&link);
         controller.setType(WebSocketController::Server);
     }
-    // A client that joins and is allowed access; its index.
-    int join()
+    // A client that joins and is allowed access (with the token of a player coming back);
+    // its connection.
+    int join(const QString &token = {})
     {
         const int index = link.connectClient();
-        link.receive(index, messages::accessRequest({u"other"_s, own}));
+        link.receive(index, messages::accessRequest({u"other"_s, own}, token));
         return index;
+    }
+    // Both players in, the host past its lobby, heroes chosen.
+    void startWithHeroes()
+    {
+        join();
+        join();
+        game.startGame();
+        link.receive(0, messages::character(u"main"_s, 0));
+        link.receive(1, messages::character(u"b1"_s, 1));
+    }
+    QString token(int connection) const
+    {
+        return json(link.clients.at(connection).received.first()).value(messages::rejoinTokenKey.toString()).toString();
     }
     QStringList received(int index) const { return types(link.clients.at(index).received); }
 };
@@ -124,24 +155,33 @@ void TestHostGame::accessCheck()
 void TestHostGame::connectingClientsTakeTheSlots()
 {
     Host h;
-    h.join();
-    const QJsonObject first = json(h.link.clients.at(0).received.first());
-    QCOMPARE(first.value(u"type"_s).toString(), u"modelUpdate"_s);
-    QCOMPARE(first.value(u"clientId"_s).toInt(), 0);
-    QCOMPARE(first.value(u"data"_s).toObject().value(u"hero1_clientId"_s).toInt(), 0);
-    QCOMPARE(first.value(u"data"_s).toObject().value(u"hero2_clientId"_s).toInt(), -1);
+    // A connection alone takes nothing: the slot comes with the allowance.
+    const int first = h.link.connectClient();
+    QVERIFY(h.link.clients.at(first).received.isEmpty());
+    QVERIFY(!h.controller.player1Connected());
+    h.link.receive(first, messages::accessRequest({own}));
+    QCOMPARE(h.received(first), (QStringList{u"modelUpdate"_s, u"ACCESS_TO_EFFECT_ALLOWED"_s}));
+    const QJsonObject update = json(h.link.clients.at(first).received.first());
+    QCOMPARE(update.value(u"clientId"_s).toInt(), 0);
+    QCOMPARE(update.value(u"data"_s).toObject().value(u"hero1_clientId"_s).toInt(), 0);
+    QCOMPARE(update.value(u"data"_s).toObject().value(u"hero2_clientId"_s).toInt(), -1);
+    QCOMPARE(h.token(first).size(), 32);
     QVERIFY(h.controller.player1Connected());
 
-    h.join();
-    const QJsonObject second = json(h.link.clients.at(1).received.first());
-    QCOMPARE(second.value(u"clientId"_s).toInt(), 1);
-    QCOMPARE(second.value(u"data"_s).toObject().value(u"hero2_clientId"_s).toInt(), 1);
-    QVERIFY(!second.value(u"data"_s).toObject().value(u"hero2_isChosen"_s).toBool());
+    const int second = h.join();
+    const QJsonObject other = json(h.link.clients.at(second).received.first());
+    QCOMPARE(other.value(u"clientId"_s).toInt(), 1);
+    QCOMPARE(other.value(u"data"_s).toObject().value(u"hero2_clientId"_s).toInt(), 1);
+    QVERIFY(!other.value(u"data"_s).toObject().value(u"hero2_isChosen"_s).toBool());
     QVERIFY(h.controller.player2Connected());
+    QVERIFY(h.token(first) != h.token(second));
 
-    // A third gets no slot and no message, only the access answer.
-    h.join();
-    QCOMPARE(h.received(2), QStringList{u"ACCESS_TO_EFFECT_ALLOWED"_s});
+    // A third gets no slot and no message, only the access answer; a repeated request gets
+    // nothing at all.
+    const int third = h.join();
+    QCOMPARE(h.received(third), QStringList{u"ACCESS_TO_EFFECT_ALLOWED"_s});
+    h.link.receive(third, messages::accessRequest({own}));
+    QCOMPARE(h.received(third), QStringList{u"ACCESS_TO_EFFECT_ALLOWED"_s});
     QCOMPARE(h.controller.numberOfAllClients(), 3);
 }
 
@@ -151,21 +191,25 @@ void TestHostGame::framesOfClientsNotAllowedAreDropped()
     const int silent = h.link.connectClient();
     const int refused = h.link.connectClient();
     h.link.receive(refused, messages::accessRequest({u"another edition"_s}));
-    QCOMPARE(h.received(refused), (QStringList{u"modelUpdate"_s, u"ACCESS_TO_EFFECT_DENIED"_s}));
+    QCOMPARE(h.received(refused), QStringList{u"ACCESS_TO_EFFECT_DENIED"_s});
     h.link.receive(silent, messages::character(u"main"_s, silent));
     h.link.receive(refused, messages::character(u"b1"_s, refused));
     h.link.receive(refused, codeFrame(refused, u"b1"_s, u"move-up"_s));
     QVERIFY(!h.slotModel.isHeroChoosen(u"main"_s));
     QVERIFY(!h.slotModel.isHeroChoosen(u"b1"_s));
     QVERIFY(h.controller.codes().isEmpty());
-    QCOMPARE(h.received(silent), QStringList{u"modelUpdate"_s});
+    QVERIFY(h.received(silent).isEmpty());
+    QCOMPARE(h.slotModel.slot(0).clientId, -1);
 
-    // An allowed client speaks only for its own slot, and only with values that make sense.
+    // A player speaks only for its own slot, only for heroes a card offers, and its program
+    // only for the hero it chose.
     const int index = h.join();
-    h.link.receive(index, messages::character(u"main"_s, 0));
-    h.link.receive(index, messages::character(u"wizard"_s, index));
-    h.link.receive(index, uR"({"type":"character","clientId":"2","data":{"name":"main"}})"_s);
-    h.link.receive(index, uR"({"type":"code","clientId":2,"character":"main","data":"not a program"})"_s);
+    h.link.receive(index, messages::character(u"main"_s, 1));
+    h.link.receive(index, messages::character(u"wizard"_s, 0));
+    h.link.receive(index, messages::character(u"b2"_s, 0));
+    h.link.receive(index, uR"({"type":"character","clientId":"0","data":{"name":"main"}})"_s);
+    h.link.receive(index, uR"({"type":"code","clientId":0,"character":"main","data":"not a program"})"_s);
+    h.link.receive(index, codeFrame(0, u"main"_s, u"move-up"_s));
     h.link.receive(index, u"{not json"_s);
     QVERIFY(!h.slotModel.isHeroChoosen(u"main"_s));
     QVERIFY(h.controller.codes().isEmpty());
@@ -181,6 +225,11 @@ void TestHostGame::heroChoice()
     QCOMPARE(types(h.link.toAll), (QStringList{u"character"_s, u"CHAR_CONFIRMED"_s}));
     QCOMPARE(json(h.link.toAll.at(1)).value(u"clientId"_s).toInt(), 0);
     QCOMPARE(h.controller.numberOfReadyClients(), 1);
+
+    // The same player picking again counts once: "allClients" waits for the other player.
+    h.link.receive(0, messages::character(u"main"_s, 0));
+    QCOMPARE(h.controller.numberOfReadyClients(), 1);
+    QVERIFY(!types(h.link.toAll).contains(u"allClients"_s));
 
     // The second asks for the same hero: only it hears that the hero is taken.
     h.link.toAll.clear();
@@ -201,21 +250,19 @@ void TestHostGame::heroChoice()
 void TestHostGame::programsAreMergedPlayerOneFirst()
 {
     Host h;
-    h.join();
-    h.join();
+    h.startWithHeroes();
     h.link.receive(1, codeFrame(1, u"b1"_s, u"move-down"_s));
     QCOMPARE(h.log, QStringList{u"strip 1 sent"_s});
     h.link.receive(0, codeFrame(0, u"main"_s, u"move-up"_s));
-    QCOMPARE(h.log, (QStringList{u"strip 1 sent"_s, u"strip 0 sent"_s,
-                                 u"merge "_s + program(u"move-up"_s) + u" + "_s + program(u"move-down"_s)}));
+    QCOMPARE(h.log, (QStringList{u"strip 1 sent"_s, u"merge "_s + program(u"move-up"_s) + u" + "_s + program(u"move-down"_s),
+                                 u"strip 0 sent"_s}));
     QCOMPARE(h.controller.collectedCodeCount(), 2);
 }
 
 void TestHostGame::resentProgramReplacesTheOld()
 {
     Host h;
-    h.join();
-    h.join();
+    h.startWithHeroes();
     h.link.receive(0, codeFrame(0, u"main"_s, u"move-up"_s));
     h.link.receive(0, codeFrame(0, u"main"_s, u"move-left"_s));
     QCOMPARE(h.log, QStringList{u"strip 0 sent"_s});
@@ -233,7 +280,7 @@ void TestHostGame::resentProgramReplacesTheOld()
 void TestHostGame::programDuringARunIsDropped()
 {
     Host h;
-    h.join();
+    h.startWithHeroes();
     h.running = true;
     h.link.receive(0, codeFrame(0, u"main"_s, u"move-up"_s));
     QVERIFY(h.controller.codes().isEmpty());
@@ -243,39 +290,36 @@ void TestHostGame::programDuringARunIsDropped()
 void TestHostGame::lostAndReturningClient()
 {
     Host h;
-    h.join();
-    h.join();
-    h.link.receive(0, messages::character(u"main"_s, 0));
-    h.link.receive(1, messages::character(u"b1"_s, 1));
+    h.startWithHeroes();
     h.link.receive(1, codeFrame(1, u"b1"_s, u"move-down"_s));
+    const QString token = h.token(1);
 
-    h.link.closeClient(1);
+    h.link.dropClient(1);
     QVERIFY(!h.controller.player2Connected());
     QCOMPARE(h.slotModel.isHeroConnected(u"b1"_s), QVariant(false));
     QCOMPARE(h.log.last(), u"connection info"_s);
 
-    // Back at its old index: everything it needs to carry on, its program included.
-    h.link.reopenClient(1);
+    // Back on a new connection with its token: everything it needs to carry on, its program
+    // included, and the same token for a later return.
+    const int back = h.join(token);
     QVERIFY(h.controller.player2Connected());
     QCOMPARE(h.slotModel.isHeroConnected(u"b1"_s), QVariant(true));
-    const QJsonObject back = json(h.link.clients.at(1).received.last());
-    QCOMPARE(back.value(u"type"_s).toString(), u"RECONNECT"_s);
-    QCOMPARE(back.value(u"clientId"_s).toInt(), 1);
-    QCOMPARE(back.value(u"character"_s).toString(), u"b1"_s);
-    QCOMPARE(back.value(u"code"_s).toString(), program(u"move-down"_s));
-    QCOMPARE(back.value(u"levelIndex"_s).toInt(), 3);
-    QCOMPARE(back.value(u"descSerialId"_s).toString(), own);
-    QCOMPARE(back.value(u"data"_s).toObject().value(u"hero2_name"_s).toString(), u"b1"_s);
+    QCOMPARE(h.received(back), (QStringList{u"RECONNECT"_s, u"ACCESS_TO_EFFECT_ALLOWED"_s}));
+    const QJsonObject message = json(h.link.clients.at(back).received.first());
+    QCOMPARE(message.value(u"clientId"_s).toInt(), 1);
+    QCOMPARE(message.value(u"character"_s).toString(), u"b1"_s);
+    QCOMPARE(message.value(u"code"_s).toString(), program(u"move-down"_s));
+    QCOMPARE(message.value(u"levelIndex"_s).toInt(), 3);
+    QCOMPARE(message.value(u"descSerialId"_s).toString(), own);
+    QCOMPARE(message.value(u"data"_s).toObject().value(u"hero2_name"_s).toString(), u"b1"_s);
+    QCOMPARE(message.value(messages::rejoinTokenKey.toString()).toString(), token);
+    h.link.receive(back, codeFrame(1, u"b1"_s, u"move-up"_s));
+    QCOMPARE(h.controller.codes().first().toMap().value(u"code"_s).toString(), program(u"move-up"_s));
 
-    // A player whose program was not collected gets an empty one; the access check is asked
-    // again before its frames count.
-    h.link.closeClient(0);
-    h.link.reopenClient(0);
-    const QJsonObject first = json(h.link.clients.at(0).received.last());
-    QCOMPARE(first.value(u"type"_s).toString(), u"RECONNECT"_s);
-    QCOMPARE(first.value(u"code"_s).toString(), QString());
-    h.link.receive(0, codeFrame(0, u"main"_s, u"move-up"_s));
-    QCOMPARE(h.controller.collectedCodeCount(), 1);
+    // A player whose program was not collected gets an empty one.
+    const QString first = h.token(0);
+    h.link.dropClient(0);
+    QCOMPARE(json(h.link.clients.at(h.join(first)).received.first()).value(u"code"_s).toString(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestHostGame)

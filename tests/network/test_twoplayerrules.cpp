@@ -9,8 +9,10 @@
 #include "network/herochoicestate.h"
 #include "network/lobbystate.h"
 #include "network/manualconnection.h"
+#include "network/udpdiscovery.h"
 #include "shell/appstate.h"
 
+#include <QtNetwork/QUdpSocket>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -28,6 +30,8 @@ private slots:
     void aHeardDatagramMustBeAnAddress_data();
     void aHeardDatagramMustBeAnAddress();
     void stoppingTheListeningBeforeItsEndGivesNoTimeOut();
+    void announcementsOverUdp_data();
+    void announcementsOverUdp();
 
     void connectionInfoHidesWhenBothPlayersAreBack();
     void connectionInfoWithNobodyBackMakesFiveAnnouncements();
@@ -51,7 +55,11 @@ private slots:
     void clientPickAcceptedAndSeenByTheOtherClient();
     void clientPickRefused();
     void clientShowAfterTheOtherPlayerPicked();
+    void clientBackAfterALostConnection_data();
+    void clientBackAfterALostConnection();
+    void otherPlayerPickingAgainFreesItsCard();
     void hostNextNeedsBothPicks();
+    void hostTestServerModeFillsTheSlots();
 };
 
 // --- discovery ---
@@ -122,20 +130,28 @@ void TestTwoPlayerRules::aListeningClientHandsOnEveryAddressItHears()
 void TestTwoPlayerRules::aHeardDatagramMustBeAnAddress_data()
 {
     QTest::addColumn<QString>("text");
+    // Where the datagram came from ("" for the address it names).
+    QTest::addColumn<QString>("sender");
     QTest::addColumn<bool>("handedOn");
-    QTest::newRow("a dotted address") << u"10.0.0.255"_s << true;
-    QTest::newRow("an empty datagram") << QString() << false;
-    QTest::newRow("a name") << u"host.local"_s << false;
-    QTest::newRow("three parts") << u"10.0.0"_s << false;
-    QTest::newRow("a part above 255") << u"10.0.0.256"_s << false;
-    QTest::newRow("an address with a path") << u"10.0.0.1/../x"_s << false;
-    QTest::newRow("an address with a port") << u"10.0.0.1:80"_s << false;
-    QTest::newRow("an address and more") << u"10.0.0.1 10.0.0.2"_s << false;
+    QTest::newRow("a host announcing its own address") << u"10.0.0.255"_s << QString() << true;
+    QTest::newRow("an empty datagram") << QString() << u"10.0.0.7"_s << false;
+    QTest::newRow("a name") << u"host.local"_s << u"10.0.0.7"_s << false;
+    QTest::newRow("three parts") << u"10.0.0"_s << u"10.0.0.7"_s << false;
+    QTest::newRow("a part above 255") << u"10.0.0.256"_s << u"10.0.0.7"_s << false;
+    QTest::newRow("an address with a path") << u"10.0.0.1/../x"_s << u"10.0.0.1"_s << false;
+    QTest::newRow("an address with a port") << u"10.0.0.1:80"_s << u"10.0.0.1"_s << false;
+    QTest::newRow("an address and more") << u"10.0.0.1 10.0.0.2"_s << u"10.0.0.1"_s << false;
+    QTest::newRow("another machine's address") << u"10.0.0.7"_s << u"10.0.0.9"_s << false;
+    QTest::newRow("no machine: 0.0.0.0") << u"0.0.0.0"_s << QString() << false;
+    QTest::newRow("every machine: 255.255.255.255") << u"255.255.255.255"_s << QString() << false;
+    QTest::newRow("this machine's loopback address") << u"127.0.0.1"_s << QString() << false;
+    QTest::newRow("a multicast group") << u"224.0.0.1"_s << QString() << false;
 }
 
 void TestTwoPlayerRules::aHeardDatagramMustBeAnAddress()
 {
     QFETCH(QString, text);
+    QFETCH(QString, sender);
     QFETCH(bool, handedOn);
     ManualScheduler clock;
     FakeReceiver receiver;
@@ -143,8 +159,54 @@ void TestTwoPlayerRules::aHeardDatagramMustBeAnAddress()
     broadcaster.useReceiver(&receiver);
     QSignalSpy heard(&broadcaster, &Broadcaster::receiveMsg);
     broadcaster.receiveActive();
-    receiver.hear(text);
+    if (!handedOn)
+        QTest::ignoreMessage(QtWarningMsg, "Discovery: ignored a datagram that does not name the address it came from");
+    receiver.hear(text, sender);
     QCOMPARE(heard.count(), handedOn ? 1 : 0);
+}
+
+void TestTwoPlayerRules::announcementsOverUdp_data()
+{
+    QTest::addColumn<QString>("text");
+    // The datagram leaves from this machine's network address, or from its loopback address.
+    QTest::addColumn<bool>("fromLoopback");
+    QTest::addColumn<bool>("handedOn");
+    QTest::newRow("a host announcing the address it sends from") << u"own"_s << false << true;
+    QTest::newRow("127.0.0.1 from 127.0.0.1") << u"127.0.0.1"_s << true << false;
+    QTest::newRow("0.0.0.0") << u"0.0.0.0"_s << false << false;
+    QTest::newRow("255.255.255.255") << u"255.255.255.255"_s << false << false;
+    QTest::newRow("an address that is not the sender's") << u"10.9.8.7"_s << false << false;
+}
+
+void TestTwoPlayerRules::announcementsOverUdp()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, fromLoopback);
+    QFETCH(bool, handedOn);
+    const QString own = NetworkInterfaceAddresses().ipv4List().value(0);
+    if (own.isEmpty())
+        QSKIP("this machine has no network address besides loopback to send from");
+    ManualScheduler clock;
+    UdpBroadcastReceiver receiver(0);
+    QVERIFY(receiver.listening());
+    Broadcaster broadcaster(clock);
+    broadcaster.useReceiver(&receiver);
+    QSignalSpy heard(&broadcaster, &Broadcaster::receiveMsg);
+    broadcaster.receiveActive();
+    const QString announced = text == u"own" ? own : text;
+    if (!handedOn)
+        QTest::ignoreMessage(QtWarningMsg, "Discovery: ignored a datagram that does not name the address it came from");
+    QUdpSocket sender;
+    const QHostAddress from = fromLoopback ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(own);
+    QVERIFY(sender.bind(from, 0));
+    QCOMPARE(sender.writeDatagram(announced.toUtf8(), from, receiver.port()), qint64(announced.toUtf8().size()));
+    if (handedOn) {
+        QTRY_COMPARE(heard.count(), 1);
+        QCOMPARE(heard.first().first().toString(), own);
+    } else {
+        QTest::qWait(200);
+        QCOMPARE(heard.count(), 0);
+    }
 }
 
 void TestTwoPlayerRules::stoppingTheListeningBeforeItsEndGivesNoTimeOut()
@@ -599,6 +661,72 @@ void TestTwoPlayerRules::clientShowAfterTheOtherPlayerPicked()
     QCOMPARE(choice.rightLabel(), QString());
 }
 
+void TestTwoPlayerRules::clientBackAfterALostConnection_data()
+{
+    QTest::addColumn<int>("own");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("otherHero");
+    // What the cards show: label, whether the card takes a press; and Next.
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<bool>("leftEnabled");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<bool>("rightEnabled");
+    QTest::addColumn<bool>("next");
+    QTest::newRow("player I gets Plunio back; player II holds the second hero")
+        << 0 << u"main"_s << u"b1"_s << u"player2"_s << false << u"yourChoice"_s << true << true;
+    QTest::newRow("player II gets the second hero back; player I has not chosen")
+        << 1 << u"b1"_s << u"?"_s << u"yourChoice"_s << true << QString() << true << true;
+    QTest::newRow("player II had chosen nothing: it picks as before; player I holds Plunio")
+        << 1 << u"?"_s << u"main"_s << QString() << true << u"player1"_s << false << false;
+}
+
+void TestTwoPlayerRules::clientBackAfterALostConnection()
+{
+    QFETCH(int, own);
+    QFETCH(QString, held);
+    QFETCH(QString, otherHero);
+    QFETCH(QString, left);
+    QFETCH(bool, leftEnabled);
+    QFETCH(QString, right);
+    QFETCH(bool, rightEnabled);
+    QFETCH(bool, next);
+    FakePeer peer;
+    peer.client = true;
+    peer.id = own;
+    const int other = 1 - own;
+    peer.slots_[own] = {held, own, held != u"?", true};
+    peer.slots_[other] = {otherHero, other, otherHero != u"?", true};
+    HeroChoiceState choice(peer);
+    choice.show(u"CLIENT"_s);
+    if (held != u"?")
+        choice.cardClicked(held == u"main" ? HeroChoiceState::Right : HeroChoiceState::Left);
+    // The connection drops (the screen is reset), then the host's RECONNECT names the hero.
+    choice.reset();
+    emit peer.reconnected(held);
+    QCOMPARE(choice.playerChoosen(), held != u"?");
+    QCOMPARE(choice.leftLabel(), left);
+    QCOMPARE(choice.leftEnabled(), leftEnabled);
+    QCOMPARE(choice.rightLabel(), right);
+    QCOMPARE(choice.rightEnabled(), rightEnabled);
+    QCOMPARE(choice.nextEnabled(), next);
+}
+
+void TestTwoPlayerRules::otherPlayerPickingAgainFreesItsCard()
+{
+    FakePeer peer;
+    peer.client = true;
+    peer.id = 1;
+    HeroChoiceState choice(peer);
+    choice.show(u"CLIENT"_s);
+    emit peer.otherPlayerChose(u"b1"_s, 0);
+    QVERIFY(!choice.leftEnabled());
+    emit peer.otherPlayerChose(u"main"_s, 0);
+    QVERIFY(choice.leftEnabled());
+    QCOMPARE(choice.leftLabel(), QString());
+    QVERIFY(!choice.rightEnabled());
+    QCOMPARE(choice.rightLabel(), u"player1"_s);
+}
+
 void TestTwoPlayerRules::hostNextNeedsBothPicks()
 {
     FakePeer peer;
@@ -620,6 +748,26 @@ void TestTwoPlayerRules::hostNextNeedsBothPicks()
     choice.nextClicked();
     QCOMPARE(peer.switchToLevelsSent, 1);
     QCOMPARE(confirms.first().first().toString(), u"SERVER"_s);
+}
+
+void TestTwoPlayerRules::hostTestServerModeFillsTheSlots()
+{
+    FakePeer peer;
+    peer.server = true;
+    HeroChoiceState choice(peer);
+    QSignalSpy confirms(&choice, &HeroChoiceState::userConfirms);
+    choice.show(u"SERVER"_s);
+    QVERIFY(!choice.nextEnabled());
+    choice.setTestServerMode(true);
+    QVERIFY(choice.nextEnabled());
+    choice.nextClicked();
+    // Player I plays Plunio and player II the second hero, both "connected", before the
+    // clients are sent on.
+    QCOMPARE(peer.testSlotsFilled, 1);
+    QCOMPARE(choice.leftHero(), u"main"_s);
+    QCOMPARE(choice.rightHero(), u"b1"_s);
+    QCOMPARE(peer.switchToLevelsSent, 1);
+    QCOMPARE(confirms.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestTwoPlayerRules)

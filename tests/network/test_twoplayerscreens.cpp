@@ -40,6 +40,7 @@ private slots:
     void noRoleKeepsTheSinglePlayerRoad();
     void hostRoad();
     void hostConnectionInfo();
+    void hostTestServerMode();
     void clientRoad();
 };
 
@@ -139,6 +140,31 @@ void TestTwoPlayerScreens::hostConnectionInfo()
     game.advance(25000);
     QVERIFY(game.press(u"connectionInfoCancel"_s));
     QVERIFY(!game.visible().contains(u"connectionInfo"_s));
+}
+
+void TestTwoPlayerScreens::hostTestServerMode()
+{
+    GameWindow game({.role = WebSocketController::Server});
+    QVERIFY(!QTest::currentTestFailed());
+    QVariantMap record = game.root().appState().record().toMap();
+    record.insert(u"showFirstStep"_s, false);
+    record.insert(u"showAppDownload"_s, false);
+    game.root().appState().setRecord(record);
+    // The root's switch: the host goes on without two clients.
+    game.window().setProperty("testServerMode", true);
+    QVERIFY(game.root().twoPlayerScreens().testServerMode());
+    QVERIFY(game.press(u"btnStart"_s));
+    QCOMPARE(game.root().twoPlayerScreens().lobby()->state(), u"SERVER"_s);
+    QVERIFY(game.press(u"lobbyNextButton"_s));
+    QCOMPARE(game.visible(), (QStringList{u"welcome"_s, u"chooseCharacter"_s}));
+    QVERIFY(game.press(u"heroChoiceNextButton"_s));
+    QCOMPARE(game.visible(), QStringList{u"levelList"_s});
+    // Next filled both slots as two players would have: player I Plunio, player II the second hero.
+    const WebCharactersModel &heroSlots = game.root().webCharactersModel();
+    QCOMPARE(heroSlots.slot(0).character, u"main"_s);
+    QCOMPARE(heroSlots.slot(1).character, u"b1"_s);
+    QVERIFY(heroSlots.slot(0).connected && heroSlots.slot(1).connected);
+    QVERIFY(game.root().webSocketController().player1Connected() && game.root().webSocketController().player2Connected());
 }
 
 void TestTwoPlayerScreens::clientRoad()

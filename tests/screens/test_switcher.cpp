@@ -222,8 +222,8 @@ void TestSwitcher::transitions_data()
     QTest::newRow("the list closed over the level returns to it")
         << (inLevel + QStringList{u"arrow"_s}) << QStringList{u"listClose"_s} << QStringList{u"gameplay"_s}
         << QStringList();
-    QTest::newRow("help from the gameplay shows the help over it")
-        << inLevel << QStringList{u"help"_s} << QStringList{u"gameplay"_s, u"levelHelp"_s} << QStringList{u"gameplay 0"_s};
+    QTest::newRow("help from the gameplay shows the help over it and leaves its view as it was")
+        << inLevel << QStringList{u"help"_s} << QStringList{u"gameplay"_s, u"levelHelp"_s} << QStringList();
     QTest::newRow("the help's own button closes it")
         << (inLevel + QStringList{u"help"_s}) << QStringList{u"helpToggle"_s} << QStringList{u"gameplay"_s}
         << QStringList();

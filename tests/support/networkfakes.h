@@ -77,30 +77,37 @@ private:
     Status m_status = Closed;
 };
 
-// A host's server: a client list that keeps closed clients in place, the frames sent to each
-// client and to all, and the edition id the access check compares.
+// A host's server: its connections by id (an entry stays in `clients` after it closed, but
+// counts no more), the frames sent to each connection and to all, and the edition id the
+// access check compares.
 class FakeHostLink : public HostLink
 {
 public:
     struct Client {
         bool closed = false;
         QStringList received;
-        // The client end that frames for this client go to, when joined.
+        // The client end that frames for this connection go to, when joined.
         QPointer<FakeClientSocket> socket;
     };
 
-    int clientCount() const override { return int(clients.size()); }
-    bool isClientClosed(int index) const override
+    int clientCount() const override
     {
-        return index < 0 || index >= clients.size() || clients.at(index).closed;
+        int open = 0;
+        for (const Client &client : clients)
+            open += client.closed ? 0 : 1;
+        return open;
     }
-    void sendMessage(const QString &message, int index) override
+    bool isClientClosed(int id) const override
     {
-        if (isClientClosed(index))
+        return id < 0 || id >= clients.size() || clients.at(id).closed;
+    }
+    void sendMessage(const QString &message, int id) override
+    {
+        if (isClientClosed(id))
             return;
-        clients[index].received << message;
-        if (clients.at(index).socket)
-            clients.at(index).socket->receive(message);
+        clients[id].received << message;
+        if (clients.at(id).socket)
+            clients.at(id).socket->receive(message);
     }
     void sendMessageToAllClients(const QString &message) override
     {
@@ -110,53 +117,58 @@ public:
         for (int i = 0; i < clients.size(); ++i)
             sendMessage(message, i);
     }
+    void closeClient(int id) override
+    {
+        if (isClientClosed(id))
+            return;
+        clients[id].closed = true;
+        closedByHost << id;
+        emit clientsChanged();
+        emit clientDisconnected(id);
+        // The client end hears that its connection is gone.
+        if (FakeClientSocket *socket = clients.at(id).socket)
+            socket->fail();
+    }
     QString editionId() const override { return edition; }
 
-    // A new client at the end of the list; returns its index.
+    // A new connection; returns its id.
     int connectClient(FakeClientSocket *socket = nullptr)
     {
         clients.append(Client{false, {}, socket});
-        const int index = int(clients.size()) - 1;
-        emit clientConnected(index);
+        const int id = int(clients.size()) - 1;
         emit clientsChanged();
-        return index;
+        emit clientConnected(id);
+        return id;
     }
-    void closeClient(int index)
+    // The connection `id` closes from the client's side.
+    void dropClient(int id)
     {
-        clients[index].closed = true;
+        if (isClientClosed(id))
+            return;
+        clients[id].closed = true;
         emit clientsChanged();
+        emit clientDisconnected(id);
     }
-    void reopenClient(int index)
-    {
-        clients[index].closed = false;
-        emit clientsChanged();
-        emit clientReconnected(index);
-    }
-    // A frame from the client at `index`.
-    void receive(int index, const QString &message) { emit messageReceived(message, index); }
+    // A frame from the connection `id`.
+    void receive(int id, const QString &message) { emit messageReceived(message, id); }
 
-    // Joins a client socket to this server: when the client opens it becomes a new client of
-    // the list (or its old entry opens again), and its frames arrive here.
+    // Joins a client socket to this server: each time the client opens, a new connection of
+    // the list; its frames arrive here as that connection's.
     void joinClient(FakeClientSocket &socket)
     {
-        socket.opening = [this, s = &socket] {
-            const int index = indexOf(s);
-            if (index < 0)
-                connectClient(s);
-            else
-                reopenClient(index);
-        };
+        socket.opening = [this, s = &socket] { connectClient(s); };
         socket.closing = [this, s = &socket] {
-            const int index = indexOf(s);
-            if (index >= 0 && !clients.at(index).closed)
-                closeClient(index);
+            const int id = idOf(s);
+            if (id >= 0)
+                dropClient(id);
         };
-        socket.sent = [this, s = &socket](const QString &message) { receive(indexOf(s), message); };
+        socket.sent = [this, s = &socket](const QString &message) { receive(idOf(s), message); };
     }
-    int indexOf(const FakeClientSocket *socket) const
+    // The open connection of that client end; -1 for none.
+    int idOf(const FakeClientSocket *socket) const
     {
-        for (int i = 0; i < clients.size(); ++i) {
-            if (clients.at(i).socket == socket)
+        for (int i = int(clients.size()) - 1; i >= 0; --i) {
+            if (clients.at(i).socket == socket && !clients.at(i).closed)
                 return i;
         }
         return -1;
@@ -164,6 +176,8 @@ public:
 
     QList<Client> clients;
     QStringList toAll;
+    // Connections the host closed itself.
+    QList<int> closedByHost;
     std::function<void(const QString &)> onAll;
     QString edition = QStringLiteral("0739a3ca2b79bf5d3dffb51d80d72492");
 };

@@ -18,6 +18,8 @@ Item {
     property bool expanded: true
     // The palette hides the blocks its toolbox switches off.
     property bool shown: true
+    // Whether a palette block lights up under the pointer (off while a popup is open).
+    property bool hoverHighlight: true
 
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     readonly property real bw: zr_style.block.width
@@ -32,7 +34,8 @@ Item {
                                          || (family === 0 && (zr_blocksController.selectedBlock1 === block
                                                               || zr_blocksController.selectedBlock2 === block)))
     readonly property color blockColor: block ? block.backgroundColor : "#0E4472"
-    readonly property color faceColor: selected || (!expanded && hover.containsMouse && hover.enabled) ? "white" : blockColor
+    readonly property color faceColor: selected || (!expanded && hoverHighlight && hover.containsMouse && hover.enabled)
+                                       ? "white" : blockColor
     readonly property real headWidth: isContainer && valueText.paintedWidth > bw ? 2 * bw + spacing : bw
     readonly property int level: block ? block.stackedLevel : 1
     readonly property bool slotShown: isContainer && expanded && !running && zr_blocksController.isAnyBlockSelected

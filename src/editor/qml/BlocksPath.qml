@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as QQC
 import Plunio.Tutorial
 import Plunio.UiKit
 
@@ -29,6 +30,23 @@ Item {
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     readonly property real bw: zr_style.block.width
     readonly property real gap: zr_style.spacing / 2
+    // Room kept after a new block, also after the last one at the strip's end.
+    readonly property real margin: 2 * zr_style.spacing
+    // The block this strip still has to bring into view once its blocks are laid out, and
+    // whether it is a running block (shown with one block's room before it).
+    property var pendingBlock: null
+    property bool pendingRunning: false
+    // The strip jumps there instead of sliding (after a resize, which the child did not ask to see).
+    property bool pendingJump: false
+    // The block that runs in this strip during a run.
+    readonly property var runningBlock: !zr_blocksController.gameRunning ? null
+                                        : runningIndex === 1 ? zr_blocksController.selectedBlock1
+                                        : runningIndex === 2 ? zr_blocksController.selectedBlock2
+                                        : zr_blocksController.selectedBlock
+
+    // The frame of the tutorial's points (the composition root's item); the gameplay screen
+    // sets it for its main strip, which alone publishes the strip's tutorial anchors.
+    property Item tutorialFrame: null
 
     signal deleteCodeClicked()
 
@@ -47,12 +65,87 @@ Item {
     function unSelectBlock() {
         programEditor.unselect()
     }
+    // The tutorial's points on the strip: from the strip's top-left corner, the left arrow's
+    // width and `blocks` block widths to the right; `above` lifts a point over the strip by its
+    // height and half a block.
+    readonly property var tutorialAnchorTable: [
+        { name: "variableBlockInPath", blocks: -0.64, above: false },
+        { name: "if_else_1", blocks: -0.58 + 2, above: false },
+        { name: "emptyBlockInPath", blocks: -0.64 + 5.78, above: false },
+        { name: "if_else_2", blocks: -0.58 + 4, above: false },
+        { name: "if_else_3", blocks: -0.58 + 9, above: false },
+        { name: "function_parameters_2", blocks: -0.64, above: false },
+        { name: "wait_action", blocks: -0.64 + 3.66, above: true },
+        { name: "sendmsg_block", blocks: -0.64 + 12.73, above: false }
+    ]
+    function publishTutorialAnchors() {
+        if (!tutorialFrame)
+            return
+        // Each point's item stands where its point is, so the point is where it is drawn.
+        for (let i = 0; i < tutorialAnchors.count; ++i) {
+            const point = tutorialAnchors.itemAt(i)
+            if (!point)
+                continue
+            const row = point.modelData
+            point.x = leftArrow.width + row.blocks * bw
+            point.y = row.above ? -strip.height - bw / 2 : 0
+            point.globalPos = point.mapToItem(tutorialFrame, 0, 0)
+        }
+    }
+    onBwChanged: {
+        publishTutorialAnchors()
+        keepSelectionInView()
+    }
+    // A window made smaller shrinks the blocks, not the scroll: the selected block stays seen.
+    function keepSelectionInView() {
+        if (autoBlocksFlick && model && zr_blocksController.selectedBlock && !zr_blocksController.gameRunning)
+            bringIntoView(zr_blocksController.selectedBlock, false, true)
+    }
+    onHeightChanged: publishTutorialAnchors()
+    onTutorialFrameChanged: publishTutorialAnchors()
+
+    // Brings a drawn block into view during a run, with one block's room before it.
     function flickToVisibleBlock(item) {
+        scrollToItem(item, bw + gap, true)
+    }
+    function scrollToItem(item, room, lead, jump) {
         if (!item || view.contentWidth <= view.width)
             return
-        const t = item.mapToItem(row, 0, 0).x - (bw + gap)
-        const end = view.contentWidth - view.width
-        view.contentX = t <= 0 ? 0 : t > end - (bw + gap) ? end : t
+        const left = item.mapToItem(view.contentItem, 0, 0).x
+        scrollSlide.enabled = !jump
+        view.contentX = blockStrips.scrollToShow(view.contentX, view.width, view.contentWidth, left, item.width,
+                                                 room, lead)
+        scrollSlide.enabled = true
+    }
+    // The drawn view of a block of this strip's program; null when the strip does not draw it.
+    function viewOf(block) {
+        if (!block)
+            return null
+        const pending = [row]
+        while (pending.length > 0) {
+            const item = pending.shift()
+            if (item !== row && item.block === block && item.width > 0)
+                return item
+            for (let i = 0; i < item.children.length; ++i)
+                pending.push(item.children[i])
+        }
+        return null
+    }
+    // Scrolls to the block waiting to be shown, where its blocks now stand; it is asked again
+    // once the row has placed them, as a new block is laid out after it is announced.
+    function showPendingBlock() {
+        if (!strip.pendingBlock)
+            return
+        const item = viewOf(strip.pendingBlock)
+        if (item)
+            scrollToItem(item, strip.pendingRunning ? bw + gap : margin, strip.pendingRunning, strip.pendingJump)
+    }
+    function bringIntoView(block, running, jump) {
+        pendingBlock = block
+        pendingRunning = running
+        pendingJump = !!jump
+        pendingEnd.restart()
+        Qt.callLater(showPendingBlock)
     }
 
     width: 1024 * vf
@@ -90,6 +183,19 @@ Item {
         opacity: view.contentWidth > view.width ? 1 : 0
         enabled: opacity > 0 && !view.atXBeginning
         onClicked: view.contentX = Math.max(0, view.contentX - (bw + gap) * 3)
+        onWidthChanged: strip.publishTutorialAnchors()
+    }
+
+    Repeater {
+        id: tutorialAnchors
+        model: strip.tutorialFrame ? strip.tutorialAnchorTable : []
+        delegate: Item {
+            required property var modelData
+            objectName: modelData.name
+            property point globalPos: Qt.point(0, 0)
+            Tutorial.globalPos: globalPos
+        }
+        onItemAdded: strip.publishTutorialAnchors()
     }
 
     // A host's strip without a program: who is coding and whether the program has arrived.
@@ -159,17 +265,31 @@ Item {
         anchors.rightMargin: gap
         height: parent.height
         clip: true
-        contentWidth: row.width + 2 * gap
+        contentWidth: row.width + strip.margin
         contentHeight: height
         interactive: contentWidth > width
         boundsBehavior: Flickable.StopAtBounds
-        Behavior on contentX { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+        onWidthChanged: strip.keepSelectionInView()
+        Behavior on contentX { id: scrollSlide; NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+        QQC.ScrollBar.horizontal: stripBar
 
         BlockRow {
             id: row
             y: (view.height - zr_style.block.heightExpanded) / 2
             list: strip.model
+            onPositioningComplete: strip.showPendingBlock()
         }
+    }
+    // Shown while the program is wider than the strip, 3 above the strip's bottom.
+    ScrollBar {
+        id: stripBar
+        objectName: "stripScrollBar"
+        orientation: Qt.Horizontal
+        visible: strip.serverClickPlayButton && view.contentWidth > view.width && !game.floorVersion
+        x: view.x
+        width: view.width
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 3
     }
 
     IconButton {
@@ -198,12 +318,21 @@ Item {
         visible: !strip.enabled
     }
 
+    // A new block, and during a run the running block, are brought into view once laid out.
     Connections {
         target: programEditor
         function onBlockCreatedAndSelected(created, list) {
-            if (!strip.autoBlocksFlick || view.contentWidth <= view.width)
-                return
-            view.contentX = Math.max(0, view.contentWidth - view.width)
+            if (strip.autoBlocksFlick && strip.model)
+                strip.bringIntoView(created, false)
         }
+    }
+    onRunningBlockChanged: {
+        if (autoBlocksFlickInExecute && runningBlock && model)
+            bringIntoView(runningBlock, true)
+    }
+    Timer {
+        id: pendingEnd
+        interval: 500
+        onTriggered: strip.pendingBlock = null
     }
 }

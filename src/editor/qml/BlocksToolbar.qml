@@ -17,11 +17,12 @@ Item {
     // The block list of the main strip (the program the palette's blocks go into); the
     // gameplay screen may bind it to its own main strip's model.
     property var selectedBlockModel: blockStrips.blocksModel
-    // Steps left of the step limit, and whether the limit is on.
-    property int stepCounter: 0
-    property bool clockMode: false
-    property int clockCount: 0
+    // The action counter's core (shown, text); none: no counter.
+    property var counter: null
     property alias blockCateogryBackgroundColor: categoryBackground.color
+    // Blocks and category buttons light up under the pointer; the gameplay screen turns this
+    // off while a popup is open over the palette.
+    property bool blocksHoverEnable: !game.mobileVersion
 
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     readonly property real s: zr_style.spacing
@@ -76,8 +77,18 @@ Item {
                 // "Other" has no toolbox switch, so no eye.
                 isInEditMode: toolbar.palette.isInEditMode && modelData.name !== "other"
                 categoryVisible: toolbar.palette.playCategories.indexOf(modelData.name) >= 0
+                hoverEnabled: (modelData.name === "other" || toolbar.blocksHoverEnable) && !zr_style.tutorialOverlayShown
                 onClicked: toolbar.palette.pressCategory(modelData.name)
                 onVisibilityButtonClicked: toolbar.palette.toggleCategory(modelData.name)
+                // Heroes cannot be added inside a function: the button says so under the pointer.
+                onHoveredChanged: {
+                    if (modelData.name !== "hero" || toolbar.palette.canUserAddHeroBlocks)
+                        return
+                    if (hovered) {
+                        heroTip.state = "TEXT"
+                        heroTip.hide()
+                    }
+                }
             }
         }
     }
@@ -196,6 +207,9 @@ Item {
                     y: slot.eyeRoom
                     block: slot.modelData
                     expanded: false
+                    // Hero blocks and the empty block always answer the pointer.
+                    hoverHighlight: toolbar.blocksHoverEnable || slot.modelData.family === 1
+                                    || slot.modelData.family === 2
                     onVisibilityButtonClicked: toolbar.palette.toggleBlock(slot.modelData)
                     onClicked: {
                         if (slot.modelData.name === "add-function")
@@ -241,13 +255,33 @@ Item {
             height: blockRow.height
             MouseArea { anchors.fill: parent }
         }
+        // The blocks the row draws, from its first to its last shown one (the tutorial's point
+        // at "your blocks"); the row itself reaches on to the palette's empty right end.
+        Item {
+            objectName: "paletteDrawnBlocks"
+            x: blockRow.x + blockRow.shownLeft
+            y: blockRow.y
+            width: Math.max(0, Math.min(blockRow.contentWidth - blockRow.contentX + blockRow.originX, blockRow.shownRight) - blockRow.shownLeft)
+            height: blockRow.height
+        }
+    }
+
+    // "Unavailable in functions": at the palette's left end, over the heroes button.
+    BoardTooltip {
+        id: heroTip
+        objectName: "characterTooltip"
+        z: 3
+        x: categoryRow.x
+        y: categoryRow.y - height
+        position: 'LEFT'
+        text: tr("app.toolbars.blocksToolbar.characterTooltip")
     }
 
     // The action counter: steps left of the level's step limit.
     Rectangle {
         id: actionsCounter
         objectName: "actionsCounter"
-        visible: toolbar.clockMode
+        visible: !!toolbar.counter && toolbar.counter.shown
         width: 80 * vf
         height: 50 * vf
         y: -height
@@ -262,8 +296,9 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 4 * vf
+            objectName: "actionsCounterText"
             color: "#fff"
-            text: toolbar.stepCounter + "/" + toolbar.clockCount
+            text: toolbar.counter ? toolbar.counter.text : ""
         }
     }
 }

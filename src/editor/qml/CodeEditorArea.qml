@@ -7,8 +7,8 @@ import QtQuick
 Item {
     id: area
 
-    // Steps left of the level's step limit (the palette's action counter).
-    property int stepCounter: 0
+    // The palette's action counter (none: not shown).
+    property var actionCounter: null
     // The gameplay screen's run view with more than one or two programs.
     property bool secondStripShown: false
     property bool thirdStripShown: false
@@ -78,9 +78,7 @@ Item {
         enabled: !zr_blocksController.gameRunning && !area.bar.repairVisible
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        stepCounter: area.stepCounter
-        clockMode: !!settingsModel.getSettings("clockMode")
-        clockCount: settingsModel.getClockCount()
+        counter: area.actionCounter
         blockCateogryBackgroundColor: zr_style.colors[area.bar.paletteBackground]
         onUserAddedBlock: (name, group, block) => blockPopups.processAddBlockFromToolbar(block)
         onUserAddedNewFunction: programLists.addFunctionClicked(true)

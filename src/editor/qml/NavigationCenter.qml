@@ -53,6 +53,7 @@ Item {
         }
         BarText {
             id: title
+            objectName: "navigationCenterTitle"
             isActive: false
             text: tr("app.toolbars.navigationCenter." + bar.modeBar.titleKey)
                   + (bar.modeBar.titleSuffix !== "" ? " " + bar.modeBar.titleSuffix : "")
@@ -149,31 +150,68 @@ Item {
                                   ? "app.toolbars.navigationCenter.blockBtnDescriptionValue2"
                                   : "app.toolbars.navigationCenter.blockBtnDescriptionValue1")
             }
-            IconButton {
+            SideButton {
+                id: beforeButton
                 objectName: "addBeforeButton"
-                visible: !!zr_blocksController.selectedBlock && bar.enabled
-                anchors.verticalCenter: parent.verticalCenter
-                width: 24 * vf * 1.4
-                height: width
-                checkable: true
+                tip: beforeTip
+                other: afterTip
                 checked: zr_blocksController.addBeforeBlock
                 sourceImageIcon: zr_style.icons.button.afterLoop
-                changeColorOnHover: true
                 onClicked: zr_blocksController.addBeforeBlock = true
             }
-            IconButton {
+            SideButton {
+                id: afterButton
                 objectName: "addAfterButton"
-                visible: !!zr_blocksController.selectedBlock && bar.enabled
-                anchors.verticalCenter: parent.verticalCenter
-                width: 24 * vf * 1.4
-                height: width
-                checkable: true
+                tip: afterTip
+                other: beforeTip
                 checked: !zr_blocksController.addBeforeBlock
                 sourceImageIcon: zr_style.icons.button.inLoop
-                changeColorOnHover: true
                 onClicked: zr_blocksController.addBeforeBlock = false
             }
         }
+    }
+
+    // A side button of the placement group; under the pointer it names its side in a tip.
+    component SideButton: IconButton {
+        required property var tip
+        required property var other
+        visible: bar.modeBar.sideButtonsVisible && bar.enabled
+        anchors.verticalCenter: parent.verticalCenter
+        width: 24 * vf * 1.4
+        height: width
+        checkable: true
+        changeColorOnHover: true
+        hoverEnabled: !game.mobileVersion && !viewRoot.isAnyPopupVisible && !zr_style.tutorialOverlayShown
+        onHoveredChanged: {
+            if (hovered) {
+                other.state = "NULL"
+                tip.showOver(this)
+            } else {
+                tip.state = "NULL"
+            }
+        }
+        onVisibleChanged: if (!visible) tip.state = "NULL"
+    }
+    // The side buttons' tips, centred over their buttons with the pointer at the button.
+    component SideTip: BoardTooltip {
+        property point at: Qt.point(0, 0)
+        function showOver(button) {
+            at = button.mapToItem(bar, button.width / 2, 0)
+            state = "TEXT"
+        }
+        z: 6
+        x: at.x - width / 2
+        y: at.y - height
+    }
+    SideTip {
+        id: beforeTip
+        objectName: "tooltipAddBefore"
+        text: tr("app.toolbars.navigationCenter.tooltipAddBefore")
+    }
+    SideTip {
+        id: afterTip
+        objectName: "tooltipAddAfter"
+        text: tr("app.toolbars.navigationCenter.tooltipAddAfter")
     }
 
     // The right end: in a two-player role the program exchange button, then the switch button.

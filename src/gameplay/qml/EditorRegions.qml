@@ -14,8 +14,8 @@ Item {
     readonly property var bar: modeBar
     // The gameplay screen that hosts the regions.
     required property Item screen
-    // Steps left of the level's step limit (the palette's action counter).
-    property int stepCounter: 0
+    // The frame of the tutorial's points (none: the main strip publishes no anchors).
+    property Item tutorialFrame: null
 
     readonly property alias toolbarCenter: modeBarView
     readonly property alias toolbarBlocksObj: paletteView
@@ -28,6 +28,8 @@ Item {
 
     BlocksToolbar {
         id: paletteView
+        // The action counter and the heroes' tip stand over the main strip's lower edge.
+        z: 1
         palette: blocksPalette
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
@@ -35,9 +37,8 @@ Item {
         height: regions.core.paletteHeight
         visible: regions.core.paletteShown
         enabled: !zr_blocksController.gameRunning && !modeBar.repairVisible
-        stepCounter: regions.stepCounter
-        clockMode: !!settingsModel.getSettings("clockMode")
-        clockCount: settingsModel.getClockCount()
+        counter: regions.core.actionCounter
+        blocksHoverEnable: !viewRoot.isAnyPopupVisible
         blockCateogryBackgroundColor: zr_style.colors[modeBar.paletteBackground]
         onUserAddedBlock: (name, group, block) => {
             modeBar.codeSended = false
@@ -83,6 +84,7 @@ Item {
         enabled: !modeBar.repairVisible
         property point globalPos: Qt.point(0, 0)
         Tutorial.globalPos: globalPos
+        tutorialFrame: regions.tutorialFrame
         model: blockStrips.blocksModel
         clientId: 0
         hero: blockStrips.player1.hero

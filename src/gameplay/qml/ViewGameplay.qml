@@ -444,7 +444,7 @@ View {
         id: regions
         anchors.fill: parent
         screen: viewGameplay
-        stepCounter: viewGameplay.stepCounter
+        tutorialFrame: viewGameplay.tutorialFrame
     }
 
     // The level editor's new-board dialog and its files; a new board clears the palette and
@@ -508,6 +508,7 @@ View {
         speedSwitchItem.globalPos = speedSwitchItem.mapToItem(tutorialFrame, 0, 0)
         const strip = regions.containerBlocks
         strip.globalPos = strip.mapToItem(tutorialFrame, 0, 0)
+        strip.publishTutorialAnchors()
         strip.btnDeleteCode.globalPos = strip.btnDeleteCode.mapToItem(tutorialFrame, 0, -strip.btnDeleteCode.height / 3)
         // Where the panel is drawn, so the bubble's arrow points at it.
         inventoryMain.globalPos = inventoryMain.mapToItem(tutorialFrame, 0, 0)

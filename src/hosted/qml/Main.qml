@@ -21,6 +21,12 @@ QuorvelApplication {
     property var model: shellAppsModel
     readonly property bool saveCodesInArray: hostedRoot.saveCodesInArray
     property bool testServerMode: false
+    // The host's lobby and hero choice go on without two clients while it is on.
+    Binding {
+        target: twoPlayerScreens
+        property: "testServerMode"
+        value: _main.testServerMode
+    }
     property bool use_graphical_effects: false
     onUse_graphical_effectsChanged: zr_style.useGraphicalEffects = use_graphical_effects
     property bool qrCode: false

@@ -8,19 +8,19 @@ namespace plunio {
 
 class HostLink;
 
-// One entry of the player's client list: the client at `index` of the socket server's list.
-// It stays in the list when its connection closes and opens again when the device returns.
+// One entry of the player's client list: the open connection `id` of the socket server. The
+// entry leaves the list when its connection closes; a device that comes back is a new entry.
 class ConnectedClient : public QObject
 {
     Q_OBJECT
-    // True while the client has no open connection.
+    // True once the connection has closed.
     Q_PROPERTY(bool closed READ closed NOTIFY closedChanged)
 public:
-    ConnectedClient(HostLink &server, int index, QObject *parent = nullptr);
+    ConnectedClient(HostLink &server, int id, QObject *parent = nullptr);
 
     bool closed() const { return m_closed; }
-    int index() const { return m_index; }
-    // One text frame to this client; nothing while it is closed.
+    int id() const { return m_id; }
+    // One text frame to this client; nothing once it is closed.
     Q_INVOKABLE void sendTextMessage(const QString &text);
     // Reads the closed flag from the server again.
     void refresh();
@@ -30,7 +30,7 @@ signals:
 
 private:
     QPointer<HostLink> m_server;
-    int m_index;
+    int m_id;
     bool m_closed;
 };
 

@@ -1,21 +1,23 @@
 #include "hosted/quorvel/connectedclientsmodel.h"
 
 #include "hosted/quorvel/connectedclient.h"
-#include "network/hostlink.h"
+#include "hosted/quorvel/websocketserver.h"
 
 namespace plunio {
 
-ConnectedClientsModel::ConnectedClientsModel(HostLink &server, QObject *parent)
+ConnectedClientsModel::ConnectedClientsModel(QuorvelWebSocketServer &server, QObject *parent)
     : QAbstractListModel(parent)
     , m_server(server)
 {
-    connect(&server, &HostLink::clientsChanged, this, &ConnectedClientsModel::follow);
-    follow();
+    for (int id : server.clientIds())
+        m_clients << new ConnectedClient(server, id, this);
+    connect(&server, &HostLink::clientConnected, this, &ConnectedClientsModel::connected);
+    connect(&server, &HostLink::clientDisconnected, this, &ConnectedClientsModel::disconnected);
 }
 
-ConnectedClient *ConnectedClientsModel::get(int index) const
+ConnectedClient *ConnectedClientsModel::get(int row) const
 {
-    return index >= 0 && index < m_clients.size() ? m_clients.at(index) : nullptr;
+    return row >= 0 && row < m_clients.size() ? m_clients.at(row) : nullptr;
 }
 
 int ConnectedClientsModel::rowCount(const QModelIndex &parent) const
@@ -32,30 +34,39 @@ QVariant ConnectedClientsModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(client);
     if (role == ClosedRole)
         return client->closed();
+    if (role == IdRole)
+        return client->id();
     return {};
 }
 
 QHash<int, QByteArray> ConnectedClientsModel::roleNames() const
 {
-    return {{ClientRole, "client"}, {ClosedRole, "closed"}};
+    return {{ClientRole, "client"}, {ClosedRole, "closed"}, {IdRole, "clientId"}};
 }
 
-void ConnectedClientsModel::follow()
+void ConnectedClientsModel::connected(int id)
 {
-    // The server's list only grows: closed clients keep their place.
-    const int length = m_server.clientCount();
-    if (length > count()) {
-        beginInsertRows({}, count(), length - 1);
-        for (int i = count(); i < length; ++i)
-            m_clients << new ConnectedClient(m_server, i, this);
-        endInsertRows();
-        emit countChanged();
-    }
+    const int row = count();
+    beginInsertRows({}, row, row);
+    m_clients << new ConnectedClient(m_server, id, this);
+    endInsertRows();
+    emit countChanged();
+}
+
+void ConnectedClientsModel::disconnected(int id)
+{
     for (int row = 0; row < count(); ++row) {
-        const bool was = m_clients.at(row)->closed();
-        m_clients.at(row)->refresh();
-        if (m_clients.at(row)->closed() != was)
-            emit dataChanged(index(row), index(row), {ClosedRole});
+        ConnectedClient *client = m_clients.at(row);
+        if (client->id() != id)
+            continue;
+        // Whoever still holds the object learns that it closed before it goes.
+        client->refresh();
+        beginRemoveRows({}, row, row);
+        m_clients.removeAt(row);
+        endRemoveRows();
+        client->deleteLater();
+        emit countChanged();
+        return;
     }
 }
 

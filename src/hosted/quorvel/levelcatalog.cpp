@@ -3,6 +3,7 @@
 #include "shell/appsmodel.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -32,8 +33,10 @@ QStringList LevelCatalog::levels(const QString &editionId) const
     if (!isKnownEdition(editionId))
         return {};
     const QString folderUrl = m_root + editionId;
-    // QDir reads resources by ":/..." paths.
-    const QString path = folderUrl.startsWith(u"qrc:"_s) ? folderUrl.mid(3) : folderUrl;
+    // QDir reads resources by ":/..." paths and local files by their paths.
+    const QString path = folderUrl.startsWith(u"qrc:"_s)    ? folderUrl.mid(3)
+                         : folderUrl.startsWith(u"file:"_s) ? QUrl(folderUrl).toLocalFile()
+                                                            : folderUrl;
     const QDir folder(path);
     QStringList urls;
     for (const QString &name : folder.entryList({u"*.json"_s}, QDir::Files, QDir::Name))

@@ -1,7 +1,7 @@
 #include "hosted/quorvel/quorvelplayer.h"
 
 #include "hosted/quorvel/playeroptions.h"
-#include "shell/appstatekeys.h"
+#include "uikit/appstatekeys.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -21,9 +21,10 @@ const QRegularExpression kPackageName(u"^[a-z0-9_]{1,64}$"_s);
 
 } // namespace
 
-QuorvelPlayer::QuorvelPlayer(const AppsModel &apps, QString stateFolder, QString packageName, QObject *parent)
+QuorvelPlayer::QuorvelPlayer(const AppsModel &apps, QString stateFolder, QString packageName, QString levelFolder,
+                             QObject *parent)
     : PlayerServices(parent)
-    , m_catalog(apps)
+    , m_catalog(levelFolder.isEmpty() ? LevelCatalog(apps) : LevelCatalog(apps, levelFolder))
     , m_folder(std::move(stateFolder))
 {
     if (kPackageName.match(packageName).hasMatch()) {

@@ -23,8 +23,10 @@ class QuorvelPlayer : public PlayerServices
     Q_PROPERTY(QString storageError READ storageError NOTIFY storageErrorChanged)
 public:
     // stateFolder: where the state files live (the user's writable application data folder);
-    // packageName names the package's file.
-    QuorvelPlayer(const AppsModel &apps, QString stateFolder, QString packageName, QObject *parent = nullptr);
+    // packageName names the package's file; levelFolder holds one folder of level files per
+    // edition id (the compiled-in data when empty).
+    QuorvelPlayer(const AppsModel &apps, QString stateFolder, QString packageName, QString levelFolder = {},
+                  QObject *parent = nullptr);
     ~QuorvelPlayer() override;
 
     // The application whose state is kept: an edition id of the package table. Any other text

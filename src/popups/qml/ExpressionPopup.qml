@@ -75,7 +75,7 @@ BasePopup {
             spacing: zr_style.spacing / 2
             itemsInRow: 8
             signs: popup.rules.signs
-            model: zr_gameController.availableVariables
+            model: zr_gameController.availableValueNames
             isKeyEnabled: function(token) {
                 popup.rules.headerValue
                 return popup.rules.acceptsKey(token)

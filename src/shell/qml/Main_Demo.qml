@@ -27,6 +27,12 @@ MobileBaseApp {
     property bool qrCode: false
     property bool globalMuted: false
     property bool testServerMode: false
+    // The host's lobby and hero choice go on without two clients while it is on.
+    Binding {
+        target: twoPlayerScreens
+        property: "testServerMode"
+        value: _main.testServerMode
+    }
     property alias webSocketType: mainLayout.webSocketType
     property alias webSocketNumberOfAllClients: mainLayout.webSocketNumberOfAllClients
     property alias webCharacterModel: mainLayout.webCharacterModel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/sound/soundoutput.h"
+#include "uikit/soundplayer.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
@@ -17,7 +18,7 @@ namespace plunio {
 // Two mute flags: globalMuted (the player's, set by the tutorial around its scripted steps)
 // silences the fourteen effects but not the jingle; rootMuted (the root window's flag)
 // silences everything. A muted effect is still started, so unmuting mid-play is heard.
-class GameAudioPlayer : public QObject
+class GameAudioPlayer : public QObject, public SoundPlayer
 {
     Q_OBJECT
     // The player's mute flag: silences the fourteen effects, not the jingle. Start false.
@@ -73,8 +74,8 @@ public:
     Q_INVOKABLE void destroyRockSoundPlay() { restart(DestroyRock); }
     Q_INVOKABLE void buildBridgeSoundPlay() { restart(BuildBridge); }
     Q_INVOKABLE void waterSoundPlay() { restart(Water); }
-    Q_INVOKABLE void wrongCodeSoundPlay() { restart(WrongCode); }
-    Q_INVOKABLE void winSoundPlay() { restart(Win); }
+    Q_INVOKABLE void wrongCodeSoundPlay() override { restart(WrongCode); }
+    Q_INVOKABLE void winSoundPlay() override { restart(Win); }
     // Starts the jingle without stopping it first.
     Q_INVOKABLE void metaSoundPlay();
     Q_INVOKABLE void stopMetaSound();

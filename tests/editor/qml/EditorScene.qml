@@ -11,7 +11,6 @@ Rectangle {
     CodeEditorArea {
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        stepCounter: viewRoot.stepCounter
     }
     PopupLayer { id: layer; anchors.fill: parent }
     EditorPopups { popupLayer: layer }
