@@ -300,6 +300,12 @@ void TestGameplayTools::loadingScreenTakesThePressesMeantForTheLevel()
     QQuickItem *palette = game().item(u"blockMoveRightButton"_s);
     QQuickItem *play = game().item(u"run_button"_s);
     QVERIFY(palette && play);
+    // Where they are drawn now: the next level's palette makes its blocks anew.
+    const auto centre = [](QQuickItem *item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+    const QPoint paletteAt = centre(palette);
+    const QPoint playAt = centre(play);
     game().press(u"btnNextLevel"_s, u"winPopup"_s);
     game().advance(100);
     QTRY_VERIFY(game().shows(u"loadingScreen"_s));
@@ -309,9 +315,11 @@ void TestGameplayTools::loadingScreenTakesThePressesMeantForTheLevel()
     const int blocksBefore = strip()->count();
     QVERIFY2(whyNotSeen(u"blockMoveRightButton"_s).contains(u"covered"_s), qPrintable(whyNotSeen(u"blockMoveRightButton"_s)));
     // The child clicks where the palette's block and Play were: nothing reaches the level.
-    game().click(*palette);
+    QTest::mouseClick(&game().window(), Qt::LeftButton, Qt::NoModifier, paletteAt);
+    QTest::qWait(220);
     game().clock().advance(PlayButton::guardMs);
-    game().click(*play);
+    QTest::mouseClick(&game().window(), Qt::LeftButton, Qt::NoModifier, playAt);
+    QTest::qWait(220);
     game().clock().runDeferred();
     QCOMPARE(strip()->count(), blocksBefore);
     QVERIFY(!game().shared<StepRunner>(u"runner"_s)->running());

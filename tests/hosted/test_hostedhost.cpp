@@ -175,6 +175,22 @@ std::unique_ptr<Peer> join(const Host &host, const QString &token = {})
     return peer;
 }
 
+// Both players let in, out of the lobby and on their heroes (Plunio and the second hero), once
+// the host has told them that everyone chose.
+std::pair<std::unique_ptr<Peer>, std::unique_ptr<Peer>> joinOnHeroes(const Host &host)
+{
+    auto one = join(host);
+    auto two = join(host);
+    if (!one || !two)
+        return {};
+    host.leaveLobby();
+    one->pick(u"main"_s);
+    two->pick(u"b1"_s);
+    if (!two->waitFor(u"allClients"_s))
+        return {};
+    return {std::move(one), std::move(two)};
+}
+
 // The warnings of the network's log while one lives.
 struct NetworkLog {
     NetworkLog()
@@ -347,13 +363,8 @@ void TestHostedHost::aReturnNeedsItsToken()
     QFETCH(QString, token);
     QFETCH(bool, takesTheSlot);
     Host host;
-    auto one = join(host);
-    auto two = join(host);
+    auto [one, two] = joinOnHeroes(host);
     QVERIFY(one && two);
-    host.leaveLobby();
-    one->pick(u"main"_s);
-    two->pick(u"b1"_s);
-    QVERIFY(two->waitFor(u"allClients"_s));
     one->sendProgram(program(2), u"main"_s);
     QTRY_COMPARE(host.controller().collectedCodeCount(), 1);
     const QString own = one->token();
@@ -528,13 +539,8 @@ void TestHostedHost::heroesComeFromTheSlot()
 void TestHostedHost::aProgramIsForTheSendersHero()
 {
     Host host;
-    auto one = join(host);
-    auto two = join(host);
+    auto [one, two] = joinOnHeroes(host);
     QVERIFY(one && two);
-    host.leaveLobby();
-    one->pick(u"main"_s);
-    two->pick(u"b1"_s);
-    QVERIFY(two->waitFor(u"allClients"_s));
     // Player II labels a program with player I's hero: dropped.
     two->sendProgram(program(3), u"main"_s);
     one->sendProgram(program(1), u"main"_s);
@@ -661,13 +667,8 @@ void TestHostedHost::programsTheHostCannotPlay()
     QFETCH(QJsonObject, second);
     QFETCH(QString, why);
     Host host;
-    auto one = join(host);
-    auto two = join(host);
+    auto [one, two] = joinOnHeroes(host);
     QVERIFY(one && two);
-    host.leaveLobby();
-    one->pick(u"main"_s);
-    two->pick(u"b1"_s);
-    QVERIFY(two->waitFor(u"allClients"_s));
     QueueEngine &engine = *qobject_cast<QueueEngine *>(host.root.object(u"queueEngine"_s));
     const QJsonObject held = engine.serialize();
     NetworkLog log;

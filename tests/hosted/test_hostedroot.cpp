@@ -2,6 +2,7 @@
 // root start (role, floor mode, levels, tutorial, application state), the answers to the
 // player's state signals, and the smoke run's timeline.
 #include "fakeplayer.h"
+#include "../support/logcapture.h"
 
 #include "board/globallevellist.h"
 #include "engine/promiseobject.h"
@@ -33,12 +34,6 @@ namespace {
 
 const QString kLevelFolder = u"qrc:/plunioapp/data/local-app-desc/5e0c7a91b3d24f68a0e1c9b7d3f25a46/"_s;
 
-QStringList debugLines;
-void captureDebug(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtDebugMsg)
-        debugLines << message;
-}
 
 // The game's shared objects without a window and the hosted root over them.
 struct World
@@ -284,10 +279,12 @@ void TestHostedRoot::stateAnswers()
     QFETCH(bool, failed);
     World world;
     world.start(QVariant(), object(R"({"coinsEarned": 3})"));
-    debugLines.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(captureDebug);
-    world.hosted.receiveState(key, text);
-    qInstallMessageHandler(previous);
+    QStringList debugLines;
+    {
+        test::LogCapture log(QtDebugMsg);
+        world.hosted.receiveState(key, text);
+        debugLines = log.lines();
+    }
     QCOMPARE(world.game().coinsEarned(), coins);
     QCOMPARE(world.game().doneLevelsArray(), done);
     QCOMPARE(world.root.viewRoot().levelDoneIndex(), done);
@@ -366,10 +363,12 @@ void TestHostedRoot::packageAnswers()
     QFETCH(bool, failed);
     World world;
     world.start(QVariant());
-    debugLines.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(captureDebug);
-    world.hosted.receivePackageState(key, text);
-    qInstallMessageHandler(previous);
+    QStringList debugLines;
+    {
+        test::LogCapture log(QtDebugMsg);
+        world.hosted.receivePackageState(key, text);
+        debugLines = log.lines();
+    }
     QCOMPARE(world.game().coinsEarnedAtPackage(), coins);
     QCOMPARE(debugLines.contains(u"Package state receive failed"_s), failed);
     // The package's answers leave the programs where they are.

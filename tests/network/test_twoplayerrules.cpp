@@ -185,7 +185,7 @@ void TestTwoPlayerRules::announcementsOverUdp()
     QFETCH(bool, handedOn);
     const QString own = NetworkInterfaceAddresses().ipv4List().value(0);
     if (own.isEmpty())
-        QSKIP("this machine has no network address besides loopback to send from");
+        QSKIP("needs a network address besides loopback, to send announcements from");
     ManualScheduler clock;
     UdpBroadcastReceiver receiver(0);
     QVERIFY(receiver.listening());

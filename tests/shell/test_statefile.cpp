@@ -2,6 +2,8 @@
 // kind of state file it may find, that nothing of a file it cannot use is lost, and that a
 // program left in a level comes back when the level is opened again (not on a retry, nor in the
 // level editor) until the reset.
+#include "../support/logcapture.h"
+
 #include "board/globallevellist.h"
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
@@ -31,24 +33,11 @@ namespace {
 
 const QString kLevelFolder = u"qrc:/plunioapp/data/local-app-desc/5e0c7a91b3d24f68a0e1c9b7d3f25a46/"_s;
 
-QStringList warnings;
-void captureWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtWarningMsg)
-        warnings << message;
-}
-
 // Every warning of the game while it lives.
 struct LogCapture
 {
-    LogCapture()
-    {
-        warnings.clear();
-        previous = qInstallMessageHandler(captureWarnings);
-    }
-    ~LogCapture() { qInstallMessageHandler(previous); }
-    QString progressLines() const { return warnings.filter(u"Progress"_s).join(u'\n'); }
-    QtMessageHandler previous;
+    QString progressLines() const { return log.lines().filter(u"Progress"_s).join(u'\n'); }
+    test::LogCapture log{QtWarningMsg};
 };
 
 QJsonObject object(const QByteArray &json) { return QJsonDocument::fromJson(json).object(); }
@@ -221,7 +210,7 @@ void TestStateFile::aFileThatCannotBeWrittenLeavesTheGameGoing()
     g.host.saveStateByParamKey(u"coinsEarned"_s, 3);
     QCOMPARE(g.host.record().value(u"coinsEarned"_s).toInt(), 3);
     // One line for the kind of failure, not one per change.
-    QCOMPARE(warnings.filter(u"Progress not saved"_s).size(), 1);
+    QCOMPARE(log.log.lines().filter(u"Progress not saved"_s).size(), 1);
     QCOMPARE(bytesOf(folder), QByteArray("not a folder"));
 }
 
