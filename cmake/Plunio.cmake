@@ -1,10 +1,12 @@
 # Build helpers shared by every subsystem folder.
 #
 #   plunio_core_library(<name> SOURCES ... [DEPENDS <core names>...])
-#       The subsystem's logic: a static library plunio_<name> on Qt Core and Network only.
+#       The subsystem's logic: a shared library plunio_<name> on Qt Core and Network only.
 #       Every core library joins the aggregate target plunio_core.
 #   plunio_qml_module(<name> URI <Plunio.X> [QML_FILES ...] [SOURCES ...] [RESOURCES ...] [DEPENDS ...])
-#       The subsystem's components: a static QML module under qrc:/plunioapp/qml/<URI as path>.
+#       The subsystem's components: a QML module under qrc:/plunioapp/qml/<URI as path>, its
+#       types, documents and compiled QML in a shared library and its plugin static, so that
+#       executables import it with Q_IMPORT_QML_PLUGIN (plunio_qml_plugins.h).
 #   plunio_add_test(<name> SOURCES ... [LIBS ...] [XVFB])
 #       A Qt Test executable registered with ctest (offscreen, or under Xvfb).
 #   plunio_add_quick_test(<name> QML_DIR <dir> [XVFB])
@@ -18,7 +20,7 @@ set(QML_IMPORT_PATH ${PLUNIO_QML_IMPORT_ROOT} CACHE STRING "" FORCE)
 
 function(plunio_core_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPENDS" ${ARGN})
-  add_library(plunio_${name} STATIC ${A_SOURCES})
+  add_library(plunio_${name} SHARED ${A_SOURCES})
   target_include_directories(plunio_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(plunio_${name} PUBLIC Qt6::Core Qt6::Network)
   foreach(dep IN LISTS A_DEPENDS)
@@ -33,10 +35,14 @@ function(plunio_qml_module name)
   set(target plunio_${name}_qml)
   string(REPLACE "." "/" uri_path ${A_URI})
   string(REPLACE "." "_" plugin_class ${A_URI})
-  qt_add_library(${target} STATIC)
+  qt_add_library(${target} SHARED)
+  # Made here as a static plugin, which Qt's module function would not pair with a shared library
+  # by itself: the plugin only names the module, the types register when the library loads.
+  qt_add_plugin(${target}plugin STATIC PLUGIN_TYPE qml_plugin CLASS_NAME ${plugin_class}Plugin)
   qt_add_qml_module(${target}
     URI ${A_URI}
     VERSION 1.0
+    PLUGIN_TARGET ${target}plugin
     RESOURCE_PREFIX /plunioapp/qml
     OUTPUT_DIRECTORY ${PLUNIO_QML_IMPORT_ROOT}/${uri_path}
     QML_FILES ${A_QML_FILES}

@@ -1,2 +1,3 @@
-// Anchor of the content library; its resources are linked in by Qt's resource object libraries.
-namespace plunio { void contentAnchor() {} }
+// The content library's one symbol: its resources register themselves when the library loads,
+// and contentuse.cpp refers to this so that every user of the library keeps it loaded.
+extern "C" void plunio_content_anchor() {}
