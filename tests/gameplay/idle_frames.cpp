@@ -10,6 +10,7 @@
 #include "testsupport.h"
 
 #include "game/game.h"
+#include "gameplay/playbutton.h"
 #include "screens/screenset.h"
 #include "screens/viewroot.h"
 #include "screens/welcomeprogress.h"
@@ -209,7 +210,6 @@ public:
         std::printf("%s\n", QJsonDocument(report).toJson(QJsonDocument::Compact).constData());
         std::fflush(stdout);
     }
-    void watchFromNow(const QString &what) { watch(what, m_frames.now(), cpuNs()); }
     QQuickItem *item(const QString &name)
     {
         for (int i = 0; i < 200; ++i) {
@@ -279,16 +279,12 @@ void script(QQmlApplicationEngine &engine, int level)
     probe.pressAndWatch(u"board"_s, probe.item(u"btnGoPlay"_s));
     // The level's own solution, as a child would have built it, and Play.
     game->codeLoad();
-    QTest::qWait(1000);
+    QTest::qWait(PlayButton::guardMs + 1000);
     QQuickItem *play = probe.item(u"run_button"_s);
-    if (play)
-        test::clickItem(*window, *play);
-    if (!QTest::qWaitFor([game] { return !game->lastOutcome().isEmpty(); }, 120000)) {
-        QCoreApplication::exit(1);
-        return;
-    }
-    // The dialog slides in after the outcome: watched from the outcome on.
-    probe.watchFromNow(u"endOfRunDialog"_s);
+    // The end-of-run dialog, watched from the moment it shows.
+    probe.pressAndWatch(u"endOfRunDialog"_s, play, [window] {
+        return test::lastVisibleItem(window->contentItem(), u"winPopup"_s) != nullptr;
+    });
     QCoreApplication::exit(probe.failed() ? 1 : 0);
 }
 
