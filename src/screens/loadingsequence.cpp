@@ -44,7 +44,10 @@ void LoadingSequence::setTarget(double target)
 {
     if (target == m_target)
         return;
+    const bool wasGliding = gliding();
     m_target = target;
+    if (gliding() != wasGliding)
+        emit glidingChanged();
     emit targetChanged();
 }
 

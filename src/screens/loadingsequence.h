@@ -20,6 +20,10 @@ class LoadingSequence : public QObject
     Q_PROPERTY(bool started READ started NOTIFY startedChanged)
     // Where the bar is heading: 1 while the screen runs, 0 once it has closed.
     Q_PROPERTY(double target READ target NOTIFY targetChanged)
+    // Whether the bar glides to `target`: true for the run up to 1; false for the return to 0,
+    // which comes as the screen closes and is never seen, so the bar jumps instead of drawing
+    // two seconds of frames behind the next screen. Changes before `target` does.
+    Q_PROPERTY(bool gliding READ gliding NOTIFY glidingChanged)
     // Length of one run of the bar (ms).
     Q_PROPERTY(int duration READ duration CONSTANT)
 public:
@@ -34,6 +38,7 @@ public:
     bool levelHelp() const { return m_levelHelp; }
     bool started() const { return m_started; }
     double target() const { return m_target; }
+    bool gliding() const { return m_target > 0; }
     int duration() const { return kDurationMs; }
     bool isRunning() const { return m_closeTimer != 0; }
 
@@ -43,6 +48,7 @@ public:
 signals:
     void shown();
     void startedChanged();
+    void glidingChanged();
     void targetChanged();
     void ready();
     void close();

@@ -1,7 +1,10 @@
 // Measures how smoothly a level runs on the gameplay screen: plays a level's reference
 // solution at normal speed on the game's own objects with real timers, records the time of
 // every swapped frame (QQuickWindow::frameSwapped) and prints one JSON line with the number of
-// frames that a 60 Hz display would have missed. Run it under a display (Xvfb):
+// frames that a 60 Hz display would have missed. With --bare SECONDS a Qt Quick window holding
+// one button is drawn the same way for that long, as the yardstick of what the machine's load
+// drops by itself. Run it under a display (Xvfb), or through frames.py beside it, which
+// interleaves the two:
 //   tests/support/xvfb-test.sh 1920x1080x24 build/tests/gameplay/frame_drops basic-11.json
 #include "plunio_qml_plugins.h"
 
@@ -18,6 +21,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
+#include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickView>
@@ -28,9 +32,80 @@
 using namespace plunio;
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Every swap asks for the next frame, so the window renders all the time, as it does while
+// something moves, and a long gap between two swaps is a frame the display went without.
+void drawContinuously(QQuickWindow &window, QElapsedTimer &clock, const bool &measuring, QList<qint64> &swaps)
+{
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+        if (measuring)
+            swaps << clock.nsecsElapsed();
+        window.update();
+    });
+}
+
+// A frame is dropped for every 16.7 ms a swap came late beyond the first.
+QJsonObject dropReport(const QList<qint64> &swaps)
+{
+    const double period = 1e9 / 60.0;
+    int dropped = 0;
+    qint64 worst = 0;
+    for (int i = 1; i < swaps.size(); ++i) {
+        const qint64 gap = swaps.at(i) - swaps.at(i - 1);
+        worst = std::max(worst, gap);
+        dropped += std::max(0, int(std::lround(double(gap) / period)) - 1);
+    }
+    const double seconds = swaps.size() > 1 ? (swaps.last() - swaps.first()) / 1e9 : 0;
+    return {{u"frames"_s, int(swaps.size())}, {u"seconds"_s, seconds}, {u"droppedFrames"_s, dropped},
+            {u"worstFrameMs"_s, worst / 1e6}};
+}
+
+void print(const QJsonObject &report)
+{
+    std::printf("%s\n", QJsonDocument(report).toJson(QJsonDocument::Compact).constData());
+}
+
+int runBare(QGuiApplication &app, double seconds)
+{
+    QQuickView view;
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1920, 1080);
+    QQmlComponent component(view.engine());
+    component.setData("import QtQuick\nimport QtQuick.Controls\n"
+                      "Rectangle { color: \"white\"; Button { anchors.centerIn: parent; text: \"Start\" } }\n",
+                      QUrl());
+    auto *item = qobject_cast<QQuickItem *>(component.create());
+    if (!item)
+        return 2;
+    item->setParentItem(view.contentItem());
+    item->setSize(QSizeF(1920, 1080));
+    view.show();
+    QList<qint64> swaps;
+    QElapsedTimer clock;
+    bool measuring = false;
+    drawContinuously(view, clock, measuring, swaps);
+    // Started as late as the level's run starts, once the window has been up for a while.
+    QTimer::singleShot(2000, &view, [&] {
+        clock.start();
+        measuring = true;
+        view.update();
+        QTimer::singleShot(int(seconds * 1000), &app, &QCoreApplication::quit);
+    });
+    app.exec();
+    QJsonObject report = dropReport(swaps);
+    report.insert(u"level"_s, u"bare window"_s);
+    print(report);
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
+    if (argc > 2 && qstrcmp(argv[1], "--bare") == 0)
+        return runBare(app, QByteArray(argv[2]).toDouble());
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"basic-11.json"_s;
     const QString levels = u"qrc:/plunioapp/data/local-app-desc/5e0c7a91b3d24f68a0e1c9b7d3f25a46/"_s;
 
@@ -56,13 +131,7 @@ int main(int argc, char **argv)
     QList<qint64> swaps;
     QElapsedTimer clock;
     bool measuring = false;
-    // Every swap asks for the next frame, so the window renders all the time, as it does while
-    // something moves, and a long gap between two swaps is a frame the display went without.
-    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
-        if (measuring)
-            swaps << clock.nsecsElapsed();
-        view.update();
-    });
+    drawContinuously(view, clock, measuring, swaps);
     QString outcome;
     QObject::connect(game, &Game::outcomeDecided, &view, [&](const QString &result) {
         outcome = result;
@@ -84,19 +153,9 @@ int main(int argc, char **argv)
     QTimer::singleShot(120000, &app, &QCoreApplication::quit);
     app.exec();
 
-    // A frame is dropped for every 16.7 ms a swap came late beyond the first.
-    const double period = 1e9 / 60.0;
-    int dropped = 0;
-    qint64 worst = 0;
-    for (int i = 1; i < swaps.size(); ++i) {
-        const qint64 gap = swaps.at(i) - swaps.at(i - 1);
-        worst = std::max(worst, gap);
-        dropped += std::max(0, int(std::lround(double(gap) / period)) - 1);
-    }
-    const double seconds = swaps.size() > 1 ? (swaps.last() - swaps.first()) / 1e9 : 0;
-    const QJsonObject report{{u"level"_s, file}, {u"outcome"_s, outcome}, {u"frames"_s, int(swaps.size())},
-                             {u"seconds"_s, seconds}, {u"droppedFrames"_s, dropped},
-                             {u"worstFrameMs"_s, worst / 1e6}};
-    std::printf("%s\n", QJsonDocument(report).toJson(QJsonDocument::Compact).constData());
+    QJsonObject report = dropReport(swaps);
+    report.insert(u"level"_s, file);
+    report.insert(u"outcome"_s, outcome);
+    print(report);
     return outcome.isEmpty() ? 1 : 0;
 }

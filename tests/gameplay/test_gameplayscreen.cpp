@@ -98,6 +98,7 @@ private slots:
     void fastSpeedAndPauseKeepTheProgram();
     void threeHeroesShowTheirInventories();
     void largeBoardFillsItsAreaAndStaysReadable();
+    void settledScreensDrawNothing();
 
 private:
     GameWindow &game() { return *m_game; }
@@ -109,6 +110,20 @@ private:
         game().openLevel(0);
         game().press(u"tooltipSkip"_s);
         game().advance(1000);
+    }
+
+    // The frames the window swaps in 300 ms, once what the last press started has had time to
+    // end: the slides and fades take 300 ms, the pictures load in the background.
+    int framesWhileSettled()
+    {
+        QTest::qWait(1500);
+        QObject counter;
+        int frames = 0;
+        // Queued: frameSwapped comes from the render thread.
+        connect(&game().window(), &QQuickWindow::frameSwapped, &counter, [&frames] { ++frames; }, Qt::QueuedConnection);
+        QTest::qWait(300);
+        QCoreApplication::processEvents();
+        return frames;
     }
 
     std::unique_ptr<GameWindow> m_game;
@@ -319,6 +334,32 @@ void TestGameplayScreen::threeHeroesShowTheirInventories()
     };
     QTRY_COMPARE(misplaced(), QString());
     QVERIFY(!game().shot(u"gameplay-three-heroes"_s).isEmpty());
+}
+
+// Once a screen has stopped changing nothing is drawn: not the loading screen's bar going back
+// to its start behind the level help, nor anything else hidden or at rest.
+void TestGameplayScreen::settledScreensDrawNothing()
+{
+    game().press(u"btnStart"_s);
+    game().press(u"btnGo0"_s);
+    game().advance(LoadingSequence::kFirstStepMs);
+    game().advance(LoadingSequence::kDurationMs);
+    QCOMPARE(game().visible(), (QStringList{u"gameplay"_s, u"levelHelp"_s}));
+    QCOMPARE(framesWhileSettled(), 0);
+
+    game().press(u"btnGoPlay"_s);
+    game().press(u"tooltipSkip"_s);
+    game().advance(1000);
+    QCOMPARE(game().visible(), QStringList{u"gameplay"_s});
+    QCOMPARE(framesWhileSettled(), 0);
+
+    game().press(u"btnClose"_s);
+    QCOMPARE(game().visible(), (QStringList{u"gameplay"_s, u"exitConfirmation"_s}));
+    QCOMPARE(framesWhileSettled(), 0);
+
+    game().press(u"exitQuit"_s);
+    QCOMPARE(game().visible(), QStringList{u"welcome"_s});
+    QCOMPARE(framesWhileSettled(), 0);
 }
 
 int main(int argc, char *argv[])

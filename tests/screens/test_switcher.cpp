@@ -338,6 +338,12 @@ void TestSwitcher::loadingScreenOnTheClock()
     QList<qint64> closedAt;
     connect(&loading, &LoadingSequence::ready, [&] { readyFor << loading.levelIndex(); });
     connect(&loading, &LoadingSequence::close, [&] { closedAt << clock.now(); });
+    // What the bar has been told, as it is notified, each time its target moves: whether it
+    // glides there.
+    bool barGlides = loading.gliding();
+    QList<bool> glidesTo;
+    connect(&loading, &LoadingSequence::glidingChanged, [&] { barGlides = loading.gliding(); });
+    connect(&loading, &LoadingSequence::targetChanged, [&] { glidesTo << barGlides; });
 
     loading.show(4, true);
     QVERIFY2(readyFor.isEmpty(), "ready comes after show has returned");
@@ -353,6 +359,8 @@ void TestSwitcher::loadingScreenOnTheClock()
     clock.advance(2000);
     QCOMPARE(closedAt, QList<qint64>{1016 + 2000});
     QCOMPARE(loading.target(), 0.0);
+    // The bar runs up to 1 and jumps back to 0 as the screen closes: the return is never seen.
+    QCOMPARE(glidesTo, (QList<bool>{true, false}));
     QCOMPARE(readyFor.size(), 2);
 }
 

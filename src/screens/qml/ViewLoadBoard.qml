@@ -43,6 +43,7 @@ View {
                 height: 17 * loadingView.vf
                 from: 0
                 to: 1
+                gliding: loadingView.sequence.gliding
                 value: loadingView.sequence.target
                 loadingDuration: loadingView.sequence.duration
                 frontBarItem.color: "#FFA01C"

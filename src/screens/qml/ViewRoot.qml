@@ -50,7 +50,14 @@ View {
     // counted once the views are initialised, as for the other screens made on first showing.
     Loader {
         id: gameplayLoader
-        anchors.fill: parent
+        // Made in the background, it stays out of the scene until it is needed: every item it
+        // adds or lays out there would otherwise make the window draw a frame, though hidden.
+        // Beneath every other screen, as the first of them.
+        parent: placed ? switcherView : null
+        z: -1
+        width: switcherView.width
+        height: switcherView.height
+        property bool placed: false
         visible: switcherView.screens.gameplay
         property bool wanted: false
         // Needed now: its screen or the loading screen before it shows, or the level editor was
@@ -59,6 +66,7 @@ View {
         readonly property bool needed: forced || switcherView.screens.gameplay || switcherView.screens.loading
         readonly property bool due: switcherView.welcomeDrawn && needed
         onDueChanged: if (due) wanted = true
+        onNeededChanged: if (needed) placed = true
         // The level list leads to a level: the screen is begun once the list has been drawn, and
         // made in slices between the list's frames, so that the list stays smooth meanwhile.
         readonly property bool soon: switcherView.welcomeDrawn && switcherView.screens.levelList && !wanted

@@ -9,6 +9,9 @@ T.ProgressBar {
     property bool dark: false
     // Glide time in ms; 0 takes the style's fast speed (300 ms).
     property int loadingDuration: 0
+    // Whether the value glides at all; a bar that is not seen while it changes jumps instead,
+    // so no frames are drawn for it.
+    property bool gliding: true
     // The glide time in force.
     readonly property int glideDuration: loadingDuration > 0 ? loadingDuration : zr_style.animations.speed.fast
     property alias frontBarItem: frontBar
@@ -19,6 +22,7 @@ T.ProgressBar {
     implicitHeight: 21 * vf
 
     Behavior on value {
+        enabled: control.gliding
         NumberAnimation {
             duration: control.glideDuration
             easing.type: Easing.OutCubic
