@@ -1,57 +1,49 @@
 // Starts the game as main.cpp does (or, with --bare, a Qt Quick window holding one button, sized
-// to fill the screen as the game's root window is) and
-// prints, as wall-clock milliseconds since the epoch, when the first frame was shown and when
-// the welcome screen's main menu appeared, then the peak resident memory, and quits. run.py
-// starts it several times and compares the two. With --level-list the game then opens the level
-// list (what Start does) and prints the longest gap between two frames in the next two seconds,
-// the time in which the level list shows and the screens that lead on from it are made.
+// to fill the screen as the game's root window is) and prints, on the monotonic clock in
+// nanoseconds, when the first frame was swapped onto the screen and when the first frame showing
+// the welcome screen's main menu was, then the peak resident memory, and quits. run.py starts it
+// several times, reading the same clock right before it executes the probe, and compares the
+// two. With --level-list the game then opens the level list (what Start does) and prints the
+// longest gap between two frames in the next two seconds, the time in which the level list shows
+// and the screens that lead on from it are made.
 #include "screens/viewroot.h"
 #include "shell/startup.h"
 
 #include "plunio_qml_plugins.h"
 
-#include <QtCore/QDateTime>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
-#include <QtCore/QTextStream>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtQml/QQmlApplicationEngine>
 #include <QtQml/QQmlContext>
+#include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <memory>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-void report(const char *what)
+// The clock run.py reads before it executes the probe, so both ends of a figure share it.
+long long monotonicNs()
 {
-    std::printf("%s %lld\n", what, static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
-    std::fflush(stdout);
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// When the kernel started this process (10 ms resolution): boot time plus the start tick.
-void reportProcessStart()
+void report(const char *what, long long ns)
 {
-    QFile stat(u"/proc/self/stat"_s);
-    QFile system(u"/proc/stat"_s);
-    if (!stat.open(QIODevice::ReadOnly) || !system.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray own = stat.readAll();
-    // The fields after the command name, which is in parentheses: start time is field 22.
-    const QList<QByteArray> fields = own.mid(own.lastIndexOf(')') + 2).split(' ');
-    const long long ticks = fields.value(19).toLongLong();
-    long long boot = 0;
-    for (const QByteArray &line : system.readAll().split('\n')) {
-        if (line.startsWith("btime "))
-            boot = line.mid(6).trimmed().toLongLong();
-    }
-    std::printf("process-start %lld\n", boot * 1000 + ticks * 1000 / sysconf(_SC_CLK_TCK));
+    std::printf("%s %lld\n", what, ns);
+    std::fflush(stdout);
 }
 
 // A field of /proc/self/status in KiB ("VmHWM:", "VmRSS:").
@@ -99,6 +91,52 @@ void finish()
     QCoreApplication::quit();
 }
 
+// The visible item of that name under `root`, searched breadth first; null when there is none.
+QQuickItem *visibleItem(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> pending{root};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (!item || !item->isVisible())
+            continue;
+        if (item->objectName() == name)
+            return item;
+        pending << item->childItems();
+    }
+    return nullptr;
+}
+
+// Calls `then` on the window's thread with the time at which the window swapped the first frame
+// whose scene was taken over from the items after this call, and in which `shown` (when given)
+// was visible. The time is read where the frame is swapped, which under the threaded render loop
+// is the render thread; the scene is taken over while the items' thread waits, so `shown` can be
+// read there.
+void afterNextFrame(QQuickWindow *window, QPointer<QQuickItem> shown, std::function<void(long long)> then)
+{
+    struct Watch {
+        std::atomic<bool> synced{false};
+        std::atomic<bool> done{false};
+        QMetaObject::Connection sync;
+        QMetaObject::Connection swap;
+    };
+    auto watch = std::make_shared<Watch>();
+    watch->sync = QObject::connect(window, &QQuickWindow::afterSynchronizing, window, [watch, shown] {
+        if (!shown || shown->isVisible())
+            watch->synced = true;
+    }, Qt::DirectConnection);
+    watch->swap = QObject::connect(window, &QQuickWindow::frameSwapped, window, [watch, window, then] {
+        if (!watch->synced || watch->done.exchange(true))
+            return;
+        const long long at = monotonicNs();
+        QMetaObject::invokeMethod(window, [watch, then, at] {
+            QObject::disconnect(watch->sync);
+            QObject::disconnect(watch->swap);
+            then(at);
+        }, Qt::QueuedConnection);
+    }, Qt::DirectConnection);
+    window->update();
+}
+
 // The frames drawn after the level list is asked for, and the longest gap between two of them.
 constexpr int watchMs = 2000;
 
@@ -128,20 +166,34 @@ void openLevelList(plunio::ViewRoot *view, QQuickWindow *window)
     });
 }
 
-// Reports the window's first frame once.
-void watchFirstFrame(QQuickWindow *window, bool quitAfter)
+// Reports the window's first frame; the bare window's one button is its menu, drawn in it.
+void watchFirstFrame(QQuickWindow *window, bool bare)
 {
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [quitAfter] {
-        static bool seen = false;
-        if (seen)
-            return;
-        seen = true;
-        report("first-frame");
+    afterNextFrame(window, nullptr, [bare](long long at) {
+        report("first-frame", at);
         reportStage("first-frame");
-        if (quitAfter) {
-            report("menu");
+        if (bare) {
+            report("menu", at);
             QTimer::singleShot(settleMs, finish);
         }
+    });
+}
+
+// Once the welcome screen has switched to its menu, reports the first frame that shows it.
+void watchMenu(plunio::ViewRoot *view, QQuickWindow *window, bool levelList)
+{
+    QPointer<QQuickItem> start = visibleItem(window->contentItem(), u"btnStart"_s);
+    if (!start) {
+        std::fprintf(stderr, "probe: the menu shows no btnStart\n");
+        QCoreApplication::exit(1);
+        return;
+    }
+    afterNextFrame(window, start, [view, window, levelList](long long at) {
+        report("menu", at);
+        if (levelList)
+            QTimer::singleShot(settleMs, window, [view, window] { openLevelList(view, window); });
+        else
+            QTimer::singleShot(settleMs, finish);
     });
 }
 
@@ -151,7 +203,6 @@ int main(int argc, char *argv[])
 {
     const bool bare = argc > 1 && qstrcmp(argv[1], "--bare") == 0;
     const bool levelList = argc > 1 && qstrcmp(argv[1], "--level-list") == 0;
-    reportProcessStart();
     plunio::prepareProcess();
     QGuiApplication app(argc, argv);
     reportStage("application");
@@ -180,21 +231,13 @@ int main(int argc, char *argv[])
         QObject::connect(view->welcome(), &plunio::WelcomeProgress::stateChanged, &app, [view, &engine, levelList] {
             if (!view->welcome()->isMenu())
                 return;
-            report("menu");
-            // The memory counts once the menu's frame is on the screen.
             auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
             if (!window) {
-                QTimer::singleShot(settleMs, finish);
+                std::fprintf(stderr, "probe: the game has no window\n");
+                QCoreApplication::exit(1);
                 return;
             }
-            auto drawn = std::make_shared<QMetaObject::Connection>();
-            *drawn = QObject::connect(window, &QQuickWindow::frameSwapped, window, [drawn, view, window, levelList] {
-                QObject::disconnect(*drawn);
-                if (levelList)
-                    QTimer::singleShot(settleMs, window, [view, window] { openLevelList(view, window); });
-                else
-                    QTimer::singleShot(settleMs, finish);
-            });
+            watchMenu(view, window, levelList);
         });
     });
 }

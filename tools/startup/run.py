@@ -1,49 +1,120 @@
 #!/usr/bin/env python3
 """Start-up of the game against a bare Qt Quick window with one button, both started the same
-way under Xvfb: process start to the first frame and to the main menu, and peak memory; then
-the game's longest frame gap in the two seconds after the level list is opened from the menu.
+way under Xvfb: exec to the first frame and to the main menu on the screen, and peak memory;
+then the game's longest frame gap in the two seconds after the level list is opened from the
+menu.
 
-usage: tools/startup/run.py BUILD_DIR [RUNS]
+Each start gets a fresh Xvfb server and a fresh home folder, made before the clock starts. The
+clock is the monotonic one, read by this script in the child process right before it executes
+the probe, which reads the same clock when its frames are swapped. Bare and game starts take
+turns (the first of each round alternating), so both meet the same load; the load average is
+printed with the medians.
+
+usage: tools/startup/run.py BUILD_DIR [ROUNDS]
 """
+import os
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
+import time
+
+SCREEN = "1920x1080x24"
+
+
+def start_server(work):
+    """Starts Xvfb on a display it chooses itself; returns the process and the display name."""
+    display_file = os.path.join(work, "display")
+    with open(display_file, "w") as out, open(os.path.join(work, "xvfb.log"), "w") as log:
+        server = subprocess.Popen(["Xvfb", "-displayfd", str(out.fileno()), "-screen", "0", SCREEN,
+                                   "-nolisten", "tcp"], pass_fds=(out.fileno(),), stderr=log)
+    for _ in range(100):
+        with open(display_file) as f:
+            number = f.read().strip()
+        if number:
+            return server, ":" + number
+        if server.poll() is not None:
+            break
+        time.sleep(0.1)
+    server.kill()
+    raise RuntimeError("Xvfb did not start: " + open(os.path.join(work, "xvfb.log")).read())
+
+
+def note_exec_time():
+    # Runs in the child right before it executes the probe: the start of every figure.
+    os.write(1, f"exec-ns {time.clock_gettime_ns(time.CLOCK_MONOTONIC)}\n".encode())
 
 
 def probe_output(probe, option):
-    args = ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", probe] + ([option] if option else [])
-    env = {"QT_QPA_PLATFORM": "xcb", "PATH": "/usr/bin:/bin"}
-    out = subprocess.run(args, capture_output=True, text=True, env=env, timeout=120).stdout
-    return dict(line.split() for line in out.splitlines() if len(line.split()) == 2)
+    """Runs the probe once; returns its "name value" lines as a dictionary of integers."""
+    work = tempfile.mkdtemp(prefix="plunio-startup-")
+    server = None
+    try:
+        server, display = start_server(work)
+        home = os.path.join(work, "home")
+        env = {"QT_QPA_PLATFORM": "xcb", "PATH": "/usr/bin:/bin", "DISPLAY": display, "HOME": home,
+               "XDG_CONFIG_HOME": home + "/config", "XDG_DATA_HOME": home + "/data",
+               "XDG_CACHE_HOME": home + "/cache", "XDG_RUNTIME_DIR": work}
+        os.makedirs(home)
+        args = [probe] + ([option] if option else [])
+        run = subprocess.run(args, capture_output=True, text=True, env=env, timeout=120,
+                             preexec_fn=note_exec_time, close_fds=False)
+        values = {}
+        for line in run.stdout.splitlines():
+            parts = line.split()
+            if len(parts) == 2:
+                values[parts[0]] = int(parts[1])
+        if run.returncode != 0 or "exec-ns" not in values:
+            raise RuntimeError(f"{' '.join(args)} ended with {run.returncode}: {run.stderr[-2000:]}")
+        return values
+    finally:
+        if server:
+            server.kill()
+            server.wait()
+        shutil.rmtree(work, ignore_errors=True)
 
 
-def one_run(probe, bare):
+def one_start(probe, bare):
     values = probe_output(probe, "--bare" if bare else None)
-    # Measured from the probe's own process start (the kernel's record), not xvfb-run's.
-    start = int(values["process-start"])
+    start = values["exec-ns"]
     return {
-        "first-frame": int(values["first-frame"]) - start,
-        "menu": int(values["menu"]) - start,
-        "peak-kb": int(values.get("peak-kb", 0)),
+        "first-frame": (values["first-frame"] - start) / 1e6,
+        "menu": (values["menu"] - start) / 1e6,
+        "peak-kb": values.get("peak-kb", 0),
     }
 
 
+def load_average():
+    return " ".join(f"{v:.2f}" for v in os.getloadavg())
+
+
 def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
     build = sys.argv[1]
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    probe = build + "/tools/startup/plunio-startup"
-    results = {}
-    for name, bare in (("bare window", True), ("game", False)):
-        samples = [one_run(probe, bare) for _ in range(runs)]
-        results[name] = {key: statistics.median(s[key] for s in samples) for key in samples[0]}
-    print(f"medians of {runs} runs under Xvfb 1920x1080, from process start (10 ms resolution)")
-    for name, r in results.items():
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    probe = os.path.join(build, "tools/startup/plunio-startup")
+    load_before = load_average()
+    samples = {"bare window": [], "game": []}
+    for n in range(rounds):
+        order = ("bare window", "game") if n % 2 == 0 else ("game", "bare window")
+        for name in order:
+            samples[name].append(one_start(probe, name == "bare window"))
+    gaps = [probe_output(probe, "--level-list")["level-list-worst-frame-ms"] for _ in range(rounds)]
+    load_after = load_average()
+
+    medians = {name: {key: statistics.median(s[key] for s in runs) for key in runs[0]}
+               for name, runs in samples.items()}
+    print(f"medians of {rounds} interleaved rounds under Xvfb {SCREEN}, from exec (monotonic clock)")
+    print(f"load average (1, 5, 15 min) before {load_before}, after {load_after}, "
+          f"{os.cpu_count()} cores")
+    for name, r in medians.items():
         print(f"{name:12s} first frame {r['first-frame']:7.0f} ms   menu {r['menu']:7.0f} ms"
               f"   peak memory {r['peak-kb'] / 1024:6.1f} MiB")
-    bare, game = results["bare window"], results["game"]
+    bare, game = medians["bare window"], medians["game"]
     print(f"ratio game/bare: first frame {game['first-frame'] / bare['first-frame']:.2f}, "
-          f"peak memory {game['peak-kb'] / bare['peak-kb']:.2f}")
-    gaps = [int(probe_output(probe, "--level-list")["level-list-worst-frame-ms"]) for _ in range(runs)]
+          f"menu {game['menu'] / bare['menu']:.2f}, peak memory {game['peak-kb'] / bare['peak-kb']:.2f}")
     print(f"level list opened: longest frame gap {statistics.median(gaps):.0f} ms "
           f"(median; runs {', '.join(str(g) for g in gaps)})")
 
