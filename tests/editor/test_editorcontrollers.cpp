@@ -1,5 +1,7 @@
 // The code editor's controllers: what the popups and the palette read from the game controller,
 // function parameters kept in step with the engine, and where the selection sits.
+#include "../support/logcapture.h"
+
 #include "board/recordlistmodel.h"
 #include "board/textlookup.h"
 #include "board/toolsmodel.h"
@@ -434,13 +436,12 @@ void TestEditorControllers::selectionChangesAreLoggedOnlyInDebugMode()
     std::unique_ptr<plunio::BlockItem> four(factory.create(named(u"collect"_s, 4)));
     std::unique_ptr<plunio::BlockItem> five(factory.create(named(u"collect"_s, 5)));
     // Off by default: nothing is printed.
-    static int printed = 0;
-    printed = 0;
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) { ++printed; });
-    blocks.setGameRunning(true);
-    blocks.select(four.get());
-    qInstallMessageHandler(previous);
-    QCOMPARE(printed, 0);
+    {
+        const plunio::test::LogCapture log;
+        blocks.setGameRunning(true);
+        blocks.select(four.get());
+        QCOMPARE(log.lines(), QStringList());
+    }
 
     QLoggingCategory::setFilterRules(u"plunio.editor.selection.debug=true"_s);
     QTest::ignoreMessage(QtDebugMsg, "gameRunning: false");

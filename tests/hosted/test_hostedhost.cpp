@@ -2,6 +2,7 @@
 // own objects with the player's server, and WebSocket clients of the test's own. Who gets a
 // hero slot and keeps it, how a player comes back, what a connection may cost the host (its
 // pending output, its input, silence, log lines), and programs the host cannot play.
+#include "../support/logcapture.h"
 #include "rawwebsocket.h"
 
 #include "dialogs/gamedialogs.h"
@@ -190,35 +191,6 @@ std::pair<std::unique_ptr<Peer>, std::unique_ptr<Peer>> joinOnHeroes(const Host 
         return {};
     return {std::move(one), std::move(two)};
 }
-
-// The warnings of the network's log while one lives.
-struct NetworkLog {
-    NetworkLog()
-    {
-        lines().clear();
-        previous() = qInstallMessageHandler(capture);
-    }
-    ~NetworkLog() { qInstallMessageHandler(previous()); }
-    static QStringList &lines()
-    {
-        static QStringList captured;
-        return captured;
-    }
-
-private:
-    static QtMessageHandler &previous()
-    {
-        static QtMessageHandler handler = nullptr;
-        return handler;
-    }
-    static void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (type == QtWarningMsg && context.category && QByteArrayView(context.category) == "plunio.network")
-            lines() << message;
-        else if (previous())
-            previous()(type, context, message);
-    }
-};
 
 } // namespace
 
@@ -629,8 +601,8 @@ void TestHostedHost::logLinesAreBoundedPerConnection()
     QVERIFY(noisy.open());
     auto one = join(host);
     QVERIFY(one);
-    NetworkLog log;
-    const QStringList &networkLines = NetworkLog::lines();
+    const test::LogCapture log(QtWarningMsg, "plunio.network");
+    const QStringList &networkLines = log.lines();
     for (int i = 0; i < 200; ++i)
         noisy.send(u"{not json"_s);
     // The host reads them all (the answer to the player comes after them).
@@ -671,8 +643,8 @@ void TestHostedHost::programsTheHostCannotPlay()
     QVERIFY(one && two);
     QueueEngine &engine = *qobject_cast<QueueEngine *>(host.root.object(u"queueEngine"_s));
     const QJsonObject held = engine.serialize();
-    NetworkLog log;
-    const QStringList &networkLines = NetworkLog::lines();
+    const test::LogCapture log(QtWarningMsg, "plunio.network");
+    const QStringList &networkLines = log.lines();
 
     one->sendProgram(first, u"main"_s);
     QTRY_COMPARE(host.controller().collectedCodeCount(), 1);

@@ -1,5 +1,6 @@
 // Start-up and the root window: the exit code of a broken root, init after loading, the state
 // after init("pl"), the package table and translation failures, and a screenshot of the root.
+#include "../support/logcapture.h"
 #include "testsupport.h"
 
 #include "game/game.h"
@@ -52,12 +53,6 @@ QVariant call(QObject *object, const char *method, const QVariantList &args = {}
     if (!ok)
         qWarning("call of %s failed", method);
     return result;
-}
-
-QStringList capturedLog;
-void captureMessages(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    capturedLog << message;
 }
 
 } // namespace
@@ -168,11 +163,11 @@ void TestStartup::rootAfterInit()
         QVERIFY(!call(root, host).isValid());
 
     // log prints nothing: the debug flag is off.
-    capturedLog.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(captureMessages);
-    call(root, "log", {u"should stay silent"_s});
-    qInstallMessageHandler(previous);
-    QVERIFY2(!capturedLog.join(u' ').contains(u"should stay silent"_s), qPrintable(capturedLog.join(u'\n')));
+    {
+        const test::LogCapture log;
+        call(root, "log", {u"should stay silent"_s});
+        QVERIFY2(!log.lines().join(u' ').contains(u"should stay silent"_s), qPrintable(log.lines().join(u'\n')));
+    }
 
     auto *window = qobject_cast<QQuickWindow *>(root);
     QVERIFY(window);
