@@ -154,7 +154,7 @@ void reportPeakMemory()
 // The resident and peak memory at a stage of the start, to see where the memory goes.
 void reportStage(const char *stage)
 {
-    std::printf("stage-%s rss %lld hwm %lld\n", stage, statusKb("VmRSS:"), statusKb("VmHWM:"));
+    std::printf("stage-%s rss %lld hwm %lld at %lld\n", stage, statusKb("VmRSS:"), statusKb("VmHWM:"), monotonicNs());
     std::fflush(stdout);
     // With PLUNIO_PROBE_SMAPS=DIR each stage's memory map is kept for a look at who holds what.
     const QString folder = qEnvironmentVariable("PLUNIO_PROBE_SMAPS");
