@@ -300,8 +300,9 @@ void walkOn(const std::shared_ptr<Walk> &walk)
         if (settled(view->screens()->gameplay() && !view->screens()->levelHelp())) {
             stage("late-level");
             reportPeakMemory();
-            QCoreApplication::quit();
-            return;
+            // Everything is measured: end here, as the sound player's media backend of Qt 6.4
+            // may crash while it is torn down after a level's sounds were played.
+            std::_Exit(0);
         }
         break;
     }
