@@ -10,6 +10,9 @@
 #include <QtCore/QStandardPaths>
 
 #include <memory>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtQml/QQmlApplicationEngine>
@@ -37,6 +40,25 @@ void prepareProcess()
     qputenv("QML_XHR_ALLOW_FILE_READ", "1");
     qmlRegisterType<FileReader>("FileReader", 1, 0, "FileReader");
     QQuickStyle::setStyle(u"Fusion"_s);
+    limitMemory();
+}
+
+void limitMemory()
+{
+#ifdef __GLIBC__
+    // Large blocks (decoded pictures, a level's board, textures of a software renderer) are
+    // mapped on their own and given back when freed; by default the allocator raises this
+    // limit after the first such block is freed, and the memory of a closed screen then stays.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // The render and loader threads share two pools rather than each keeping one.
+    mallopt(M_ARENA_MAX, 2);
+#endif
+    // The scene graph's atlas of small pictures is a square the width of the screen (16 MiB
+    // at 1920 wide); the game's small pictures fill a quarter of it.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "2048");
+        qputenv("QSG_ATLAS_HEIGHT", "1024");
+    }
 }
 
 int runApplication(const QUrl &rootUrl, const std::function<void(QQmlApplicationEngine &)> &beforeLoad)

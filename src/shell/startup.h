@@ -15,6 +15,10 @@ QUrl rootDocumentUrl();
 // local and resource files, the FileReader type and the Fusion style.
 void prepareProcess();
 
+// The process's memory habits (called by prepareProcess): big blocks given back to the system
+// when freed, two allocation pools, the small pictures' atlas sized to what they need.
+void limitMemory();
+
 // Creates the engine and the shared objects, with the host that keeps the child's progress in
 // the user's application data folder, loads rootUrl and runs the event loop; returns the
 // loop's result: -1 when the root document could not be created. After loading, the root's

@@ -9,6 +9,7 @@
 #include "board/recordlistmodel.h"
 #include "board/serializator.h"
 #include "engine/scheduler.h"
+#include "boardcells.h"
 #include "testsupport.h"
 
 #include <QtGui/QGuiApplication>
@@ -80,6 +81,8 @@ private slots:
     void fixturesAreDrawn_data();
     void fixturesAreDrawn();
     void clicksReachTheRulerAndTheTooltips();
+    void cellsMakeOnlyWhatTheyShow_data();
+    void cellsMakeOnlyWhatTheyShow();
 };
 
 void TestBoardView::fixturesAreDrawn_data()
@@ -123,6 +126,84 @@ void TestBoardView::fixturesAreDrawn()
 
     const QString path = test::writeScreenshot(*view.window, name);
     QVERIFY2(!path.isEmpty(), "no screenshot written");
+}
+
+namespace {
+
+// What a cell shows: the visible pictures (file names) and texts among its items.
+QStringList drawnIn(QQuickItem *cell)
+{
+    QStringList drawn;
+    QList<QQuickItem *> pending = cell->childItems();
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (!item->isVisible())
+            continue;
+        pending << item->childItems();
+        const QString source = item->property("source").toUrl().fileName();
+        if (item->inherits("QQuickImage") && !source.isEmpty())
+            drawn << source;
+        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+            drawn << u"text "_s + item->property("text").toString();
+    }
+    return drawn;
+}
+
+int itemsIn(QQuickItem *cell)
+{
+    int count = 0;
+    QList<QQuickItem *> pending{cell};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        ++count;
+        pending << item->childItems();
+    }
+    return count;
+}
+
+} // namespace
+
+void TestBoardView::cellsMakeOnlyWhatTheyShow_data()
+{
+    QTest::addColumn<QVariantMap>("record");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("a random field shows its question picture")
+        << test::rec(u"RANDOM"_s) << QStringList{u"if-field-empty.png"_s, u"condition-field-1.png"_s};
+    QTest::newRow("a heap of three things shows its count")
+        << test::rec(u"GATHER"_s, {{u"data_item_count"_s, 3}, {u"image"_s, u"empty.png"_s}})
+        << QStringList{u"empty.png"_s, u"counter-field.png"_s, u"text 3"_s};
+    QTest::newRow("one thing alone shows no count")
+        << test::rec(u"GATHER"_s, {{u"data_item_count"_s, 1}, {u"image"_s, u"empty.png"_s}})
+        << QStringList{u"empty.png"_s};
+    QTest::newRow("a plain floor shows its picture only")
+        << test::rec(u"EMPTY"_s, {{u"image"_s, u"empty.png"_s}}) << QStringList{u"empty.png"_s};
+}
+
+// A board of many cells holds only the items its cells draw: the random preview and the count
+// badge are made where they show, and a plain floor cell stays small.
+void TestBoardView::cellsMakeOnlyWhatTheyShow()
+{
+    QFETCH(QVariantMap, record);
+    QFETCH(QStringList, shown);
+    View view;
+    test::fill(view.board, 2, 1, {{0, record}, {1, test::rec(u"EMPTY"_s, {{u"image"_s, u"empty.png"_s}})}});
+    QCoreApplication::processEvents();
+    QVERIFY(QTest::qWaitForWindowExposed(view.window.get()));
+    QVariant found;
+    QMetaObject::invokeMethod(view.render, "getChildByIndex", Q_RETURN_ARG(QVariant, found), Q_ARG(QVariant, 0));
+    QQuickItem *cell = found.value<QQuickItem *>();
+    QVERIFY(cell);
+    QStringList drawn = drawnIn(cell);
+    drawn.sort();
+    shown.sort();
+    QCOMPARE(drawn, shown);
+
+    QMetaObject::invokeMethod(view.render, "getChildByIndex", Q_RETURN_ARG(QVariant, found), Q_ARG(QVariant, 1));
+    QQuickItem *plain = found.value<QQuickItem *>();
+    QVERIFY(plain);
+    // The cell; its pictures' item with four layers and two stand-ins (name, outline); the tint;
+    // three stand-ins (preview, count, the owner's entity). The largest board has 128 such cells.
+    QVERIFY2(itemsIn(plain) <= 12, qPrintable(u"a plain cell holds %1 items"_s.arg(itemsIn(plain))));
 }
 
 void TestBoardView::clicksReachTheRulerAndTheTooltips()

@@ -135,6 +135,16 @@ void TestGameplayScreen::levelZeroFitsEveryCommonWindow()
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY(game().shows(u"main"_s));
+    // A child who only plays never opens the level editor: its board (an editor cell over every
+    // field) and its palettes are not made, shown or not.
+    for (const QString &part : {u"editorBoard"_s, u"editorPalettes"_s}) {
+        QList<QQuickItem *> items{game().window().contentItem()};
+        while (!items.isEmpty()) {
+            QQuickItem *item = items.takeFirst();
+            QVERIFY2(item->objectName() != part, qPrintable(part + u" is made while a level is played"_s));
+            items << item->childItems();
+        }
+    }
     // The level title is a label in the inactive grey, not a button.
     QQuickItem *title = game().item(u"textCenter"_s);
     QVERIFY(title);

@@ -5,7 +5,11 @@
 // several times, reading the same clock right before it executes the probe, and compares the
 // two. With --level-list the game then opens the level list (what Start does) and prints the
 // longest gap between two frames in the next two seconds, the time in which the level list shows
-// and the screens that lead on from it are made.
+// and the screens that lead on from it are made. With --levels LATE the game goes on as a child
+// would, through the level list, level 0 and level LATE (a late, large board), printing the
+// resident and peak memory and the pictures held once each has settled.
+#include "screens/loadingsequence.h"
+#include "screens/screenset.h"
 #include "screens/viewroot.h"
 #include "shell/startup.h"
 
@@ -14,6 +18,8 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
+#include <QtCore/QSize>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtQml/QQmlApplicationEngine>
@@ -24,6 +30,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -59,6 +66,85 @@ long long statusKb(const char *field)
     return 0;
 }
 
+// The visible item of that name under `root`, searched breadth first; null when there is none.
+QQuickItem *visibleItem(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> pending{root};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (!item || !item->isVisible())
+            continue;
+        if (item->objectName() == name)
+            return item;
+        pending << item->childItems();
+    }
+    return nullptr;
+}
+
+// The pictures the window's image items hold: distinct picture and size pairs (the image cache
+// keeps one copy of each) and what they take decoded at four bytes a pixel, in KiB.
+void reportPictures(const char *stage, QQuickWindow *window)
+{
+    if (!window)
+        return;
+    QSet<QString> distinct;
+    long long items = 0;
+    long long kb = 0;
+    QList<QQuickItem *> pending{window->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        pending << item->childItems();
+        if (!item->inherits("QQuickImageBase"))
+            continue;
+        const QSize size = item->property("sourceSize").toSize();
+        const QString source = item->property("source").toUrl().toString();
+        if (source.isEmpty() || size.isEmpty())
+            continue;
+        ++items;
+        const QString key = source + u' ' + QString::number(size.width()) + u'x' + QString::number(size.height());
+        if (!distinct.contains(key)) {
+            distinct.insert(key);
+            // With PLUNIO_PROBE_PICTURES set each picture is listed, to see which ones are large.
+            if (qEnvironmentVariableIsSet("PLUNIO_PROBE_PICTURES"))
+                std::printf("picture %s %s\n", stage, qPrintable(key));
+            kb += static_cast<long long>(size.width()) * size.height() * 4 / 1024;
+        }
+    }
+    // The items under each screen of the switcher (made or not), to see which screens are kept.
+    if (qEnvironmentVariableIsSet("PLUNIO_PROBE_PICTURES")) {
+        QQuickItem *switcher = visibleItem(window->contentItem(), u"viewRoot"_s);
+        for (QQuickItem *screen : switcher ? switcher->childItems() : QList<QQuickItem *>()) {
+            long long count = 0;
+            QList<QQuickItem *> under{screen};
+            while (!under.isEmpty()) {
+                QQuickItem *item = under.takeFirst();
+                ++count;
+                under << item->childItems();
+            }
+            QObject *made = screen->property("item").value<QObject *>();
+            std::function<long long(QQuickItem *, int)> dump = [&](QQuickItem *item, int depth) -> long long {
+                long long n = 1;
+                QList<std::pair<long long, QQuickItem *>> kids;
+                for (QQuickItem *child : item->childItems()) {
+                    long long c = dump(child, depth + 1);
+                    n += c;
+                    kids.append({c, child});
+                }
+                if (n > 150 && depth < 9 && qEnvironmentVariableIsSet("PLUNIO_PROBE_TREE"))
+                    std::printf("tree %s %*s%s %s %lld\n", stage, depth * 2, "", item->metaObject()->className(),
+                                qPrintable(item->objectName()), n);
+                return n;
+            };
+            dump(screen, 0);
+            std::printf("screen %s %s %s visible %d items %lld\n", stage, screen->metaObject()->className(),
+                        made ? made->metaObject()->className() : "-", screen->isVisible() ? 1 : 0, count);
+        }
+    }
+    std::printf("stage-%s images %lld pictures %lld picture-kb %lld\n", stage, items,
+                static_cast<long long>(distinct.size()), kb);
+    std::fflush(stdout);
+}
+
 void reportPeakMemory()
 {
     std::printf("peak-kb %lld\n", statusKb("VmHWM:"));
@@ -68,7 +154,7 @@ void reportPeakMemory()
 // The resident and peak memory at a stage of the start, to see where the memory goes.
 void reportStage(const char *stage)
 {
-    std::printf("stage-%s rss %lld hwm %lld\n", stage, statusKb("VmRSS:"), statusKb("VmHWM:"));
+    std::printf("stage-%s rss %lld hwm %lld at %lld\n", stage, statusKb("VmRSS:"), statusKb("VmHWM:"), monotonicNs());
     std::fflush(stdout);
     // With PLUNIO_PROBE_SMAPS=DIR each stage's memory map is kept for a look at who holds what.
     const QString folder = qEnvironmentVariable("PLUNIO_PROBE_SMAPS");
@@ -91,20 +177,6 @@ void finish()
     QCoreApplication::quit();
 }
 
-// The visible item of that name under `root`, searched breadth first; null when there is none.
-QQuickItem *visibleItem(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> pending{root};
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        if (!item || !item->isVisible())
-            continue;
-        if (item->objectName() == name)
-            return item;
-        pending << item->childItems();
-    }
-    return nullptr;
-}
 
 // Calls `then` on the window's thread with the time at which the window swapped the first frame
 // whose scene was taken over from the items after this call, and in which `shown` (when given)
@@ -166,6 +238,86 @@ void openLevelList(plunio::ViewRoot *view, QQuickWindow *window)
     });
 }
 
+// A walk through the game as a child takes it: each step is done once the one before has
+// settled, given time for what a shown screen makes after its first frame.
+struct Walk {
+    plunio::ViewRoot *view = nullptr;
+    QQuickWindow *window = nullptr;
+    int lateLevel = 0;
+    int step = 0;
+    QElapsedTimer since;
+};
+
+constexpr int walkSettleMs = 2500;
+constexpr int walkLimitMs = 60000;
+
+// The level was asked for: ready once its help pages show and the loading screen has closed.
+bool levelHelpShown(plunio::ViewRoot *view)
+{
+    return view->screens()->levelHelp() && !view->screens()->loading() && !view->loading()->isRunning();
+}
+
+void walkOn(const std::shared_ptr<Walk> &walk)
+{
+    plunio::ViewRoot *view = walk->view;
+    auto stage = [&walk](const char *name) {
+        reportStage(name);
+        reportPictures(name, walk->window);
+    };
+    auto settled = [&walk](bool ready) { return ready && walk->since.elapsed() >= walkSettleMs; };
+    bool next = false;
+    switch (walk->step) {
+    case 0:
+        stage("menu");
+        view->startClicked();
+        next = true;
+        break;
+    case 1:
+        if ((next = settled(view->screens()->levelList()))) {
+            stage("level-list");
+            view->levelGoClicked(0);
+        }
+        break;
+    case 2:
+        if ((next = settled(levelHelpShown(view))))
+            view->levelHelpPlay();
+        break;
+    case 3:
+        if ((next = settled(view->screens()->gameplay() && !view->screens()->levelHelp()))) {
+            stage("level-0");
+            view->exitToLevelList();
+        }
+        break;
+    case 4:
+        if ((next = settled(view->screens()->levelList())))
+            view->levelGoClicked(walk->lateLevel);
+        break;
+    case 5:
+        if ((next = settled(levelHelpShown(view))))
+            view->levelHelpPlay();
+        break;
+    case 6:
+        if (settled(view->screens()->gameplay() && !view->screens()->levelHelp())) {
+            stage("late-level");
+            reportPeakMemory();
+            // Everything is measured: end here, as the sound player's media backend of Qt 6.4
+            // may crash while it is torn down after a level's sounds were played.
+            std::_Exit(0);
+        }
+        break;
+    }
+    if (next) {
+        ++walk->step;
+        walk->since.restart();
+    } else if (walk->since.elapsed() > walkLimitMs) {
+        std::fprintf(stderr, "probe: step %d of the walk did not settle; screens shown: %s\n", walk->step,
+                     qPrintable(view->screens()->visibleNames().join(u' ')));
+        QCoreApplication::exit(1);
+        return;
+    }
+    QTimer::singleShot(100, walk->window, [walk] { walkOn(walk); });
+}
+
 // Reports the window's first frame; the bare window's one button is its menu, drawn in it.
 void watchFirstFrame(QQuickWindow *window, bool bare)
 {
@@ -180,7 +332,7 @@ void watchFirstFrame(QQuickWindow *window, bool bare)
 }
 
 // Once the welcome screen has switched to its menu, reports the first frame that shows it.
-void watchMenu(plunio::ViewRoot *view, QQuickWindow *window, bool levelList)
+void watchMenu(plunio::ViewRoot *view, QQuickWindow *window, bool levelList, int lateLevel)
 {
     QPointer<QQuickItem> start = visibleItem(window->contentItem(), u"btnStart"_s);
     if (!start) {
@@ -188,9 +340,16 @@ void watchMenu(plunio::ViewRoot *view, QQuickWindow *window, bool levelList)
         QCoreApplication::exit(1);
         return;
     }
-    afterNextFrame(window, start, [view, window, levelList](long long at) {
+    afterNextFrame(window, start, [view, window, levelList, lateLevel](long long at) {
         report("menu", at);
-        if (levelList)
+        if (lateLevel >= 0) {
+            auto walk = std::make_shared<Walk>();
+            walk->view = view;
+            walk->window = window;
+            walk->lateLevel = lateLevel;
+            walk->since.start();
+            QTimer::singleShot(settleMs, window, [walk] { walkOn(walk); });
+        } else if (levelList)
             QTimer::singleShot(settleMs, window, [view, window] { openLevelList(view, window); });
         else
             QTimer::singleShot(settleMs, finish);
@@ -203,6 +362,7 @@ int main(int argc, char *argv[])
 {
     const bool bare = argc > 1 && qstrcmp(argv[1], "--bare") == 0;
     const bool levelList = argc > 1 && qstrcmp(argv[1], "--level-list") == 0;
+    const int lateLevel = argc > 2 && qstrcmp(argv[1], "--levels") == 0 ? std::atoi(argv[2]) : -1;
     plunio::prepareProcess();
     QGuiApplication app(argc, argv);
     reportStage("application");
@@ -218,7 +378,7 @@ int main(int argc, char *argv[])
                         "  Button { anchors.centerIn: parent; text: \"Start\" } }\n");
         return QCoreApplication::exec();
     }
-    return plunio::runApplication(plunio::rootDocumentUrl(), [&app, levelList](QQmlApplicationEngine &engine) {
+    return plunio::runApplication(plunio::rootDocumentUrl(), [&app, levelList, lateLevel](QQmlApplicationEngine &engine) {
         reportStage("shared-objects");
         QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [](QObject *object) {
             reportStage("root-created");
@@ -228,7 +388,7 @@ int main(int argc, char *argv[])
         auto *view = qobject_cast<plunio::ViewRoot *>(engine.rootContext()->contextProperty(u"viewRoot"_s).value<QObject *>());
         if (!view)
             return;
-        QObject::connect(view->welcome(), &plunio::WelcomeProgress::stateChanged, &app, [view, &engine, levelList] {
+        QObject::connect(view->welcome(), &plunio::WelcomeProgress::stateChanged, &app, [view, &engine, levelList, lateLevel] {
             if (!view->welcome()->isMenu())
                 return;
             auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
@@ -237,7 +397,7 @@ int main(int argc, char *argv[])
                 QCoreApplication::exit(1);
                 return;
             }
-            watchMenu(view, window, levelList);
+            watchMenu(view, window, levelList, lateLevel);
         });
     });
 }

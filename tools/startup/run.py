@@ -2,7 +2,9 @@
 """Start-up of the game against a bare Qt Quick window with one button, both started the same
 way under Xvfb: exec to the first frame and to the main menu on the screen, and peak memory;
 then the game's longest frame gap in the two seconds after the level list is opened from the
-menu.
+menu; then, in the same rounds, the game walked as a child goes through it (menu, level list,
+level 0, and a late level on the largest board) with its resident memory once each settled and
+its peak, against the bare window's peak.
 
 Each start gets a fresh Xvfb server and a fresh home folder, made before the clock starts. The
 clock is the monotonic one, read by this script in the child process right before it executes
@@ -10,7 +12,7 @@ the probe, which reads the same clock when its frames are swapped. Bare and game
 turns (the first of each round alternating), so both meet the same load; the load average is
 printed with the medians.
 
-usage: tools/startup/run.py BUILD_DIR [ROUNDS]
+usage: tools/startup/run.py BUILD_DIR [ROUNDS] [LATE_LEVEL]
 """
 import os
 import shutil
@@ -46,7 +48,12 @@ def note_exec_time():
     os.write(1, f"exec-ns {time.clock_gettime_ns(time.CLOCK_MONOTONIC)}\n".encode())
 
 
-def probe_output(probe, option):
+# The largest board of the shipped levels (16x8), late in the list.
+LATE_LEVEL = 329
+WALK_STAGES = ("menu", "level-list", "level-0", "late-level")
+
+
+def probe_output(probe, option, stages=None):
     """Runs the probe once; returns its "name value" lines as a dictionary of integers."""
     work = tempfile.mkdtemp(prefix="plunio-startup-")
     server = None
@@ -57,7 +64,7 @@ def probe_output(probe, option):
                "XDG_CONFIG_HOME": home + "/config", "XDG_DATA_HOME": home + "/data",
                "XDG_CACHE_HOME": home + "/cache", "XDG_RUNTIME_DIR": work}
         os.makedirs(home)
-        args = [probe] + ([option] if option else [])
+        args = [probe] + (option.split() if option else [])
         run = subprocess.run(args, capture_output=True, text=True, env=env, timeout=120,
                              preexec_fn=note_exec_time, close_fds=False)
         values = {}
@@ -65,6 +72,8 @@ def probe_output(probe, option):
             parts = line.split()
             if len(parts) == 2:
                 values[parts[0]] = int(parts[1])
+            elif stages is not None and len(parts) >= 3 and parts[0].startswith("stage-") and parts[1] == "rss":
+                stages[parts[0][len("stage-"):]] = int(parts[2])
         if run.returncode != 0 or "exec-ns" not in values:
             raise RuntimeError(f"{' '.join(args)} ended with {run.returncode}: {run.stderr[-2000:]}")
         return values
@@ -94,13 +103,21 @@ def main():
         sys.exit(__doc__)
     build = sys.argv[1]
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    late = int(sys.argv[3]) if len(sys.argv) > 3 else LATE_LEVEL
     probe = os.path.join(build, "tools/startup/plunio-startup")
     load_before = load_average()
     samples = {"bare window": [], "game": []}
+    walks = []
     for n in range(rounds):
-        order = ("bare window", "game") if n % 2 == 0 else ("game", "bare window")
+        order = ("bare window", "game", "walk") if n % 2 == 0 else ("walk", "game", "bare window")
         for name in order:
-            samples[name].append(one_start(probe, name == "bare window"))
+            if name == "walk":
+                stages = {}
+                values = probe_output(probe, f"--levels {late}", stages)
+                stages["peak"] = values["peak-kb"]
+                walks.append(stages)
+            else:
+                samples[name].append(one_start(probe, name == "bare window"))
     gaps = [probe_output(probe, "--level-list")["level-list-worst-frame-ms"] for _ in range(rounds)]
     load_after = load_average()
 
@@ -115,6 +132,12 @@ def main():
     bare, game = medians["bare window"], medians["game"]
     print(f"ratio game/bare: first frame {game['first-frame'] / bare['first-frame']:.2f}, "
           f"menu {game['menu'] / bare['menu']:.2f}, peak memory {game['peak-kb'] / bare['peak-kb']:.2f}")
+    walk = {key: statistics.median(w[key] for w in walks) for key in WALK_STAGES + ("peak",)}
+    print(f"memory through a level (median resident MiB once settled; ratio of the game's peak to the bare window's):")
+    print("  " + "   ".join(f"{key} {walk[key] / 1024:.1f}" for key in WALK_STAGES)
+          + f"   level {late} is the late one")
+    print(f"  peak {walk['peak'] / 1024:.1f} MiB, {walk['peak'] / bare['peak-kb']:.2f}x the bare window "
+          "(runs " + ", ".join(f"{w['peak'] / 1024:.0f}" for w in walks) + ")")
     print(f"level list opened: longest frame gap {statistics.median(gaps):.0f} ms "
           f"(median; runs {', '.join(str(g) for g in gaps)})")
 

@@ -42,70 +42,82 @@ Item {
         hasTBorder: cell.index >= cell.columns
     }
 
-    // The random preview: the question picture, then each candidate for a second in turn.
-    Item {
-        id: preview
+    // The random preview: the question picture, then each candidate for a second in turn. Made
+    // only on a random cell, as the count badge only where things lie.
+    Loader {
         anchors.fill: parent
-        visible: cell.isRandom
-        property int counter: 0
-        property string shown: ""
-        // Rows {name, candidate} from the board model.
-        readonly property var candidates: cell.isRandom && cell.board && cell.record.data_fields
-                                          ? cell.board.randomPreview(cell.record.data_fields) : []
-        function pictureOf(entry) {
-            return entry.name && cell.itemPicture ? cell.itemPicture(entry.name, entry.candidate) : ""
-        }
-
-        Image {
-            anchors.fill: parent
-            source: pictures.pictureUrl("fields", "condition-field-1.png")
-            visible: preview.shown === ""
-        }
-        Image {
-            anchors.fill: parent
-            source: preview.shown
-            visible: preview.shown !== ""
-        }
-        Timer {
-            interval: 1000
-            repeat: true
-            running: cell.isRandom && cell.previewActive && preview.candidates.length > 0
-            onTriggered: {
-                if (preview.counter < preview.candidates.length) {
-                    preview.shown = preview.pictureOf(preview.candidates[preview.counter]) || ""
-                    preview.counter += 1
-                } else {
-                    preview.shown = ""
-                    preview.counter = 0
-                }
+        active: cell.isRandom
+        sourceComponent: Item {
+            id: preview
+            property int counter: 0
+            property string shown: ""
+            // Rows {name, candidate} from the board model.
+            readonly property var candidates: cell.isRandom && cell.board && cell.record.data_fields
+                                              ? cell.board.randomPreview(cell.record.data_fields) : []
+            function pictureOf(entry) {
+                return entry.name && cell.itemPicture ? cell.itemPicture(entry.name, entry.candidate) : ""
             }
-            onRunningChanged: if (!running) { preview.shown = ""; preview.counter = 0 }
+
+            Image {
+                anchors.fill: parent
+                source: pictures.pictureUrl("fields", "condition-field-1.png")
+                visible: preview.shown === ""
+            }
+            Image {
+                anchors.fill: parent
+                source: preview.shown
+                visible: preview.shown !== ""
+            }
+            Timer {
+                interval: 1000
+                repeat: true
+                running: cell.isRandom && cell.previewActive && preview.candidates.length > 0
+                onTriggered: {
+                    if (preview.counter < preview.candidates.length) {
+                        preview.shown = preview.pictureOf(preview.candidates[preview.counter]) || ""
+                        preview.counter += 1
+                    } else {
+                        preview.shown = ""
+                        preview.counter = 0
+                    }
+                }
+                onRunningChanged: if (!running) { preview.shown = ""; preview.counter = 0 }
+            }
         }
     }
 
     // How many things lie here.
-    Image {
+    Loader {
         anchors.fill: parent
-        visible: (cell.type === "GATHER" || cell.type === "DARKNESS") && cell.record.data_item_count > 1
-        source: visible ? pictures.pictureUrl("modificators", "counter-field.png") : ""
-        Text {
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.rightMargin: cell.cellSize / 12
-            anchors.bottomMargin: -cell.cellSize / 24
-            text: cell.record.data_item_count || ""
-            font.pixelSize: Math.max(1, cell.cellSize / 3)
-            font.family: zr_style.luckiestGuyRegular
-            color: zr_style.colors.color20
+        active: (cell.type === "GATHER" || cell.type === "DARKNESS") && cell.record.data_item_count > 1
+        sourceComponent: Image {
+            source: pictures.pictureUrl("modificators", "counter-field.png")
+            Text {
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.rightMargin: cell.cellSize / 12
+                anchors.bottomMargin: -cell.cellSize / 24
+                text: cell.record.data_item_count || ""
+                font.pixelSize: Math.max(1, cell.cellSize / 3)
+                font.family: zr_style.luckiestGuyRegular
+                color: zr_style.colors.color20
+            }
         }
     }
 
     Rectangle {
         anchors.fill: parent
-        readonly property var tints: ({ "GHOST": "#50ffffff", "PLUNIO": "#500000ff", "VOVODIVU": "#5000ff00",
-                                        "DARKNESS": "#70000000" })
-        visible: tints[cell.type] !== undefined
-        color: visible ? tints[cell.type] : "transparent"
+        readonly property color tint: {
+            switch (cell.type) {
+            case "GHOST": return "#50ffffff"
+            case "PLUNIO": return "#500000ff"
+            case "VOVODIVU": return "#5000ff00"
+            case "DARKNESS": return "#70000000"
+            default: return "transparent"
+            }
+        }
+        visible: tint.a > 0
+        color: tint
     }
 
     Loader {

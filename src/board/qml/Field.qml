@@ -49,22 +49,29 @@ Item {
         rotation: field.foregroundImageRotation
         source: field.pictureUrl("modificators", field.fieldForeground)
     }
-    Text {
+    // The name and the outline are made only where they are asked for (the editor's palettes),
+    // so a board of many cells holds no items that draw nothing.
+    Loader {
         anchors.centerIn: parent
-        visible: field.textVisible && !field.fieldBackground && !field.fieldForeground
-        text: field.type
-        color: "white"
-        font.pixelSize: Math.max(6, field.height / 6)
+        active: field.textVisible && !field.fieldBackground && !field.fieldForeground
+        sourceComponent: Text {
+            text: field.type
+            color: "white"
+            font.pixelSize: Math.max(6, field.height / 6)
+        }
     }
     // An outline that reaches a pixel past the left and (below the first row) the top edge;
     // drawn with no line, so nothing shows.
-    Rectangle {
+    Loader {
         x: field.hasLBorder ? -1 : 0
         y: field.hasTBorder ? -1 : 0
         width: field.width - x
         height: field.height - y
-        color: "transparent"
-        border.width: 0
-        border.color: field.borderColor
+        active: field.borderColor.a > 0
+        sourceComponent: Rectangle {
+            color: "transparent"
+            border.width: 0
+            border.color: field.borderColor
+        }
     }
 }

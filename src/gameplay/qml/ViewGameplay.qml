@@ -75,7 +75,11 @@ View {
     function switchToEditor() { core.switchToEditor() }
     function loadBoardComponents() {
         gridPanelLoader.active = true
-        editorGridLoader.active = true
+        editorGridLoader.boardsWanted = true
+        // The editor board is made only once the level editor opens; its load counts now, as
+        // its component is compiled with this screen.
+        if (countsLoads)
+            progress.addLoad()
     }
     function clear() {
         regions.clearPalette("")
@@ -87,6 +91,9 @@ View {
 
     state: core.state
     visible: false
+    // The level editor has been shown: its board and palettes are made from then on.
+    property bool levelEditorShown: false
+    onStateChanged: if (state === "STATE_EDITOR") levelEditorShown = true
 
     // The core follows the window.
     Binding { target: viewGameplay.core; property: "windowSize"; value: Qt.size(viewGameplay.width, viewGameplay.height) }
@@ -285,13 +292,17 @@ View {
             }
         }
 
-        // The level editor's palettes, left of the board.
-        EditorPalettes {
+        // The level editor's palettes, left of the board, made when the editor first shows.
+        Loader {
             x: 0
             width: Math.max(0, containerPlayground.boardRect.x - 24)
             height: containerPlayground.height
             visible: viewGameplay.state === "STATE_EDITOR"
-            dragItemParent: rectPlayground
+            active: viewGameplay.levelEditorShown
+            sourceComponent: EditorPalettes {
+                anchors.fill: parent
+                dragItemParent: rectPlayground
+            }
         }
 
         // The level editor's settings, right of the board and clear of the step-limit setter.
@@ -356,11 +367,12 @@ View {
                 id: editorGridLoader
                 objectName: "editorGridLoader"
                 anchors.fill: parent
-                active: false
-                asynchronous: true
+                // A child who only plays never opens the level editor: its board, with an editor
+                // cell over every field, is made the first time the editor shows, in that frame.
+                property bool boardsWanted: false
+                active: boardsWanted && viewGameplay.levelEditorShown
                 visible: viewGameplay.state === "STATE_EDITOR"
                 sourceComponent: EditorBoard {}
-                onLoaded: if (viewGameplay.countsLoads) viewGameplay.progress.addLoad()
             }
 
             RobotSpeedSwitch {
