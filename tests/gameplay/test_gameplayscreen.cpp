@@ -135,9 +135,8 @@ void TestGameplayScreen::levelZeroFitsEveryCommonWindow()
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY(game().shows(u"main"_s));
-    // A child who only plays never opens the level editor: its board (an editor cell over every
-    // field) and its palettes are not made, shown or not.
-    for (const QString &part : {u"editorBoard"_s, u"editorPalettes"_s}) {
+    // A child who only plays never opens the level editor: its palettes are not made, shown or not.
+    for (const QString &part : {u"editorPalettes"_s}) {
         QList<QQuickItem *> items{game().window().contentItem()};
         while (!items.isEmpty()) {
             QQuickItem *item = items.takeFirst();

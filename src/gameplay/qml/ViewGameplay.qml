@@ -75,11 +75,7 @@ View {
     function switchToEditor() { core.switchToEditor() }
     function loadBoardComponents() {
         gridPanelLoader.active = true
-        editorGridLoader.boardsWanted = true
-        // The editor board is made only once the level editor opens; its load counts now, as
-        // its component is compiled with this screen.
-        if (countsLoads)
-            progress.addLoad()
+        editorGridLoader.active = true
     }
     function clear() {
         regions.clearPalette("")
@@ -367,12 +363,11 @@ View {
                 id: editorGridLoader
                 objectName: "editorGridLoader"
                 anchors.fill: parent
-                // A child who only plays never opens the level editor: its board, with an editor
-                // cell over every field, is made the first time the editor shows, in that frame.
-                property bool boardsWanted: false
-                active: boardsWanted && viewGameplay.levelEditorShown
+                active: false
+                asynchronous: true
                 visible: viewGameplay.state === "STATE_EDITOR"
                 sourceComponent: EditorBoard {}
+                onLoaded: if (viewGameplay.countsLoads) viewGameplay.progress.addLoad()
             }
 
             RobotSpeedSwitch {
