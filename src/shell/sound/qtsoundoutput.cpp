@@ -11,7 +11,15 @@ QtSoundOutput::QtSoundOutput(const QUrl &source, double volume)
 {
 }
 
-QtSoundOutput::~QtSoundOutput() = default;
+QtSoundOutput::~QtSoundOutput()
+{
+    // The media backend calls back into the player while its pipeline is taken down; taken down
+    // here, while the player is whole, it cannot reach a half-destroyed one (a crash at quit).
+    if (m_player) {
+        m_player->stop();
+        m_player->setSource(QUrl());
+    }
+}
 
 void QtSoundOutput::create()
 {
