@@ -8,7 +8,7 @@ rounds under Xvfb 1920x1080 with software OpenGL, so both meet the same load:
   dialog, and the CPU time from the level's Go to its settled help page.
 
 usage: tests/gameplay/frames.py BUILD_DIR [ROUNDS] [LEVEL_FILE...]
-       (default 5 rounds on basic-11.json and basic-329.json)
+       (default 5 rounds on basic-11.json and basic-416.json)
 """
 import json
 import os
@@ -37,7 +37,7 @@ def spread(values):
 def main():
     build = sys.argv[1]
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-    levels = sys.argv[3:] or ["basic-11.json", "basic-329.json"]
+    levels = sys.argv[3:] or ["basic-11.json", "basic-416.json"]
     drops = os.path.join(build, "tests", "gameplay", "frame_drops")
     idle = os.path.join(build, "tests", "gameplay", "idle_frames")
     load_before = os.getloadavg()

@@ -48,8 +48,8 @@ def note_exec_time():
     os.write(1, f"exec-ns {time.clock_gettime_ns(time.CLOCK_MONOTONIC)}\n".encode())
 
 
-# The largest board of the shipped levels (16x8), late in the list.
-LATE_LEVEL = 329
+# A late level on the largest board of the shipped levels (18x9).
+LATE_LEVEL = 416
 WALK_STAGES = ("menu", "level-list", "level-0", "late-level")
 
 
