@@ -160,6 +160,10 @@ void GameplayScreen::setState(ScreenState state)
         m_state = state;
         emit stateChanged();
     }
+    if (state == ScreenState::Editor && !m_editorShown) {
+        m_editorShown = true;
+        emit editorShownChanged();
+    }
     relayout();
 }
 

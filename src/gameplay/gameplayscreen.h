@@ -32,6 +32,8 @@ class GameplayScreen : public QObject
     Q_OBJECT
     // "STATE_GAMEPLAY" (edit view, start), "STATE_GAME_RUN" (run view) or "STATE_EDITOR".
     Q_PROPERTY(QString state READ state NOTIFY stateChanged)
+    // The level editor has been shown in this run: its palettes are made from then on.
+    Q_PROPERTY(bool editorShown READ editorShown NOTIFY editorShownChanged)
     // The screen's size in pixels; the view keeps it equal to its own.
     Q_PROPERTY(QSizeF windowSize READ windowSize WRITE setWindowSize NOTIFY layoutChanged)
     // The mode bar's current state; the view keeps it equal to the mode bar's.
@@ -87,6 +89,7 @@ public:
 
     QString state() const;
     ScreenState screenState() const { return m_state; }
+    bool editorShown() const { return m_editorShown; }
     QSizeF windowSize() const { return m_window; }
     void setWindowSize(const QSizeF &size);
     QString modeBarState() const { return m_modeBar; }
@@ -149,6 +152,7 @@ public:
 
 signals:
     void stateChanged();
+    void editorShownChanged();
     void layoutChanged();
     void modeBarStateChanged();
     void inventoriesChanged();
@@ -178,6 +182,7 @@ private:
     const TextLookup *m_texts;
     QVariant m_packageType;
     ScreenState m_state = ScreenState::Gameplay;
+    bool m_editorShown = false;
     QSizeF m_window{1024, 768};
     QString m_modeBar = QStringLiteral("STATE_EVENT");
     bool m_inventories[3] = {false, false, false};

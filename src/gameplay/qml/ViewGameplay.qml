@@ -87,9 +87,6 @@ View {
 
     state: core.state
     visible: false
-    // The level editor has been shown: its board and palettes are made from then on.
-    property bool levelEditorShown: false
-    onStateChanged: if (state === "STATE_EDITOR") levelEditorShown = true
 
     // The core follows the window.
     Binding { target: viewGameplay.core; property: "windowSize"; value: Qt.size(viewGameplay.width, viewGameplay.height) }
@@ -294,7 +291,7 @@ View {
             width: Math.max(0, containerPlayground.boardRect.x - 24)
             height: containerPlayground.height
             visible: viewGameplay.state === "STATE_EDITOR"
-            active: viewGameplay.levelEditorShown
+            active: viewGameplay.core.editorShown
             sourceComponent: EditorPalettes {
                 anchors.fill: parent
                 dragItemParent: rectPlayground
