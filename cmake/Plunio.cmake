@@ -12,11 +12,95 @@
 #   plunio_add_quick_test(<name> QML_DIR <dir> [XVFB])
 #       A Qt Quick Test run over the tst_*.qml files of <dir>, with every module and shared
 #       object of the game available.
+#   plunio_use_pch(<target> <core|qml|test|scenetest>)
+#       Compiles the target against one of the shared precompiled headers (cmake/pch/).
 
 set(PLUNIO_STRING_HYGIENE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
     QT_NO_CAST_FROM_BYTEARRAY)
 set(PLUNIO_QML_IMPORT_ROOT ${CMAKE_BINARY_DIR}/qml)
 set(QML_IMPORT_PATH ${PLUNIO_QML_IMPORT_ROOT} CACHE STRING "" FORCE)
+
+# Precompiled headers. Most of a file's compile time is spent in the Qt headers it includes, the
+# same few dozen in every file. Each kind of target compiles them once, in a target of its own
+# (plunio_pch_<kind>), and its targets reuse that: the core libraries Qt Core, the QML modules
+# Qt Quick, the tests the same without optimisation, with or without the scene. A target reuses a
+# header only when it is compiled with the same flags and the same macros the headers look at
+# (Qt Test's look at the test's own folder, so they are not precompiled); otherwise the compiler
+# warns (-Winvalid-pch) and reads the headers as usual, so a wrong kind costs time, never
+# correctness. -DPLUNIO_PCH=OFF builds without them,
+# which is also how a missing include hidden by a precompiled header shows.
+option(PLUNIO_PCH "Precompile the Qt and standard headers that most files include" ON)
+
+# The QML documents are compiled to byte code at build time either way, so none is parsed at
+# run time; turned into C++ as well, their bindings would run without the interpreter, at the
+# price of a fifth of the build.
+option(PLUNIO_QML_TO_CPP "Compile the QML documents' bindings and functions to C++ too" OFF)
+
+# The tests' own code is compiled without optimisation: it only drives the libraries, which are
+# optimised, and optimising the test tables' large functions took a third of their compile time.
+set(PLUNIO_TEST_COMPILE_OPTIONS -O0)
+
+function(_plunio_pch_kind kind)
+  set(target plunio_pch_${kind})
+  add_library(${target} OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch/pch.cpp)
+  target_link_libraries(${target} PRIVATE ${ARGN})
+  target_compile_definitions(${target} PRIVATE ${PLUNIO_STRING_HYGIENE})
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF POSITION_INDEPENDENT_CODE ON)
+  target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/${kind}.h)
+endfunction()
+
+if(PLUNIO_PCH)
+  _plunio_pch_kind(core Qt6::Core Qt6::Network)
+  _plunio_pch_kind(qml Qt6::Core Qt6::Network Qt6::Qml Qt6::Quick)
+  _plunio_pch_kind(test Qt6::Core Qt6::Network)
+  _plunio_pch_kind(scenetest Qt6::Core Qt6::Network Qt6::Qml Qt6::Quick)
+  target_compile_options(plunio_pch_test PRIVATE ${PLUNIO_TEST_COMPILE_OPTIONS})
+  target_compile_options(plunio_pch_scenetest PRIVATE ${PLUNIO_TEST_COMPILE_OPTIONS})
+endif()
+
+function(plunio_use_pch target kind)
+  if(PLUNIO_PCH)
+    target_precompile_headers(${target} REUSE_FROM plunio_pch_${kind})
+  endif()
+endfunction()
+
+# Whether the libraries given link Qt Gui, directly or through the libraries they link: a test
+# that does is compiled with the scene's precompiled header, one that does not with the core's,
+# as Qt Gui's macros change what the headers declare.
+function(_plunio_links_gui out)
+  set(seen "")
+  set(todo ${ARGN})
+  while(todo)
+    list(POP_FRONT todo lib)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lib "${lib}")
+    if(lib IN_LIST seen OR NOT TARGET ${lib})
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    get_target_property(aliased ${lib} ALIASED_TARGET)
+    if(aliased)
+      set(lib ${aliased})
+    endif()
+    if(lib STREQUAL "Qt6::Gui")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    get_target_property(type ${lib} TYPE)
+    set(links "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(direct ${lib} LINK_LIBRARIES)
+      if(direct)
+        list(APPEND links ${direct})
+      endif()
+    endif()
+    get_target_property(iface ${lib} INTERFACE_LINK_LIBRARIES)
+    if(iface)
+      list(APPEND links ${iface})
+    endif()
+    list(APPEND todo ${links})
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
 
 function(plunio_core_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPENDS" ${ARGN})
@@ -27,6 +111,7 @@ function(plunio_core_library name)
     target_link_libraries(plunio_${name} PUBLIC plunio_${dep})
   endforeach()
   target_compile_definitions(plunio_${name} PUBLIC ${PLUNIO_STRING_HYGIENE})
+  plunio_use_pch(plunio_${name} core)
   set_property(GLOBAL APPEND PROPERTY PLUNIO_CORE_LIBS plunio_${name})
 endfunction()
 
@@ -55,6 +140,10 @@ function(plunio_qml_module name)
     target_link_libraries(${target} PUBLIC plunio_${dep})
   endforeach()
   target_compile_definitions(${target} PRIVATE ${PLUNIO_STRING_HYGIENE})
+  if(NOT PLUNIO_QML_TO_CPP)
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+  endif()
+  plunio_use_pch(${target} qml)
   set_property(GLOBAL APPEND PROPERTY PLUNIO_QML_PLUGINS ${target}plugin)
   set_property(GLOBAL APPEND PROPERTY PLUNIO_QML_PLUGIN_CLASSES ${plugin_class}Plugin)
 endfunction()
@@ -126,6 +215,13 @@ function(plunio_add_test name)
   target_link_libraries(${name} PRIVATE Qt6::Test ${A_LIBS})
   target_compile_definitions(${name} PRIVATE ${PLUNIO_STRING_HYGIENE}
     PLUNIO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PLUNIO_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  target_compile_options(${name} PRIVATE ${PLUNIO_TEST_COMPILE_OPTIONS})
+  _plunio_links_gui(gui ${A_LIBS})
+  if(gui)
+    plunio_use_pch(${name} scenetest)
+  else()
+    plunio_use_pch(${name} test)
+  endif()
   set(xvfb "")
   if(A_XVFB)
     set(xvfb XVFB)
@@ -138,6 +234,8 @@ function(plunio_add_quick_test name)
   add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/support/quicktest_main.cpp)
   target_link_libraries(${name} PRIVATE Qt6::QuickTest plunio_test_support)
   target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${A_QML_DIR}")
+  target_compile_options(${name} PRIVATE ${PLUNIO_TEST_COMPILE_OPTIONS})
+  plunio_use_pch(${name} scenetest)
   set(xvfb "")
   if(A_XVFB)
     set(xvfb XVFB)

@@ -1,0 +1,24 @@
+// Precompiled for the core libraries: the Qt Core and standard headers nearly every file includes.
+#pragma once
+#include <QtCore/QAbstractListModel>
+#include <QtCore/QDebug>
+#include <QtCore/QHash>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QJsonValue>
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QUrl>
+#include <QtCore/QVariant>
+#include <QtCore/QVariantList>
+#include <QtCore/QVariantMap>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
