@@ -11,7 +11,12 @@
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
+#include <QtCore/QPoint>
+#include <QtCore/QSet>
 #include <QtTest/QTest>
+
+#include <algorithm>
+#include <climits>
 
 using namespace Qt::StringLiterals;
 using namespace plunio;
@@ -90,6 +95,52 @@ QStringList picturesOf(const FieldRecord &r)
     return out;
 }
 
+// How a board reads: its drawn fields wherever they lie on it (a shift is no new shape), and how
+// its path winds.
+struct BoardFigures
+{
+    QList<QPoint> shape;
+    // Walkable fields (drawn, not water) with a walkable neighbour both across and along: the
+    // path's corners and crossings.
+    int turns = 0;
+    int rowsUsed = 0;
+    int rows = 0;
+};
+
+BoardFigures boardFigures(const QJsonObject &board)
+{
+    const int columns = board.value(u"columns"_s).toInt();
+    const QJsonArray fields = board.value(u"fields"_s).toArray();
+    QSet<QPoint> drawn, walkable;
+    QSet<int> rows;
+    int top = INT_MAX, left = INT_MAX;
+    for (int i = 0; i < fields.size(); ++i) {
+        const QString type = fields.at(i).toObject().value(u"type"_s).toString();
+        if (type == u"INVISIBLE"_s)
+            continue;
+        const QPoint p(i % columns, i / columns);
+        drawn.insert(p);
+        rows.insert(p.y());
+        top = std::min(top, p.y());
+        left = std::min(left, p.x());
+        if (type != u"DEATH"_s)
+            walkable.insert(p);
+    }
+    BoardFigures f;
+    f.rows = board.value(u"rows"_s).toInt();
+    f.rowsUsed = int(rows.size());
+    for (const QPoint &p : std::as_const(drawn))
+        f.shape.append(p - QPoint(left, top));
+    std::sort(f.shape.begin(), f.shape.end(),
+              [](const QPoint &a, const QPoint &b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
+    for (const QPoint &p : std::as_const(walkable)) {
+        const bool across = walkable.contains(p + QPoint(1, 0)) || walkable.contains(p - QPoint(1, 0));
+        const bool along = walkable.contains(p + QPoint(0, 1)) || walkable.contains(p - QPoint(0, 1));
+        f.turns += across && along;
+    }
+    return f;
+}
+
 } // namespace
 
 class TestShippedLevels : public QObject
@@ -102,6 +153,8 @@ private slots:
     void everyLevelLoads();
     void everyPictureIsShipped();
     void textsInBothLanguages();
+    void noTwoLevelsOfAChapterShareABoard();
+    void pathsTurnAndFillTheirBoards();
     void translationTablesCarryTheLevelTexts();
     void twoPlayerPackagesInTableOrder();
     void twoPlayerLevelsLoad_data();
@@ -191,6 +244,52 @@ void TestShippedLevels::everyPictureIsShipped()
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", "_s)));
 }
 
+void TestShippedLevels::noTwoLevelsOfAChapterShareABoard()
+{
+    // The chapters as the level maker indexes them; a board is the same as another when its
+    // drawn fields are, shifted.
+    const QJsonArray chapters = readJson(Source + u"/resources/data/tools/plans/chapters.json"_s).value(u"chapters"_s).toArray();
+    QVERIFY(chapters.size() >= 25);
+    int levels = 0;
+    for (const QJsonValue &v : chapters) {
+        const QJsonObject c = v.toObject();
+        QHash<QString, int> seen;
+        for (int n = c.value(u"first"_s).toInt(); n < c.value(u"first"_s).toInt() + c.value(u"size"_s).toInt(); ++n) {
+            const BoardFigures f = boardFigures(readJson(Folder + u"/basic-%1.json"_s.arg(n)).value(u"board"_s).toObject());
+            QStringList cells;
+            for (const QPoint &p : f.shape)
+                cells << u"%1,%2"_s.arg(p.x()).arg(p.y());
+            const QString key = cells.join(u' ');
+            QVERIFY2(!key.isEmpty(), qPrintable(u"level %1 draws no field"_s.arg(n)));
+            QVERIFY2(!seen.contains(key), qPrintable(u"chapter %1: level %2 has the board of level %3"_s
+                                                          .arg(c.value(u"number"_s).toInt()).arg(n).arg(seen.value(key))));
+            seen.insert(key, n);
+            ++levels;
+        }
+    }
+    QCOMPARE(levels, shippedCount());
+}
+
+void TestShippedLevels::pathsTurnAndFillTheirBoards()
+{
+    // After the first chapter's straight first steps, every path turns at least twice and uses at
+    // least half of its board's rows; the tutorial's lessons keep the boards their lessons point at.
+    QSet<int> lessons;
+    for (const QJsonValue &v : readJson(Source + u"/resources/data/tutorial/TutorialData.json"_s).value(u"tutorialLevelIndex"_s).toArray())
+        lessons.insert(v.toInt());
+    QCOMPARE(lessons.size(), 15);
+    const int first = readJson(Source + u"/resources/data/tools/plans/chapters.json"_s)
+                          .value(u"chapters"_s).toArray().at(1).toObject().value(u"first"_s).toInt();
+    QCOMPARE(first, 12);
+    for (int n = first; n < shippedCount(); ++n) {
+        if (lessons.contains(n))
+            continue;
+        const BoardFigures f = boardFigures(readJson(Folder + u"/basic-%1.json"_s.arg(n)).value(u"board"_s).toObject());
+        QVERIFY2(f.turns >= 2, qPrintable(u"level %1 turns %2 times"_s.arg(n).arg(f.turns)));
+        QVERIFY2(2 * f.rowsUsed >= f.rows, qPrintable(u"level %1 uses %2 of its %3 rows"_s.arg(n).arg(f.rowsUsed).arg(f.rows)));
+    }
+}
+
 void TestShippedLevels::textsInBothLanguages()
 {
     const QJsonObject texts = levelTexts();
@@ -205,6 +304,9 @@ void TestShippedLevels::textsInBothLanguages()
                 const QString text = entry.value(key).toString();
                 QVERIFY2(!text.isEmpty() && !text.startsWith(u'['), qPrintable(u"level %1 %2 %3"_s.arg(n).arg(lang, key)));
             }
+            // The help text opens with what the level brings that the ones before it did not.
+            QVERIFY2(entry.value(u"instructionText"_s).toString().startsWith(l == 0 ? u"Nowość: "_s : u"New: "_s),
+                     qPrintable(u"level %1 %2: %3"_s.arg(n).arg(lang, entry.value(u"instructionText"_s).toString())));
             const QString name = entry.value(u"mName"_s).toString();
             QVERIFY2(!names[l].contains(name), qPrintable(u"levels %1 and %2 are both called %3"_s
                                                                .arg(names[l].value(name)).arg(n).arg(name)));
@@ -215,7 +317,7 @@ void TestShippedLevels::textsInBothLanguages()
     QCOMPARE(first.value(u"en"_s).toObject().value(u"mName"_s).toString(), u"Moving in one direction"_s);
     QCOMPARE(first.value(u"pl"_s).toObject().value(u"mCategory"_s).toString(), u"Nawigowanie"_s);
     QCOMPARE(texts.value(u"1"_s).toObject().value(u"pl"_s).toObject().value(u"instructionText"_s).toString(),
-             u"Idź w prawo i w górę odpowiednią liczbę kroków."_s);
+             u"Nowość: drugi kierunek. Idź w prawo i w górę odpowiednią liczbę kroków."_s);
 }
 
 // The generated tables hold every level's name, category and task as written, none of them a

@@ -224,8 +224,8 @@ void TestOnscreenEditor::paletteOffersOnlyTheLevelsToolbox()
 
 void TestOnscreenEditor::actionCounterCountsTheStepsLeft()
 {
-    // Level 42 allows 37 steps. With none spent the child sees the program list first; the
-    // program opened from it shows the palette with "37/37" above its left end.
+    // Level 42 allows 43 steps. With none spent the child sees the program list first; the
+    // program opened from it shows the palette with "43/43" above its left end.
     openLevel(42);
     if (QTest::currentTestFailed())
         return;
@@ -233,7 +233,7 @@ void TestOnscreenEditor::actionCounterCountsTheStepsLeft()
     QVERIFY(!game().shows(u"actionsCounter"_s));
     openProgramFromTheList(0);
     QVERIFY(drawnNamed(u"actionsCounterText"_s));
-    QCOMPARE(textOf(u"actionsCounterText"_s), u"37/37"_s);
+    QCOMPARE(textOf(u"actionsCounterText"_s), u"43/43"_s);
     QCOMPARE(textOf(u"actionsCounter"_s, u"blocksToolbar"_s), QString());
     QVERIFY(game().shots(u"onscreen-step-counter-42"_s));
 
@@ -249,7 +249,7 @@ void TestOnscreenEditor::actionCounterCountsTheStepsLeft()
         if (textOf(u"actionsCounterText"_s) != seen.last())
             seen << textOf(u"actionsCounterText"_s);
     }
-    QCOMPARE(seen, (QStringList{u"37/37"_s, u"36/37"_s, u"35/37"_s}));
+    QCOMPARE(seen, (QStringList{u"43/43"_s, u"42/43"_s, u"41/43"_s}));
     QVERIFY(drawnNamed(u"actionsCounterText"_s));
 
     // Stop: the level comes back whole with the program.
@@ -257,14 +257,14 @@ void TestOnscreenEditor::actionCounterCountsTheStepsLeft()
     QTRY_VERIFY(!blocks().gameRunning());
     if (modeBar().state() == u"STATE_EVENTS"_s)
         openProgramFromTheList(0);
-    QCOMPARE(textOf(u"actionsCounterText"_s), u"37/37"_s);
+    QCOMPARE(textOf(u"actionsCounterText"_s), u"43/43"_s);
 
     // The next level's limit replaces it; a level without one shows no counter.
     switchToLevel(39);
     if (QTest::currentTestFailed())
         return;
     openProgramFromTheList(0);
-    QCOMPARE(textOf(u"actionsCounterText"_s), u"23/23"_s);
+    QCOMPARE(textOf(u"actionsCounterText"_s), u"31/31"_s);
     QVERIFY(drawnNamed(u"actionsCounterText"_s));
     switchToLevel(41);
     if (QTest::currentTestFailed())
@@ -418,8 +418,9 @@ void TestOnscreenEditor::newAndRunningBlocksAreScrolledIntoView()
 
 void TestOnscreenEditor::level240IsWonWithItsParameterFromThePopups()
 {
-    // Level 240's solution: F1(n) walks n steps right and collects; the program calls F1 with
-    // 6 and with 9, then takes one step right.
+    // Level 240's solution: F1(n) walks n steps right and collects; the program walks its way in
+    // (two steps right, two up), calls F1 with 6 and with 9, and walks its way out (two up, two
+    // left). A step's count of two comes from its value box's popup.
     openLevel(240);
     if (QTest::currentTestFailed())
         return;
@@ -447,9 +448,24 @@ void TestOnscreenEditor::level240IsWonWithItsParameterFromThePopups()
     game().press(u"actionTakeButton"_s);
     QCOMPARE(f1->count(), 2);
 
-    // Back in the program: F1 with 2, F1 with 3, one step right; Play wins.
+    // Back in the program: the way in, F1 with 6, F1 with 9, the way out; Play wins.
     game().press(u"navigationCenter_buttonSwitch"_s);
     QCOMPARE(modeBar().state(), u"STATE_EVENT"_s);
+    plunio::BlockList *program = editor().eventLists()->list(0);
+    const auto twoSteps = [&](const QString &button) {
+        game().press(u"categoryMoveButton"_s);
+        game().press(button);
+        const QString block = u"blockInPath%1"_s.arg(program->count() - 1);
+        game().press(u"valueBox"_s, block);
+        QVERIFY(game().item(u"loopPopup"_s));
+        game().press(u"btnClear"_s, u"loopPopup"_s);
+        game().press(u"key_2"_s, u"loopPopup"_s);
+        game().press(u"btnAccept"_s, u"loopPopup"_s);
+        QVERIFY(!game().item(u"loopPopup"_s));
+        QCOMPARE(program->at(program->count() - 1)->text(), u"2"_s);
+    };
+    twoSteps(u"blockMoveRightButton"_s);
+    twoSteps(u"palette_move-up"_s);
     for (const QString &value : {u"6"_s, u"9"_s}) {
         game().press(u"functionCategoryButton"_s);
         game().press(u"functionF1EditBlock"_s, {}, 0.25, 0.3);
@@ -461,12 +477,11 @@ void TestOnscreenEditor::level240IsWonWithItsParameterFromThePopups()
         game().press(u"btnAccept"_s, u"functionPopup"_s);
         QVERIFY(!game().item(u"functionPopup"_s));
     }
-    game().press(u"categoryMoveButton"_s);
-    game().press(u"blockMoveRightButton"_s);
-    plunio::BlockList *program = editor().eventLists()->list(0);
-    QCOMPARE(program->count(), 3);
-    QCOMPARE(program->at(0)->paramValues().value(1).toMap().value(u"value"_s).toString(), u"6"_s);
-    QCOMPARE(program->at(1)->paramValues().value(1).toMap().value(u"value"_s).toString(), u"9"_s);
+    twoSteps(u"palette_move-up"_s);
+    twoSteps(u"moveBlockInToolbars"_s);
+    QCOMPARE(program->count(), 6);
+    QCOMPARE(program->at(2)->paramValues().value(1).toMap().value(u"value"_s).toString(), u"6"_s);
+    QCOMPARE(program->at(3)->paramValues().value(1).toMap().value(u"value"_s).toString(), u"9"_s);
     game().pressPlay();
     QVERIFY2(game().runUntilShown(u"winPopup"_s, 120 * 1000), "the run is won");
     QCOMPARE(game().root().game().lastOutcome(), u"win"_s);

@@ -24,6 +24,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QColor>
@@ -47,7 +48,7 @@ QRectF sceneRect(GameWindow &game, const QString &name)
 
 // The menu's Start, then the level list turned with the mouse wheel over its middle until the
 // level's row is in view (a far level is a long way for the list's arrow), then its row and Go.
-void openFarLevel(GameWindow &game, int level)
+void openFarLevel(GameWindow &game, int level, bool play = true)
 {
     QVERIFY(game.press(u"btnStart"_s));
     const QString entry = u"levelEntry%1"_s.arg(level);
@@ -80,7 +81,7 @@ void openFarLevel(GameWindow &game, int level)
             QTest::qWait(20);
     }
     QVERIFY2(inView(), qPrintable(entry + u" never turned into view"_s));
-    game.openListedLevel(level);
+    game.openListedLevel(level, play);
 }
 
 } // namespace
@@ -98,6 +99,7 @@ private slots:
     void fastSpeedAndPauseKeepTheProgram();
     void threeHeroesShowTheirInventories();
     void largeBoardFillsItsAreaAndStaysReadable();
+    void theLongestHelpTextFitsItsPage();
     void settledScreensDrawNothing();
 
 private:
@@ -377,6 +379,43 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     TestGameplayScreen test;
     return QTest::qExec(&test, argc, argv);
+}
+
+void TestGameplayScreen::theLongestHelpTextFitsItsPage()
+{
+    // The level whose Polish help text (what is new, then the task) is the longest of the course.
+    int longest = -1;
+    QString text;
+    const QDir dir(QStringLiteral(PLUNIO_SOURCE_DIR "/resources/data/level-texts"));
+    for (const QString &name : dir.entryList({u"chapter-*.json"_s}, QDir::Files)) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QJsonObject chapter = QJsonDocument::fromJson(f.readAll()).object();
+        for (auto it = chapter.begin(); it != chapter.end(); ++it) {
+            const QString t = it.value().toObject().value(u"pl"_s).toObject().value(u"instructionText"_s).toString();
+            if (t.size() > text.size()) {
+                text = t;
+                longest = it.key().toInt();
+            }
+        }
+    }
+    QVERIFY(text.size() > 150);
+    openFarLevel(game(), longest, false);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(game().shows(u"levelHelpText"_s));
+    QQuickItem *help = game().item(u"levelHelpText"_s);
+    QCOMPARE(help->property("text").toString(), text);
+    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
+        game().resize(size);
+        QTest::qWait(100);
+        const QByteArray at = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()) + ": ";
+        // The whole text shows: its lines take no more height than its box, which clips.
+        const qreal painted = help->property("paintedHeight").toReal();
+        QVERIFY2(painted > 0 && painted <= help->height(),
+                 (at + "the text takes " + QByteArray::number(painted) + " of " + QByteArray::number(help->height())).constData());
+        QVERIFY(!game().shot(u"level-help-longest-%1x%2"_s.arg(size.width()).arg(size.height())).isEmpty());
+    }
 }
 
 void TestGameplayScreen::largeBoardFillsItsAreaAndStaysReadable()

@@ -136,7 +136,8 @@ public:
         openListedLevel(index);
     }
     // The same from the level list on the screen.
-    void openListedLevel(int index)
+    // Opens the listed level; with `play` false it stays on the level's help page.
+    void openListedLevel(int index, bool play = true)
     {
         const QString entry = QStringLiteral("levelEntry%1").arg(index);
         for (int i = 0; i < 40 && !inListView(entry); ++i) {
@@ -149,6 +150,8 @@ public:
         press(QStringLiteral("btnGo%1").arg(index));
         advance(plunio::LoadingSequence::kFirstStepMs);
         advance(plunio::LoadingSequence::kDurationMs);
+        if (!play)
+            return;
         press(QStringLiteral("btnGoPlay"));
         QTRY_COMPARE(view().screens()->visibleNames(), QStringList{QStringLiteral("gameplay")});
     }

@@ -135,7 +135,7 @@ def chapter_loops():
         new="knife in a loop")
     add(("Doors", "Press each button to open the door beside it."),
         ("Drzwi", "Naciśnij każdy przycisk, aby otworzyć drzwi obok."),
-        [rep(3, mv("right", 1), press("d"), paint("D", "right"), mv("right", 2))], new="door buttons")
+        [rep(3, mv("right", 1), press("d"), paint("D", "right"), mv("right", 2), mv("up", 1))], new="door buttons")
     add(("Two loops", "Use one loop to go right and another to go up."),
         ("Dwie pętle", "Użyj jednej pętli, aby iść w prawo, i drugiej, aby iść w górę."),
         [rep(5, mv("right", 1), take()), rep(4, mv("up", 1), take())], new="two loops one after the other")

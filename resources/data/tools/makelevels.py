@@ -169,10 +169,10 @@ CHAPTER = [
          pl=("W dół i w prawo", "Najpierw idź w dół, a potem w prawo do wyjścia.")),
     dict(rows=["..........",
                "..........",
-               "..E_____S.",
+               ".E______S.",
                "..........",
                ".........."],
-         solution=[("move-left", 6)], moves={"left", "right"},
+         solution=[("move-left", 7)], moves={"left", "right"},
          en=("Moving left", "The exit is on the left. Count the steps and go left."),
          pl=("Ruch w lewo", "Wyjście jest po lewej. Policz kroki i idź w lewo.")),
     dict(rows=["..........",
@@ -497,6 +497,447 @@ def grown(n, chapter, lvl, shapes):
     return chosen
 
 
+# --- paths worth reading: a way in and a way out, turning round walls -------------------
+# A level whose board repeats the shape of an earlier level of its chapter, or whose path is a
+# plain corridor (fewer than TURNS turns, or fewer than half of its board's rows), is given a
+# way in (Plunio starts a few fields away and walks to where its path began) and a way out (the
+# finish lies a few fields on from where the path ended), each turning round a wall: a rock or
+# water on the inside of its corner. The tutorial's lessons and the levels the window tests
+# build by presses keep their paths. tests/board/test_shippedlevels.cpp checks the same figures.
+TURNS = 2
+
+
+def _moves(*pairs):
+    import levelkit as K
+    return [K.mv(d, n) for d, n in pairs]
+
+
+ENTRIES = [
+    _moves(("down", 2), ("right", 2)), _moves(("up", 2), ("right", 2)),
+    _moves(("right", 2), ("down", 2)), _moves(("right", 2), ("up", 2)),
+    _moves(("down", 1), ("right", 2), ("down", 1)), _moves(("up", 1), ("right", 2), ("up", 1)),
+    _moves(("left", 1), ("down", 2), ("right", 1)), _moves(("left", 1), ("up", 2), ("right", 1)),
+    _moves(("down", 3), ("right", 1)), _moves(("up", 3), ("right", 1)),
+    _moves(("down", 2), ("right", 2), ("down", 2)), _moves(("up", 2), ("right", 2), ("up", 2)),
+    _moves(("left", 1), ("down", 4), ("right", 1)), _moves(("left", 1), ("up", 4), ("right", 1)),
+]
+EXITS = [
+    _moves(("down", 2), ("right", 2)), _moves(("up", 2), ("right", 2)),
+    _moves(("right", 1), ("down", 2), ("right", 1)), _moves(("right", 1), ("up", 2), ("right", 1)),
+    _moves(("down", 2), ("left", 2)), _moves(("up", 2), ("left", 2)),
+    _moves(("right", 2), ("down", 2)), _moves(("right", 2), ("up", 2)),
+    _moves(("left", 2), ("down", 2)), _moves(("left", 2), ("up", 2)),
+    _moves(("down", 2), ("right", 2), ("down", 2)), _moves(("up", 2), ("right", 2), ("up", 2)),
+]
+# How large the boards of a course's first chapters may grow with a way in or out: the first
+# two chapters of each course stay on the smallest board, the if and parallel chapters that
+# open a course go one size up at most.
+SHAPED_LARGEST = {2: (10, 5), 9: (10, 5), 10: (12, 6), 17: (12, 6), 18: (12, 6)}
+
+
+def path_figures(board):
+    """(turns, rows used) of a board: its walkable fields with a walkable neighbour both across
+    and along, and the rows that hold any field."""
+    g = board.grid
+    walk = {(r, c) for r, row in enumerate(g) for c, ch in enumerate(row) if ch not in ".~"}
+    turns = sum(1 for r, c in walk if ((r, c - 1) in walk or (r, c + 1) in walk)
+                and ((r - 1, c) in walk or (r + 1, c) in walk))
+    rows = sum(1 for row in g if any(ch != "." for ch in row))
+    return turns, rows
+
+
+def plain(board):
+    turns, rows = path_figures(board)
+    return turns < TURNS or 2 * rows < board.rows
+
+
+def loop_figures(program):
+    """(blocks, blocks with every counted loop written out), as the level checker counts them."""
+    def walk(steps, values):
+        blocks = unrolled = 0
+        for s in steps:
+            kind = s[0]
+            if kind == "repeat":
+                count = s[1] if isinstance(s[1], int) else values.get(s[1], 1)
+                b, u = walk(s[2], values)
+                blocks, unrolled = blocks + 1 + b, unrolled + u * max(count, 0)
+            elif kind == "while":
+                b, u = walk(s[2], values)
+                blocks, unrolled = blocks + 1 + b, unrolled + u
+            elif kind == "if":
+                b1, u1 = walk(s[2], values)
+                b2, u2 = walk(s[3] or [], values)
+                blocks, unrolled = blocks + 1 + b1 + b2, unrolled + 1 + u1 + u2
+            else:
+                if kind == "var":
+                    try:
+                        import levelkit as K
+                        values[s[1]] = K.number(s[2], values)
+                    except (KeyError, ValueError):
+                        pass
+                blocks, unrolled = blocks + 1, unrolled + 1
+        return blocks, unrolled
+    blocks = unrolled = max(0, len(program.events) - 1)
+    for _, steps in program.events:
+        b, u = walk(steps, {})
+        blocks, unrolled = blocks + b, unrolled + u
+    for _, (_, steps) in program.functions.items():
+        b, u = walk(steps, {})
+        blocks, unrolled = blocks + 1 + b, unrolled + 1 + u
+    return blocks, unrolled
+
+
+def _events(events):
+    if events and isinstance(events[0], tuple) and not (isinstance(events[0][0], str) and
+                                                        (events[0][0].startswith("RUN_") or
+                                                         events[0][0].startswith("MESSAGE_"))):
+        return [("RUN_main", list(events))]
+    return [(t, list(s)) for t, s in events]
+
+
+def _last_hero(steps):
+    h = "main"
+    for s in steps:
+        if s[0] == "hero":
+            h = s[1]
+    return h
+
+
+def _walked(start, moves):
+    import levelkit as K
+    cells = [start]
+    for _, d, n in moves:
+        dr, dc = K.DELTA[d]
+        for _ in range(n):
+            cells.append((cells[-1][0] + dr, cells[-1][1] + dc))
+    return cells
+
+
+def _walls(cells, junction, drawn):
+    """Free cells on the inside of the corners of a way in or out: beside two of its fields and
+    beside no other drawn field, nor the field where the way joins the path."""
+    own = set(cells) - {junction}
+    out = []
+    for r, c in sorted(own):
+        for dr, dc in ((1, 1), (1, -1), (-1, 1), (-1, -1)):
+            w = (r + dr, c + dc)
+            if w in drawn or w in out:
+                continue
+            near = [(w[0] + a, w[1] + b) for a, b in ((0, 1), (0, -1), (1, 0), (-1, 0))]
+            if sum(1 for p in near if p in own) >= 2 and all(p in own or p not in drawn for p in near):
+                out.append(w)
+    return out
+
+
+def with_ways(lvl, entry, exit_, wall):
+    """The level with a way in and a way out (either may be None), walls drawn at their corners;
+    None when it cannot be drawn."""
+    import chapterkit
+    import levelkit as K
+    w = dict(lvl._written)
+    if w["rows"] is not None:
+        return None
+    events = _events(w["events"])
+    starts = dict(w["starts"] or {"main": (0, 0)})
+    home = starts["main"]
+    # The way in goes where Plunio's own steps begin: at the start of a program, or after the
+    # block that hands a program over from a friend to Plunio.
+    first, at = None, 0
+    for i, (_, st) in enumerate(events):
+        if not (st and st[0][0] == "hero"):
+            first, at = i, 0
+            break
+        back = next((j for j, s in enumerate(st) if s == ("hero", "main")), None)
+        if back is not None:
+            first, at = i, back + 1
+            break
+    last = max((i for i, (_, st) in enumerate(events) if _last_hero(st) == "main"), default=None)
+    if entry and first is None or exit_ and (last is None or not w["finish"]):
+        return None
+    # A program that walks until the board's edge would walk on along a way in or out; one that
+    # looks for water or rocks must not meet a wall of them.
+    looks = " ".join(str(s[1]) for _, st in events for s in K.visit_steps(st, True) if s[0] in ("while", "if"))
+    looks += " ".join(str(s[1]) for _, (_, st) in (w["functions"] or {}).items() for s in K.visit_steps(st, True)
+                      if s[0] in ("while", "if"))
+    # The sides on which the program looks for the board's edge: no way in or out may lie there.
+    edges = [K.DELTA[d] for d, field in (("right", "FIELD_RIGHT"), ("left", "FIELD_LEFT"), ("up", "FIELD_TOP"),
+                                          ("down", "FIELD_BOTTOM")) if "INVISIBLE != " + field in looks
+             or "INVISIBLE == " + field in looks]
+    if "INVISIBLE" in looks and not edges:
+        return None
+    if wall and {"~": "WATER", "R": "BIGROCK"}[wall] in looks:
+        wall = next((ch for ch, name in (("R", "BIGROCK"), ("~", "WATER")) if name not in looks), None)
+    try:
+        if entry:
+            dr = sum(K.DELTA[d][0] * n for _, d, n in entry)
+            dc = sum(K.DELTA[d][1] * n for _, d, n in entry)
+            starts["main"] = (home[0] - dr, home[1] - dc)
+            t, st = events[first]
+            events[first] = (t, st[:at] + list(entry) + st[at:])
+        if exit_:
+            # A program that looks for the finish would walk past it onto the way out.
+            if "END" in looks:
+                return None
+            t, st = events[last]
+            split = len(st)
+            events[last] = (t, st + list(exit_))
+        w.update(events=events, starts=starts)
+        out = chapterkit.Level(**w)
+        # Where the ways lie: trace the level as drawn, then put walls at their corners. A way
+        # goes over fields of its own, never back along the path.
+        tracer = K.Tracer(starts)
+        ends = {}
+        for k, (_, st) in enumerate(out.events):
+            if k == last and exit_:
+                # The level may have put a step before the program or after the way out.
+                split = max(i for i in range(len(st) - len(exit_) + 1) if st[i:i + len(exit_)] == list(exit_))
+                tracer.run(st[:split], "main", {}, out.functions)
+                ends["exit"] = tracer.pos["main"]
+                before = set(tracer.cells)
+                tracer.run(st[split:], "main", {}, out.functions)
+                if set(_walked(ends["exit"], exit_)[1:]) & before:
+                    return None
+            else:
+                tracer.run(st, "main", {}, out.functions)
+        if entry:
+            alone = K.Tracer(dict(lvl._written["starts"] or {"main": (0, 0)}))
+            for _, st in lvl.events:
+                alone.run(st, "main", {}, lvl.functions)
+            if (set(_walked(starts["main"], entry)) - {home}) & set(alone.cells):
+                return None
+        drawn = set(tracer.cells)
+        ways = set()
+        if entry:
+            ways |= set(_walked(starts["main"], entry)) - {home}
+        if exit_:
+            ways |= set(_walked(ends["exit"], exit_)[1:])
+        path = drawn - ways
+        if any((r - dr, c - dc) in path for r, c in ways for dr, dc in edges):
+            return None
+        if not wall:
+            return out
+        if entry:
+            cells = _walked(starts["main"], entry)
+            walls = _walls(cells, home, drawn)[:1]
+            t, st = events[first]
+            events[first] = (t, st[:at] + [K.paint(wall, (r - cells[0][0], c - cells[0][1])) for r, c in walls] + st[at:])
+            drawn |= set(walls)
+        if exit_:
+            cells = _walked(ends["exit"], exit_)
+            walls = _walls(cells, ends["exit"], drawn)[:1]
+            t, st = events[last]
+            at_end = max(i for i in range(len(st) - len(exit_) + 1) if st[i:i + len(exit_)] == list(exit_)) + len(exit_)
+            events[last] = (t, st[:at_end] + [K.paint(wall, (r - cells[-1][0], c - cells[-1][1])) for r, c in walls]
+                            + st[at_end:])
+        w.update(events=events)
+        return chapterkit.Level(**w)
+    except (AssertionError, StopIteration, IndexError, KeyError, ValueError, K.FinishTaken, K.StartTaken):
+        return None
+
+
+def shaped(n, chapter, lvl, shapes):
+    """The level with a way in and out when its board repeats an earlier shape of the chapter or
+    its path is a plain corridor; as it is when no way in or out mends that."""
+    if n in TUTORIAL_LEVELS:
+        return lvl
+    board = lvl.board()
+    if shape(lvl) not in shapes and not plain(board):
+        return lvl
+    largest = SHAPED_LARGEST.get(chapter.number, LARGEST.get(chapter.number, (18, 9)))
+    largest = (max(largest[0], board.columns), max(largest[1], board.rows))
+    solution, _ = lvl.programs()
+    blocks, unrolled = loop_figures(solution)
+    loop_needed = NEEDS.get(lvl.concept) == "loop" and unrolled >= 2 * blocks
+    wall = "~" if n % 2 else "R"
+    options = [(a, b) for a in [None] + ENTRIES for b in [None] + EXITS if a or b]
+    options.sort(key=lambda ab: len(ab[0] or []) + len(ab[1] or []))
+    k = n % len(options)
+    best, best_turns = None, -1
+    for entry, exit_ in options[k:] + options[:k]:
+        other = with_ways(lvl, entry, exit_, wall)
+        if other is None:
+            continue
+        try:
+            b = other.board()
+        except StopIteration:
+            continue
+        if b.columns > largest[0] or b.rows > largest[1] or shape(other) in shapes:
+            continue
+        if loop_needed:
+            blocks, unrolled = loop_figures(other.programs()[0])
+            if unrolled < 2 * blocks:
+                continue
+        if not plain(b):
+            return other
+        turns = path_figures(b)[0]
+        if turns > best_turns:
+            best, best_turns = other, turns
+    if best is not None and (shape(lvl) in shapes or best_turns > path_figures(board)[0]):
+        return best
+    return lvl
+
+
+# --- what is new in a level, said at the start of its help text -------------------------
+# Each level's help text starts by saying what it brings that the levels before it did not: a
+# block, a hero, an obstacle and its tool, a step limit, a program to fill in. A level with
+# nothing new of those says what grows instead: a bigger board, a longer path, more turns.
+NEWS = [
+    # (feature, English, Polish), in the order a level names them; a chapter's own concept
+    # is named alone.
+    ("concept:if inside a loop", "an If-then block inside a loop", "bloczek Wykonaj, jeżeli w pętli"),
+    ("concept:if-else inside a loop", "an If-then-else block inside a loop", "bloczek Jeżeli, jeżeli nie w pętli"),
+    ("concept:nested loops with ifs", "loops inside loops, with If-then blocks", "pętle w pętlach, z bloczkami Wykonaj, jeżeli"),
+    ("concept:nested loops with a condition", "loops with a condition inside loops", "pętle z warunkiem w pętlach"),
+    ("concept:functions with parameters", "functions with parameters", "funkcje z parametrami"),
+    ("block:repeat", "the Repeat block", "bloczek Powtarzaj"),
+    ("block:nested", "a loop inside a loop", "pętla w pętli"),
+    ("block:while", "the loop with a condition", "pętla z warunkiem"),
+    ("block:ifelse", "the If-then-else block", "bloczek Jeżeli, jeżeli nie"),
+    ("block:if", "the If-then block", "bloczek Wykonaj, jeżeli"),
+    ("block:var", "a variable", "zmienna"),
+    ("block:params", "a function with a parameter", "funkcja z parametrem"),
+    ("block:function", "a function", "funkcja"),
+    ("block:event", "programs that run at once", "programy, które działają naraz"),
+    ("block:send", "messages", "wiadomości"),
+    ("block:wait", "the Wait block", "bloczek Czekaj"),
+    ("hero:b2", "a third hero", "trzeci bohater"),
+    ("hero:b1", "a second hero", "drugi bohater"),
+    ("block:move", "the moving blocks", "bloczki ruchu"),
+    ("block:collect", "collecting coins", "zbieranie monet"),
+    ("random", "fields that change at every start", "pola, które zmieniają się przy każdym starcie"),
+    ("tool:PICK", "rocks and the pick", "skały i kilof"),
+    ("tool:KNIFE", "lianas and the knife", "liany i nóż"),
+    ("tool:BUCKET", "fire and the bucket", "ogień i wiadro"),
+    ("tool:BRANCH", "traps and the branch", "pułapki i gałąź"),
+    ("tool:FIGURINE", "gates and the figurine", "bramy i figurka"),
+    ("tool:ELIXIR_BLUE", "blue snakes and the blue elixir", "niebieskie węże i niebieski eliksir"),
+    ("bridge", "bridges of wood over water", "mosty z drewna nad wodą"),
+    ("chest", "keys and chests", "klucze i skrzynie"),
+    ("door", "doors and their buttons", "drzwi i ich przyciski"),
+    ("teleport", "a teleport", "teleport"),
+    ("lamp", "lamps and the light switch", "lampy i włącznik światła"),
+    ("torch", "a torch, a fuse and a match", "pochodnia, lont i zapałka"),
+    ("figure", "figures that move at a note", "figurki, które ruszają na liścik"),
+    ("box", "a box to push", "skrzynka do pchania"),
+    ("cracked", "cracked floor", "pęknięta podłoga"),
+    ("clock", "a step limit", "limit kroków"),
+    ("hole", "a program to fill in", "program do uzupełnienia"),
+    ("wall:PICK", "rocks to walk round", "skały do obejścia"),
+    ("water", "water to walk round", "woda do obejścia"),
+]
+GROWTHS = [
+    ("board", "a bigger board", "większa plansza"),
+    ("path", "a longer path", "dłuższa droga"),
+    ("turns", "more turns", "więcej zakrętów"),
+    ("coins", "more coins", "więcej monet"),
+    ("random", "more fields that change", "więcej zmiennych pól"),
+    ("obstacles", "more obstacles", "więcej przeszkód"),
+    ("program", "a longer program", "dłuższy program"),
+]
+# The last word when a level brings nothing of the above: its path has a shape of its own, as
+# no two levels of a chapter share one.
+OWN_SHAPE = ("a path of a new shape", "droga o nowym kształcie")
+
+
+def level_features(data, used, concept=""):
+    """What a level holds, as NEWS names it: from its file's board, and the blocks its solution uses."""
+    fields = data["board"]["fields"]
+    kinds = {f["type"] if f["type"] != "DARKNESS" else f.get("prevType", "") for f in fields}
+    items = {f.get("item", "") for f in fields if f["type"] == "GATHER"}
+    out = {"block:" + b for b in used | {"move"} if not b.startswith("hero:")} | {"concept:" + concept}
+    out |= {b for b in used if b in ("hero:b1", "hero:b2")}
+    out |= {"hero:b1" for f in fields if f["type"] == "START" and f.get("data_character") == "b1"}
+    out |= {"hero:b2" for f in fields if f["type"] == "START" and f.get("data_character") == "b2"}
+    for key in {f.get("data_key", "") for f in fields if f["type"] == "OBSTACLE"}:
+        out.add(("tool:" if key in items else "wall:") + key)
+    for f in fields:
+        if f["type"] == "RANDOM":
+            out.add("random")
+            for c in json.loads(f["data_fields"]):
+                if c["type"] == "OBSTACLE":
+                    out.add("tool:" + c["data_key"])
+    if "DEATH" in kinds:
+        out.add("bridge" if "WOOD" in items else "water")
+    named = {"CONTAINER": "chest", "SWITCH_DOOR": "door", "TELEPORT": "teleport", "BULB": "lamp", "TORCH": "torch",
+             "NPC_1": "figure", "NPC_2": "figure", "PUSH": "box", "ONE_STEP": "cracked"}
+    out |= {named[k] for k in kinds if k in named}
+    if any(s["name"] == "clockMode" and s["state"] == "on" for s in data["settings"]):
+        out.add("clock")
+    if any(b["type"] == "EmptyBlock" or b.get("type") == "Empty" for b in data["engineCode"]["blocks"]):
+        out.add("hole")
+    return out
+
+
+def level_size(data, solution_length):
+    """(board cells, path fields, turns, blocks) of a level, for what grows from one to the next."""
+    b = data["board"]
+    cols = b["columns"]
+    walk = {divmod(i, cols) for i, f in enumerate(b["fields"]) if f["type"] not in ("INVISIBLE", "DEATH")}
+    turns = sum(1 for r, c in walk if ((r, c - 1) in walk or (r, c + 1) in walk)
+                and ((r - 1, c) in walk or (r + 1, c) in walk))
+    count = lambda *types: sum(1 for f in b["fields"] if f["type"] in types)
+    return {"board": cols * b["rows"], "path": len(walk), "turns": turns, "program": solution_length,
+            "coins": sum(1 for f in b["fields"] if f["type"] == "GATHER" and f.get("item") == "PLANT"),
+            "random": count("RANDOM"), "obstacles": count("OBSTACLE", "DEATH")}
+
+
+class News:
+    """Says per level what is new: against every level before it, then against the levels of its
+    chapter, then against the level just before it."""
+
+    def __init__(self):
+        self.seen = set()
+
+    def chapter(self):
+        self.in_chapter = set()
+        self.largest = None
+        self.last = None
+
+    def sentence(self, features, size):
+        fresh = [row for row in NEWS if row[0] in features and row[0] not in self.seen]
+        if not fresh:
+            fresh = [row for row in NEWS if row[0] in features and row[0] not in self.in_chapter
+                     and row[0] not in ("block:move", "block:collect")]
+        for before in (self.largest, self.last):
+            if not fresh and before is not None:
+                fresh = [row for row in GROWTHS if size[row[0]] > before[row[0]]]
+        if not fresh:
+            fresh = [(None,) + OWN_SHAPE]
+        self.seen |= features
+        self.in_chapter |= features
+        self.largest = dict(size) if self.largest is None else {k: max(v, size[k]) for k, v in self.largest.items()}
+        self.last = dict(size)
+        names = fresh[:1] if (fresh[0][0] or "").startswith("concept:") else fresh[:2]
+        en = (", and " if any(" and " in r[1] or "," in r[1] for r in names) else " and ").join(r[1] for r in names)
+        pl = (" oraz " if any(" i " in r[2] or "," in r[2] for r in names) else " i ").join(r[2] for r in names)
+        return {"en": "New: %s." % en, "pl": "Nowość: %s." % pl}
+
+
+NEWS_SAID = News()
+
+
+# What each level of the first chapter adds, as its own words say it better than a count.
+FIRST_NEWS = [("the moving blocks", "bloczki ruchu"), ("a second direction", "drugi kierunek"),
+              ("the move down", "ruch w dół"), ("the move left", "ruch w lewo"),
+              ("three directions on one path", "trzy kierunki na jednej drodze"),
+              ("stairs, one turn after another", "schody, zakręt za zakrętem"), ("collecting a coin", "zbieranie monety"),
+              ("two coins", "dwie monety"), ("rocks to walk round", "skały do obejścia"),
+              ("water to walk round", "woda do obejścia"), ("coins by the water", "monety nad wodą"),
+              ("everything at once", "wszystko naraz")]
+
+
+def with_news(texts, data, used, concept, length, own=None):
+    """The level's texts with its help text led by what is new in it (`own`: that in its own
+    words, (English, Polish))."""
+    said = NEWS_SAID.sentence(level_features(data, used, concept), level_size(data, length))
+    if own:
+        said = {"en": "New: %s." % own[0], "pl": "Nowość: %s." % own[1]}
+    if said:
+        for lang in ("en", "pl"):
+            texts[lang]["instructionText"] = said[lang] + " " + texts[lang]["instructionText"]
+    return texts
+
+
 def write_courses():
     import chapterkit
     import levelkit
@@ -517,9 +958,21 @@ def write_courses():
             texts, plan = {}, []
             chapter_used = set()
             shapes = set()
+            NEWS_SAID.chapter()
             for k, lvl in enumerate(chapter.levels):
                 n = index + k
-                lvl = grown(n, chapter, lvl, shapes)
+                written, lvl = lvl, grown(n, chapter, lvl, shapes)
+                was_grown = lvl is not written
+                lvl = shaped(n, chapter, lvl, shapes)
+                # A path too long for a way in or out on the largest board is drawn shorter.
+                for f in range(GROWTH.get(chapter.number, 1) - 1 if was_grown else 0, 0, -1):
+                    if n in TUTORIAL_LEVELS or (shape(lvl) not in shapes and not plain(lvl.board())):
+                        break
+                    shorter = longer(written, f) if f > 1 else written
+                    if shorter is not None:
+                        shorter = shaped(n, chapter, shorter, shapes)
+                        if shape(shorter) not in shapes and not plain(shorter.board()):
+                            lvl = shorter
                 shapes.add(shape(lvl))
                 solution, start = lvl.programs()
                 used = levelkit.blocks_used(solution)
@@ -534,8 +987,9 @@ def write_courses():
                     if name in names[lang]:
                         clashes.append("level %d: the %s name %r is taken by level %d" % (n, lang, name, names[lang][name]))
                     names[lang][name] = n
-                texts[str(n)] = {lang: {"mName": getattr(lvl, lang)[0], "mCategory": chapter.category[lang],
-                                        "instructionText": getattr(lvl, lang)[1]} for lang in ("pl", "en")}
+                texts[str(n)] = with_news({lang: {"mName": getattr(lvl, lang)[0], "mCategory": chapter.category[lang],
+                                                  "instructionText": getattr(lvl, lang)[1]} for lang in ("pl", "en")},
+                                          data, used, lvl.concept, solution.length())
                 plan.append((n, lvl.en[0], lvl.concept, lvl.new, board.columns, board.rows, solution.length()))
             taught |= chapter_used - {"hero:main"}
             concepts = sorted({lvl.concept for lvl in chapter.levels})
@@ -611,13 +1065,16 @@ def write_two_player():
 
 def main():
     texts = {}
+    NEWS_SAID.chapter()
     for n, plan in enumerate(CHAPTER):
         check(n, plan)
         lvl = level(plan["rows"], plan["solution"], plan["moves"], plan.get("collect", False),
                     ruler=n < 6, sentence=plan["pl"][1])
         write_json(os.path.join(LEVEL_DIR, "basic-%d.json" % n), lvl)
-        texts[str(n)] = {lang: {"mName": plan[lang][0], "mCategory": CATEGORY[lang],
-                                "instructionText": plan[lang][1]} for lang in ("pl", "en")}
+        texts[str(n)] = with_news({lang: {"mName": plan[lang][0], "mCategory": CATEGORY[lang],
+                                          "instructionText": plan[lang][1]} for lang in ("pl", "en")},
+                                  lvl, {"collect"} if plan.get("collect") else set(), "navigation", len(plan["solution"]),
+                                  FIRST_NEWS[n])
     write_json(TEXTS, texts)
     write_first_plan()
     write_courses()
