@@ -135,9 +135,8 @@ void TestGameplayScreen::levelZeroFitsEveryCommonWindow()
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY(game().shows(u"main"_s));
-    // A child who only plays never opens the level editor: its palettes and its board (a second
-    // board view with a drop target on every cell) are not made, shown or not.
-    for (const QString &part : {u"editorPalettes"_s, u"editorBoard"_s}) {
+    // A child who only plays never opens the level editor: its palettes are not made, shown or not.
+    for (const QString &part : {u"editorPalettes"_s}) {
         QList<QQuickItem *> items{game().window().contentItem()};
         while (!items.isEmpty()) {
             QQuickItem *item = items.takeFirst();

@@ -75,7 +75,7 @@ View {
     function switchToEditor() { core.switchToEditor() }
     function loadBoardComponents() {
         gridPanelLoader.active = true
-        editorGridLoader.wanted = true
+        editorGridLoader.active = true
     }
     function clear() {
         regions.clearPalette("")
@@ -358,15 +358,12 @@ View {
                 function onBoardChanged() { Qt.callLater(viewGameplay.publishTutorialPoints) }
             }
 
-            // The level editor's board, a second board view of the same model with a drop
-            // target over every cell: made when the editor first shows, so that a child's game,
-            // which never opens the editor, holds one board view only.
             Loader {
                 id: editorGridLoader
                 objectName: "editorGridLoader"
-                property bool wanted: false
                 anchors.fill: parent
-                active: wanted && viewGameplay.core.editorShown
+                active: false
+                asynchronous: true
                 visible: viewGameplay.state === "STATE_EDITOR"
                 sourceComponent: EditorBoard {}
                 onLoaded: if (viewGameplay.countsLoads) viewGameplay.progress.addLoad()
