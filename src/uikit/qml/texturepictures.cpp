@@ -66,7 +66,7 @@ QImage UploadOncePicture::read(const QString &path, QSize requestedSize)
     // channel it does not use) is made opaque: its texture is then drawn without blending, and
     // the renderer skips what lies under it, a large saving on a full window drawn in software.
     if (image.hasAlphaChannel() && !hasTransparentPixel(image))
-        image = image.convertToFormat(QImage::Format_RGB32);
+        image.convertTo(QImage::Format_RGB32);
     return image;
 }
 
