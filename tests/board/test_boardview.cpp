@@ -167,24 +167,34 @@ void TestBoardView::cellsMakeOnlyWhatTheyShow_data()
 {
     QTest::addColumn<QVariantMap>("record");
     QTest::addColumn<QStringList>("shown");
+    // The cell's items at most: the cell, its pictures and their stand-ins (the pictures'
+    // repeater, the name, what lies over the pictures) and what that shows.
+    QTest::addColumn<int>("items");
     QTest::newRow("a random field shows its question picture")
-        << test::rec(u"RANDOM"_s) << QStringList{u"if-field-empty.png"_s, u"condition-field-1.png"_s};
+        << test::rec(u"RANDOM"_s) << QStringList{u"if-field-empty.png"_s, u"condition-field-1.png"_s} << 12;
     QTest::newRow("a heap of three things shows its count")
         << test::rec(u"GATHER"_s, {{u"data_item_count"_s, 3}, {u"image"_s, u"empty.png"_s}})
-        << QStringList{u"empty.png"_s, u"counter-field.png"_s, u"text 3"_s};
+        << QStringList{u"empty.png"_s, u"counter-field.png"_s, u"text 3"_s} << 11;
     QTest::newRow("one thing alone shows no count")
         << test::rec(u"GATHER"_s, {{u"data_item_count"_s, 1}, {u"image"_s, u"empty.png"_s}})
-        << QStringList{u"empty.png"_s};
+        << QStringList{u"empty.png"_s} << 5;
     QTest::newRow("a plain floor shows its picture only")
-        << test::rec(u"EMPTY"_s, {{u"image"_s, u"empty.png"_s}}) << QStringList{u"empty.png"_s};
+        << test::rec(u"EMPTY"_s, {{u"image"_s, u"empty.png"_s}}) << QStringList{u"empty.png"_s} << 5;
+    QTest::newRow("the finish shows its mark under its picture")
+        << test::rec(u"END"_s, {{u"image"_s, u"meta-field.png"_s}}) << QStringList{u"meta1.png"_s, u"meta-field.png"_s} << 6;
+    QTest::newRow("a lamp stands on a wall")
+        << test::rec(u"BULB"_s, {{u"foreground"_s, u"image-2a.png"_s}}) << QStringList{u"wall.png"_s, u"image-2a.png"_s} << 6;
+    // Most cells of a late, large board are outside the level's ground and draw nothing.
+    QTest::newRow("a cell outside the ground draws nothing") << test::rec(u"INVISIBLE"_s) << QStringList{} << 4;
 }
 
-// A board of many cells holds only the items its cells draw: the random preview and the count
-// badge are made where they show, and a plain floor cell stays small.
+// A board of many cells holds only the items its cells draw: each picture layer, the random
+// preview, the count badge and the tint are made where they show.
 void TestBoardView::cellsMakeOnlyWhatTheyShow()
 {
     QFETCH(QVariantMap, record);
     QFETCH(QStringList, shown);
+    QFETCH(int, items);
     View view;
     test::fill(view.board, 2, 1, {{0, record}, {1, test::rec(u"EMPTY"_s, {{u"image"_s, u"empty.png"_s}})}});
     QCoreApplication::processEvents();
@@ -197,13 +207,7 @@ void TestBoardView::cellsMakeOnlyWhatTheyShow()
     drawn.sort();
     shown.sort();
     QCOMPARE(drawn, shown);
-
-    QMetaObject::invokeMethod(view.render, "getChildByIndex", Q_RETURN_ARG(QVariant, found), Q_ARG(QVariant, 1));
-    QQuickItem *plain = found.value<QQuickItem *>();
-    QVERIFY(plain);
-    // The cell; its pictures' item with four layers and two stand-ins (name, outline); the tint;
-    // three stand-ins (preview, count, the owner's entity). The largest board has 128 such cells.
-    QVERIFY2(itemsIn(plain) <= 12, qPrintable(u"a plain cell holds %1 items"_s.arg(itemsIn(plain))));
+    QVERIFY2(itemsIn(cell) <= items, qPrintable(u"the cell holds %1 items"_s.arg(itemsIn(cell))));
 }
 
 void TestBoardView::clicksReachTheRulerAndTheTooltips()

@@ -1,15 +1,15 @@
 import QtQuick
 
-// One cell of the board view: its pictures, the count badge, the tint of darkness and of
-// ghost marks, the owner's per-cell entity and the preview of a random cell.
-Item {
+// One cell of the board view: its pictures (a Field's), the count badge, the tint of darkness
+// and of ghost marks and the preview of a random cell. A cell makes only what it draws: the
+// pictures it has, and the badge, the tint and the preview where they show.
+Field {
     id: cell
 
     required property int index
     required property var record
     property real cellSize: 0
     property int columns: 1
-    property Component entities: null
     // Whether the random preview may cycle (no run, no help shown, no editor).
     property bool previewActive: true
     // The picture of a candidate by item name (see BoardRender.itemPicture).
@@ -18,112 +18,106 @@ Item {
     property var board: null
 
     readonly property int dataIndex: index
-    readonly property string type: record && record.type ? record.type : ""
     readonly property bool isRandom: type === "RANDOM" || (type === "DARKNESS" && record.prevType === "RANDOM")
+    readonly property bool counted: (type === "GATHER" || type === "DARKNESS") && record.data_item_count > 1
+    readonly property color tint: {
+        switch (type) {
+        case "GHOST": return "#50ffffff"
+        case "PLUNIO": return "#500000ff"
+        case "VOVODIVU": return "#5000ff00"
+        case "DARKNESS": return "#70000000"
+        default: return "transparent"
+        }
+    }
 
     width: cellSize
     height: cellSize
-
-    Field {
-        id: pictures
-        anchors.fill: parent
-        type: cell.type
-        fieldBackground: cell.isRandom ? "if-field-empty.png" : (cell.record.image || "")
-        fieldForeground: cell.type === "PUSH" || cell.isRandom ? "" : (cell.record.foreground || "")
-        foregroundImageRotation: {
-            switch (cell.record.orientation) {
-            case 1: return 90
-            case 2: return 180
-            case 3: return -90
-            default: return 0
-            }
+    // A moving platform's cell draws no pictures of its own but keeps its badge and tint.
+    visible: true
+    type: record && record.type ? record.type : ""
+    fieldBackground: isRandom ? "if-field-empty.png" : (record.image || "")
+    fieldForeground: type === "PUSH" || isRandom ? "" : (record.foreground || "")
+    foregroundImageRotation: {
+        switch (record.orientation) {
+        case 1: return 90
+        case 2: return 180
+        case 3: return -90
+        default: return 0
         }
-        hasLBorder: true
-        hasTBorder: cell.index >= cell.columns
     }
 
-    // The random preview: the question picture, then each candidate for a second in turn. Made
-    // only on a random cell, as the count badge only where things lie.
+    // What lies over the pictures, made only on the few cells that show any of it.
     Loader {
         anchors.fill: parent
-        active: cell.isRandom
+        active: cell.isRandom || cell.counted || cell.tint.a > 0
         sourceComponent: Item {
-            id: preview
-            property int counter: 0
-            property string shown: ""
-            // Rows {name, candidate} from the board model.
-            readonly property var candidates: cell.isRandom && cell.board && cell.record.data_fields
-                                              ? cell.board.randomPreview(cell.record.data_fields) : []
-            function pictureOf(entry) {
-                return entry.name && cell.itemPicture ? cell.itemPicture(entry.name, entry.candidate) : ""
-            }
+            // The random preview: the question picture, then each candidate for a second in
+            // turn.
+            Loader {
+                anchors.fill: parent
+                active: cell.isRandom
+                sourceComponent: Item {
+                    id: preview
+                    property int counter: 0
+                    property string shown: ""
+                    // Rows {name, candidate} from the board model.
+                    readonly property var candidates: cell.isRandom && cell.board && cell.record.data_fields
+                                                      ? cell.board.randomPreview(cell.record.data_fields) : []
+                    function pictureOf(entry) {
+                        return entry.name && cell.itemPicture ? cell.itemPicture(entry.name, entry.candidate) : ""
+                    }
 
-            Image {
-                anchors.fill: parent
-                source: pictures.pictureUrl("fields", "condition-field-1.png")
-                visible: preview.shown === ""
-            }
-            Image {
-                anchors.fill: parent
-                source: preview.shown
-                visible: preview.shown !== ""
-            }
-            Timer {
-                interval: 1000
-                repeat: true
-                running: cell.isRandom && cell.previewActive && preview.candidates.length > 0
-                onTriggered: {
-                    if (preview.counter < preview.candidates.length) {
-                        preview.shown = preview.pictureOf(preview.candidates[preview.counter]) || ""
-                        preview.counter += 1
-                    } else {
-                        preview.shown = ""
-                        preview.counter = 0
+                    Image {
+                        anchors.fill: parent
+                        source: cell.pictureUrl("fields", "condition-field-1.png")
+                        visible: preview.shown === ""
+                    }
+                    Image {
+                        anchors.fill: parent
+                        source: preview.shown
+                        visible: preview.shown !== ""
+                    }
+                    Timer {
+                        interval: 1000
+                        repeat: true
+                        running: cell.isRandom && cell.previewActive && preview.candidates.length > 0
+                        onTriggered: {
+                            if (preview.counter < preview.candidates.length) {
+                                preview.shown = preview.pictureOf(preview.candidates[preview.counter]) || ""
+                                preview.counter += 1
+                            } else {
+                                preview.shown = ""
+                                preview.counter = 0
+                            }
+                        }
+                        onRunningChanged: if (!running) { preview.shown = ""; preview.counter = 0 }
                     }
                 }
-                onRunningChanged: if (!running) { preview.shown = ""; preview.counter = 0 }
+            }
+
+            // How many things lie here.
+            Loader {
+                anchors.fill: parent
+                active: cell.counted
+                sourceComponent: Image {
+                    source: cell.pictureUrl("modificators", "counter-field.png")
+                    Text {
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.rightMargin: cell.cellSize / 12
+                        anchors.bottomMargin: -cell.cellSize / 24
+                        text: cell.record.data_item_count || ""
+                        font.pixelSize: Math.max(1, cell.cellSize / 3)
+                        font.family: zr_style.luckiestGuyRegular
+                        color: zr_style.colors.color20
+                    }
+                }
+            }
+            Rectangle {
+                anchors.fill: parent
+                visible: cell.tint.a > 0
+                color: cell.tint
             }
         }
-    }
-
-    // How many things lie here.
-    Loader {
-        anchors.fill: parent
-        active: (cell.type === "GATHER" || cell.type === "DARKNESS") && cell.record.data_item_count > 1
-        sourceComponent: Image {
-            source: pictures.pictureUrl("modificators", "counter-field.png")
-            Text {
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.rightMargin: cell.cellSize / 12
-                anchors.bottomMargin: -cell.cellSize / 24
-                text: cell.record.data_item_count || ""
-                font.pixelSize: Math.max(1, cell.cellSize / 3)
-                font.family: zr_style.luckiestGuyRegular
-                color: zr_style.colors.color20
-            }
-        }
-    }
-
-    Rectangle {
-        anchors.fill: parent
-        readonly property color tint: {
-            switch (cell.type) {
-            case "GHOST": return "#50ffffff"
-            case "PLUNIO": return "#500000ff"
-            case "VOVODIVU": return "#5000ff00"
-            case "DARKNESS": return "#70000000"
-            default: return "transparent"
-            }
-        }
-        visible: tint.a > 0
-        color: tint
-    }
-
-    Loader {
-        anchors.fill: parent
-        sourceComponent: cell.entities
-        active: cell.entities !== null
-        onLoaded: if (item.hasOwnProperty("destinationIndex")) item.destinationIndex = cell.index
     }
 }

@@ -87,7 +87,6 @@ Item {
                 delegate: BoardCell {
                     cellSize: render.cellSize
                     columns: render.columns
-                    entities: render.entities
                     previewActive: !render.gameRunning && !render.levelHelpShown && !render.editMode
                     itemPicture: render.itemPicture
                     board: render.model
@@ -97,6 +96,21 @@ Item {
                     if (index === render.columns * render.rows - 1)
                         render.loaded()
                 }
+            }
+        }
+
+        // The owner's entity over each cell (the level editor's drop targets), above every cell
+        // and below the boxes, figures and layers; none on a board that has no entities.
+        Repeater {
+            model: render.entities ? cells.count : 0
+            delegate: Loader {
+                required property int index
+                x: (index % Math.max(1, render.columns)) * render.cellSize
+                y: Math.floor(index / Math.max(1, render.columns)) * render.cellSize
+                width: render.cellSize
+                height: render.cellSize
+                sourceComponent: render.entities
+                onLoaded: if (item.hasOwnProperty("destinationIndex")) item.destinationIndex = index
             }
         }
 

@@ -2,6 +2,8 @@ import QtQuick
 
 // The pictures of one board cell (also the picture of a moving platform): the finish mark, the
 // background, the wall behind lamps and wires, and the overlay, turned by its orientation.
+// Only the pictures there are get an item, so a board of many cells (most of a large board's
+// cells draw nothing, most others one picture) holds no items that draw nothing.
 Item {
     id: field
 
@@ -13,6 +15,7 @@ Item {
     property string fieldForeground: ""
     // Degrees the overlay is turned by.
     property real foregroundImageRotation: 0
+    // Kept for the callers that set them; a cell draws no outline.
     property bool hasLBorder: false
     property bool hasTBorder: false
     property color borderColor: "transparent"
@@ -21,36 +24,45 @@ Item {
 
     readonly property bool isWall: ["BULB", "TORCH", "TOGGLE_ELEMENT", "DAMAGED_WIRE", "FUSE_WIRE", "FUSE",
                                     "DAMAGED_FUSE_WIRE"].indexOf(type) >= 0
+    // A moving platform or obstacle is drawn by the layer that slides it, not by its cell.
+    readonly property bool movesAlong: ["MOVE_FIELD", "MOVE_FIELD_INVALID", "MOVE_OBSTACLE",
+                                        "MOVE_OBSTACLE_INVALID"].indexOf(type) >= 0
+
+    // The pictures drawn, bottom to top: {url, turn}.
+    readonly property var layers: {
+        if (movesAlong)
+            return []
+        const drawn = []
+        const add = function(url, turn) {
+            if (url.toString() !== "")
+                drawn.push({ url: url, turn: turn })
+        }
+        if (type === "END")
+            add(pictureUrl("fields", "meta1.png"), 0)
+        add(pictureUrl("fields", fieldBackground), 0)
+        if (isWall)
+            add(pictureUrl("fields", "wall.png"), 0)
+        add(pictureUrl("modificators", fieldForeground), foregroundImageRotation)
+        return drawn
+    }
 
     // The URL of a themed picture (the style knows where pictures live).
     function pictureUrl(folder, name) {
         return zr_style.themePicture(folder, name)
     }
 
-    visible: ["MOVE_FIELD", "MOVE_FIELD_INVALID", "MOVE_OBSTACLE", "MOVE_OBSTACLE_INVALID"].indexOf(type) < 0
+    visible: !movesAlong
 
-    Image {
-        anchors.fill: parent
-        visible: field.type === "END"
-        source: visible ? field.pictureUrl("fields", "meta1.png") : ""
-        asynchronous: false
+    Repeater {
+        model: field.layers
+        delegate: Image {
+            required property var modelData
+            anchors.fill: parent
+            rotation: modelData.turn
+            source: modelData.url
+        }
     }
-    Image {
-        anchors.fill: parent
-        source: field.pictureUrl("fields", field.fieldBackground)
-    }
-    Image {
-        anchors.fill: parent
-        visible: field.isWall
-        source: visible ? field.pictureUrl("fields", "wall.png") : ""
-    }
-    Image {
-        anchors.fill: parent
-        rotation: field.foregroundImageRotation
-        source: field.pictureUrl("modificators", field.fieldForeground)
-    }
-    // The name and the outline are made only where they are asked for (the editor's palettes),
-    // so a board of many cells holds no items that draw nothing.
+    // The name is made only where it is asked for (the editor's palettes).
     Loader {
         anchors.centerIn: parent
         active: field.textVisible && !field.fieldBackground && !field.fieldForeground
@@ -58,20 +70,6 @@ Item {
             text: field.type
             color: "white"
             font.pixelSize: Math.max(6, field.height / 6)
-        }
-    }
-    // An outline that reaches a pixel past the left and (below the first row) the top edge;
-    // drawn with no line, so nothing shows.
-    Loader {
-        x: field.hasLBorder ? -1 : 0
-        y: field.hasTBorder ? -1 : 0
-        width: field.width - x
-        height: field.height - y
-        active: field.borderColor.a > 0
-        sourceComponent: Rectangle {
-            color: "transparent"
-            border.width: 0
-            border.color: field.borderColor
         }
     }
 }

@@ -87,6 +87,8 @@ View {
 
     state: core.state
     visible: false
+    // The picture background below covers the whole screen.
+    background.visible: false
 
     // The core follows the window.
     Binding { target: viewGameplay.core; property: "windowSize"; value: Qt.size(viewGameplay.width, viewGameplay.height) }

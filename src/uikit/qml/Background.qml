@@ -7,12 +7,16 @@ Item {
     id: root
     anchors.fill: parent
 
+    // Only where the picture leaves the sides free (a window wider than the picture's 16:9):
+    // the picture is opaque, so the renderer would otherwise fill the window twice.
     Rectangle {
         anchors.fill: parent
         // "#028543" darkened as the picture is.
         color: "#004E16"
+        visible: picture.status !== Image.Ready || picture.width < root.width
     }
     Image {
+        id: picture
         anchors.centerIn: parent
         height: parent.height
         width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : 0

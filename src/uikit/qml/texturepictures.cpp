@@ -58,9 +58,29 @@ QImage UploadOncePicture::read(const QString &path, QSize requestedSize)
             reader.setScaledSize(full.scaled(requestedSize, Qt::KeepAspectRatio));
     }
     QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull()) {
         qWarning("Picture %s could not be read: %s", qPrintable(path), qPrintable(reader.errorString()));
+        return image;
+    }
+    // A picture that covers all it stands on (the screens' background, stored with an alpha
+    // channel it does not use) is made opaque: its texture is then drawn without blending, and
+    // the renderer skips what lies under it, a large saving on a full window drawn in software.
+    if (image.hasAlphaChannel() && !hasTransparentPixel(image))
+        image.convertTo(QImage::Format_RGB32);
     return image;
+}
+
+bool UploadOncePicture::hasTransparentPixel(const QImage &image)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return true;
+        }
+    }
+    return false;
 }
 
 QSGTexture *UploadOncePicture::createTexture(QQuickWindow *window) const

@@ -38,7 +38,10 @@ public:
     int textureByteCount() const override;
     QImage image() const override;
 
+    // The picture at `path`, scaled to fit `requestedSize` when that is given; without an
+    // alpha channel when none of its pixels is transparent.
     static QImage read(const QString &path, QSize requestedSize);
+    static bool hasTransparentPixel(const QImage &image);
 
 private:
     const QString m_path;
