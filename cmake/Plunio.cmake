@@ -64,10 +64,10 @@ function(plunio_use_pch target kind)
   endif()
 endfunction()
 
-# Whether the libraries given link Qt Gui, directly or through the libraries they link: a test
-# that does is compiled with the scene's precompiled header, one that does not with the core's,
-# as Qt Gui's macros change what the headers declare.
-function(_plunio_links_gui out)
+# Whether the libraries given link Qt Quick, directly or through the libraries they link: a test
+# that does is compiled with the scene's precompiled header, one that does not with the core's
+# (the scene's header holds only if the test has every macro of Qt Quick's modules).
+function(_plunio_links_quick out)
   set(seen "")
   set(todo ${ARGN})
   while(todo)
@@ -81,7 +81,7 @@ function(_plunio_links_gui out)
     if(aliased)
       set(lib ${aliased})
     endif()
-    if(lib STREQUAL "Qt6::Gui")
+    if(lib STREQUAL "Qt6::Quick")
       set(${out} TRUE PARENT_SCOPE)
       return()
     endif()
@@ -216,8 +216,8 @@ function(plunio_add_test name)
   target_compile_definitions(${name} PRIVATE ${PLUNIO_STRING_HYGIENE}
     PLUNIO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PLUNIO_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE ${PLUNIO_TEST_COMPILE_OPTIONS})
-  _plunio_links_gui(gui ${A_LIBS})
-  if(gui)
+  _plunio_links_quick(scene ${A_LIBS})
+  if(scene)
     plunio_use_pch(${name} scenetest)
   else()
     plunio_use_pch(${name} test)
