@@ -27,9 +27,11 @@ set(QML_IMPORT_PATH ${PLUNIO_QML_IMPORT_ROOT} CACHE STRING "" FORCE)
 # header only when it is compiled with the same flags and the same macros the headers look at
 # (Qt Test's look at the test's own folder, so they are not precompiled); otherwise the compiler
 # warns (-Winvalid-pch) and reads the headers as usual, so a wrong kind costs time, never
-# correctness. -DPLUNIO_PCH=OFF builds without them,
-# which is also how a missing include hidden by a precompiled header shows.
-option(PLUNIO_PCH "Precompile the Qt and standard headers that most files include" ON)
+# correctness. Off by default: with GCC 12 the headers' images are 160-240 MB, and loading one
+# costs each file about as much system time as it saves in parsing (a clean build took 100
+# CPU-minutes with them, 71 without), so they pay only once they hold far fewer headers.
+# -DPLUNIO_PCH=ON builds with them.
+option(PLUNIO_PCH "Precompile the Qt and standard headers that most files include" OFF)
 
 # The QML documents are compiled to byte code at build time either way, so none is parsed at
 # run time; turned into C++ as well, their bindings would run without the interpreter, at the
