@@ -39,7 +39,8 @@ class BoardPanel : public QObject, public LevelSerializable, public HeroPosition
     Q_PROPERTY(QList<QObject *> heroes READ heroObjects NOTIFY robotsChanged)
     // The ghosts, index for index with the heroes.
     Q_PROPERTY(QList<QObject *> ghosts READ ghostObjects NOTIFY robotsChanged)
-    // While set, a change of the cell size does not put the heroes back on their starts.
+    // While set (during a run and behind its dialog), a change of the cell size keeps every hero
+    // and ghost on its cell instead of putting the heroes back on their starts.
     Q_PROPERTY(bool dontRefresh READ dontRefresh WRITE setDontRefresh NOTIFY dontRefreshChanged)
 
 public:
@@ -103,6 +104,7 @@ signals:
 
 private:
     void rebuild(bool newBoard);
+    void followCellSize();
 
     Grid *m_grid;
     Scheduler &m_scheduler;
@@ -112,6 +114,7 @@ private:
     QList<Hero *> m_heroes;
     QList<Ghost *> m_ghosts;
     QStringList m_builtFor;
+    qreal m_cellSize;
     bool m_dontRefresh = false;
 };
 

@@ -66,6 +66,12 @@ void Ghost::unmarkPath()
         grid->unChangeFieldFromGhost(grid->referencePoint(index));
 }
 
+void Ghost::scalePosition(qreal factor)
+{
+    m_position *= factor;
+    emit positionChanged();
+}
+
 void Ghost::standOn(int entry)
 {
     Grid *grid = m_panel->grid();

@@ -48,6 +48,8 @@ public:
     Q_INVOKABLE void move(bool automatic = true);
     // Removes the ghost marks of every path entry.
     void unmarkPath();
+    // The same place on a board drawn at `factor` times the cell size.
+    void scalePosition(qreal factor);
 
 signals:
     void fieldsChanged();

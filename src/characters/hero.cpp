@@ -168,6 +168,11 @@ void Hero::setPosition(QPointF position, int slideMs)
     emit positionChanged();
 }
 
+void Hero::scalePosition(qreal factor)
+{
+    setPosition(m_position * factor, 0);
+}
+
 void Hero::putOn(QPointF position)
 {
     setPosition(position, 0);

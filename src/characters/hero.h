@@ -96,6 +96,8 @@ public:
     Q_INVOKABLE void init();
     // Ends a platform ride.
     Q_INVOKABLE void refresh();
+    // The same place on a board drawn at `factor` times the cell size: the hero keeps its cell.
+    void scalePosition(qreal factor);
     // Kills the hero with the outcome's reason ("bomb", "HOLE_v", "HOLE_h", "energy", other).
     Q_INVOKABLE void deathAction(const QString &reason);
     // Publishes FIELD_<CURRENT|TOP|RIGHT|BOTTOM|LEFT>_<hero>.

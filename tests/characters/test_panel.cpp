@@ -146,7 +146,12 @@ void TestPanel::resizingPutsHeroesBackUnlessHeld()
     g.run(u"move-right"_s);
     g.panel.setDontRefresh(true);
     g.grid.setCellSize(20);
+    // Held, the hero keeps its cell at the new size and the next step goes on from there.
     QCOMPARE(g.hero()->currentPosition(), 1);
+    QCOMPARE(g.hero()->position(), QPointF(29, 18));
+    g.run(u"move-right"_s);
+    QCOMPARE(g.hero()->currentPosition(), 2);
+    QCOMPARE(g.hero()->position(), QPointF(49, 18));
     g.panel.setDontRefresh(false);
     g.grid.setCellSize(30);
     QCOMPARE(g.hero()->currentPosition(), 0);

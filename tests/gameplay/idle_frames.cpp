@@ -91,6 +91,7 @@ public:
     {
         if (qEnvironmentVariableIsEmpty("PLUNIO_FRAMES_WHY"))
             return;
+        m_clock.start();
         QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &window, [this] { compare(); },
                          Qt::DirectConnection);
     }
@@ -128,11 +129,13 @@ private:
                 ++shown;
             }
         }
-        std::fprintf(stderr, "frame (%lld items)\n", static_cast<long long>(now.size()));
+        std::fprintf(stderr, "frame at %lld ms (%lld items)\n", static_cast<long long>(m_clock.elapsed()),
+                     static_cast<long long>(now.size()));
         m_looks = now;
     }
 
     QQuickWindow &m_window;
+    QElapsedTimer m_clock;
     QHash<QQuickItem *, Look> m_looks;
 };
 
@@ -154,6 +157,8 @@ public:
         QTest::qWait(quietMs);
         const qint64 start = m_frames.now();
         const qint64 cpuStart = cpuNs();
+        if (!qEnvironmentVariableIsEmpty("PLUNIO_FRAMES_WHY"))
+            std::fprintf(stderr, "press for %s\n", qPrintable(what));
         if (target != m_window.contentItem()) {
             const QPoint at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
             QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier, at);
@@ -164,6 +169,8 @@ public:
                 m_failed = true;
                 return;
             }
+            if (!qEnvironmentVariableIsEmpty("PLUNIO_FRAMES_WHY"))
+                std::fprintf(stderr, "shown %s\n", qPrintable(what));
             watch(what, m_frames.now(), cpuStart);
             return;
         }

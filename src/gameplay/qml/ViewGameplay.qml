@@ -75,7 +75,6 @@ View {
     function switchToEditor() { core.switchToEditor() }
     function loadBoardComponents() {
         gridPanelLoader.active = true
-        editorGridLoader.active = true
     }
     function clear() {
         regions.clearPalette("")
@@ -362,7 +361,8 @@ View {
                 id: editorGridLoader
                 objectName: "editorGridLoader"
                 anchors.fill: parent
-                active: false
+                // Made when the level editor first shows: a played level never needs it.
+                active: viewGameplay.core.editorShown
                 asynchronous: true
                 visible: viewGameplay.state === "STATE_EDITOR"
                 sourceComponent: EditorBoard {}
