@@ -46,41 +46,12 @@ QRectF sceneRect(GameWindow &game, const QString &name)
     return target ? target->mapRectToScene(QRectF(0, 0, target->width(), target->height())) : QRectF();
 }
 
-// The menu's Start, then the level list turned with the mouse wheel over its middle until the
-// level's row is in view (a far level is a long way for the list's arrow), then its row and Go.
+// The menu's Start, then the level list turned with the mouse wheel until the level's row is in
+// view, then its row and Go.
 void openFarLevel(GameWindow &game, int level, bool play = true)
 {
     QVERIFY(game.press(u"btnStart"_s));
-    const QString entry = u"levelEntry%1"_s.arg(level);
-    QQuickItem *list = game.item(u"levelListView"_s);
-    QVERIFY(list);
-    const auto inView = [&] {
-        QQuickItem *row = test::lastVisibleItem(list, entry);
-        return row && sceneRect(game, u"levelListView"_s).contains(row->mapToScene(QPointF(row->width() / 2, row->height() / 2)));
-    };
-    for (int turn = 0; turn < 400 && !inView(); ++turn) {
-        int first = INT_MAX;
-        for (QQuickItem *row : list->property("contentItem").value<QQuickItem *>()->childItems()) {
-            if (row->objectName().startsWith(u"levelEntry"_s) && row->isVisible()
-                && sceneRect(game, u"levelListView"_s).intersects(row->mapRectToScene(QRectF(0, 0, row->width(), row->height()))))
-                first = qMin(first, row->objectName().mid(10).toInt());
-        }
-        const QPointF at = sceneRect(game, u"levelListView"_s).center();
-        const int notches = first == INT_MAX ? 1 : qBound(1, qAbs(level - first) / 6, 10);
-        QWheelEvent wheel(at, game.window().mapToGlobal(at), QPoint(), QPoint(0, (first >= level ? 120 : -120) * notches),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        // Each turn a while after the last one, as a hand turns it; the list takes turns that
-        // come at one and the same moment for one.
-        static quint64 stamp = 1000;
-        stamp += 1000;
-        wheel.setTimestamp(stamp);
-        QCoreApplication::sendEvent(&game.window(), &wheel);
-        // The list glides after a turn of the wheel: look once it has stopped.
-        QTest::qWait(30);
-        for (int i = 0; i < 100 && list->property("moving").toBool(); ++i)
-            QTest::qWait(20);
-    }
-    QVERIFY2(inView(), qPrintable(entry + u" never turned into view"_s));
+    QVERIFY2(game.turnLevelListTo(level), qPrintable(u"levelEntry%1 never turned into view"_s.arg(level)));
     game.openListedLevel(level, play);
 }
 

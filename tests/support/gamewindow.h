@@ -156,6 +156,41 @@ public:
         QTRY_COMPARE(view().screens()->visibleNames(), QStringList{QStringLiteral("gameplay")});
     }
 
+    // Turns the level list with the mouse wheel over its middle until the level's row is in
+    // view (a far level is a long way for the list's arrow): big turns while far, one notch at a
+    // time near it. False when the row never came into view.
+    bool turnLevelListTo(int index)
+    {
+        const QString entry = QStringLiteral("levelEntry%1").arg(index);
+        QQuickItem *list = item(QStringLiteral("levelListView"));
+        if (!list)
+            return false;
+        const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        for (int turn = 0; turn < 400 && !inListView(entry); ++turn) {
+            // Which way: the level numbers of the rows in view now.
+            int first = INT_MAX;
+            for (QQuickItem *row : list->property("contentItem").value<QQuickItem *>()->childItems()) {
+                if (row->objectName().startsWith(QStringLiteral("levelEntry")) && row->isVisible()
+                    && shown.intersects(row->mapRectToScene(QRectF(0, 0, row->width(), row->height()))))
+                    first = qMin(first, row->objectName().mid(10).toInt());
+            }
+            const QPointF at = shown.center();
+            const int notches = first == INT_MAX ? 1 : qBound(1, qAbs(index - first) / 6, 10);
+            QWheelEvent wheel(at, m_window->mapToGlobal(at), QPoint(), QPoint(0, (first >= index ? 120 : -120) * notches),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            // Each turn a while after the last one, as a hand turns it: the list takes turns that
+            // come at one and the same moment for one.
+            m_wheelStamp += 1000;
+            wheel.setTimestamp(m_wheelStamp);
+            QCoreApplication::sendEvent(m_window, &wheel);
+            // The list glides after a turn of the wheel: look once it has stopped.
+            QTest::qWait(30);
+            for (int i = 0; i < 100 && list->property("moving").toBool(); ++i)
+                QTest::qWait(20);
+        }
+        return inListView(entry);
+    }
+
     QString shot(const QString &name)
     {
         QTest::qWait(200); // let the pictures and the slides settle
@@ -217,4 +252,5 @@ private:
     QQuickWindow *m_window = nullptr;
     plunio::CompositionRoot *m_root = nullptr;
     plunio::ManualScheduler *m_clock = nullptr;
+    quint64 m_wheelStamp = 1000;
 };

@@ -149,33 +149,7 @@ void TestTutorialPlay::openLesson(int level)
     // in view, its row and its Go, the loading screen, and the help's Play.
     QVERIFY(m_game->press(u"btnStart"_s));
     const QString entry = u"levelEntry%1"_s.arg(level);
-    QQuickItem *list = m_game->item(u"levelListView"_s);
-    QVERIFY(list);
-    const auto inView = [&] {
-        QQuickItem *row = test::lastVisibleItem(list, entry);
-        return row && sceneRect(*list).contains(row->mapToScene(QPointF(row->width() / 2, row->height() / 2)));
-    };
-    for (int turn = 0; turn < 400 && !inView(); ++turn) {
-        // Which way: the level numbers of the rows in view now.
-        int first = INT_MAX;
-        for (QQuickItem *row : list->property("contentItem").value<QQuickItem *>()->childItems()) {
-            if (row->objectName().startsWith(u"levelEntry"_s) && row->isVisible()
-                && sceneRect(*list).intersects(sceneRect(*row)))
-                first = qMin(first, row->objectName().mid(10).toInt());
-        }
-        const QPointF at = sceneRect(*list).center();
-        // A long way in big turns, the last rows one notch at a time.
-        const int notches = first == INT_MAX ? 1 : qBound(1, qAbs(level - first) / 6, 10);
-        QWheelEvent wheel(at, m_game->window().mapToGlobal(at), QPoint(),
-                          QPoint(0, (first >= level ? 120 : -120) * notches),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&m_game->window(), &wheel);
-        // The list glides after a turn of the wheel: look once it has stopped.
-        QTest::qWait(30);
-        for (int i = 0; i < 100 && list->property("moving").toBool(); ++i)
-            QTest::qWait(20);
-    }
-    QVERIFY2(inView(), qPrintable(entry + u" never turned into view"_s));
+    QVERIFY2(m_game->turnLevelListTo(level), qPrintable(entry + u" never turned into view"_s));
     QVERIFY(m_game->press(entry, {}, 0.1));
     QVERIFY(m_game->press(u"btnGo%1"_s.arg(level)));
     m_game->advance(LoadingSequence::kFirstStepMs);
