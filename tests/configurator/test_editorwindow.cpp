@@ -777,6 +777,9 @@ void TestEditorWindow::theEditorReadsInEitherLanguageInASmallWindow()
     QVERIFY(!fields.isEmpty() && !modifiers.isEmpty() && !items.isEmpty());
     QVERIFY2(fields.right() <= modifiers.left() && modifiers.right() <= items.left(),
              qPrintable(u"the palette titles overlap"_s));
+    // A long title breaks where its word allows, with the hyphen drawn.
+    const QString modifiersTitle = game().item(u"paletteTitleMODIFICATORS"_s)->property("text").toString();
+    QVERIFY2(modifiersTitle.contains(u"-\n"_s), qPrintable(modifiersTitle));
     QCOMPARE(game().item(u"settingsBatteryOn"_s)->property("text").toString(), on);
 
     // A teleport's dialog: its texts in the language, its panel and buttons inside the window.

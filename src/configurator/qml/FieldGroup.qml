@@ -26,13 +26,21 @@ Item {
         width: parent.width
         // Room for the lines the palettes give their titles.
         height: Math.ceil(group.titleLines * font.pixelSize * 1.3)
-        text: group.title
-        // A title wider than its palette breaks at its break points (or anywhere) and, if
-        // still too wide, shrinks.
+        // A title wider than its palette breaks where its text allows a hyphen (a soft hyphen),
+        // with the hyphen drawn, else at a word boundary (or anywhere) and, if still too wide,
+        // shrinks. The layout would break at a soft hyphen without drawing one.
+        text: titleWidth.advanceWidth > width && group.title.indexOf("\u00AD") >= 0
+              ? group.title.replace("\u00AD", "-\n") : group.title
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         fontSizeMode: Text.Fit
         minimumPixelSize: 8
         isActive: true
+    }
+
+    TextMetrics {
+        id: titleWidth
+        font: header.font
+        text: group.title
     }
 
     ListView {
