@@ -8,7 +8,10 @@ namespace plunio {
 
 // The loading screen's run: shown for a level, it lets the switcher load the level at its first
 // progress step (`ready`, once per showing) and close it two seconds after the showing
-// (`close`). Time comes from the scheduler; the view only animates its bar towards `target`.
+// (`close`). Time comes from the scheduler, which also moves the bar: `position` runs to 1 over
+// the two seconds with an out-cubic easing, in steps of kStepMs, and the view draws it as it is.
+// Each step costs a whole frame of the window, which a software renderer draws at full size:
+// thirty steps a second look as smooth as the display's sixty on a bar, at half the frames.
 class LoadingSequence : public QObject
 {
     Q_OBJECT
@@ -20,16 +23,14 @@ class LoadingSequence : public QObject
     Q_PROPERTY(bool started READ started NOTIFY startedChanged)
     // Where the bar is heading: 1 while the screen runs, 0 once it has closed.
     Q_PROPERTY(double target READ target NOTIFY targetChanged)
-    // Whether the bar glides to `target`: true for the run up to 1; false for the return to 0,
-    // which comes as the screen closes and is never seen, so the bar jumps instead of drawing
-    // two seconds of frames behind the next screen. Changes before `target` does.
-    Q_PROPERTY(bool gliding READ gliding NOTIFY glidingChanged)
-    // Length of one run of the bar (ms).
-    Q_PROPERTY(int duration READ duration CONSTANT)
+    // Where the bar stands now (0..1). The return to 0 comes as the screen closes and is never
+    // seen, so it is one jump rather than two seconds of frames behind the next screen.
+    Q_PROPERTY(double position READ position NOTIFY positionChanged)
 public:
     static constexpr int kDurationMs = 2000;
-    // The bar's first animation step after a showing.
+    // The bar's first animation step after a showing, and the time between two steps.
     static constexpr int kFirstStepMs = 16;
+    static constexpr int kStepMs = 33;
 
     explicit LoadingSequence(Scheduler &scheduler, QObject *parent = nullptr);
     ~LoadingSequence() override;
@@ -38,8 +39,7 @@ public:
     bool levelHelp() const { return m_levelHelp; }
     bool started() const { return m_started; }
     double target() const { return m_target; }
-    bool gliding() const { return m_target > 0; }
-    int duration() const { return kDurationMs; }
+    double position() const { return m_position; }
     bool isRunning() const { return m_closeTimer != 0; }
 
     // Starts a run for the level; a showing during a run starts its two seconds again.
@@ -48,21 +48,29 @@ public:
 signals:
     void shown();
     void startedChanged();
-    void glidingChanged();
     void targetChanged();
+    void positionChanged();
     void ready();
     void close();
 
 private:
     void setTarget(double target);
+    void setPosition(double position);
+    // Moves the bar to where the easing puts it now and sets the next step.
+    void step();
 
     Scheduler &m_scheduler;
     int m_levelIndex = 0;
     bool m_levelHelp = false;
     bool m_started = false;
     double m_target = 0;
+    double m_position = 0;
+    // Where the bar stood when the run started, and when it started.
+    double m_from = 0;
+    qint64 m_runStart = 0;
     Scheduler::Handle m_readyTimer = 0;
     Scheduler::Handle m_closeTimer = 0;
+    Scheduler::Handle m_stepTimer = 0;
 };
 
 } // namespace plunio

@@ -45,6 +45,13 @@ constexpr int settledMs = 1000;
 // A window is quiet once this long has passed without a frame.
 constexpr int quietMs = 300;
 
+double monotonicSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
 qint64 cpuNs()
 {
     timespec t{};
@@ -129,8 +136,21 @@ private:
                 ++shown;
             }
         }
-        std::fprintf(stderr, "frame at %lld ms (%lld items)\n", static_cast<long long>(m_clock.elapsed()),
-                     static_cast<long long>(now.size()));
+        QHash<QString, int> shownPerScreen; // the visible items under each child of the root's view
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            if (!it.value().visible)
+                continue;
+            QQuickItem *top = it.key();
+            while (top->parentItem() && top->parentItem()->objectName() != u"viewRoot")
+                top = top->parentItem();
+            if (top->parentItem())
+                ++shownPerScreen[top->objectName().isEmpty() ? QString::fromLatin1(top->metaObject()->className()) : top->objectName()];
+        }
+        QStringList drawn;
+        for (auto it = shownPerScreen.cbegin(); it != shownPerScreen.cend(); ++it)
+            drawn << u"%1 %2"_s.arg(it.key()).arg(it.value());
+        std::fprintf(stderr, "frame at %lld ms (%lld items; shown: %s)\n", static_cast<long long>(m_clock.elapsed()),
+                     static_cast<long long>(now.size()), qPrintable(drawn.join(u", "_s)));
         m_looks = now;
     }
 
@@ -158,7 +178,7 @@ public:
         const qint64 start = m_frames.now();
         const qint64 cpuStart = cpuNs();
         if (!qEnvironmentVariableIsEmpty("PLUNIO_FRAMES_WHY"))
-            std::fprintf(stderr, "press for %s\n", qPrintable(what));
+            std::fprintf(stderr, "press for %s at monotonic %.6f\n", qPrintable(what), monotonicSeconds());
         if (target != m_window.contentItem()) {
             const QPoint at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
             QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier, at);

@@ -179,9 +179,10 @@ void TestScreens::startToALevelAndBackToTheMenu()
     QVERIFY(visible().contains(u"loading"_s));
     advance(LoadingSequence::kFirstStepMs);
     QVERIFY2(root->game().levelUrl().endsWith(u"basic-0.json"_s), qPrintable(root->game().levelUrl()));
-    QTest::qWait(700);
+    // Half way through its run the bar stands at seven eighths.
+    advance(LoadingSequence::kDurationMs / 2 - LoadingSequence::kFirstStepMs);
     shot(u"screen-loading"_s);
-    advance(LoadingSequence::kDurationMs);
+    advance(LoadingSequence::kDurationMs / 2);
     QCOMPARE(visible(), (QStringList{u"gameplay"_s, u"levelHelp"_s}));
     // The first help page shows the board picture taken from the live board.
     QTRY_VERIFY(!view().boardImageUrl().isEmpty());

@@ -22,6 +22,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -338,12 +339,9 @@ void TestSwitcher::loadingScreenOnTheClock()
     QList<qint64> closedAt;
     connect(&loading, &LoadingSequence::ready, [&] { readyFor << loading.levelIndex(); });
     connect(&loading, &LoadingSequence::close, [&] { closedAt << clock.now(); });
-    // What the bar has been told, as it is notified, each time its target moves: whether it
-    // glides there.
-    bool barGlides = loading.gliding();
-    QList<bool> glidesTo;
-    connect(&loading, &LoadingSequence::glidingChanged, [&] { barGlides = loading.gliding(); });
-    connect(&loading, &LoadingSequence::targetChanged, [&] { glidesTo << barGlides; });
+    // Where the bar is drawn, and when.
+    QList<std::pair<qint64, double>> steps;
+    connect(&loading, &LoadingSequence::positionChanged, [&] { steps.append({clock.now(), loading.position()}); });
 
     loading.show(4, true);
     QVERIFY2(readyFor.isEmpty(), "ready comes after show has returned");
@@ -351,6 +349,16 @@ void TestSwitcher::loadingScreenOnTheClock()
     QCOMPARE(readyFor, QList<int>{4});
     QCOMPARE(loading.target(), 1.0);
     clock.advance(1000);
+    // The bar moves in steps of kStepMs, eased out: quick at first, slowing down, never back.
+    QCOMPARE(steps.first().first, qint64(LoadingSequence::kFirstStepMs));
+    for (int i = 1; i < steps.size(); ++i) {
+        QCOMPARE(steps.at(i).first - steps.at(i - 1).first, qint64(LoadingSequence::kStepMs));
+        QVERIFY(steps.at(i).second > steps.at(i - 1).second);
+    }
+    QCOMPARE(steps.size(), 1 + (1016 - LoadingSequence::kFirstStepMs) / LoadingSequence::kStepMs);
+    const double atOneSecond = loading.position();
+    QVERIFY2(qAbs(atOneSecond - (1 - std::pow(1 - steps.last().first / 2000.0, 3))) < 1e-9, "out-cubic over two seconds");
+    steps.clear();
     // A second showing restarts the two seconds and is ready again, for its own level.
     loading.show(5, true);
     clock.advance(1900);
@@ -359,8 +367,14 @@ void TestSwitcher::loadingScreenOnTheClock()
     clock.advance(2000);
     QCOMPARE(closedAt, QList<qint64>{1016 + 2000});
     QCOMPARE(loading.target(), 0.0);
-    // The bar runs up to 1 and jumps back to 0 as the screen closes: the return is never seen.
-    QCOMPARE(glidesTo, (QList<bool>{true, false}));
+    // The second run starts where the first stood and nears 1; the return to 0 is one jump as
+    // the screen closes, never seen, and then no step follows.
+    QVERIFY(steps.first().second > atOneSecond);
+    QVERIFY(steps.at(steps.size() - 2).second > 0.999);
+    QCOMPARE(steps.last(), (std::pair<qint64, double>{1016 + 2000, 0.0}));
+    QCOMPARE(loading.position(), 0.0);
+    clock.advance(1000);
+    QCOMPARE(steps.last().first, qint64(1016 + 2000));
     QCOMPARE(readyFor.size(), 2);
 }
 

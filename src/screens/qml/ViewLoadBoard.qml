@@ -43,9 +43,9 @@ View {
                 height: 17 * loadingView.vf
                 from: 0
                 to: 1
-                gliding: loadingView.sequence.gliding
-                value: loadingView.sequence.target
-                loadingDuration: loadingView.sequence.duration
+                // The sequence moves the bar step by step itself.
+                gliding: false
+                value: loadingView.sequence.position
                 frontBarItem.color: "#FFA01C"
                 backBarBackground.color: "#192F15"
             }
