@@ -126,10 +126,10 @@ View {
         onBtnCloseClicked: viewGameplay.closeClicked()
         onBtnEditorClicked: viewGameplay.editorClicked()
         onBtnPlayClicked: viewGameplay.editorBtnPlayLevelClicked()
-        onBtnNewLevelClicked: initBoardDialog.open()
-        onBtnOpenLevelClicked: levelFileDialogs.openLevel()
-        onBtnSaveLevelClicked: levelFileDialogs.saveLevel()
-        onBtnSaveAsLevelClicked: levelFileDialogs.saveLevelAs()
+        onBtnNewLevelClicked: editorDialogs.item.initBoard.open()
+        onBtnOpenLevelClicked: editorDialogs.item.files.openLevel()
+        onBtnSaveLevelClicked: editorDialogs.item.files.saveLevel()
+        onBtnSaveAsLevelClicked: editorDialogs.item.files.saveLevelAs()
         isLevelChooseAvailable: viewGameplay.isLevelChooseAvailable
         isLevelChooseOpened: viewGameplay.isLevelChooseOpened
         onShowLevelChooseView: viewGameplay.showLevelChooseView()
@@ -453,23 +453,32 @@ View {
         tutorialFrame: viewGameplay.tutorialFrame
     }
 
-    // The level editor's new-board dialog and its files; a new board clears the palette and
-    // the inventories.
-    InitBoardDialog {
-        id: initBoardDialog
-    }
-    ConfiguratorDialogs {
-        id: dialogsController
+    // The level editor's dialogs: the new board, the fields' settings, the light switch and
+    // the files. Made when the editor first shows (its top bar, which opens them, shows only
+    // there); a played level never needs them.
+    Loader {
+        id: editorDialogs
         anchors.fill: parent
-    }
-    // Picks the cells of a light switch; no palette entry of this edition asks for it.
-    AddLightSwitchPopup {
-        id: addLightSwitchPopup
-        anchors.fill: parent
-    }
-    LevelFileDialogs {
-        id: levelFileDialogs
-        tr: viewGameplay.tr
+        active: viewGameplay.core.editorShown
+        sourceComponent: Item {
+            property alias initBoard: initBoardDialog
+            property alias files: levelFileDialogs
+
+            InitBoardDialog {
+                id: initBoardDialog
+            }
+            ConfiguratorDialogs {
+                anchors.fill: parent
+            }
+            // Picks the cells of a light switch; no palette entry of this edition asks for it.
+            AddLightSwitchPopup {
+                anchors.fill: parent
+            }
+            LevelFileDialogs {
+                id: levelFileDialogs
+                tr: viewGameplay.tr
+            }
+        }
     }
     Connections {
         target: levelEditor
