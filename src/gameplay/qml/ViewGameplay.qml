@@ -299,8 +299,9 @@ View {
             }
         }
 
-        // The level editor's settings, right of the board and clear of the step-limit setter.
-        LevelSettingsPanel {
+        // The level editor's settings, right of the board and clear of the step-limit setter,
+        // made when the editor first shows.
+        Loader {
             readonly property real setterBottom: stepCounterInfo.y + stepCounterInfo.rowHeight + zr_style.spacing
                                                  - containerPlayground.y
             x: containerPlayground.boardRect.x + containerPlayground.boardRect.width + 2 * zr_style.spacing
@@ -308,7 +309,10 @@ View {
             width: Math.max(0, containerPlayground.width - x - zr_style.spacing)
             height: Math.max(0, containerPlayground.height - y)
             visible: viewGameplay.state === "STATE_EDITOR"
-            tr: viewGameplay.tr
+            active: viewGameplay.core.editorShown
+            sourceComponent: LevelSettingsPanel {
+                tr: viewGameplay.tr
+            }
         }
 
         // Each panel shows the board panel's hero of its id once there is one.
