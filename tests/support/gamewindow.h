@@ -211,10 +211,10 @@ public:
 private:
     void start(const GameStart &how)
     {
-        // A script error or a value a binding could not take, in one of the game's own files,
-        // fails the test instead of scrolling past in the log.
+        // A script error, a value a binding could not take or a binding loop, in one of the
+        // game's own files, fails the test instead of scrolling past in the log.
         QTest::failOnWarning(QRegularExpression(QStringLiteral(
-            "^qrc:/plunioapp/.*\\.qml:\\d+.*(Error|Unable to assign|Cannot assign|is not a function|is not defined)")));
+            "^qrc:/plunioapp/.*\\.qml:\\d+.*(Error|Unable to assign|Cannot assign|is not a function|is not defined|Binding loop detected)")));
         plunio::test::prepareEngine(*m_engine, how.dataFolder);
         m_root = plunio::test::sharedObjects(*m_engine);
         m_clock = plunio::test::manualScheduler(*m_engine);

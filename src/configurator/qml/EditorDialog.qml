@@ -33,6 +33,12 @@ Dialog {
     margins: 24 * vf
     padding: 24 * vf
     topPadding: title === "" ? 32 * vf : 12 * vf
+    // As wide as its widest part, the title measured on its own: the header's own implicit width
+    // moves as its elided text is laid out at each new width, which fed back into this one.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding,
+                            title === "" ? 0 : titleWidth.advanceWidth + 48 * vf,
+                            implicitFooterWidth)
     width: Math.min(implicitWidth, roomWidth)
     height: Math.min(implicitHeight, roomHeight)
     modal: true
@@ -51,7 +57,14 @@ Dialog {
         radius: zr_style.radius
     }
 
+    TextMetrics {
+        id: titleWidth
+        font: dialogHeader.font
+        text: dialog.title
+    }
+
     header: Header1 {
+        id: dialogHeader
         visible: dialog.title !== ""
         topPadding: 24 * dialog.vf
         leftPadding: 24 * dialog.vf
