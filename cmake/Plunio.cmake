@@ -117,6 +117,20 @@ function(plunio_core_library name)
   set_property(GLOBAL APPEND PROPERTY PLUNIO_CORE_LIBS plunio_${name})
 endfunction()
 
+# How many compiled QML documents share one file (see plunio_qml_module).
+set(PLUNIO_QML_UNITY_BATCH 16)
+
+# Keeps every source of a QML module's target but its documents' compiled units out of its
+# unity batches. Runs when the module's folder has been read, after every source is added.
+function(_plunio_batch_only_compiled_qml target)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "/\\.rcc/qmlcache/${target}_.*_(qml|js|mjs)\\.cpp$")
+      set_property(SOURCE ${source} PROPERTY SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 function(plunio_qml_module name)
   cmake_parse_arguments(A "" "URI" "QML_FILES;SOURCES;RESOURCES;DEPENDS;LIBS" ${ARGN})
   set(target plunio_${name}_qml)
@@ -145,6 +159,13 @@ function(plunio_qml_module name)
   if(NOT PLUNIO_QML_TO_CPP)
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
   endif()
+  # Each document's compiled unit is a file of its own that includes Qt's QML headers for a
+  # table of bytes: compiled in batches, the module reads those headers a few times, not once
+  # per document (each unit lives in a namespace named after its document, so they never
+  # clash). The module's other sources, its resources and glue are compiled alone, as usual.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+    UNITY_BUILD_BATCH_SIZE ${PLUNIO_QML_UNITY_BATCH})
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _plunio_batch_only_compiled_qml ${target})")
   plunio_use_pch(${target} qml)
   set_property(GLOBAL APPEND PROPERTY PLUNIO_QML_PLUGINS ${target}plugin)
   set_property(GLOBAL APPEND PROPERTY PLUNIO_QML_PLUGIN_CLASSES ${plugin_class}Plugin)
