@@ -212,6 +212,14 @@ function(plunio_finalize)
   endif()
 endfunction()
 
+# ctest's order. It starts the tests of highest COST first, and once it has run them it takes
+# their measured times instead, which a fresh clone does not have. The real-window tests hold one
+# lock and so run one after another, about a third of the suite's time: they come first, so the
+# next one starts whenever the lock is free and the tests that may run beside them fill the other
+# cores (a test that takes long gets COST ${PLUNIO_WINDOW_TEST_COST} plus its seconds; the scenario
+# entries, which need no lock, their seconds; every other test keeps the order it is declared in).
+set(PLUNIO_WINDOW_TEST_COST 1000)
+
 function(_plunio_register_test name target)
   cmake_parse_arguments(A "XVFB" "" "ARGS" ${ARGN})
   plunio_isolate_tests()
@@ -224,7 +232,7 @@ function(_plunio_register_test name target)
     # windows and timing never compete with another's.
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
       "QT_QPA_PLATFORM=xcb;PLUNIO_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots"
-      RESOURCE_LOCK xvfb)
+      RESOURCE_LOCK xvfb COST ${PLUNIO_WINDOW_TEST_COST})
   else()
     add_test(NAME ${name} COMMAND ${target} ${A_ARGS})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
