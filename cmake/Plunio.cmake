@@ -117,6 +117,20 @@ function(plunio_core_library name)
   set_property(GLOBAL APPEND PROPERTY PLUNIO_CORE_LIBS plunio_${name})
 endfunction()
 
+# How many compiled QML documents share one file (see plunio_qml_module).
+set(PLUNIO_QML_UNITY_BATCH 16)
+
+# Keeps every source of a QML module's target but its documents' compiled units out of its
+# unity batches. Runs when the module's folder has been read, after every source is added.
+function(_plunio_batch_only_compiled_qml target)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "/\\.rcc/qmlcache/${target}_.*_(qml|js|mjs)\\.cpp$")
+      set_property(SOURCE ${source} PROPERTY SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 function(plunio_qml_module name)
   cmake_parse_arguments(A "" "URI" "QML_FILES;SOURCES;RESOURCES;DEPENDS;LIBS" ${ARGN})
   set(target plunio_${name}_qml)
@@ -145,6 +159,13 @@ function(plunio_qml_module name)
   if(NOT PLUNIO_QML_TO_CPP)
     set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
   endif()
+  # Each document's compiled unit is a file of its own that includes Qt's QML headers for a
+  # table of bytes: compiled in batches, the module reads those headers a few times, not once
+  # per document (each unit lives in a namespace named after its document, so they never
+  # clash). The module's other sources, its resources and glue are compiled alone, as usual.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+    UNITY_BUILD_BATCH_SIZE ${PLUNIO_QML_UNITY_BATCH})
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _plunio_batch_only_compiled_qml ${target})")
   plunio_use_pch(${target} qml)
   set_property(GLOBAL APPEND PROPERTY PLUNIO_QML_PLUGINS ${target}plugin)
   set_property(GLOBAL APPEND PROPERTY PLUNIO_QML_PLUGIN_CLASSES ${plugin_class}Plugin)
@@ -191,6 +212,14 @@ function(plunio_finalize)
   endif()
 endfunction()
 
+# ctest's order. It starts the tests of highest COST first, and once it has run them it takes
+# their measured times instead, which a fresh clone does not have. The real-window tests hold one
+# lock and so run one after another, about a third of the suite's time: they come first, so the
+# next one starts whenever the lock is free and the tests that may run beside them fill the other
+# cores (a test that takes long gets COST ${PLUNIO_WINDOW_TEST_COST} plus its seconds; the scenario
+# entries, which need no lock, their seconds; every other test keeps the order it is declared in).
+set(PLUNIO_WINDOW_TEST_COST 1000)
+
 function(_plunio_register_test name target)
   cmake_parse_arguments(A "XVFB" "" "ARGS" ${ARGN})
   plunio_isolate_tests()
@@ -203,7 +232,7 @@ function(_plunio_register_test name target)
     # windows and timing never compete with another's.
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
       "QT_QPA_PLATFORM=xcb;PLUNIO_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots"
-      RESOURCE_LOCK xvfb)
+      RESOURCE_LOCK xvfb COST ${PLUNIO_WINDOW_TEST_COST})
   else()
     add_test(NAME ${name} COMMAND ${target} ${A_ARGS})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
@@ -266,4 +295,52 @@ function(_plunio_isolate_folder)
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION
       "XDG_CONFIG_HOME=set:${home}/config" "XDG_DATA_HOME=set:${home}/data" "XDG_CACHE_HOME=set:${home}/cache")
   endforeach()
+endfunction()
+
+# plunio_full_debug_info(<folder>)
+# Gives the sources of that folder (the game's own, not generated ones) full debug information
+# (-g) in every target made under it, while the rest of the build has line tables only (see
+# PLUNIO_FULL_DEBUG_INFO in the top CMakeLists.txt). Called once every subsystem is declared.
+function(plunio_full_debug_info folder)
+  if(PLUNIO_FULL_DEBUG_INFO)
+    return()
+  endif()
+  set(full "$<$<CONFIG:Debug,RelWithDebInfo>:-g>")
+  get_property(dirs DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    string(FIND "${dir}/" "${folder}/" at)
+    if(NOT at EQUAL 0)
+      continue()
+    endif()
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(NOT type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|STATIC_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+        continue()
+      endif()
+      get_target_property(source_dir ${target} SOURCE_DIR)
+      get_target_property(sources ${target} SOURCES)
+      set(own "")
+      foreach(source IN LISTS sources)
+        if(source MATCHES "\\$<" OR NOT source MATCHES "\\.cpp$")
+          continue()
+        endif()
+        get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
+        string(FIND "${path}" "${folder}/" at)
+        if(at EQUAL 0)
+          list(APPEND own ${path})
+        endif()
+      endforeach()
+      foreach(path IN LISTS own)
+        # A source that several targets of a folder share is given the option once.
+        get_property(options SOURCE ${path} TARGET_DIRECTORY ${target} PROPERTY COMPILE_OPTIONS)
+        if(NOT "${full}" IN_LIST options)
+          set_property(SOURCE ${path} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS "${full}")
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
 endfunction()
