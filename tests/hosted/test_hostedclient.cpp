@@ -53,11 +53,14 @@ struct TestHost {
         QObject::connect(&server, &QWebSocketServer::newConnection, &server, [this] {
             peer = server.nextPendingConnection();
             ++connections;
+            // What a client says is read per connection: a request of the last one must not
+            // pass for the answer of this one.
+            frames.clear();
             QObject::connect(peer, &QWebSocket::textMessageReceived, &server, [this](const QString &f) { frames << f; });
         });
     }
     void send(const QString &frame) { peer->sendTextMessage(frame); }
-    // The last frame of that type the client sent.
+    // The last frame of that type the client sent on its current connection.
     QJsonObject last(const QString &type) const
     {
         for (qsizetype i = frames.size() - 1; i >= 0; --i) {
