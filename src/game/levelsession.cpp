@@ -247,6 +247,10 @@ bool Game::loadInto(const QString &url, const QJsonObject *document, int levelIn
     m_loadError.clear();
     m_levelUrl = url;
     m_lastOutcome.clear();
+    // The repair button of a failed run belongs to its level: left shown, it would keep Play of
+    // the next level refused. A retry keeps it until it is pressed.
+    if (!restartLvl)
+        m_parts.navigation.dropRepairCodeButton();
     m_parts.navigation.setLevelIndex(levelIndex);
     if (m_levelIndex != levelIndex) {
         m_levelIndex = levelIndex;

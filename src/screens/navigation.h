@@ -33,6 +33,9 @@ public:
     virtual void reloadLevel() = 0;
     // Shows the mode bar's repair button; the promise resolves when the child presses it.
     virtual Promise showRepairCodeButton() = 0;
+    // Hides the repair button unpressed (its promise never resolves): another level opens, and
+    // a failed run of the last one is nothing to mend in it.
+    virtual void dropRepairCodeButton() {}
     virtual void showMainMenu() = 0;
     virtual void showLevelList() = 0;
     // The loading screen for a level, with its help pages when `help`.

@@ -38,6 +38,15 @@ Promise ViewRootNavigation::showRepairCodeButton()
     return *m_repair;
 }
 
+void ViewRootNavigation::dropRepairCodeButton()
+{
+    if (!m_repair)
+        return;
+    m_repair.reset();
+    m_view.setRepairBarVisible(false);
+    emit repairButtonVisibleChanged();
+}
+
 void ViewRootNavigation::repairCodePressed()
 {
     if (!m_repair)

@@ -34,6 +34,7 @@ public:
     bool isEditMode() const override;
     void reloadLevel() override;
     Promise showRepairCodeButton() override;
+    void dropRepairCodeButton() override;
     void showMainMenu() override;
     void showLevelList() override;
     void showLoading(int levelIndex, bool help) override;

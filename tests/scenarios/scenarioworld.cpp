@@ -6,6 +6,7 @@
 #include "characters/boardpanel.h"
 #include "characters/hero.h"
 #include "dialogs/gamedialogs.h"
+#include "dialogs/rundialog.h"
 #include "editor/editorcontroller.h"
 #include "engine/heros.h"
 #include "engine/queueengine.h"
@@ -83,6 +84,7 @@ QString World::watchDialogs()
         auto *dialog = m_window->findChild<QQuickItem *>(name);
         if (!dialog)
             return u"the dialog %1 is not on the screen"_s.arg(name);
+        m_dialogs.append({name, dialog});
         m_watches << QObject::connect(dialog, &QQuickItem::visibleChanged, dialog, [this, dialog, name] {
             if (dialog->isVisible())
                 m_opened << name;
@@ -91,8 +93,21 @@ QString World::watchDialogs()
     return {};
 }
 
+QStringList World::visibleDialogs() const
+{
+    QStringList shown;
+    for (const auto &[name, dialog] : m_dialogs) {
+        if (dialog->isVisible())
+            shown << name;
+    }
+    return shown;
+}
+
 QString World::load(const Row &row)
 {
+    // Nothing of an earlier row may stand in this one's way.
+    if (const QStringList open = visibleDialogs(); !open.isEmpty())
+        return u"a dialog is open before the level is loaded: %1"_s.arg(open.join(u", "_s));
     Game &game = m_root->game();
     if (row.host) {
         // The host replays the level's program as given: both heroes' programs in one document
@@ -122,6 +137,58 @@ QString World::load(const Row &row)
     m_root->viewRoot().showLevelGameplay();
     m_clock->runDeferred();
     return {};
+}
+
+QString World::replay(const Row &row)
+{
+    const QString notLoaded = load(row);
+    if (!notLoaded.isEmpty())
+        return notLoaded;
+    const QString notPlayed = pressPlay();
+    if (!notPlayed.isEmpty())
+        return notPlayed + u'\n' + describeRun();
+    const QString opened = awaitDialog(row.waitMs);
+    if (opened.isEmpty()) {
+        const QString why = gameTime() >= row.waitMs ? u"no dialog opened within %1 ms of game time"_s.arg(row.waitMs)
+                                                     : u"the run stopped and no dialog opened"_s;
+        return u"expected %1, but %2\n"_s.arg(row.dialog, why) + describeRun();
+    }
+    if (opened != row.dialog)
+        return u"expected %1, but the run ended in %2\n"_s.arg(row.dialog, opened) + describeRun();
+    if (!dialogVisible(row.dialog))
+        return row.dialog + u" opened and closed again\n"_s + describeRun();
+    return {};
+}
+
+QString World::leaveLevel()
+{
+    GameDialogs &dialogs = m_root->gameDialogs();
+    for (const QString &name : visibleDialogs()) {
+        RunDialog *dialog = dialogs.runDialog(name);
+        if (!dialog)
+            continue;
+        // The dialog's own button, as its frame presses it: the main menu where it offers one
+        // (the win, ghost-win and draw dialogs), else its one answer (back to the program).
+        const QStringList offered = dialog->buttons();
+        const QString answer = offered.contains(u"menu"_s) ? u"menu"_s : offered.value(offered.indexOf(u"close"_s) + 1);
+        dialog->press(answer);
+        m_clock->runDeferred();
+    }
+    // Out of the level to the main menu, as the exit confirmation's Quit leaves it, and the
+    // progress of this world forgotten, as the level list's reset forgets it: the programs a
+    // row left under its level's row do not reach a later row of the same row number.
+    ViewRoot &view = m_root->viewRoot();
+    view.resetToMainMenu();
+    view.resetProgress();
+    m_clock->runDeferred();
+    QStringList left;
+    if (const QStringList open = visibleDialogs(); !open.isEmpty())
+        left << u"dialogs still open: %1"_s.arg(open.join(u", "_s));
+    if (qobject_cast<StepRunner *>(m_root->object(u"runner"_s))->running())
+        left << u"the run goes on"_s;
+    if (const QStringList screens = view.screens()->visibleNames(); screens != QStringList{u"welcome"_s})
+        left << u"screens shown: %1"_s.arg(screens.join(u", "_s));
+    return left.join(u"; "_s);
 }
 
 QQuickItem *World::visibleItem(const QString &name) const
@@ -200,6 +267,41 @@ QString World::describeRun() const
         .arg(gameTime())
         .arg(m_opened.isEmpty() ? u"none"_s : m_opened.join(u", "_s), heroes.isEmpty() ? u"none"_s : heroes.join(u"; "_s),
              m_records.isEmpty() ? u"none"_s : m_records.mid(qMax(0, int(m_records.size()) - kReportedRecords)).join(u"\n    "_s));
+}
+
+World &Session::world(const QString &owner)
+{
+    // Each test function starts in a world of its own (the host rows set the host's role).
+    keepOnlyFor(owner);
+    if (!m_world) {
+        m_world = std::make_unique<World>();
+        m_owner = owner;
+        ++m_made;
+    }
+    m_inRow = true;
+    return *m_world;
+}
+
+QString Session::rowEnded(bool failed)
+{
+    m_inRow = false;
+    if (!m_world)
+        return {};
+    if (failed || !m_world->error().isEmpty()) {
+        discard();
+        return {};
+    }
+    const QString left = m_world->leaveLevel();
+    if (!left.isEmpty())
+        discard();
+    return left;
+}
+
+void Session::discard()
+{
+    m_world.reset();
+    m_owner.clear();
+    m_inRow = false;
 }
 
 } // namespace scenario

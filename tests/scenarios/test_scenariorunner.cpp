@@ -1,8 +1,9 @@
-// Every shipped level and every scenario file replayed through the real gameplay screen: a
-// fresh game world per row in the game's own window, the level loaded, Play pressed with the
-// mouse, and the run must end in the dialog the row expects, before any other dialog. The Multi
-// rows replay the two-player fixtures and every shipped two-player level as its host plays it,
-// each ending in the dialog of its meant outcome.
+// Every shipped level and every scenario file replayed through the real gameplay screen: the
+// rows of one test function in one game world in the game's own window while they pass (a
+// failed row's world is thrown away and the next row gets a fresh one), each row's level loaded,
+// Play pressed with the mouse, and the run must end in the dialog the row expects, before any
+// other dialog. The Multi rows replay the two-player fixtures and every shipped two-player level
+// as its host plays it, each ending in the dialog of its meant outcome.
 //
 // PLUNIO_SCENARIO_SHARD=K/N keeps every N-th row starting at row K (1-based), so ctest can
 // spread one long case over several entries.
@@ -163,6 +164,12 @@ class ScenarioRunner : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    // A world kept for the rows of another test function is thrown away before this one's
+    // first row, so no two worlds are ever open at once.
+    void init() { m_session.keepOnlyFor(QString::fromLatin1(QTest::currentTestFunction())); }
+    // A row's world is brought back to a clean start, or thrown away when the row failed.
+    void cleanup();
+    void cleanupTestCase() { m_session.discard(); }
     void course1_data() { courseRows(0); }
     void course1() { replay(); }
     void course2_data() { courseRows(1); }
@@ -188,12 +195,16 @@ private slots:
     // The runner's own faults: each row fails at once, saying why.
     void faultsAreReportedAtOnce_data();
     void faultsAreReportedAtOnce();
+    // A world that played rows judges the next one as a fresh world does.
+    void reusedWorldJudgesAsAFreshOne();
 
 private:
     void courseRows(int course);
     void multiRow(const QString &file, const QString &name, const QString &dialog);
     void scenarioRows(const QString &dialog);
     void replay();
+
+    scenario::Session m_session;
 };
 
 void ScenarioRunner::initTestCase()
@@ -251,22 +262,18 @@ void ScenarioRunner::replay()
     QFETCH(QString, dialog);
     QFETCH(int, waitMs);
 
-    scenario::World world;
+    scenario::World &world = m_session.world(QString::fromLatin1(QTest::currentTestFunction()));
     QVERIFY2(world.error().isEmpty(), qPrintable(world.error()));
-    const QString notLoaded = world.load({source, levelIndex, referenceSolution, host, dialog, waitMs});
-    QVERIFY2(notLoaded.isEmpty(), qPrintable(notLoaded));
-    const QString notPlayed = world.pressPlay();
-    QVERIFY2(notPlayed.isEmpty(), qPrintable(notPlayed + u'\n' + world.describeRun()));
+    const QString failure = world.replay({source, levelIndex, referenceSolution, host, dialog, waitMs});
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
 
-    const QString opened = world.awaitDialog(waitMs);
-    if (opened.isEmpty()) {
-        const QString why = world.gameTime() >= waitMs ? u"no dialog opened within %1 ms of game time"_s.arg(waitMs)
-                                                       : u"the run stopped and no dialog opened"_s;
-        QFAIL(qPrintable(u"expected %1, but %2\n"_s.arg(dialog, why) + world.describeRun()));
-    }
-    if (opened != dialog)
-        QFAIL(qPrintable(u"expected %1, but the run ended in %2\n"_s.arg(dialog, opened) + world.describeRun()));
-    QVERIFY2(world.dialogVisible(dialog), qPrintable(dialog + u" opened and closed again\n"_s + world.describeRun()));
+void ScenarioRunner::cleanup()
+{
+    if (!m_session.inRow())
+        return;
+    const QString left = m_session.rowEnded(QTest::currentTestFailed());
+    QVERIFY2(left.isEmpty(), qPrintable(u"the level could not be left for the next row: "_s + left));
 }
 
 void ScenarioRunner::faultsAreReportedAtOnce_data()
@@ -301,6 +308,56 @@ void ScenarioRunner::faultsAreReportedAtOnce()
         QVERIFY2(world.gameTime() < kScenarioWaitMs / 10, qPrintable(world.describeRun()));
     }
     QVERIFY2(failure.contains(reason), qPrintable(failure));
+}
+
+void ScenarioRunner::reusedWorldJudgesAsAFreshOne()
+{
+    const scenario::Row win{kScenarioFolder + scenarioFiles(u"winPopup"_s).value(0).first, 0, false, false,
+                            u"winPopup"_s, kScenarioWaitMs};
+    // Ends in the error dialog.
+    const scenario::Row wrong{kScenarioFolder + u"field-actions/scenario-31.json"_s, 0, false, false, u"winPopup"_s,
+                              kScenarioWaitMs};
+    scenario::Row wrongAsExpected = wrong;
+    wrongAsExpected.dialog = u"errorPopup"_s;
+
+    // What a fresh world reports for the failing row.
+    QString freshReport;
+    {
+        scenario::World fresh;
+        QVERIFY2(fresh.error().isEmpty(), qPrintable(fresh.error()));
+        freshReport = fresh.replay(wrong);
+    }
+    QVERIFY2(freshReport.startsWith(u"expected winPopup, but the run ended in errorPopup\n"_s), qPrintable(freshReport));
+
+    scenario::Session session;
+    // A winning row, then the failing one in the same world: it fails as in a fresh world.
+    scenario::World *first = &session.world(u"rows"_s);
+    QVERIFY2(first->error().isEmpty(), qPrintable(first->error()));
+    QCOMPARE(first->replay(win), QString());
+    QCOMPARE(session.rowEnded(false), QString());
+    QCOMPARE(&session.world(u"rows"_s), first);
+    QCOMPARE(first->replay(wrong), freshReport);
+    // Its world is thrown away: the next row gets a fresh one, and wins.
+    QCOMPARE(session.rowEnded(true), QString());
+    QCOMPARE(session.world(u"rows"_s).replay(win), QString());
+    QCOMPARE(session.rowEnded(false), QString());
+    QCOMPARE(session.worldsMade(), 2);
+
+    // In one world, after the error dialog was answered, the winning row still wins, and the
+    // failing row after it still fails as in a fresh world.
+    scenario::World &kept = session.world(u"rows"_s);
+    QCOMPARE(kept.replay(wrongAsExpected), QString());
+    QCOMPARE(session.rowEnded(false), QString());
+    QCOMPARE(kept.replay(win), QString());
+    QCOMPARE(session.rowEnded(false), QString());
+    QCOMPARE(kept.replay(wrong), freshReport);
+    QCOMPARE(session.worldsMade(), 2);
+    // Another test function starts in a world of its own.
+    QCOMPARE(session.rowEnded(true), QString());
+    session.world(u"rows"_s);
+    QCOMPARE(session.rowEnded(false), QString());
+    session.world(u"other rows"_s);
+    QCOMPARE(session.worldsMade(), 4);
 }
 
 int main(int argc, char *argv[])

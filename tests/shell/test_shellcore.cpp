@@ -84,6 +84,7 @@ private slots:
     void screenRequestsReachTheirHandlers();
     void everySharedObjectIsPublishedOnce();
     void assembliesWireTheirObjects();
+    void aNewLevelOpensWithoutTheLastLevelsRepairButton();
     void settingsAndFoldersAreTheTestsOwn();
 };
 
@@ -506,6 +507,34 @@ void TestShellCore::assembliesWireTheirObjects()
     QCOMPARE(screen->modeBarState(), u"STATE_FUNCTIONS"_s);
     bar.setRepairVisible(true);
     QVERIFY(screen->playButton()->isRepairCodeVisible());
+}
+
+void TestShellCore::aNewLevelOpensWithoutTheLastLevelsRepairButton()
+{
+    // A failed run leaves the repair button shown; the child leaves the level without pressing
+    // it and opens another, whose Play it would keep refused.
+    ManualScheduler scheduler;
+    SilentSoundOutputFactory sounds;
+    CompositionRoot root(scheduler, &sounds);
+    Game &game = root.game();
+    auto *screen = qobject_cast<GameplayScreen *>(root.object(u"gameplayScreen"_s));
+    QVERIFY(screen);
+    const QString level = u"qrc:/plunioapp/data/local-app-desc/5e0c7a91b3d24f68a0e1c9b7d3f25a46/basic-%1.json"_s;
+    QVERIFY2(game.loadLevel(level.arg(1), 1), qPrintable(game.loadError()));
+    Promise repair = root.navigation().showRepairCodeButton();
+    QVERIFY(screen->playButton()->isRepairCodeVisible());
+    // A retry of the level keeps it until it is pressed.
+    QVERIFY(game.loadLevel(level.arg(1), 1, true));
+    QVERIFY(root.navigation().repairButtonVisible());
+
+    QVERIFY(game.loadLevel(level.arg(2), 2));
+    QVERIFY(!root.navigation().repairButtonVisible());
+    QVERIFY(!root.modeBar().repairVisible());
+    QVERIFY(!root.viewRoot().repairBarVisible());
+    QVERIFY2(!screen->playButton()->isRepairCodeVisible(), "Play of the new level waits for the old repair button");
+    // The old failure's retry never comes.
+    scheduler.runUntilIdle(1000);
+    QVERIFY(repair.isPending());
 }
 
 void TestShellCore::settingsAndFoldersAreTheTestsOwn()
