@@ -95,13 +95,16 @@ View {
                 color: "transparent"
                 clip: true
                 // Behind the board picture, the screens' darkened background (one decoded
-                // picture shared with them).
+                // picture shared with them). It is sized as the screens' Background sizes it and
+                // stretched as they stretch it: a picture is shared only under the same size and
+                // fill mode, and a second copy of a full-window texture is large.
                 Image {
                     anchors.centerIn: parent
                     height: parent.height
-                    fillMode: Image.PreserveAspectFit
+                    width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : 0
+                    fillMode: Image.Stretch
                     source: zr_style.images.background.gameplay_dimmed
-                    asynchronous: true
+                    asynchronous: false
                     visible: help.book.currentIndex === 0 && !help.fromMainMenu
                 }
                 Image {
