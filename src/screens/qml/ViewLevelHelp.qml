@@ -113,10 +113,12 @@ View {
                     height: parent.height - 3
                     width: parent.width - 6
                     fillMode: Image.PreserveAspectFit
-                    source: help.book.picture
+                    // Decoded while the help shows, at once so that it shows with the page; the
+                    // screen stays made while the level is played, the picture need not.
+                    source: help.visible ? help.book.picture : ""
                     // The board picture is rewritten under the same name at every level.
                     cache: false
-                    asynchronous: true
+                    asynchronous: false
                 }
                 Rectangle {
                     anchors.fill: parent
