@@ -57,9 +57,19 @@ void LoadingSequence::step()
     m_stepTimer = 0;
     const double t = std::clamp(double(m_scheduler.now() - m_runStart) / kDurationMs, 0.0, 1.0);
     const double eased = 1.0 - std::pow(1.0 - t, 3);
-    setPosition(m_from + (m_target - m_from) * eased);
+    const double position = m_from + (m_target - m_from) * eased;
+    if (m_resolution <= 0 || t >= 1.0 || std::abs(position - m_position) * m_resolution >= 1.0)
+        setPosition(position);
     if (t < 1.0)
         m_stepTimer = m_scheduler.after(kStepMs, [this] { step(); });
+}
+
+void LoadingSequence::setResolution(double pixels)
+{
+    if (pixels == m_resolution)
+        return;
+    m_resolution = pixels;
+    emit resolutionChanged();
 }
 
 void LoadingSequence::setTarget(double target)

@@ -26,6 +26,10 @@ class LoadingSequence : public QObject
     // Where the bar stands now (0..1). The return to 0 comes as the screen closes and is never
     // seen, so it is one jump rather than two seconds of frames behind the next screen.
     Q_PROPERTY(double position READ position NOTIFY positionChanged)
+    // The bar's drawn length in pixels, given by the view; 0 when unknown. A step that would move
+    // the bar by less than a pixel since it was last moved is not shown: it would look the same
+    // and still cost a frame (the easing's last quarter second moves the bar by two or three).
+    Q_PROPERTY(double resolution READ resolution WRITE setResolution NOTIFY resolutionChanged)
 public:
     static constexpr int kDurationMs = 2000;
     // The bar's first animation step after a showing, and the time between two steps.
@@ -40,6 +44,8 @@ public:
     bool started() const { return m_started; }
     double target() const { return m_target; }
     double position() const { return m_position; }
+    double resolution() const { return m_resolution; }
+    void setResolution(double pixels);
     bool isRunning() const { return m_closeTimer != 0; }
 
     // Starts a run for the level; a showing during a run starts its two seconds again.
@@ -50,6 +56,7 @@ signals:
     void startedChanged();
     void targetChanged();
     void positionChanged();
+    void resolutionChanged();
     void ready();
     void close();
 
@@ -65,6 +72,7 @@ private:
     bool m_started = false;
     double m_target = 0;
     double m_position = 0;
+    double m_resolution = 0;
     // Where the bar stood when the run started, and when it started.
     double m_from = 0;
     qint64 m_runStart = 0;

@@ -54,10 +54,13 @@ void limitMemory()
     mallopt(M_ARENA_MAX, 2);
 #endif
     // The scene graph's atlas of small pictures is a square the width of the screen (16 MiB
-    // at 1920 wide); the game's small pictures fill a quarter of it.
+    // at 1920 wide), allocated whole. The pictures a level shows in it (fields, icons, heroes)
+    // take about 2 MiB, the loading screen's picture is a texture of its own: 2048x512 (4 MiB)
+    // holds them with an end-of-run picture beside them. A picture that finds no room in it
+    // gets a texture of its own and is drawn the same.
     if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
         qputenv("QSG_ATLAS_WIDTH", "2048");
-        qputenv("QSG_ATLAS_HEIGHT", "1024");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
     }
 }
 

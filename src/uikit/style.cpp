@@ -453,6 +453,11 @@ void Style::rebuildImages()
         {"coinsNotCollected", "not-collected-coint-illustration.png"},
     });
     localize(popups);
+    // The loading screen is made once and kept, hidden between levels, and so is its picture:
+    // as a texture alone (the "texture" picture provider) it keeps no decoded copy beside it.
+    const QString loadingPictures = u"image://texture/media/"_s + m_themeName + u"/popups/"_s;
+    popups.insert(u"board_loading"_s, QUrl(loadingPictures + u"progress-bar-ilustration.png"_s));
+    popups.insert(u"board_loading_multimode"_s, QUrl(loadingPictures + u"progress-bar-multimode-ilustration.png"_s));
     images.insert(u"popups"_s, popups);
 
     QVariantMap helpCenter;

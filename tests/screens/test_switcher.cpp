@@ -163,6 +163,7 @@ private slots:
     void welcomeWaitsForEveryLoad();
     void reconnectionRejoinsTheLevel();
     void loadingScreenOnTheClock();
+    void loadingBarLeavesOutStepsBelowAPixel();
     void levelListFollowsTheLevel();
     void levelHelpPages();
     void playIsRefused_data();
@@ -376,6 +377,33 @@ void TestSwitcher::loadingScreenOnTheClock()
     clock.advance(1000);
     QCOMPARE(steps.last().first, qint64(1016 + 2000));
     QCOMPARE(readyFor.size(), 2);
+}
+
+void TestSwitcher::loadingBarLeavesOutStepsBelowAPixel()
+{
+    // Per bar length: where the bar is drawn over a whole run, and when.
+    const auto run = [](double pixels) {
+        ManualScheduler clock;
+        LoadingSequence loading(clock);
+        loading.setResolution(pixels);
+        QList<std::pair<qint64, double>> steps;
+        connect(&loading, &LoadingSequence::positionChanged, [&] { steps.append({clock.now(), loading.position()}); });
+        loading.show(0, true);
+        clock.advance(LoadingSequence::kDurationMs - 1);
+        return steps;
+    };
+    const auto every = run(0);
+    const auto drawn = run(1344);
+    // The late steps of the easing move a bar of 1344 pixels by less than one: they are left
+    // out, and every step shown moves the bar by a pixel at least, on the same clock as before.
+    QVERIFY2(drawn.size() < every.size() - 3, qPrintable(QString::number(drawn.size())));
+    for (int i = 1; i < drawn.size(); ++i) {
+        QCOMPARE((drawn.at(i).first - LoadingSequence::kFirstStepMs) % LoadingSequence::kStepMs, 0);
+        QVERIFY((drawn.at(i).second - drawn.at(i - 1).second) * 1344 >= 1);
+    }
+    // The early steps are all shown, and the bar stands where it would to within that pixel.
+    QCOMPARE(drawn.mid(0, 20), every.mid(0, 20));
+    QVERIFY((every.last().second - drawn.last().second) * 1344 < 1);
 }
 
 void TestSwitcher::levelListFollowsTheLevel()

@@ -95,13 +95,16 @@ View {
                 color: "transparent"
                 clip: true
                 // Behind the board picture, the screens' darkened background (one decoded
-                // picture shared with them).
+                // picture shared with them). It is sized as the screens' Background sizes it and
+                // stretched as they stretch it: a picture is shared only under the same size and
+                // fill mode, and a second copy of a full-window texture is large.
                 Image {
                     anchors.centerIn: parent
                     height: parent.height
-                    fillMode: Image.PreserveAspectFit
+                    width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : 0
+                    fillMode: Image.Stretch
                     source: zr_style.images.background.gameplay_dimmed
-                    asynchronous: true
+                    asynchronous: false
                     visible: help.book.currentIndex === 0 && !help.fromMainMenu
                 }
                 Image {
@@ -110,10 +113,12 @@ View {
                     height: parent.height - 3
                     width: parent.width - 6
                     fillMode: Image.PreserveAspectFit
-                    source: help.book.picture
+                    // Decoded while the help shows, at once so that it shows with the page; the
+                    // screen stays made while the level is played, the picture need not.
+                    source: help.visible ? help.book.picture : ""
                     // The board picture is rewritten under the same name at every level.
                     cache: false
-                    asynchronous: true
+                    asynchronous: false
                 }
                 Rectangle {
                     anchors.fill: parent

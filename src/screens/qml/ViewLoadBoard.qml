@@ -19,6 +19,8 @@ View {
         opacity: 0.85
     }
     PressCatcher {}
+    // The sequence leaves out the steps that would move the bar by less than a pixel.
+    Binding { target: loadingView.sequence; property: "resolution"; value: bar.width }
 
     Column {
         anchors.fill: parent

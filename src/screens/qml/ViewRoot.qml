@@ -304,13 +304,27 @@ View {
     }
 
     property bool boardPictureDue: false
+    // The size the level help draws the board picture at: the board fitted into its frame
+    // (684 by 342 at the layout's scale, less the frame's border; ViewLevelHelp's picture row).
+    // The board is grabbed at that size, so that neither the grab nor the picture holds more
+    // pixels than the page shows.
+    function boardPictureSize(board) {
+        const vf = zr_layoutSystem.actualVerticalFactor
+        const frameWidth = 684 * vf - 6
+        const frameHeight = 342 * vf - 3
+        if (board.width <= 0 || board.height <= 0 || frameWidth <= 0 || frameHeight <= 0)
+            return Qt.size(board.width, board.height)
+        const scale = Math.min(1, frameWidth / board.width, frameHeight / board.height)
+        return Qt.size(Math.max(1, Math.round(board.width * scale)), Math.max(1, Math.round(board.height * scale)))
+    }
     function grabBoard() {
         if (!boardPictureDue || !gameplayLoader.visible || !viewGameplay)
             return
         boardPictureDue = false
-        if (!viewGameplay.boardItem.grabToImage(function(result) {
+        const board = viewGameplay.boardItem
+        if (!board.grabToImage(function(result) {
             viewRoot.boardPictureTaken(BoardImageEncoder.png(result.image))
-        }))
+        }, boardPictureSize(board)))
             viewRoot.boardPictureTaken("")
     }
 }
