@@ -14,6 +14,8 @@
 #       object of the game available.
 #   plunio_use_pch(<target> <core|qml|test|scenetest>)
 #       Compiles the target against one of the shared precompiled headers (cmake/pch/).
+#   plunio_content_resources(<name> PREFIX <prefix> [BASE <dir>] FILES ... [GENERATOR <target>])
+#       Files compiled into the content library, as data without a C++ table of bytes.
 
 set(PLUNIO_STRING_HYGIENE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
     QT_NO_CAST_FROM_BYTEARRAY)
@@ -173,20 +175,61 @@ endfunction()
 
 # Called once after every subsystem folder: the aggregate core target, and plunio_qml_all,
 # which links every QML module's plugin and provides plunio_qml_plugins.h for static import.
-# plunio_generated_resources(<resource name> <generator target> PREFIX <prefix> BASE <dir> FILES ...)
-# Compiles files that a build step makes into the content library. The resource compiler runs in
-# targets of its own (Qt's generated-source target and the object libraries of a static
-# library): each of them waits for the generator, not only the library.
-function(plunio_generated_resources resource generator)
-  cmake_parse_arguments(A "" "PREFIX;BASE" "FILES" ${ARGN})
-  qt_add_resources(plunio_content "${resource}" PREFIX ${A_PREFIX} BASE ${A_BASE}
-    FILES ${A_FILES} OUTPUT_TARGETS _targets)
-  if(TARGET plunio_content_${resource})
-    list(APPEND _targets plunio_content_${resource})
+# plunio_content_resources(<resource name> PREFIX <prefix> [BASE <dir>] FILES ... [GENERATOR <target>])
+# Compiles files into the content library under qrc:<prefix>/<path> (the path relative to BASE,
+# by default to the current source folder, or the file's QT_RESOURCE_ALIAS). The content is tens
+# of megabytes of pictures, sounds, fonts and levels: as a C++ table of bytes it took the
+# compiler half a minute for the pictures alone. The resource compiler's two passes put the
+# bytes in without it: the first writes the resource's C++ with a placeholder table of the
+# right size, which compiles at once, and the second copies that object with the bytes written
+# into the placeholder. The object registers its resources when the library loads, as a
+# compiled table would. GENERATOR names the target that makes the files, when a build step
+# makes them.
+function(plunio_content_resources resource)
+  cmake_parse_arguments(A "" "PREFIX;BASE;GENERATOR" "FILES" ${ARGN})
+  set(rcc_dir ${CMAKE_CURRENT_BINARY_DIR}/.rcc)
+  set(qrc ${rcc_dir}/${resource}.qrc)
+  set(base ${CMAKE_CURRENT_SOURCE_DIR})
+  if(A_BASE)
+    get_filename_component(base ${A_BASE} ABSOLUTE)
   endif()
-  foreach(_target IN ITEMS plunio_content ${_targets})
-    add_dependencies(${_target} ${generator})
+  set(entries "")
+  set(paths "")
+  foreach(file IN LISTS A_FILES)
+    get_filename_component(path ${file} ABSOLUTE)
+    get_source_file_property(alias ${file} QT_RESOURCE_ALIAS)
+    if(alias STREQUAL "NOTFOUND")
+      file(RELATIVE_PATH alias ${base} ${path})
+    endif()
+    string(APPEND entries "    <file alias=\"${alias}\">${path}</file>\n")
+    list(APPEND paths ${path})
   endforeach()
+  file(CONFIGURE OUTPUT ${qrc} CONTENT "<RCC>\n  <qresource prefix=\"${A_PREFIX}\">\n${entries}  </qresource>\n</RCC>\n")
+
+  set(placeholder ${rcc_dir}/qrc_${resource}_pass1.cpp)
+  set(object ${rcc_dir}/qrc_${resource}${CMAKE_CXX_OUTPUT_EXTENSION})
+  add_custom_command(OUTPUT ${placeholder}
+    COMMAND Qt6::rcc --name ${resource} --pass 1 --output ${placeholder} ${qrc}
+    DEPENDS ${qrc} ${paths} Qt6::rcc
+    COMMENT "Resource ${resource}: its C++ without the bytes"
+    VERBATIM)
+  set(placeholder_target plunio_content_${resource}_pass1)
+  add_library(${placeholder_target} OBJECT ${placeholder})
+  set_target_properties(${placeholder_target} PROPERTIES POSITION_INDEPENDENT_CODE ON
+    AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_link_libraries(${placeholder_target} PRIVATE Qt6::Core)
+  if(A_GENERATOR)
+    add_dependencies(${placeholder_target} ${A_GENERATOR})
+  endif()
+  add_custom_command(OUTPUT ${object}
+    COMMAND Qt6::rcc --name ${resource} --pass 2 --temp $<TARGET_OBJECTS:${placeholder_target}>
+            --output ${object} ${qrc}
+    DEPENDS ${placeholder_target} $<TARGET_OBJECTS:${placeholder_target}> ${qrc} ${paths} Qt6::rcc
+    COMMENT "Resource ${resource}: its bytes into the object"
+    VERBATIM)
+  add_custom_target(plunio_content_${resource} DEPENDS ${object})
+  target_sources(plunio_content PRIVATE ${object})
+  add_dependencies(plunio_content plunio_content_${resource})
 endfunction()
 
 function(plunio_finalize)
