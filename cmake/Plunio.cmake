@@ -106,9 +106,20 @@ function(_plunio_links_quick out)
   set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
+# The core libraries are compiled in batches of this many files (a CMake unity build), so that
+# each batch reads Qt's and the standard headers once instead of once per file. 0 or 1 compiles
+# every file alone. Each batch is a file that includes its sources one after the other, so a
+# name at file scope (a using-declaration, an anonymous namespace's helper) is seen by the
+# files after it in its batch: such names live in a namespace of their own file's.
+set(PLUNIO_UNITY_BATCH 8 CACHE STRING "Files per compile of the core libraries (0: each alone)")
+
 function(plunio_core_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPENDS" ${ARGN})
   add_library(plunio_${name} SHARED ${A_SOURCES})
+  if(PLUNIO_UNITY_BATCH GREATER 1)
+    set_target_properties(plunio_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+      UNITY_BUILD_BATCH_SIZE ${PLUNIO_UNITY_BATCH})
+  endif()
   target_include_directories(plunio_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(plunio_${name} PUBLIC Qt6::Core Qt6::Network)
   foreach(dep IN LISTS A_DEPENDS)
@@ -377,6 +388,26 @@ function(plunio_full_debug_info folder)
           list(APPEND own ${path})
         endif()
       endforeach()
+      # A unity build compiles its batches, not the sources: a source with options of its own
+      # would be left out of them, so the target takes the option and the moc file of its
+      # automoc, the one generated file in it, keeps line tables.
+      get_target_property(unity ${target} UNITY_BUILD)
+      if(unity AND own)
+        set(batched "")
+        foreach(path IN LISTS own)
+          get_source_file_property(skip ${path} TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
+          if(NOT skip)
+            list(APPEND batched ${path})
+          endif()
+        endforeach()
+        if(batched)
+          list(REMOVE_ITEM own ${batched})
+          target_compile_options(${target} PRIVATE "${full}")
+          get_target_property(binary_dir ${target} BINARY_DIR)
+          set_property(SOURCE ${binary_dir}/${target}_autogen/mocs_compilation.cpp
+            TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS "$<$<CONFIG:Debug,RelWithDebInfo>:-g1>")
+        endif()
+      endif()
       foreach(path IN LISTS own)
         # A source that several targets of a folder share is given the option once.
         get_property(options SOURCE ${path} TARGET_DIRECTORY ${target} PROPERTY COMPILE_OPTIONS)
