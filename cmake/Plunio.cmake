@@ -9,11 +9,15 @@
 #       executables import it with Q_IMPORT_QML_PLUGIN (plunio_qml_plugins.h).
 #   plunio_add_test(<name> SOURCES ... [LIBS ...] [XVFB])
 #       A Qt Test executable registered with ctest (offscreen, or under Xvfb).
+#   plunio_add_test_group(<executable> TESTS <name>... [SOURCES ...] [LIBS ...])
+#       Unit tests of one folder in one executable, each still its own ctest entry and process.
 #   plunio_add_quick_test(<name> QML_DIR <dir> [XVFB])
 #       A Qt Quick Test run over the tst_*.qml files of <dir>, with every module and shared
 #       object of the game available.
 #   plunio_use_pch(<target> <core|qml|test|scenetest>)
 #       Compiles the target against one of the shared precompiled headers (cmake/pch/).
+#   plunio_content_resources(<name> PREFIX <prefix> [BASE <dir>] FILES ... [GENERATOR <target>])
+#       Files compiled into the content library, as data without a C++ table of bytes.
 
 set(PLUNIO_STRING_HYGIENE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
     QT_NO_CAST_FROM_BYTEARRAY)
@@ -104,9 +108,20 @@ function(_plunio_links_quick out)
   set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
+# The core libraries are compiled in batches of this many files (a CMake unity build), so that
+# each batch reads Qt's and the standard headers once instead of once per file. 0 or 1 compiles
+# every file alone. Each batch is a file that includes its sources one after the other, so a
+# name at file scope (a using-declaration, an anonymous namespace's helper) is seen by the
+# files after it in its batch: such names live in a namespace of their own file's.
+set(PLUNIO_UNITY_BATCH 8 CACHE STRING "Files per compile of the core libraries (0: each alone)")
+
 function(plunio_core_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPENDS" ${ARGN})
   add_library(plunio_${name} SHARED ${A_SOURCES})
+  if(PLUNIO_UNITY_BATCH GREATER 1)
+    set_target_properties(plunio_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+      UNITY_BUILD_BATCH_SIZE ${PLUNIO_UNITY_BATCH})
+  endif()
   target_include_directories(plunio_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(plunio_${name} PUBLIC Qt6::Core Qt6::Network)
   foreach(dep IN LISTS A_DEPENDS)
@@ -173,20 +188,61 @@ endfunction()
 
 # Called once after every subsystem folder: the aggregate core target, and plunio_qml_all,
 # which links every QML module's plugin and provides plunio_qml_plugins.h for static import.
-# plunio_generated_resources(<resource name> <generator target> PREFIX <prefix> BASE <dir> FILES ...)
-# Compiles files that a build step makes into the content library. The resource compiler runs in
-# targets of its own (Qt's generated-source target and the object libraries of a static
-# library): each of them waits for the generator, not only the library.
-function(plunio_generated_resources resource generator)
-  cmake_parse_arguments(A "" "PREFIX;BASE" "FILES" ${ARGN})
-  qt_add_resources(plunio_content "${resource}" PREFIX ${A_PREFIX} BASE ${A_BASE}
-    FILES ${A_FILES} OUTPUT_TARGETS _targets)
-  if(TARGET plunio_content_${resource})
-    list(APPEND _targets plunio_content_${resource})
+# plunio_content_resources(<resource name> PREFIX <prefix> [BASE <dir>] FILES ... [GENERATOR <target>])
+# Compiles files into the content library under qrc:<prefix>/<path> (the path relative to BASE,
+# by default to the current source folder, or the file's QT_RESOURCE_ALIAS). The content is tens
+# of megabytes of pictures, sounds, fonts and levels: as a C++ table of bytes it took the
+# compiler half a minute for the pictures alone. The resource compiler's two passes put the
+# bytes in without it: the first writes the resource's C++ with a placeholder table of the
+# right size, which compiles at once, and the second copies that object with the bytes written
+# into the placeholder. The object registers its resources when the library loads, as a
+# compiled table would. GENERATOR names the target that makes the files, when a build step
+# makes them.
+function(plunio_content_resources resource)
+  cmake_parse_arguments(A "" "PREFIX;BASE;GENERATOR" "FILES" ${ARGN})
+  set(rcc_dir ${CMAKE_CURRENT_BINARY_DIR}/.rcc)
+  set(qrc ${rcc_dir}/${resource}.qrc)
+  set(base ${CMAKE_CURRENT_SOURCE_DIR})
+  if(A_BASE)
+    get_filename_component(base ${A_BASE} ABSOLUTE)
   endif()
-  foreach(_target IN ITEMS plunio_content ${_targets})
-    add_dependencies(${_target} ${generator})
+  set(entries "")
+  set(paths "")
+  foreach(file IN LISTS A_FILES)
+    get_filename_component(path ${file} ABSOLUTE)
+    get_source_file_property(alias ${file} QT_RESOURCE_ALIAS)
+    if(alias STREQUAL "NOTFOUND")
+      file(RELATIVE_PATH alias ${base} ${path})
+    endif()
+    string(APPEND entries "    <file alias=\"${alias}\">${path}</file>\n")
+    list(APPEND paths ${path})
   endforeach()
+  file(CONFIGURE OUTPUT ${qrc} CONTENT "<RCC>\n  <qresource prefix=\"${A_PREFIX}\">\n${entries}  </qresource>\n</RCC>\n")
+
+  set(placeholder ${rcc_dir}/qrc_${resource}_pass1.cpp)
+  set(object ${rcc_dir}/qrc_${resource}${CMAKE_CXX_OUTPUT_EXTENSION})
+  add_custom_command(OUTPUT ${placeholder}
+    COMMAND Qt6::rcc --name ${resource} --pass 1 --output ${placeholder} ${qrc}
+    DEPENDS ${qrc} ${paths} Qt6::rcc
+    COMMENT "Resource ${resource}: its C++ without the bytes"
+    VERBATIM)
+  set(placeholder_target plunio_content_${resource}_pass1)
+  add_library(${placeholder_target} OBJECT ${placeholder})
+  set_target_properties(${placeholder_target} PROPERTIES POSITION_INDEPENDENT_CODE ON
+    AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_link_libraries(${placeholder_target} PRIVATE Qt6::Core)
+  if(A_GENERATOR)
+    add_dependencies(${placeholder_target} ${A_GENERATOR})
+  endif()
+  add_custom_command(OUTPUT ${object}
+    COMMAND Qt6::rcc --name ${resource} --pass 2 --temp $<TARGET_OBJECTS:${placeholder_target}>
+            --output ${object} ${qrc}
+    DEPENDS ${placeholder_target} $<TARGET_OBJECTS:${placeholder_target}> ${qrc} ${paths} Qt6::rcc
+    COMMENT "Resource ${resource}: its bytes into the object"
+    VERBATIM)
+  add_custom_target(plunio_content_${resource} DEPENDS ${object})
+  target_sources(plunio_content PRIVATE ${object})
+  add_dependencies(plunio_content plunio_content_${resource})
 endfunction()
 
 function(plunio_finalize)
@@ -240,8 +296,9 @@ function(_plunio_register_test name target)
   endif()
 endfunction()
 
-function(plunio_add_test name)
-  cmake_parse_arguments(A "XVFB" "" "SOURCES;LIBS;ARGS" ${ARGN})
+# A Qt Test executable's target: its sources, libraries and the tests' compile settings.
+function(_plunio_test_target name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${A_LIBS})
   target_compile_definitions(${name} PRIVATE ${PLUNIO_STRING_HYGIENE}
@@ -253,6 +310,61 @@ function(plunio_add_test name)
   else()
     plunio_use_pch(${name} test)
   endif()
+endfunction()
+
+# plunio_add_test_group(<executable> TESTS <name>... [SOURCES ...] [LIBS ...])
+# Unit tests of one folder that link the same libraries, built as one executable: each test
+# <name>.cpp keeps its own Qt Test main (QTEST_GUILESS_MAIN), renamed for it, and the
+# executable's first argument names the test to run, in a process of its own as before. Every
+# test keeps its ctest entry under its own name. One executable instead of one per test saves
+# each test its own automoc run, moc file and link.
+function(plunio_add_test_group exe)
+  cmake_parse_arguments(A "" "" "TESTS;SOURCES;LIBS" ${ARGN})
+  set(main ${CMAKE_CURRENT_BINARY_DIR}/${exe}_main.cpp)
+  set(declarations "")
+  set(rows "")
+  set(sources ${main} ${A_SOURCES})
+  foreach(test IN LISTS A_TESTS)
+    string(MAKE_C_IDENTIFIER "plunio_main_${test}" entry)
+    set_property(SOURCE ${test}.cpp APPEND PROPERTY COMPILE_DEFINITIONS main=${entry})
+    list(APPEND sources ${test}.cpp)
+    string(APPEND declarations "int ${entry}(int argc, char *argv[]);\n")
+    string(APPEND rows "        {\"${test}\", ${entry}},\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${main} CONTENT "// Generated by the build (plunio_add_test_group): runs the test its first argument names.
+#include <cstdio>
+#include <cstring>
+
+${declarations}
+int main(int argc, char *argv[])
+{
+    struct Test {
+        const char *name;
+        int (*run)(int, char *[]);
+    };
+    static const Test tests[] = {
+${rows}    };
+    for (const Test &test : tests) {
+        if (argc >= 2 && std::strcmp(argv[1], test.name) == 0) {
+            argv[1] = argv[0];
+            return test.run(argc - 1, argv + 1);
+        }
+    }
+    std::fprintf(stderr, \"usage: %s TEST [Qt Test options...], TEST one of:\\n\", argv[0]);
+    for (const Test &test : tests)
+        std::fprintf(stderr, \"  %s\\n\", test.name);
+    return 2;
+}
+" @ONLY)
+  _plunio_test_target(${exe} SOURCES ${sources} LIBS ${A_LIBS})
+  foreach(test IN LISTS A_TESTS)
+    _plunio_register_test(${test} ${exe} ARGS ${test})
+  endforeach()
+endfunction()
+
+function(plunio_add_test name)
+  cmake_parse_arguments(A "XVFB" "" "SOURCES;LIBS;ARGS" ${ARGN})
+  _plunio_test_target(${name} SOURCES ${A_SOURCES} LIBS ${A_LIBS})
   set(xvfb "")
   if(A_XVFB)
     set(xvfb XVFB)
@@ -334,6 +446,26 @@ function(plunio_full_debug_info folder)
           list(APPEND own ${path})
         endif()
       endforeach()
+      # A unity build compiles its batches, not the sources: a source with options of its own
+      # would be left out of them, so the target takes the option and the moc file of its
+      # automoc, the one generated file in it, keeps line tables.
+      get_target_property(unity ${target} UNITY_BUILD)
+      if(unity AND own)
+        set(batched "")
+        foreach(path IN LISTS own)
+          get_source_file_property(skip ${path} TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
+          if(NOT skip)
+            list(APPEND batched ${path})
+          endif()
+        endforeach()
+        if(batched)
+          list(REMOVE_ITEM own ${batched})
+          target_compile_options(${target} PRIVATE "${full}")
+          get_target_property(binary_dir ${target} BINARY_DIR)
+          set_property(SOURCE ${binary_dir}/${target}_autogen/mocs_compilation.cpp
+            TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS "$<$<CONFIG:Debug,RelWithDebInfo>:-g1>")
+        endif()
+      endif()
       foreach(path IN LISTS own)
         # A source that several targets of a folder share is given the option once.
         get_property(options SOURCE ${path} TARGET_DIRECTORY ${target} PROPERTY COMPILE_OPTIONS)
@@ -341,6 +473,44 @@ function(plunio_full_debug_info folder)
           set_property(SOURCE ${path} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS "${full}")
         endif()
       endforeach()
+    endforeach()
+  endwhile()
+endfunction()
+
+# plunio_moc_without_compiler_headers()
+# moc reads every header a file includes that it finds on the include path, for the macros it
+# defines. CMake gives it the compiler's own include folders too, so for each class it read the
+# standard library's headers, two thirds of its time (board's 30 classes: 40 CPU-seconds), though
+# none of them defines anything moc looks for: the classes' output is the same without them.
+# Every target with automoc runs moc through a script that leaves those folders out. Called once
+# every folder is read.
+function(plunio_moc_without_compiler_headers)
+  set(drop " ")
+  foreach(dir IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+    string(APPEND drop "-I${dir} ")
+  endforeach()
+  set(script ${CMAKE_BINARY_DIR}/generated/moc-without-compiler-headers.sh)
+  file(GENERATE OUTPUT ${script} CONTENT "#!/usr/bin/env bash
+# Generated by the build (plunio_moc_without_compiler_headers in cmake/Plunio.cmake): runs moc
+# without the compiler's own include folders.
+drop='${drop}'
+args=()
+for arg in \"$@\"; do
+  [[ $drop == *\" $arg \"* ]] || args+=(\"$arg\")
+done
+exec $<TARGET_FILE:Qt6::moc> \"\${args[@]}\"
+" FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set(dirs ${CMAKE_SOURCE_DIR})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(automoc ${target} AUTOMOC)
+      if(automoc)
+        set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${script})
+      endif()
     endforeach()
   endwhile()
 endfunction()

@@ -11,18 +11,18 @@ namespace plunio {
 
 namespace {
 
-namespace K = SettingsKeys;
+namespace Keys = SettingsKeys;
 
 // The fields an entry of this name carries besides its name, as a new level has them.
 QVariantMap defaultsOf(const QString &name)
 {
-    if (name == K::endCondition)
-        return {{K::state, K::specific}, {K::hero1, K::on}, {K::hero2, K::off}};
-    if (name == K::clockMode)
-        return {{K::state, K::off}, {K::clockCount, 0}};
-    if (name == K::mode)
-        return {{K::modeNumber, 0}, {K::isCoop, false}};
-    return {{K::state, K::off}};
+    if (name == Keys::endCondition)
+        return {{Keys::state, Keys::specific}, {Keys::hero1, Keys::on}, {Keys::hero2, Keys::off}};
+    if (name == Keys::clockMode)
+        return {{Keys::state, Keys::off}, {Keys::clockCount, 0}};
+    if (name == Keys::mode)
+        return {{Keys::modeNumber, 0}, {Keys::isCoop, false}};
+    return {{Keys::state, Keys::off}};
 }
 
 QStringList fieldsOf(const QString &name)
@@ -34,9 +34,9 @@ QStringList fieldsOf(const QString &name)
 
 SettingsModel::SettingsModel(QObject *parent) : QAbstractListModel(parent)
 {
-    for (const QString &name : {K::battery, K::ghost, K::endCondition, K::clockMode, K::mode}) {
+    for (const QString &name : {Keys::battery, Keys::ghost, Keys::endCondition, Keys::clockMode, Keys::mode}) {
         QVariantMap e = defaultsOf(name);
-        e.insert(K::name, name);
+        e.insert(Keys::name, name);
         m_entries.append(e);
     }
 }
@@ -52,13 +52,13 @@ QVariant SettingsModel::data(const QModelIndex &index, int role) const
         return {};
     const QVariantMap &e = m_entries.at(index.row());
     switch (role) {
-    case NameRole: return e.value(K::name);
-    case StateRole: return e.value(K::state);
-    case Hero1Role: return e.value(K::hero1);
-    case Hero2Role: return e.value(K::hero2);
-    case ClockCountRole: return e.value(K::clockCount);
-    case ModeNumberRole: return e.value(K::modeNumber);
-    case IsCoopRole: return e.value(K::isCoop);
+    case NameRole: return e.value(Keys::name);
+    case StateRole: return e.value(Keys::state);
+    case Hero1Role: return e.value(Keys::hero1);
+    case Hero2Role: return e.value(Keys::hero2);
+    case ClockCountRole: return e.value(Keys::clockCount);
+    case ModeNumberRole: return e.value(Keys::modeNumber);
+    case IsCoopRole: return e.value(Keys::isCoop);
     case EntryRole: return e;
     default: return {};
     }
@@ -74,7 +74,7 @@ QHash<int, QByteArray> SettingsModel::roleNames() const
 int SettingsModel::find(const QString &name) const
 {
     for (int i = 0; i < count(); ++i) {
-        if (m_entries.at(i).value(K::name).toString() == name)
+        if (m_entries.at(i).value(Keys::name).toString() == name)
             return i;
     }
     return -1;
@@ -91,7 +91,7 @@ void SettingsModel::changed()
 bool SettingsModel::getSettings(const QString &name) const
 {
     const int i = find(name);
-    return i >= 0 && m_entries.at(i).value(K::state).toString() == K::on;
+    return i >= 0 && m_entries.at(i).value(Keys::state).toString() == Keys::on;
 }
 
 void SettingsModel::setSettings(const QString &name, const QString &state)
@@ -99,37 +99,37 @@ void SettingsModel::setSettings(const QString &name, const QString &state)
     const int i = find(name);
     if (i < 0)
         return;
-    m_entries[i].insert(K::state, state);
+    m_entries[i].insert(Keys::state, state);
     changed();
 }
 
 void SettingsModel::setMode(int number)
 {
-    const int i = find(K::mode);
+    const int i = find(Keys::mode);
     if (i < 0)
         return;
-    m_entries[i].insert(K::modeNumber, number);
+    m_entries[i].insert(Keys::modeNumber, number);
     changed();
 }
 
 int SettingsModel::getModeNumber() const
 {
-    const int i = find(K::mode);
-    return i < 0 ? 0 : m_entries.at(i).value(K::modeNumber).toInt();
+    const int i = find(Keys::mode);
+    return i < 0 ? 0 : m_entries.at(i).value(Keys::modeNumber).toInt();
 }
 
 bool SettingsModel::isCoop() const
 {
-    const int i = find(K::mode);
-    return i >= 0 && m_entries.at(i).value(K::isCoop).toBool();
+    const int i = find(Keys::mode);
+    return i >= 0 && m_entries.at(i).value(Keys::isCoop).toBool();
 }
 
 void SettingsModel::setClockCount(int number)
 {
-    const int i = find(K::clockMode);
+    const int i = find(Keys::clockMode);
     if (i < 0)
         return;
-    m_entries[i].insert(K::clockCount, number);
+    m_entries[i].insert(Keys::clockCount, number);
     changed();
 }
 
@@ -145,38 +145,38 @@ void SettingsModel::decClockCount()
 
 int SettingsModel::getClockCount() const
 {
-    const int i = find(K::clockMode);
-    return i < 0 ? 0 : m_entries.at(i).value(K::clockCount).toInt();
+    const int i = find(Keys::clockMode);
+    return i < 0 ? 0 : m_entries.at(i).value(Keys::clockCount).toInt();
 }
 
 void SettingsModel::setEndCondition(const QString &state, const QString &hero1, const QString &hero2)
 {
-    const int i = find(K::endCondition);
+    const int i = find(Keys::endCondition);
     if (i < 0)
         return;
-    m_entries[i].insert(K::state, state);
-    m_entries[i].insert(K::hero1, hero1);
-    m_entries[i].insert(K::hero2, hero2);
+    m_entries[i].insert(Keys::state, state);
+    m_entries[i].insert(Keys::hero1, hero1);
+    m_entries[i].insert(Keys::hero2, hero2);
     changed();
 }
 
 QVariantMap SettingsModel::getEndCondition() const
 {
-    const QVariantMap e = m_entries.value(find(K::endCondition));
-    const QString state = e.value(K::state).toString();
-    bool hero1 = e.value(K::hero1).toString() == K::on;
-    bool hero2 = e.value(K::hero2).toString() == K::on;
-    if (state == K::any)
+    const QVariantMap e = m_entries.value(find(Keys::endCondition));
+    const QString state = e.value(Keys::state).toString();
+    bool hero1 = e.value(Keys::hero1).toString() == Keys::on;
+    bool hero2 = e.value(Keys::hero2).toString() == Keys::on;
+    if (state == Keys::any)
         hero1 = hero2 = false;
-    else if (state == K::all || state == K::allSameTime)
+    else if (state == Keys::all || state == Keys::allSameTime)
         hero1 = hero2 = true;
-    return {{K::state, state}, {K::hero1, hero1}, {K::hero2, hero2}};
+    return {{Keys::state, state}, {Keys::hero1, hero1}, {Keys::hero2, hero2}};
 }
 
 void SettingsModel::reset()
 {
     for (QVariantMap &e : m_entries)
-        e.insert(defaultsOf(e.value(K::name).toString()));
+        e.insert(defaultsOf(e.value(Keys::name).toString()));
     changed();
 }
 
@@ -201,17 +201,17 @@ QString SettingsModel::validateLevelValue(const QJsonValue &value) const
         if (!list.at(k).isObject())
             return u"settings entry %1 is not an object"_s.arg(k);
         const QJsonObject o = list.at(k).toObject();
-        if (!o.value(K::name).isString())
+        if (!o.value(Keys::name).isString())
             return u"settings entry %1 has no name"_s.arg(k);
-        for (const QString &key : {K::state, K::hero1, K::hero2}) {
+        for (const QString &key : {Keys::state, Keys::hero1, Keys::hero2}) {
             if (o.contains(key) && !o.value(key).isString())
                 return u"settings entry %1: %2 is not a text"_s.arg(k).arg(key);
         }
-        for (const QString &key : {K::clockCount, K::modeNumber}) {
+        for (const QString &key : {Keys::clockCount, Keys::modeNumber}) {
             if (o.contains(key) && !o.value(key).isDouble())
                 return u"settings entry %1: %2 is not a number"_s.arg(k).arg(key);
         }
-        if (o.contains(K::isCoop) && !o.value(K::isCoop).isBool())
+        if (o.contains(Keys::isCoop) && !o.value(Keys::isCoop).isBool())
             return u"settings entry %1: isCoop is not a boolean"_s.arg(k);
     }
     return {};
@@ -228,8 +228,8 @@ void SettingsModel::deserializeLevelValue(const QJsonValue &value)
         if (k >= m_entries.size())
             m_entries.append(QVariantMap());
         QVariantMap &e = m_entries[k];
-        const QString name = o.value(K::name).toString();
-        e.insert(K::name, name);
+        const QString name = o.value(Keys::name).toString();
+        e.insert(Keys::name, name);
         for (const QString &key : fieldsOf(name)) {
             if (o.contains(key))
                 e.insert(key, o.value(key).toVariant());
@@ -245,8 +245,8 @@ QJsonValue SettingsModel::serializeLevelValue() const
 {
     QJsonArray out;
     for (const QVariantMap &e : m_entries) {
-        const QString name = e.value(K::name).toString();
-        QJsonObject o{{K::name, name}};
+        const QString name = e.value(Keys::name).toString();
+        QJsonObject o{{Keys::name, name}};
         for (const QString &key : fieldsOf(name))
             o.insert(key, QJsonValue::fromVariant(e.value(key)));
         out.append(o);

@@ -33,6 +33,9 @@ struct PictureRef {
     QString group;
     QString key;
 
+    // A picture of the dialogs' own group, and a hero's picture.
+    static PictureRef popup(const char *key) { return {QStringLiteral("popups"), QString::fromLatin1(key)}; }
+    static PictureRef character(const char *key) { return {QStringLiteral("characters"), QString::fromLatin1(key)}; }
     bool operator==(const PictureRef &other) const = default;
 };
 

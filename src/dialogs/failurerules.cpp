@@ -15,8 +15,6 @@ TextPiece key(const QString &group, const char *name)
     return TextPiece::tr(u"app.views."_s + group + u'.' + QString::fromLatin1(name));
 }
 
-PictureRef popup(const char *name) { return {u"popups"_s, QString::fromLatin1(name)}; }
-PictureRef character(const char *name) { return {u"characters"_s, QString::fromLatin1(name)}; }
 
 // The frame of the three failure dialogs of a single run: title, text, picture, one button back
 // to the game, and the wrong-action sound.
@@ -79,12 +77,12 @@ DialogLook unfinishedLook(const QString &reason, const DialogLook &previous)
     const QString group = u"viewLevelUnfinished"_s;
     switch (outcomeCauseOf(reason)) {
     case OutcomeCause::CodeEnd:
-        return backToGame(group, "description", popup("incomplete_code"));
+        return backToGame(group, "description", PictureRef::popup("incomplete_code"));
     case OutcomeCause::CoinsLeft:
-        return backToGame(group, "descriptionNoCoin", popup("coinsNotCollected"));
+        return backToGame(group, "descriptionNoCoin", PictureRef::popup("coinsNotCollected"));
     case OutcomeCause::Darkness:
         // A step into the dark is told as such, not with a stale text.
-        return backToGame(group, "descriptionDarkness", popup("incomplete_code"));
+        return backToGame(group, "descriptionDarkness", PictureRef::popup("incomplete_code"));
     case OutcomeCause::StepTimeout:
     case OutcomeCause::Other:
         break;
@@ -96,12 +94,12 @@ DialogLook unfinishedLook(const QString &reason, const DialogLook &previous)
 
 DialogLook wrongCodeLook()
 {
-    return backToGame(u"viewLevelWrongCode"_s, "description", popup("wrong_code"));
+    return backToGame(u"viewLevelWrongCode"_s, "description", PictureRef::popup("wrong_code"));
 }
 
 DialogLook tooLongCodeLook()
 {
-    return backToGame(u"viewTooLongCode"_s, "description", popup("wrong_code"));
+    return backToGame(u"viewTooLongCode"_s, "description", PictureRef::popup("wrong_code"));
 }
 
 DialogLook describedErrorLook(const QString &description, const QString &hero, bool coop, const DialogLook &previous)
@@ -132,9 +130,9 @@ DialogLook describedErrorLook(const QString &description, const QString &hero, b
         break;
     }
     look.description = {key(group, text)};
-    look.picture = hero == Heros::VOVODIVU    ? character("hero2Large")
-                   : hero == Heros::RAROREDUD ? character("hero3Large")
-                                              : character("hero1Large");
+    look.picture = hero == Heros::VOVODIVU    ? PictureRef::character("hero2Large")
+                   : hero == Heros::RAROREDUD ? PictureRef::character("hero3Large")
+                                              : PictureRef::character("hero1Large");
     look.buttons = {u"edit"_s};
     if (wait)
         look.buttons << u"wait"_s;
@@ -145,11 +143,11 @@ DialogLook failCodeLook(const QString &cause, const QString &hero)
 {
     DialogLook look;
     look.title = {key(u"viewFailCode"_s, "title")};
-    look.picture = character("hero1Large");
+    look.picture = PictureRef::character("hero1Large");
     for (const Cause &row : kFailCauses) {
         if (cause == QStringView(row.cause)) {
             look.description = {key(u"viewFailCode"_s, row.description)};
-            look.picture = popup(hero == Heros::PLUNIO ? row.mainPicture : row.otherPicture);
+            look.picture = PictureRef::popup(hero == Heros::PLUNIO ? row.mainPicture : row.otherPicture);
         }
     }
     return look;
@@ -161,7 +159,7 @@ DialogLook serverErrorLook()
     DialogLook look;
     look.title = {key(group, "title")};
     look.description = {key(group, "description")};
-    look.picture = character("hero1Large");
+    look.picture = PictureRef::character("hero1Large");
     look.buttons = {u"menu"_s};
     return look;
 }
@@ -170,7 +168,7 @@ DialogLook initialLook(DialogKind kind)
 {
     switch (kind) {
     case DialogKind::Unfinished: {
-        DialogLook look = backToGame(u"viewLevelUnfinished"_s, nullptr, popup("incomplete_code"));
+        DialogLook look = backToGame(u"viewLevelUnfinished"_s, nullptr, PictureRef::popup("incomplete_code"));
         return look;
     }
     case DialogKind::WrongCode:

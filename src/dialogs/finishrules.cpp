@@ -11,25 +11,20 @@ TextPiece finishText(const char *name)
     return TextPiece::tr(u"app.views.viewLevelFinish."_s + QString::fromLatin1(name));
 }
 
-PictureRef popup(const char *name)
-{
-    return {u"popups"_s, QString::fromLatin1(name)};
-}
-
 // The hero's finish picture: Plunio's, the second hero's, or both heroes for anyone else.
 PictureRef finishPictureOf(const QString &hero)
 {
     if (hero == u"main")
-        return popup("finish_level_main");
+        return PictureRef::popup("finish_level_main");
     if (hero == u"b1")
-        return popup("finish_level_b1");
-    return popup("draw_popup");
+        return PictureRef::popup("finish_level_b1");
+    return PictureRef::popup("draw_popup");
 }
 
 // The hero's picture for a lost run: worried, short of the finish; never a victory picture.
 PictureRef lossPictureOf(const QString &hero)
 {
-    return popup(hero == u"b1" ? "incomplete_code_b1" : "incomplete_code");
+    return PictureRef::popup(hero == u"b1" ? "incomplete_code_b1" : "incomplete_code");
 }
 
 DialogText withLevelNumber(const char *name, int levelIndex)
@@ -138,7 +133,9 @@ DialogLook finishLook(const QString &state, const QString &winnerArgument, const
             look.description = {finishText("endCourseDescription")};
         else
             look.description = withLevelNumber("winSingleModeDesc", s.levelIndex) << TextPiece::plain(u"."_s);
-        look.picture = nextChapter ? popup("finish_app") : courseDone ? popup("finish_course") : popup("finish_level_main");
+        look.picture = nextChapter  ? PictureRef::popup("finish_app")
+                       : courseDone ? PictureRef::popup("finish_course")
+                                    : PictureRef::popup("finish_level_main");
         break;
     }
 
@@ -150,7 +147,7 @@ DialogLook finishLook(const QString &state, const QString &winnerArgument, const
         if (own->description)
             look.description = {finishText(own->description)};
         if (own->picture)
-            look.picture = popup(own->picture);
+            look.picture = PictureRef::popup(own->picture);
     }
 
     look.buttons = buttonsOf(state, last, nextChapter);

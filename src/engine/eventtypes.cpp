@@ -8,12 +8,11 @@ namespace plunio {
 
 namespace {
 
-using Kind = EventType::Kind;
-
 // The one table of the kinds' prefixes; message and collision carry a detail between prefix
 // and hero.
-const NameTable<Kind> &prefixes()
+const NameTable<EventType::Kind> &prefixes()
 {
+    using Kind = EventType::Kind;
     static const NameTable<Kind> table({{Kind::Run, u"RUN"},
                                         {Kind::Message, u"MESSAGE"},
                                         {Kind::Click, u"CLICK"},
@@ -22,7 +21,11 @@ const NameTable<Kind> &prefixes()
     return table;
 }
 
-bool hasDetail(Kind kind) { return kind == Kind::Message || kind == Kind::Collision; }
+bool hasDetail(EventType::Kind kind)
+{
+    using enum EventType::Kind;
+    return kind == Message || kind == Collision;
+}
 
 } // namespace
 

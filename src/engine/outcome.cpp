@@ -6,11 +6,10 @@ namespace plunio {
 
 namespace {
 
-using Kind = Outcome::Kind;
-
 // The one table of the kinds' names.
-const NameTable<Kind> &kinds()
+const NameTable<Outcome::Kind> &kinds()
 {
+    using Kind = Outcome::Kind;
     static const NameTable<Kind> table({{Kind::Win, u"win"},
                                         {Kind::WinGhost, u"win-ghost"},
                                         {Kind::Draw, u"draw"},
