@@ -269,12 +269,28 @@ function(plunio_finalize)
 endfunction()
 
 # ctest's order. It starts the tests of highest COST first, and once it has run them it takes
-# their measured times instead, which a fresh clone does not have. The real-window tests hold one
-# lock and so run one after another, about a third of the suite's time: they come first, so the
-# next one starts whenever the lock is free and the tests that may run beside them fill the other
+# their measured times instead, which a fresh clone does not have. The real-window tests hold the
+# locks of their lanes (below) and are most of the suite's time: they come first, so the next
+# one starts whenever its lane is free and the tests that may run beside them fill the other
 # cores (a test that takes long gets COST ${PLUNIO_WINDOW_TEST_COST} plus its seconds; the scenario
 # entries, which need no lock, their seconds; every other test keeps the order it is declared in).
 set(PLUNIO_WINDOW_TEST_COST 1000)
+
+# The real-window tests run in lanes: a lane is a lock, its tests run one after another, and the
+# lanes run side by side, so at most this many such tests compete for the cores at once (on a
+# two-core machine one lane left the other core idle for half of the tests' time). Each new
+# real-window test takes the next lane in turn.
+set(PLUNIO_WINDOW_TEST_LANES 2 CACHE STRING "real-window tests that may run at the same time")
+function(plunio_window_lane name)
+  get_property(taken GLOBAL PROPERTY PLUNIO_WINDOW_TESTS_TAKEN)
+  if(NOT taken)
+    set(taken 0)
+  endif()
+  math(EXPR lane "${taken} % ${PLUNIO_WINDOW_TEST_LANES}")
+  math(EXPR taken "${taken} + 1")
+  set_property(GLOBAL PROPERTY PLUNIO_WINDOW_TESTS_TAKEN ${taken})
+  set_tests_properties(${name} PROPERTIES RESOURCE_LOCK window_lane_${lane})
+endfunction()
 
 function(_plunio_register_test name target)
   cmake_parse_arguments(A "XVFB" "" "ARGS" ${ARGN})
@@ -284,11 +300,10 @@ function(_plunio_register_test name target)
       COMMAND ${CMAKE_SOURCE_DIR}/tests/support/xvfb-test.sh 1920x1080x24 $<TARGET_FILE:${target}> ${A_ARGS})
     # Each test gets its own server, which picks a free display itself (xvfb-run -a takes the
     # first number without a lock file, and two runs started together can take the same one).
-    # The lock keeps parallel ctest from running two real-window tests at once, so one test's
-    # windows and timing never compete with another's.
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
       "QT_QPA_PLATFORM=xcb;PLUNIO_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots"
-      RESOURCE_LOCK xvfb COST ${PLUNIO_WINDOW_TEST_COST})
+      COST ${PLUNIO_WINDOW_TEST_COST})
+    plunio_window_lane(${name})
   else()
     add_test(NAME ${name} COMMAND ${target} ${A_ARGS})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
