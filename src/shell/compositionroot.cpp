@@ -57,6 +57,7 @@
 #include "uikit/layoutsystem.h"
 #include "uikit/style.h"
 #include "uikit/qml/texturepictures.h"
+#include "uikit/qml/tintedpictures.h"
 
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
@@ -86,6 +87,7 @@ CompositionRoot::CompositionRoot(QQmlEngine &engine, Scheduler &scheduler, Sound
     : CompositionRoot(scheduler, sounds, parent, cacheFolder)
 {
     TexturePictures::addTo(engine);
+    TintedPictures::addTo(engine);
     publish(*engine.rootContext());
 }
 

@@ -38,7 +38,8 @@ Item {
     implicitHeight: body.height + pointer.height / 2 + pointer.anchors.bottomMargin
 
     // The drop shadow needs the root's graphical-effects flag, which this edition leaves off.
-    layer.enabled: state !== "TEXT" && zr_style.useGraphicalEffects
+    // The shadow is a shader program, which the software renderer does not run.
+    layer.enabled: state !== "TEXT" && zr_style.useGraphicalEffects && GraphicsInfo.api !== GraphicsInfo.Software
     layer.effect: zr_style.useGraphicalEffects ? Qt.createComponent(Qt.resolvedUrl("TooltipShadow.qml")) : null
 
     Timer {

@@ -63,8 +63,9 @@ T.Button {
         border.color: control.isHighlighted ? control.borderHoveredColor : control.borderColor
         opacity: control.enabled ? 1 : zr_style.opacity_disabled
 
+        // The effects are shader programs, which the software renderer does not run.
         layer.enabled: control.shadowEnabled && control.enabled && !!zr_style.effects.dropshadow
-                       && zr_style.useGraphicalEffects
+                       && zr_style.useGraphicalEffects && GraphicsInfo.api !== GraphicsInfo.Software
         // Made only under the flag: importing the effects library costs memory.
         layer.effect: zr_style.useGraphicalEffects ? Qt.createComponent(Qt.resolvedUrl("ButtonShadow.qml")) : null
     }

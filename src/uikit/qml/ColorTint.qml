@@ -1,10 +1,18 @@
 import QtQuick
+import Plunio.UiKit
 
-// Draws a picture's shape in one colour (icons that change colour on hover). The shader is
-// compiled at build time, so no shader compiler or effects library is loaded for it.
-ShaderEffect {
-    // The picture to tint; usually an Image kept invisible.
+// Draws a picture's shape in one colour (icons that change colour on hover). The tinted picture
+// is made on the processor (TintedPicture), so every renderer draws it, the software one too.
+Item {
+    id: tint
+    // The picture to tint, usually an Image kept invisible: its picture, size and fill are used.
     required property Item source
     property color color: "white"
-    fragmentShader: Qt.resolvedUrl("shaders/tint.frag.qsb")
+
+    Image {
+        anchors.fill: parent
+        source: tint.source.source.toString() !== "" ? TintedPicture.url(tint.source.source, tint.color) : ""
+        sourceSize: tint.source.sourceSize
+        fillMode: tint.source.fillMode
+    }
 }
