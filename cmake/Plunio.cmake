@@ -387,6 +387,22 @@ function(plunio_add_test name)
   _plunio_register_test(${name} ${name} ${xvfb} ARGS ${A_ARGS})
 endfunction()
 
+# plunio_add_window_test_variant(<name> <target> ENV <VAR=value>...)
+# Runs a window test's executable once more under another ctest name, with more environment;
+# its screenshots go into their own folder, screenshots/<name>/.
+function(plunio_add_window_test_variant name target)
+  cmake_parse_arguments(A "" "" "ENV" ${ARGN})
+  _plunio_register_test(${name} ${target} XVFB)
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+    "PLUNIO_SCREENSHOT_DIR=set:${CMAKE_BINARY_DIR}/screenshots/${name}")
+  foreach(entry IN LISTS A_ENV)
+    string(REPLACE "=" ";" parts "${entry}")
+    list(POP_FRONT parts var)
+    list(JOIN parts "=" value)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT_MODIFICATION "${var}=set:${value}")
+  endforeach()
+endfunction()
+
 function(plunio_add_quick_test name)
   cmake_parse_arguments(A "XVFB" "QML_DIR" "" ${ARGN})
   add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/support/quicktest_main.cpp)

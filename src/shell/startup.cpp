@@ -3,6 +3,7 @@
 #include "engine/scheduler.h"
 #include "shell/compositionroot.h"
 #include "shell/rootstart.h"
+#include "shell/scenerenderer.h"
 #include "shell/filereader.h"
 #include "shell/standalonehost.h"
 
@@ -40,6 +41,7 @@ void prepareProcess()
     qputenv("QML_XHR_ALLOW_FILE_READ", "1");
     qmlRegisterType<FileReader>("FileReader", 1, 0, "FileReader");
     QQuickStyle::setStyle(u"Fusion"_s);
+    chooseAndUseSceneRenderer();
     limitMemory();
 }
 

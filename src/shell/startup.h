@@ -12,7 +12,8 @@ namespace plunio {
 QUrl rootDocumentUrl();
 
 // Start-up before the application object exists: the high-DPI attribute, script access to
-// local and resource files, the FileReader type and the Fusion style.
+// local and resource files, the FileReader type, the Fusion style and the scene's renderer
+// (chooseAndUseSceneRenderer).
 void prepareProcess();
 
 // The process's memory habits (called by prepareProcess): big blocks given back to the system

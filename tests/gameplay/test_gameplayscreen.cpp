@@ -125,6 +125,19 @@ void TestGameplayScreen::levelZeroFitsEveryCommonWindow()
     // The level help's board picture went to the test's own folder, not into the user's cache.
     QVERIFY2(QUrl(game().view().boardImageUrl()).toLocalFile().startsWith(QDir::tempPath() + u'/'),
              qPrintable(game().view().boardImageUrl()));
+    // The top bar's icons, drawn in one colour, are on the screen: white on the dark bar.
+    const QImage drawn = game().window().grabWindow();
+    for (const QString &button : {u"buttonRuller"_s, u"buttonHelp"_s, u"btnClose"_s}) {
+        const QRect r = sceneRect(game(), button).toRect();
+        int light = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                light += c.red() > 200 && c.green() > 200 && c.blue() > 200;
+            }
+        }
+        QVERIFY2(light >= 20, qPrintable(button + u"'s icon is drawn (%1 light pixels)"_s.arg(light)));
+    }
     const QList<QSize> sizes{{1920, 1080}, {1366, 768}, {1280, 800}, {1280, 1024}, {1024, 768}};
     for (const QSize size : sizes) {
         const QByteArray at = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()) + ": ";

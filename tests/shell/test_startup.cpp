@@ -9,6 +9,7 @@
 #include "shell/appsmodel.h"
 #include "shell/appstate.h"
 #include "shell/compositionroot.h"
+#include "shell/scenerenderer.h"
 #include "shell/startup.h"
 
 #include "plunio_qml_plugins.h"
@@ -66,6 +67,9 @@ private slots:
     void initRunsQueuedAfterLoading();
     void rootAfterInit();
     void packageTableWithoutThisEdition();
+    void sceneDrawnInSoftwareWhereOpenGlWouldBe_data();
+    void sceneDrawnInSoftwareWhereOpenGlWouldBe();
+    void windowDrawsWithTheChosenRenderer();
 };
 
 void TestStartup::unusableRootExitsWithMinusOne_data()
@@ -221,6 +225,51 @@ void TestStartup::packageTableWithoutThisEdition()
     QTest::qWait(100);
     QObject *levels = test::sharedObjects(engine)->object(u"globalLevelList"_s);
     QCOMPARE(levels->property("count").toInt(), 0);
+}
+
+void TestStartup::sceneDrawnInSoftwareWhereOpenGlWouldBe_data()
+{
+    QTest::addColumn<bool>("requested");
+    QTest::addColumn<bool>("softwareOpenGl");
+    QTest::addColumn<bool>("platformWithoutDevice");
+    QTest::addColumn<bool>("device");
+    QTest::addColumn<bool>("software");
+    QTest::newRow("a machine with a graphics device: Qt chooses") << false << false << false << true << false;
+    QTest::newRow("no graphics device: OpenGL would be drawn by the processor") << false << false << false << false << true;
+    QTest::newRow("the OpenGL library told to draw in software") << false << true << false << true << true;
+    QTest::newRow("a platform without a device (offscreen, VNC)") << false << false << true << true << true;
+    QTest::newRow("a renderer asked of Qt by name wins over no device") << true << false << false << false << false;
+    QTest::newRow("a renderer asked of Qt by name wins over software OpenGL") << true << true << true << false << false;
+}
+
+void TestStartup::sceneDrawnInSoftwareWhereOpenGlWouldBe()
+{
+    QFETCH(bool, requested);
+    QFETCH(bool, softwareOpenGl);
+    QFETCH(bool, platformWithoutDevice);
+    QFETCH(bool, device);
+    QFETCH(bool, software);
+    SceneRendererFacts facts;
+    facts.rendererRequested = requested;
+    facts.softwareOpenGlRequested = softwareOpenGl;
+    facts.platformWithoutDevice = platformWithoutDevice;
+    facts.graphicsDevice = device;
+    QCOMPARE(chooseSceneRenderer(facts) == SceneRenderer::Software, software);
+}
+
+void TestStartup::windowDrawsWithTheChosenRenderer()
+{
+    // This process chose at its start, as the game does; its window draws with that renderer.
+    const bool software = chooseSceneRenderer(SceneRendererFacts::ofThisProcess()) == SceneRenderer::Software;
+    QQmlApplicationEngine engine;
+    test::prepareEngine(engine);
+    engine.load(rootDocumentUrl());
+    QCOMPARE(engine.rootObjects().size(), 1);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    test::waitForFrame(*window);
+    QCOMPARE(window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software, software);
 }
 
 int main(int argc, char *argv[])

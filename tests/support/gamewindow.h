@@ -124,6 +124,9 @@ public:
         m_window->setVisibility(QWindow::Windowed);
         m_window->resize(size);
         QTRY_COMPARE(m_window->size(), size);
+        // Rows and columns lay themselves out while the next frame is prepared: a frame drawn
+        // after the change shows the new layout, however busy the machine.
+        plunio::test::waitForFrame(*m_window);
         QTest::qWait(100);
     }
 
