@@ -3,8 +3,8 @@
 // every swapped frame (QQuickWindow::frameSwapped) and prints one JSON line with the number of
 // frames that a 60 Hz display would have missed. With --bare SECONDS a Qt Quick window holding
 // one button is drawn the same way for that long, as the yardstick of what the machine's load
-// drops by itself. Run it under a display (Xvfb), or through frames.py beside it, which
-// interleaves the two:
+// drops by itself; both draw with the renderer the game chooses. Run it under a display (Xvfb),
+// or through frames.py beside it, which interleaves the two:
 //   tests/support/xvfb-test.sh 1920x1080x24 build/tests/gameplay/frame_drops basic-11.json
 #include "plunio_qml_plugins.h"
 
@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "gameplay/gameplayscreen.h"
 #include "shell/compositionroot.h"
+#include "shell/scenerenderer.h"
 #include "shell/sound/soundoutput.h"
 #include "shell/translations.h"
 
@@ -103,6 +104,8 @@ int runBare(QGuiApplication &app, double seconds)
 
 int main(int argc, char **argv)
 {
+    // The game's renderer, for the game and for the bare window alike.
+    chooseAndUseSceneRenderer();
     QGuiApplication app(argc, argv);
     if (argc > 2 && qstrcmp(argv[1], "--bare") == 0)
         return runBare(app, QByteArray(argv[2]).toDouble());

@@ -14,6 +14,7 @@
 #include "screens/screenset.h"
 #include "screens/viewroot.h"
 #include "screens/welcomeprogress.h"
+#include "shell/scenerenderer.h"
 #include "shell/startup.h"
 
 #include <QtCore/QElapsedTimer>
@@ -257,6 +258,8 @@ private:
 
 int runBare(int argc, char **argv)
 {
+    // Drawn with the renderer the game chooses, as the game is.
+    chooseAndUseSceneRenderer();
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
     engine.loadData("import QtQuick\nimport QtQuick.Controls\n"

@@ -1,5 +1,7 @@
 // Starts the game as main.cpp does (or, with --bare, a Qt Quick window holding one button, sized
-// to fill the screen as the game's root window is) and prints, on the monotonic clock in
+// to fill the screen as the game's root window is, drawn by the renderer the game chooses; with
+// --bare-qt-default the same window drawn by Qt's own default renderer, as any Qt Quick
+// program gets it without choosing) and prints, on the monotonic clock in
 // nanoseconds, when the first frame was swapped onto the screen and when the first frame showing
 // the welcome screen's main menu was, then the peak resident memory, and quits. run.py starts it
 // several times, reading the same clock right before it executes the probe, and compares the
@@ -11,6 +13,7 @@
 #include "screens/loadingsequence.h"
 #include "screens/screenset.h"
 #include "screens/viewroot.h"
+#include "shell/scenerenderer.h"
 #include "shell/startup.h"
 
 #include "plunio_qml_plugins.h"
@@ -359,10 +362,13 @@ void watchMenu(plunio::ViewRoot *view, QQuickWindow *window, bool levelList, int
 
 int main(int argc, char *argv[])
 {
-    const bool bare = argc > 1 && qstrcmp(argv[1], "--bare") == 0;
+    const bool qtDefault = argc > 1 && qstrcmp(argv[1], "--bare-qt-default") == 0;
+    const bool bare = qtDefault || (argc > 1 && qstrcmp(argv[1], "--bare") == 0);
     const bool levelList = argc > 1 && qstrcmp(argv[1], "--level-list") == 0;
     const int lateLevel = argc > 2 && qstrcmp(argv[1], "--levels") == 0 ? std::atoi(argv[2]) : -1;
     plunio::prepareProcess();
+    if (qtDefault)
+        plunio::useSceneRenderer(plunio::SceneRenderer::QtDefault);
     QGuiApplication app(argc, argv);
     reportStage("application");
     if (bare) {

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Start-up of the game against a bare Qt Quick window with one button, both started the same
 way under Xvfb: exec to the first frame and to the main menu on the screen, and peak memory;
+the bare window twice, drawn by the renderer the game chooses (the game's own cost) and by
+Qt's default renderer (what any Qt Quick program costs without choosing);
 then the game's longest frame gap in the two seconds after the level list is opened from the
 menu; then, in the same rounds, the game walked as a child goes through it (menu, level list,
 level 0, and a late level on the largest board) with its resident memory once each settled and
@@ -84,8 +86,11 @@ def probe_output(probe, option, stages=None):
         shutil.rmtree(work, ignore_errors=True)
 
 
-def one_start(probe, bare):
-    values = probe_output(probe, "--bare" if bare else None)
+BARE = {"bare window": "--bare", "bare, Qt default": "--bare-qt-default", "game": None}
+
+
+def one_start(probe, name):
+    values = probe_output(probe, BARE[name])
     start = values["exec-ns"]
     return {
         "first-frame": (values["first-frame"] - start) / 1e6,
@@ -106,18 +111,18 @@ def main():
     late = int(sys.argv[3]) if len(sys.argv) > 3 else LATE_LEVEL
     probe = os.path.join(build, "tools/startup/plunio-startup")
     load_before = load_average()
-    samples = {"bare window": [], "game": []}
+    samples = {name: [] for name in BARE}
     walks = []
     for n in range(rounds):
-        order = ("bare window", "game", "walk") if n % 2 == 0 else ("walk", "game", "bare window")
-        for name in order:
+        order = ("bare window", "bare, Qt default", "game", "walk")
+        for name in order if n % 2 == 0 else reversed(order):
             if name == "walk":
                 stages = {}
                 values = probe_output(probe, f"--levels {late}", stages)
                 stages["peak"] = values["peak-kb"]
                 walks.append(stages)
             else:
-                samples[name].append(one_start(probe, name == "bare window"))
+                samples[name].append(one_start(probe, name))
     gaps = [probe_output(probe, "--level-list")["level-list-worst-frame-ms"] for _ in range(rounds)]
     load_after = load_average()
 
@@ -127,16 +132,19 @@ def main():
     print(f"load average (1, 5, 15 min) before {load_before}, after {load_after}, "
           f"{os.cpu_count()} cores")
     for name, r in medians.items():
-        print(f"{name:12s} first frame {r['first-frame']:7.0f} ms   menu {r['menu']:7.0f} ms"
+        print(f"{name:16s} first frame {r['first-frame']:7.0f} ms   menu {r['menu']:7.0f} ms"
               f"   peak memory {r['peak-kb'] / 1024:6.1f} MiB")
-    bare, game = medians["bare window"], medians["game"]
-    print(f"ratio game/bare: first frame {game['first-frame'] / bare['first-frame']:.2f}, "
-          f"menu {game['menu'] / bare['menu']:.2f}, peak memory {game['peak-kb'] / bare['peak-kb']:.2f}")
+    game = medians["game"]
     walk = {key: statistics.median(w[key] for w in walks) for key in WALK_STAGES + ("peak",)}
-    print(f"memory through a level (median resident MiB once settled; ratio of the game's peak to the bare window's):")
+    for name in ("bare window", "bare, Qt default"):
+        bare = medians[name]
+        print(f"ratio game/{name}: first frame {game['first-frame'] / bare['first-frame']:.2f}, "
+              f"menu {game['menu'] / bare['menu']:.2f}, peak memory {game['peak-kb'] / bare['peak-kb']:.2f}, "
+              f"peak through a level {walk['peak'] / bare['peak-kb']:.2f}")
+    print(f"memory through a level (median resident MiB once settled):")
     print("  " + "   ".join(f"{key} {walk[key] / 1024:.1f}" for key in WALK_STAGES)
           + f"   level {late} is the late one")
-    print(f"  peak {walk['peak'] / 1024:.1f} MiB, {walk['peak'] / bare['peak-kb']:.2f}x the bare window "
+    print(f"  peak {walk['peak'] / 1024:.1f} MiB "
           "(runs " + ", ".join(f"{w['peak'] / 1024:.0f}" for w in walks) + ")")
     print(f"level list opened: longest frame gap {statistics.median(gaps):.0f} ms "
           f"(median; runs {', '.join(str(g) for g in gaps)})")
