@@ -63,7 +63,7 @@ class CompositionRoot : public QObject
     Q_OBJECT
 public:
     // scheduler drives all game logic (real timers in the game, a manual clock in tests).
-    // sounds makes the sound player's outputs; null means Qt Multimedia players.
+    // sounds makes the sound player's outputs; null means Qt Multimedia sound effects.
     // cacheFolder takes the files the game writes for itself (the level help's board picture);
     // empty means the user's cache folder.
     CompositionRoot(QQmlEngine &engine, Scheduler &scheduler, SoundOutputFactory *sounds = nullptr,

@@ -7,7 +7,7 @@
 namespace plunio {
 
 // The sound player as the root document creates it (id gameAudioPlayer), playing through
-// Qt Multimedia. The root binds rootMuted to its own globalMuted flag.
+// Qt Multimedia's sound effects. The root binds rootMuted to its own globalMuted flag.
 class GameAudioPlayerQML : public GameAudioPlayer
 {
     Q_OBJECT

@@ -1,7 +1,6 @@
 #include "shell/sound/qtsoundoutput.h"
 
-#include <QtMultimedia/QAudioOutput>
-#include <QtMultimedia/QMediaPlayer>
+#include <QtMultimedia/QSoundEffect>
 
 namespace plunio {
 
@@ -11,45 +10,34 @@ QtSoundOutput::QtSoundOutput(const QUrl &source, double volume)
 {
 }
 
-QtSoundOutput::~QtSoundOutput()
-{
-    // The media backend calls back into the player while its pipeline is taken down; taken down
-    // here, while the player is whole, it cannot reach a half-destroyed one (a crash at quit).
-    if (m_player) {
-        m_player->stop();
-        m_player->setSource(QUrl());
-    }
-}
-
-void QtSoundOutput::create()
-{
-    m_player = std::make_unique<QMediaPlayer>();
-    m_output = new QAudioOutput(m_player.get());
-    m_output->setVolume(m_volume);
-    m_output->setMuted(m_muted);
-    m_player->setAudioOutput(m_output);
-    m_player->setSource(m_source);
-}
+QtSoundOutput::~QtSoundOutput() = default;
 
 void QtSoundOutput::play()
 {
-    if (!m_player)
-        create();
-    m_player->play();
+    if (!m_effect) {
+        m_effect = std::make_unique<QSoundEffect>();
+        m_effect->setVolume(m_volume);
+        m_effect->setMuted(m_muted);
+        // Loads in the background; the play below waits for it.
+        m_effect->setSource(m_source);
+    }
+    // QSoundEffect::play() rewinds a playing effect; this output's play lets it run on.
+    if (!m_effect->isPlaying())
+        m_effect->play();
 }
 
 void QtSoundOutput::stop()
 {
     // A sound never played has nothing to stop.
-    if (m_player)
-        m_player->stop();
+    if (m_effect)
+        m_effect->stop();
 }
 
 void QtSoundOutput::setMuted(bool muted)
 {
     m_muted = muted;
-    if (m_output)
-        m_output->setMuted(muted);
+    if (m_effect)
+        m_effect->setMuted(muted);
 }
 
 std::unique_ptr<SoundOutput> QtSoundOutputFactory::create(const QUrl &source, double volume)

@@ -4,15 +4,15 @@
 
 #include <memory>
 
-class QAudioOutput;
-class QMediaPlayer;
+class QSoundEffect;
 
 namespace plunio {
 
-// A sound effect played by Qt Multimedia: one media player with its own audio output.
-// The player is made at the effect's first play, so the fifteen effects cost nothing at start-up
-// and an effect that never sounds never opens its file. Without an audio device Qt Multimedia
-// plays into nothing; nothing is reported.
+// A sound effect played by Qt Multimedia's QSoundEffect: the WAV file is decoded into memory once
+// and written to the audio device directly, with no media pipeline (no GStreamer) behind it.
+// The effect is made at its first play, so the fifteen effects cost nothing at start-up and an
+// effect that never sounds never loads its file. Without an audio device the effect plays into
+// nothing; nothing is reported.
 class QtSoundOutput : public SoundOutput
 {
 public:
@@ -23,17 +23,14 @@ public:
     void stop() override;
     void setMuted(bool muted) override;
 
-    // The audio output once the effect has first played, else null.
-    const QAudioOutput *audioOutput() const { return m_output; }
+    // The effect once it has first played, else null.
+    const QSoundEffect *effect() const { return m_effect.get(); }
 
 private:
-    void create();
-
     QUrl m_source;
     float m_volume;
     bool m_muted = false;
-    std::unique_ptr<QMediaPlayer> m_player;
-    QAudioOutput *m_output = nullptr;
+    std::unique_ptr<QSoundEffect> m_effect;
 };
 
 class QtSoundOutputFactory : public SoundOutputFactory

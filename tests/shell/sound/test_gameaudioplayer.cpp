@@ -2,7 +2,8 @@
 #include "shell/sound/qtsoundoutput.h"
 
 #include <QtCore/QMetaObject>
-#include <QtMultimedia/QAudioOutput>
+#include <QtMultimedia/QSoundEffect>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 using namespace plunio;
@@ -34,6 +35,33 @@ public:
         return out;
     }
 };
+
+// The real outputs, kept by file name so a test can look at the effects the player plays.
+class KeepingFactory : public SoundOutputFactory
+{
+public:
+    QtSoundOutputFactory real;
+    QHash<QString, QtSoundOutput *> outputs;
+    std::unique_ptr<SoundOutput> create(const QUrl &source, double volume) override
+    {
+        auto out = real.create(source, volume);
+        outputs.insert(source.fileName(), static_cast<QtSoundOutput *>(out.get()));
+        return out;
+    }
+    const QSoundEffect *effect(const QString &file) const
+    {
+        const QtSoundOutput *out = outputs.value(file);
+        return out ? out->effect() : nullptr;
+    }
+};
+
+// Calls one of the player's operations by name; moveSoundPlay gets the hero's id.
+bool request(GameAudioPlayer &player, const QString &operation, const QString &hero = {})
+{
+    if (operation == u"moveSoundPlay"_s)
+        return QMetaObject::invokeMethod(&player, "moveSoundPlay", Q_ARG(QVariant, QVariant(hero)));
+    return QMetaObject::invokeMethod(&player, operation.toLatin1().constData());
+}
 } // namespace
 
 class TestGameAudioPlayer : public QObject
@@ -50,8 +78,10 @@ private slots:
     void muteFlags_data();
     void muteFlags();
     void muteChangesDuringPlayback();
-    void playsWithoutAnAudioDevice();
-    void realOutputIsMadeAtFirstPlay();
+    void realEffectOfEachOperation_data();
+    void realEffectOfEachOperation();
+    void realEffectRestartsAndJingleRunsOn();
+    void realEffectsFollowTheMuteFlags();
 };
 
 void TestGameAudioPlayer::eachEffectRestartsItsOwnOutput_data()
@@ -186,33 +216,111 @@ void TestGameAudioPlayer::muteChangesDuringPlayback()
     QCOMPARE(factory.log.size(), 2); // unmuting does not restart anything
 }
 
-void TestGameAudioPlayer::playsWithoutAnAudioDevice()
+void TestGameAudioPlayer::realEffectOfEachOperation_data()
 {
-    // The real outputs on a machine that may have no sound card: nothing fails or blocks.
-    QtSoundOutputFactory factory;
-    GameAudioPlayer player(factory);
-    player.btnClickSoundPlay();
-    player.moveSoundPlay(u"main"_s);
-    player.metaSoundPlay();
-    player.setGlobalMuted(true);
-    player.stopMetaSound();
-    QCoreApplication::processEvents();
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("hero");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<float>("volume");
+    QTest::newRow("button click") << u"btnClickSoundPlay"_s << QString() << u"button-click.wav"_s << 1.0f;
+    QTest::newRow("Plunio's footstep") << u"moveSoundPlay"_s << u"main"_s << u"Walk_Log_Foot_1.wav"_s << 0.4f;
+    QTest::newRow("second hero's footstep") << u"moveSoundPlay"_s << u"b1"_s << u"Walk_Log_Foot_2.wav"_s << 0.4f;
+    QTest::newRow("third hero's footstep") << u"moveSoundPlay"_s << u"b2"_s << u"Walk_Log_Foot_3.wav"_s << 0.4f;
+    QTest::newRow("collect an item") << u"collectSoundPlay"_s << QString() << u"Game_Thief_Item_4.wav"_s << 1.0f;
+    QTest::newRow("caught in a trap") << u"trapSoundPlay"_s << QString() << u"Negative_Live_Lost.wav"_s << 1.0f;
+    QTest::newRow("bomb") << u"bombSoundPlay"_s << QString() << u"Holotube_Touch_1.wav"_s << 1.0f;
+    QTest::newRow("laser trap") << u"trapLaserSoundPlay"_s << QString() << u"Arrow_Impact_8_Chainmail.wav"_s << 1.0f;
+    QTest::newRow("teleport") << u"teleportSoundPlay"_s << QString() << u"Hybrid_Unlock.wav"_s << 1.0f;
+    QTest::newRow("obstacle removed") << u"destroyRockSoundPlay"_s << QString()
+                                      << u"Hammer_On_Metal_-_Blacksmith_3.wav"_s << 1.0f;
+    QTest::newRow("bridge built") << u"buildBridgeSoundPlay"_s << QString() << u"Hammer_On_Wood_2_Single.wav"_s << 1.0f;
+    QTest::newRow("fall into water") << u"waterSoundPlay"_s << QString()
+                                     << u"Negative_Industrial_Game_Liquid_Hit.wav"_s << 1.0f;
+    QTest::newRow("wrong code") << u"wrongCodeSoundPlay"_s << QString() << u"Game_Wrong_Action.wav"_s << 0.6f;
+    QTest::newRow("win") << u"winSoundPlay"_s << QString() << u"Game_Win_Horns.wav"_s << 0.4f;
+    QTest::newRow("finish jingle") << u"metaSoundPlay"_s << QString() << u"Chill_Victory.wav"_s << 0.5f;
 }
 
-void TestGameAudioPlayer::realOutputIsMadeAtFirstPlay()
+void TestGameAudioPlayer::realEffectOfEachOperation()
 {
-    QtSoundOutput output(GameAudioPlayer::effectSource(GameAudioPlayer::ButtonClick), 0.6);
-    output.stop();
-    QVERIFY(!output.audioOutput());
-    // A mute set before the first play holds once the player exists, and after it.
-    output.setMuted(true);
-    output.play();
-    QVERIFY(output.audioOutput());
-    QVERIFY(output.audioOutput()->isMuted());
-    QCOMPARE(output.audioOutput()->volume(), 0.6f);
-    output.setMuted(false);
-    QVERIFY(!output.audioOutput()->isMuted());
-    output.stop();
+    // The real effects, on a machine that may have no sound card: each plays its own file from
+    // the game's resources at its volume, the file loads without an error, and only the effect
+    // asked for is made.
+    QFETCH(QString, operation);
+    QFETCH(QString, hero);
+    QFETCH(QString, file);
+    QFETCH(float, volume);
+    KeepingFactory factory;
+    GameAudioPlayer player(factory);
+    QVERIFY(request(player, operation, hero));
+    const QSoundEffect *effect = factory.effect(file);
+    QVERIFY(effect);
+    QCOMPARE(effect->source(), QUrl(u"qrc:/plunioapp/media/sounds/"_s + file));
+    QCOMPARE(effect->volume(), volume);
+    QVERIFY(!effect->isMuted());
+    QVERIFY(effect->isPlaying());
+    QTRY_COMPARE(effect->status(), QSoundEffect::Ready);
+    int made = 0;
+    for (const QtSoundOutput *out : std::as_const(factory.outputs))
+        made += out->effect() ? 1 : 0;
+    QCOMPARE(made, 1);
+}
+
+void TestGameAudioPlayer::realEffectRestartsAndJingleRunsOn()
+{
+    KeepingFactory factory;
+    GameAudioPlayer player(factory);
+    player.winSoundPlay();
+    player.metaSoundPlay();
+    const QSoundEffect *win = factory.effect(u"Game_Win_Horns.wav"_s);
+    const QSoundEffect *jingle = factory.effect(u"Chill_Victory.wav"_s);
+    QVERIFY(win && jingle);
+    // Loaded, so that on a machine with sound both are already playing on the device (the win
+    // lasts 3 s, the jingle 1.67 s).
+    QTRY_COMPARE(win->status(), QSoundEffect::Ready);
+    QTRY_COMPARE(jingle->status(), QSoundEffect::Ready);
+    QSignalSpy winSpy(win, &QSoundEffect::playingChanged);
+    QSignalSpy jingleSpy(jingle, &QSoundEffect::playingChanged);
+
+    // A second win stops the running one and starts it again.
+    player.winSoundPlay();
+    QCOMPARE(winSpy.size(), 2);
+    QVERIFY(win->isPlaying());
+    // A second jingle request lets the running jingle go on untouched; a stop ends it. (A rewound
+    // effect reports a stop and a start only on a machine with sound; without one this shows
+    // that the request leaves the jingle playing.)
+    player.metaSoundPlay();
+    QCOMPARE(jingleSpy.size(), 0);
+    QVERIFY(jingle->isPlaying());
+    player.stopMetaSound();
+    QVERIFY(!jingle->isPlaying());
+    player.metaSoundPlay();
+    QVERIFY(jingle->isPlaying());
+    QVERIFY(win->isPlaying()); // the other effect was not touched
+}
+
+void TestGameAudioPlayer::realEffectsFollowTheMuteFlags()
+{
+    KeepingFactory factory;
+    GameAudioPlayer player(factory);
+    // The tutorial mutes the player before a scripted click: the click's effect is made muted.
+    player.setGlobalMuted(true);
+    player.btnClickSoundPlay();
+    player.metaSoundPlay();
+    const QSoundEffect *click = factory.effect(u"button-click.wav"_s);
+    const QSoundEffect *jingle = factory.effect(u"Chill_Victory.wav"_s);
+    QVERIFY(click && jingle);
+    QVERIFY(click->isMuted());
+    QVERIFY(!jingle->isMuted());
+    // The root's flag silences the playing jingle too, and lifting both flags is heard at once;
+    // neither change stops or restarts a sound.
+    player.setRootMuted(true);
+    QVERIFY(jingle->isMuted());
+    player.setRootMuted(false);
+    player.setGlobalMuted(false);
+    QVERIFY(!click->isMuted());
+    QVERIFY(!jingle->isMuted());
+    QVERIFY(jingle->isPlaying());
 }
 
 QTEST_MAIN(TestGameAudioPlayer)
