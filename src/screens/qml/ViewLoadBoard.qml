@@ -31,6 +31,8 @@ View {
             height: 442 * loadingView.vf
             source: webSocketController.multiMode ? zr_style.images.popups.board_loading_multimode
                                                   : zr_style.images.popups.board_loading
+            // Decoded at the size it is drawn.
+            sourceSize: Qt.size(width, height)
             fillMode: Image.PreserveAspectFit
             asynchronous: true
         }
