@@ -347,12 +347,17 @@ void Style::rebuildImages()
     background.insert(u"gameplay_dimmed"_s,
                       QUrl(u"image://texture/media/"_s + m_themeName + u"/background/background_gameplay_dimmed.png"_s));
     images.insert(u"background"_s, background);
-    images.insert(u"characters"_s, urls(t + u"characters/"_s, {
+    QVariantMap characters = urls(t + u"characters/"_s, {
         {"intro", "intro-ilustration.png"},
         {"hero1", "hero_eye.png"}, {"hero2", "hero_eye2.png"}, {"hero3", "hero_eye3.png"},
         {"hero1Large", "hero1_large.png"}, {"hero2Large", "hero2_large.png"},
         {"hero3Large", "hero3_large.png"},
-    }));
+    });
+    // The welcome screen's picture, shown while the game starts and dropped with the menu: as a
+    // texture alone it keeps no decoded copy beside it.
+    characters.insert(u"intro"_s,
+                      QUrl(u"image://texture/media/"_s + m_themeName + u"/characters/intro-ilustration.png"_s));
+    images.insert(u"characters"_s, characters);
 
     const QString collect = t + u"modificators/collect/"_s;
     QVariantMap items = urls(collect, {

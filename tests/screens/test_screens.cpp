@@ -16,6 +16,9 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QScreen>
+#include <QtCore/QMutex>
+#include <QtCore/QSet>
+#include <QtQml/QQmlAbstractUrlInterceptor>
 #include <QtQml/QQmlApplicationEngine>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
@@ -41,6 +44,29 @@ QQuickItem *findVisible(QQuickItem *item, const QString &name)
     }
     return nullptr;
 }
+
+// The file names of the QML documents the engine has asked for, from any of its threads.
+class DocumentsAsked : public QQmlAbstractUrlInterceptor
+{
+public:
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        if (type == QmlFile) {
+            QMutexLocker lock(&mutex);
+            names.insert(url.fileName());
+        }
+        return url;
+    }
+    bool contains(const QString &name)
+    {
+        QMutexLocker lock(&mutex);
+        return names.contains(name);
+    }
+
+private:
+    QMutex mutex;
+    QSet<QString> names;
+};
 
 } // namespace
 
@@ -70,6 +96,8 @@ private:
     QStringList visible() const { return view().screens()->visibleNames(); }
     ViewRoot &view() const { return root->viewRoot(); }
 
+    // Before the engine, which asks it until it is gone.
+    DocumentsAsked documents;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow *window = nullptr;
     CompositionRoot *root = nullptr;
@@ -127,6 +155,7 @@ void TestScreens::initTestCase()
     test::prepareEngine(*engine);
     root = test::sharedObjects(*engine);
     clock = test::manualScheduler(*engine);
+    engine->addUrlInterceptor(&documents);
     engine->load(rootDocumentUrl());
     QCOMPARE(engine->rootObjects().size(), 1);
     window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
@@ -155,6 +184,13 @@ void TestScreens::initTestCase()
     QVERIFY(!window->findChild<QQuickItem *>(u"viewHelpCenter"_s));
     QVERIFY(!window->findChild<QQuickItem *>(u"loopPopup"_s));
     QVERIFY(!window->findChild<QQuickItem *>(u"deleteCodePopup"_s));
+    // Nor are their documents compiled: the switcher, the dialogs and the popup layer name them
+    // by URL, so the menu costs only the documents it draws.
+    QVERIFY(documents.contains(u"ViewWelcome.qml"_s));
+    for (const QString &name : {u"ViewLevelList.qml"_s, u"ViewGameplay.qml"_s, u"ViewLevelHelp.qml"_s,
+                                u"ViewHelpCenter.qml"_s, u"ViewMainPanel.qml"_s, u"ViewLevelFinish.qml"_s,
+                                u"ViewLevelUnfinished.qml"_s, u"PopupNumber.qml"_s, u"DeleteCodePopup.qml"_s})
+        QVERIFY2(!documents.contains(name), qPrintable(name + u" was compiled before it was shown"_s));
     shot(u"screen-welcome-menu"_s);
 }
 
@@ -177,6 +213,11 @@ void TestScreens::startToALevelAndBackToTheMenu()
 
     press(u"btnGo0"_s);
     QVERIFY(visible().contains(u"loading"_s));
+    // The loading screen, made from its document in the background, shows its picture.
+    QQuickItem *picture = item(u"loadingPicture"_s);
+    QVERIFY(picture);
+    QTRY_COMPARE(picture->property("status").toInt(), 1); // Image.Ready
+    QVERIFY(picture->property("sourceSize").toSize().width() > 0);
     advance(LoadingSequence::kFirstStepMs);
     QVERIFY2(root->game().levelUrl().endsWith(u"basic-0.json"_s), qPrintable(root->game().levelUrl()));
     // Half way through its run the bar stands at seven eighths.

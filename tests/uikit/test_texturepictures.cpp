@@ -48,6 +48,11 @@ void TestTexturePictures::opaquePicturesLoseTheirAlphaChannel()
     QCOMPARE(read.convertToFormat(QImage::Format_ARGB32), stored.convertToFormat(QImage::Format_ARGB32));
     // Scaled to the size asked for, keeping its proportions.
     QCOMPARE(UploadOncePicture::read(path, stored.size() / 2).size(), stored.size() / 2);
+    // A frame larger than the picture leaves it as it is, as a plain Image does; only as wide
+    // as the frame asks is it made narrower, proportions kept.
+    QCOMPARE(UploadOncePicture::read(path, stored.size() * 2).size(), stored.size());
+    QCOMPARE(UploadOncePicture::read(path, QSize(stored.width() / 2, stored.height() * 2)).size(),
+             stored.size().scaled(QSize(stored.width() / 2, stored.height() * 2), Qt::KeepAspectRatio));
 }
 
 void TestTexturePictures::tintKeepsTheShapeAndTakesTheColour_data()

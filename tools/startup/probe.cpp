@@ -10,6 +10,9 @@
 // and the screens that lead on from it are made. With --levels LATE the game goes on as a child
 // would, through the level list, level 0 and level LATE (a late, large board), printing the
 // resident and peak memory and the pictures held once each has settled.
+// With PLUNIO_PROBE_DOCUMENTS set the game's start also prints how many QML documents the engine
+// had asked for by its first frame and by its menu (and, set to "list", each of them with the
+// stage it was first asked for in), to see which screens are compiled before they are shown.
 #include "screens/loadingsequence.h"
 #include "screens/screenset.h"
 #include "screens/viewroot.h"
@@ -19,12 +22,14 @@
 #include "plunio_qml_plugins.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QMutex>
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QSize>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
+#include <QtQml/QQmlAbstractUrlInterceptor>
 #include <QtQml/QQmlApplicationEngine>
 #include <QtQml/QQmlContext>
 #include <QtQuick/QQuickItem>
@@ -168,6 +173,44 @@ void reportStage(const char *stage)
             copy.write(maps.readAll());
     }
 }
+
+// The QML documents the engine asks for (each one once, on whichever thread loads it), and the
+// stage of the start in which each was first asked for.
+class DocumentLog : public QQmlAbstractUrlInterceptor
+{
+public:
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        if (type == QmlFile) {
+            QMutexLocker lock(&m_mutex);
+            const QString name = url.toString();
+            if (!m_seen.contains(name)) {
+                m_seen.insert(name);
+                if (m_list)
+                    std::printf("document %s %s\n", m_stage, qPrintable(name));
+            }
+        }
+        return url;
+    }
+    // Prints how many documents were asked for up to now, and names the stage that follows.
+    void reachedStage(const char *stage, const char *next)
+    {
+        QMutexLocker lock(&m_mutex);
+        std::printf("documents-%s %lld\n", stage, static_cast<long long>(m_seen.size()));
+        std::fflush(stdout);
+        m_stage = next;
+    }
+    void setListed(bool list) { m_list = list; }
+
+private:
+    QMutex m_mutex;
+    QSet<QString> m_seen;
+    const char *m_stage = "before-first-frame";
+    bool m_list = false;
+};
+
+// Set (through PLUNIO_PROBE_DOCUMENTS) for the game's start: the engine's documents are logged.
+DocumentLog *documentLog = nullptr;
 
 // Memory is read this long after the menu has been drawn, so that what the game makes right
 // after its menu appears is counted too.
@@ -326,6 +369,8 @@ void watchFirstFrame(QQuickWindow *window, bool bare)
     afterNextFrame(window, nullptr, [bare](long long at) {
         report("first-frame", at);
         reportStage("first-frame");
+        if (documentLog)
+            documentLog->reachedStage("first-frame", "before-menu");
         if (bare) {
             report("menu", at);
             QTimer::singleShot(settleMs, finish);
@@ -344,6 +389,8 @@ void watchMenu(plunio::ViewRoot *view, QQuickWindow *window, bool levelList, int
     }
     afterNextFrame(window, start, [view, window, levelList, lateLevel](long long at) {
         report("menu", at);
+        if (documentLog)
+            documentLog->reachedStage("menu", "after-menu");
         if (lateLevel >= 0) {
             auto walk = std::make_shared<Walk>();
             walk->view = view;
@@ -385,6 +432,11 @@ int main(int argc, char *argv[])
     }
     return plunio::runApplication(plunio::rootDocumentUrl(), [&app, levelList, lateLevel](QQmlApplicationEngine &engine) {
         reportStage("shared-objects");
+        if (qEnvironmentVariableIsSet("PLUNIO_PROBE_DOCUMENTS")) {
+            documentLog = new DocumentLog;
+            documentLog->setListed(qEnvironmentVariable("PLUNIO_PROBE_DOCUMENTS") == u"list"_s);
+            engine.addUrlInterceptor(documentLog);
+        }
         QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [](QObject *object) {
             reportStage("root-created");
             if (auto *window = qobject_cast<QQuickWindow *>(object))

@@ -6,7 +6,8 @@ Qt's default renderer (what any Qt Quick program costs without choosing);
 then the game's longest frame gap in the two seconds after the level list is opened from the
 menu; then, in the same rounds, the game walked as a child goes through it (menu, level list,
 level 0, and a late level on the largest board) with its resident memory once each settled and
-its peak, against the bare window's peak.
+its peak, against the bare window's peak; and the QML documents the game had asked for by its
+first frame and by its menu.
 
 Each start gets a fresh Xvfb server and a fresh home folder, made before the clock starts. The
 clock is the monotonic one, read by this script in the child process right before it executes
@@ -55,7 +56,7 @@ LATE_LEVEL = 416
 WALK_STAGES = ("menu", "level-list", "level-0", "late-level")
 
 
-def probe_output(probe, option, stages=None):
+def probe_output(probe, option, stages=None, extra_env=None):
     """Runs the probe once; returns its "name value" lines as a dictionary of integers."""
     work = tempfile.mkdtemp(prefix="plunio-startup-")
     server = None
@@ -65,6 +66,7 @@ def probe_output(probe, option, stages=None):
         env = {"QT_QPA_PLATFORM": "xcb", "PATH": "/usr/bin:/bin", "DISPLAY": display, "HOME": home,
                "XDG_CONFIG_HOME": home + "/config", "XDG_DATA_HOME": home + "/data",
                "XDG_CACHE_HOME": home + "/cache", "XDG_RUNTIME_DIR": work}
+        env.update(extra_env or {})
         os.makedirs(home)
         args = [probe] + (option.split() if option else [])
         run = subprocess.run(args, capture_output=True, text=True, env=env, timeout=120,
@@ -124,6 +126,8 @@ def main():
             else:
                 samples[name].append(one_start(probe, name))
     gaps = [probe_output(probe, "--level-list")["level-list-worst-frame-ms"] for _ in range(rounds)]
+    # Once more, outside the timed starts, with the engine's documents counted.
+    documents = probe_output(probe, None, extra_env={"PLUNIO_PROBE_DOCUMENTS": "1"})
     load_after = load_average()
 
     medians = {name: {key: statistics.median(s[key] for s in runs) for key in runs[0]}
@@ -146,6 +150,9 @@ def main():
           + f"   level {late} is the late one")
     print(f"  peak {walk['peak'] / 1024:.1f} MiB "
           "(runs " + ", ".join(f"{w['peak'] / 1024:.0f}" for w in walks) + ")")
+    print(f"QML documents asked for by the first frame {documents.get('documents-first-frame', 0)}, "
+          f"by the menu {documents.get('documents-menu', 0)} "
+          "(PLUNIO_PROBE_DOCUMENTS=list names them)")
     print(f"level list opened: longest frame gap {statistics.median(gaps):.0f} ms "
           f"(median; runs {', '.join(str(g) for g in gaps)})")
 

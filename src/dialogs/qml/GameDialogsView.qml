@@ -3,7 +3,8 @@ import QtQuick
 // Every end-of-run dialog and notice of the dialog set, in its stacking order: the win, draw and
 // loss dialogs and the failure dialogs, then the two notices, the server-error notice topmost.
 // Each dialog's view is made the first time its dialog opens (at once, in the same frame) and
-// kept; until then only its loader stands in its place, under the dialog's object name.
+// kept; until then only its loader stands in its place, under the dialog's object name, and
+// the view's document is not compiled.
 Item {
     id: _dialogsView
 
@@ -12,39 +13,48 @@ Item {
 
     anchors.fill: parent
 
+    // A dialog's place. Its view is named by its document's URL, so that no dialog's document is
+    // compiled before a dialog first opens.
     component DialogLoader: Loader {
         id: loader
         readonly property var dialog: _dialogsView.dialogSet.dialog(objectName)
+        // The view's document in this folder.
+        required property string document
         property bool wanted: false
         anchors.fill: parent
         visible: !!dialog && dialog.visible
-        active: wanted
+        function make() {
+            if (wanted)
+                return
+            wanted = true
+            setSource(document, { dialog: loader.dialog })
+        }
         Connections {
             target: loader.dialog
             function onVisibleChanged() {
                 if (loader.dialog.visible)
-                    loader.wanted = true
+                    loader.make()
             }
         }
     }
 
-    DialogLoader { objectName: "gameOverPopup"; sourceComponent: Component { ViewLevelUnfinished { dialog: _dialogsView.dialogSet.dialog("gameOverPopup") } } }
-    DialogLoader { objectName: "winPopup"; sourceComponent: Component { ViewLevelFinish { dialog: _dialogsView.dialogSet.dialog("winPopup") } } }
-    DialogLoader { objectName: "winPopupGhost"; sourceComponent: Component { ViewLevelFinish { dialog: _dialogsView.dialogSet.dialog("winPopupGhost") } } }
-    DialogLoader { objectName: "winOnlyReturnPopup"; sourceComponent: Component { ViewLevelFinish { dialog: _dialogsView.dialogSet.dialog("winOnlyReturnPopup") } } }
-    DialogLoader { objectName: "winPopupForClient"; sourceComponent: Component { ViewLevelFinish { dialog: _dialogsView.dialogSet.dialog("winPopupForClient") } } }
-    DialogLoader { objectName: "winPopupGhostForClient"; sourceComponent: Component { ViewLevelFinish { dialog: _dialogsView.dialogSet.dialog("winPopupGhostForClient") } } }
-    DialogLoader { objectName: "drawPopup"; sourceComponent: Component { ViewLevelFinish { dialog: _dialogsView.dialogSet.dialog("drawPopup") } } }
-    DialogLoader { objectName: "losePopup"; sourceComponent: Component { ViewLevelFinish { dialog: _dialogsView.dialogSet.dialog("losePopup") } } }
-    DialogLoader { objectName: "loseCollectPopup"; sourceComponent: Component { ViewLevelFinish { dialog: _dialogsView.dialogSet.dialog("loseCollectPopup") } } }
-    DialogLoader { objectName: "losePopupGhost"; sourceComponent: Component { ViewLevelFinish { dialog: _dialogsView.dialogSet.dialog("losePopupGhost") } } }
-    DialogLoader { objectName: "loseForClient"; sourceComponent: Component { ViewLevelFinish { dialog: _dialogsView.dialogSet.dialog("loseForClient") } } }
-    DialogLoader { objectName: "loseCollectForClient"; sourceComponent: Component { ViewLevelFinish { dialog: _dialogsView.dialogSet.dialog("loseCollectForClient") } } }
-    DialogLoader { objectName: "loseGhostForClient"; sourceComponent: Component { ViewLevelFinish { dialog: _dialogsView.dialogSet.dialog("loseGhostForClient") } } }
-    DialogLoader { objectName: "drawForClient"; sourceComponent: Component { ViewLevelFinish { dialog: _dialogsView.dialogSet.dialog("drawForClient") } } }
-    DialogLoader { objectName: "errorPopup"; sourceComponent: Component { ViewLevelWrongCode { dialog: _dialogsView.dialogSet.dialog("errorPopup") } } }
-    DialogLoader { objectName: "tooLongCodePopup"; sourceComponent: Component { ViewTooLongCode { dialog: _dialogsView.dialogSet.dialog("tooLongCodePopup") } } }
-    DialogLoader { objectName: "descriptedErrorPopup"; sourceComponent: Component { ViewLevelDescriptedError { dialog: _dialogsView.dialogSet.dialog("descriptedErrorPopup") } } }
-    DialogLoader { objectName: "viewFailCode"; sourceComponent: Component { ViewFailCode { dialog: _dialogsView.dialogSet.dialog("viewFailCode") } } }
-    DialogLoader { objectName: "viewServerError"; sourceComponent: Component { ViewServerError { dialog: _dialogsView.dialogSet.dialog("viewServerError") } } }
+    DialogLoader { objectName: "gameOverPopup"; document: "ViewLevelUnfinished.qml" }
+    DialogLoader { objectName: "winPopup"; document: "ViewLevelFinish.qml" }
+    DialogLoader { objectName: "winPopupGhost"; document: "ViewLevelFinish.qml" }
+    DialogLoader { objectName: "winOnlyReturnPopup"; document: "ViewLevelFinish.qml" }
+    DialogLoader { objectName: "winPopupForClient"; document: "ViewLevelFinish.qml" }
+    DialogLoader { objectName: "winPopupGhostForClient"; document: "ViewLevelFinish.qml" }
+    DialogLoader { objectName: "drawPopup"; document: "ViewLevelFinish.qml" }
+    DialogLoader { objectName: "losePopup"; document: "ViewLevelFinish.qml" }
+    DialogLoader { objectName: "loseCollectPopup"; document: "ViewLevelFinish.qml" }
+    DialogLoader { objectName: "losePopupGhost"; document: "ViewLevelFinish.qml" }
+    DialogLoader { objectName: "loseForClient"; document: "ViewLevelFinish.qml" }
+    DialogLoader { objectName: "loseCollectForClient"; document: "ViewLevelFinish.qml" }
+    DialogLoader { objectName: "loseGhostForClient"; document: "ViewLevelFinish.qml" }
+    DialogLoader { objectName: "drawForClient"; document: "ViewLevelFinish.qml" }
+    DialogLoader { objectName: "errorPopup"; document: "ViewLevelWrongCode.qml" }
+    DialogLoader { objectName: "tooLongCodePopup"; document: "ViewTooLongCode.qml" }
+    DialogLoader { objectName: "descriptedErrorPopup"; document: "ViewLevelDescriptedError.qml" }
+    DialogLoader { objectName: "viewFailCode"; document: "ViewFailCode.qml" }
+    DialogLoader { objectName: "viewServerError"; document: "ViewServerError.qml" }
 }

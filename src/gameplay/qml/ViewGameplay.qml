@@ -293,10 +293,8 @@ View {
             height: containerPlayground.height
             visible: viewGameplay.state === "STATE_EDITOR"
             active: viewGameplay.core.editorShown
-            sourceComponent: EditorPalettes {
-                anchors.fill: parent
-                dragItemParent: rectPlayground
-            }
+            // Named by URL: not compiled before the editor first shows.
+            Component.onCompleted: setSource(viewGameplay.editorDocument("EditorPalettes"), { dragItemParent: rectPlayground })
         }
 
         // The level editor's settings, right of the board and clear of the step-limit setter,
@@ -310,9 +308,7 @@ View {
             height: Math.max(0, containerPlayground.height - y)
             visible: viewGameplay.state === "STATE_EDITOR"
             active: viewGameplay.core.editorShown
-            sourceComponent: LevelSettingsPanel {
-                tr: viewGameplay.tr
-            }
+            Component.onCompleted: setSource(viewGameplay.editorDocument("LevelSettingsPanel"), { tr: viewGameplay.tr })
         }
 
         // Each panel shows the board panel's hero of its id once there is one.
@@ -369,7 +365,7 @@ View {
                 active: viewGameplay.core.editorShown
                 asynchronous: true
                 visible: viewGameplay.state === "STATE_EDITOR"
-                sourceComponent: EditorBoard {}
+                source: viewGameplay.editorDocument("EditorBoard")
                 onLoaded: if (viewGameplay.countsLoads) viewGameplay.progress.addLoad()
             }
 
@@ -464,25 +460,7 @@ View {
         id: editorDialogs
         anchors.fill: parent
         active: viewGameplay.core.editorShown
-        sourceComponent: Item {
-            property alias initBoard: initBoardDialog
-            property alias files: levelFileDialogs
-
-            InitBoardDialog {
-                id: initBoardDialog
-            }
-            ConfiguratorDialogs {
-                anchors.fill: parent
-            }
-            // Picks the cells of a light switch; no palette entry of this edition asks for it.
-            AddLightSwitchPopup {
-                anchors.fill: parent
-            }
-            LevelFileDialogs {
-                id: levelFileDialogs
-                tr: viewGameplay.tr
-            }
-        }
+        Component.onCompleted: setSource(viewGameplay.editorDocument("LevelEditorDialogs"), { tr: viewGameplay.tr })
     }
     Connections {
         target: levelEditor
@@ -490,6 +468,12 @@ View {
             viewGameplay.clear()
             viewGameplay.reset()
         }
+    }
+
+    // The level editor's document of that name. Its parts are named by URL, so that a child who
+    // only plays never compiles them.
+    function editorDocument(name) {
+        return Qt.resolvedUrl("../../Configurator/qml/" + name + ".qml")
     }
 
     function tr(key) {

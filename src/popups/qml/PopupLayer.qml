@@ -65,30 +65,40 @@ Item {
         }
     }
 
+    // A popup's place: its document is named by URL, so that it is not compiled before the
+    // popup is first asked for; the loader sizes it to the layer.
     component Slot: Loader {
         property bool wanted: false
+        // The popup's document in this folder, and what it is made with.
+        required property string document
+        property var made: ({})
         anchors.fill: parent
         active: !_layer.createdOnDemand || wanted
+        Component.onCompleted: setSource(document, made)
+    }
+    // What a block-parameter popup is made with: its entry rules, and the tutorial's overlay.
+    function popupOf(rules) {
+        return { rules: rules, tutorialShown: Qt.binding(function() { return _layer.tutorialShown }) }
     }
 
-    Slot { id: popupNumberSlot; objectName: "popupNumberLoader"; sourceComponent: Component { PopupNumber { anchors.fill: parent; rules: popupModels.number; tutorialShown: _layer.tutorialShown } } }
-    Slot { id: popupConditionSlot; objectName: "popupConditionLoader"; sourceComponent: Component { PopupCondition { anchors.fill: parent; rules: popupModels.condition; tutorialShown: _layer.tutorialShown } } }
-    Slot { id: popupVariableSlot; objectName: "popupVariablesLoader"; sourceComponent: Component { PopupVariable { anchors.fill: parent; rules: popupModels.variable; tutorialShown: _layer.tutorialShown } } }
-    Slot { id: popupVariableValueSlot; objectName: "popupVariableBlockLoader"; sourceComponent: Component { PopupVariableValue { anchors.fill: parent; rules: popupModels.variableValue; tutorialShown: _layer.tutorialShown } } }
-    Slot { id: popupUseSlot; objectName: "popupUseLoader"; sourceComponent: Component { PopupUse { anchors.fill: parent; rules: popupModels.use; tutorialShown: _layer.tutorialShown } } }
-    Slot { id: popupSendStuffSlot; objectName: "popupSendStuffLoader"; sourceComponent: Component { PopupSendStuff { anchors.fill: parent; rules: popupModels.sendStuff; tutorialShown: _layer.tutorialShown } } }
-    Slot { id: popupEnergySlot; objectName: "popupEnergyLoader"; sourceComponent: Component { PopupEnergy { anchors.fill: parent; rules: popupModels.energy; tutorialShown: _layer.tutorialShown } } }
-    Slot { id: popupPushSlot; objectName: "popupPushLoader"; sourceComponent: Component { PopupPush { anchors.fill: parent; rules: popupModels.push; tutorialShown: _layer.tutorialShown } } }
-    Slot { id: popupSendSlot; objectName: "popupSendLoader"; sourceComponent: Component { PopupSend { anchors.fill: parent; rules: popupModels.send; tutorialShown: _layer.tutorialShown } } }
-    Slot { id: popupNoteSlot; objectName: "popupNoteLoader"; sourceComponent: Component { PopupNote { anchors.fill: parent; rules: popupModels.note; tutorialShown: _layer.tutorialShown } } }
-    Slot { id: popupFunctionSlot; objectName: "popupFunctionLoader"; sourceComponent: Component { PopupFunction { anchors.fill: parent; rules: popupModels.functionCall; tutorialShown: _layer.tutorialShown } } }
-    Slot { id: popupFunctionParametersSlot; objectName: "popupFunctionsParametersLoader"; sourceComponent: Component { PopupFunctionParameters { anchors.fill: parent; rules: popupModels.functionParameters; tutorialShown: _layer.tutorialShown } } }
-    Slot { id: popupEventSlot; objectName: "popupEventLoader"; sourceComponent: Component { PopupEvent { anchors.fill: parent; rules: popupModels.event; tutorialShown: _layer.tutorialShown } } }
-    Slot { id: popupReceiveSlot; objectName: "popupReceiveLoader"; sourceComponent: Component { PopupReceive { anchors.fill: parent; rules: popupModels.receive; tutorialShown: _layer.tutorialShown } } }
-    Slot { id: popupCollisionSlot; objectName: "popupCollisionLoader"; sourceComponent: Component { PopupCollision { anchors.fill: parent; rules: popupModels.collision; tutorialShown: _layer.tutorialShown } } }
-    Slot { id: deleteCodePopupSlot; objectName: "deleteCodePopupLoader"; sourceComponent: Component { DeleteCodePopup { anchors.fill: parent } } }
-    Slot { id: popupDeleteEventSlot; objectName: "popupDeleteEventLoader"; sourceComponent: Component { DeleteEventPopup { anchors.fill: parent } } }
-    Slot { id: popupDeleteFuncSlot; objectName: "popupDeleteFuncLoader"; sourceComponent: Component { DeleteFunctionPopup { anchors.fill: parent } } }
-    Slot { id: popupDeleteFuncErrorSlot; objectName: "popupDeleteFuncErrorLoader"; sourceComponent: Component { DeleteFunctionPopupError { anchors.fill: parent } } }
-    Slot { id: emptyBlockPopupSlot; objectName: "emptyBlockPopupLoader"; sourceComponent: Component { EmptyBlockPopup { anchors.fill: parent } } }
+    Slot { id: popupNumberSlot; objectName: "popupNumberLoader"; document: "PopupNumber.qml"; made: popupOf(popupModels.number) }
+    Slot { id: popupConditionSlot; objectName: "popupConditionLoader"; document: "PopupCondition.qml"; made: popupOf(popupModels.condition) }
+    Slot { id: popupVariableSlot; objectName: "popupVariablesLoader"; document: "PopupVariable.qml"; made: popupOf(popupModels.variable) }
+    Slot { id: popupVariableValueSlot; objectName: "popupVariableBlockLoader"; document: "PopupVariableValue.qml"; made: popupOf(popupModels.variableValue) }
+    Slot { id: popupUseSlot; objectName: "popupUseLoader"; document: "PopupUse.qml"; made: popupOf(popupModels.use) }
+    Slot { id: popupSendStuffSlot; objectName: "popupSendStuffLoader"; document: "PopupSendStuff.qml"; made: popupOf(popupModels.sendStuff) }
+    Slot { id: popupEnergySlot; objectName: "popupEnergyLoader"; document: "PopupEnergy.qml"; made: popupOf(popupModels.energy) }
+    Slot { id: popupPushSlot; objectName: "popupPushLoader"; document: "PopupPush.qml"; made: popupOf(popupModels.push) }
+    Slot { id: popupSendSlot; objectName: "popupSendLoader"; document: "PopupSend.qml"; made: popupOf(popupModels.send) }
+    Slot { id: popupNoteSlot; objectName: "popupNoteLoader"; document: "PopupNote.qml"; made: popupOf(popupModels.note) }
+    Slot { id: popupFunctionSlot; objectName: "popupFunctionLoader"; document: "PopupFunction.qml"; made: popupOf(popupModels.functionCall) }
+    Slot { id: popupFunctionParametersSlot; objectName: "popupFunctionsParametersLoader"; document: "PopupFunctionParameters.qml"; made: popupOf(popupModels.functionParameters) }
+    Slot { id: popupEventSlot; objectName: "popupEventLoader"; document: "PopupEvent.qml"; made: popupOf(popupModels.event) }
+    Slot { id: popupReceiveSlot; objectName: "popupReceiveLoader"; document: "PopupReceive.qml"; made: popupOf(popupModels.receive) }
+    Slot { id: popupCollisionSlot; objectName: "popupCollisionLoader"; document: "PopupCollision.qml"; made: popupOf(popupModels.collision) }
+    Slot { id: deleteCodePopupSlot; objectName: "deleteCodePopupLoader"; document: "DeleteCodePopup.qml" }
+    Slot { id: popupDeleteEventSlot; objectName: "popupDeleteEventLoader"; document: "DeleteEventPopup.qml" }
+    Slot { id: popupDeleteFuncSlot; objectName: "popupDeleteFuncLoader"; document: "DeleteFunctionPopup.qml" }
+    Slot { id: popupDeleteFuncErrorSlot; objectName: "popupDeleteFuncErrorLoader"; document: "DeleteFunctionPopupError.qml" }
+    Slot { id: emptyBlockPopupSlot; objectName: "emptyBlockPopupLoader"; document: "EmptyBlockPopup.qml" }
 }

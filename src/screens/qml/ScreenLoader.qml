@@ -1,7 +1,7 @@
 import QtQuick
 
 // A screen made on its first showing that counts as one of the welcome screen's loads: once the
-// switcher's views are initialised its component is ready, and that is the load.
+// switcher's views are initialised the screen can be made, and that is the load.
 LazyScreen {
     required property var progress
     // True once the switcher's views are initialised (initViews).
@@ -9,7 +9,7 @@ LazyScreen {
     property bool _loadCounted: false
 
     function countLoad() {
-        if (_loadCounted || !counted || !sourceComponent || sourceComponent.status !== Component.Ready)
+        if (_loadCounted || !counted)
             return
         _loadCounted = true
         progress.addLoad()

@@ -26,10 +26,13 @@ View {
         anchors.fill: parent
         Item { width: 1; height: (parent.height - 442 * loadingView.vf - parent.height * 0.2) / 2 }
         Image {
+            objectName: "loadingPicture"
             width: parent.width
             height: 442 * loadingView.vf
             source: webSocketController.multiMode ? zr_style.images.popups.board_loading_multimode
                                                   : zr_style.images.popups.board_loading
+            // Decoded at the size it is drawn.
+            sourceSize: Qt.size(width, height)
             fillMode: Image.PreserveAspectFit
             asynchronous: true
         }

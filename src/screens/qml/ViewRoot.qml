@@ -2,10 +2,6 @@ import QtQuick
 import QtQuick.Window
 import Plunio.UiKit
 import Plunio.Screens
-import Plunio.Gameplay
-import Plunio.Popups
-import Plunio.Editor
-import Plunio.Network
 
 // The screen switcher's view: every screen, stacked in a fixed order, each shown while the
 // switcher (`viewRoot`) says so. Presses go to the switcher's operations; nothing here decides
@@ -15,7 +11,9 @@ import Plunio.Network
 // the loading screen are made after its first frame, the gameplay screen on the way to a first
 // level (once the level list has been drawn, or with the loading or gameplay screen); every
 // other screen (LazyScreen, or ScreenLoader when it counts as one of the welcome's loads) is
-// made the first time it is shown. New screens follow the same pattern.
+// made the first time it is shown. Every screen but the welcome is named by its document's URL,
+// so that no other screen's document is even compiled before the first frame. New screens
+// follow the same pattern.
 View {
     id: switcherView
     objectName: "viewRoot"
@@ -75,46 +73,24 @@ View {
             enabled: gameplayLoader.soon
             function onFrameSwapped() { Qt.callLater(function() { gameplayLoader.wanted = true }) }
         }
+        // The composition root's item, for the tutorial's points on the screen.
+        readonly property Item tutorialFrame: switcherView.tutorialFrame
         asynchronous: !needed
         active: wanted
-        sourceComponent: Component {
-            ViewGameplay {
-                anchors.fill: parent
-                // The loader shows and hides it.
-                visible: true
-                progress: switcherView.progress
-                countsLoads: false
-                tutorialFrame: switcherView.tutorialFrame
-                levelIndex: viewRoot.levelIndex
-                categoryName: viewRoot.categoryName
-                isLevelChooseAvailable: viewRoot.isLevelChooseAvailable
-                isLevelChooseOpened: switcherView.screens.levelList
-                onHelpClicked: viewRoot.gameplayHelpClicked()
-                onCloseClicked: viewRoot.gameplayCloseClicked()
-                onBtnPlayClicked: viewRoot.playClicked()
-                onBtnPauseClicked: viewRoot.pauseClicked()
-                onEditorClicked: viewRoot.editorClicked()
-                onEditorBtnPlayLevelClicked: viewRoot.runFromEditorClicked()
-                onShowLevelChooseView: viewRoot.showLevelChooseView()
-                onHideLevelChooseView: viewRoot.hideLevelChooseView()
-                Component.onCompleted: {
-                    if (viewRoot.viewsInitialized)
-                        loadBoardComponents()
-                }
-            }
-        }
+        source: "GameplayScreen.qml"
     }
     // 2. The level list.
     LazyScreen {
         id: levelListLoader
         shown: switcherView.screens.levelList
-        sourceComponent: Component {
-            ViewLevelList {
-                switcher: viewRoot
-                model: globalLevelList
-                tutorialLevels: switcherView.tutorialLoader.item ? switcherView.tutorialLoader.item.tutorialLevelIndex : []
-            }
-        }
+        screen: "ViewLevelList.qml"
+        screenProperties: ({
+            switcher: viewRoot,
+            model: globalLevelList,
+            tutorialLevels: Qt.binding(function() {
+                return switcherView.tutorialLoader.item ? switcherView.tutorialLoader.item.tutorialLevelIndex : []
+            })
+        })
     }
     // 3, 4. The reset and exit confirmations.
     ScreenLoader {
@@ -122,14 +98,16 @@ View {
         progress: switcherView.progress
         counted: switcherView.viewsActive
         shown: switcherView.screens.resetLevels
-        sourceComponent: Component { ViewResetLevels { switcher: viewRoot } }
+        screen: "ViewResetLevels.qml"
+        screenProperties: ({ switcher: viewRoot })
     }
     ScreenLoader {
         id: viewExitConfirmationLoader
         progress: switcherView.progress
         counted: switcherView.viewsActive
         shown: switcherView.screens.exitConfirmation
-        sourceComponent: Component { ViewExitConfirmation { switcher: viewRoot } }
+        screen: "ViewExitConfirmation.qml"
+        screenProperties: ({ switcher: viewRoot })
     }
     // 5. The welcome screen.
     ViewWelcome {
@@ -148,38 +126,35 @@ View {
         progress: switcherView.progress
         counted: switcherView.viewsActive
         shown: switcherView.screens.mainPanel
-        sourceComponent: Component { ViewMainPanel { lobby: twoPlayerScreens.lobby } }
+        screen: "../../Network/qml/ViewMainPanel.qml"
+        screenProperties: ({ lobby: twoPlayerScreens.lobby })
     }
     ScreenLoader {
         id: viewManualConnectionLoader
         progress: switcherView.progress
         counted: switcherView.viewsActive
         shown: switcherView.screens.manualConnection
-        sourceComponent: Component {
-            ViewManualConnection {
-                manual: twoPlayerScreens.manualConnection
-                player1Connected: twoPlayerScreens.heroChoice.player1Connected
-                player2Connected: twoPlayerScreens.heroChoice.player2Connected
-                connectedStatus: twoPlayerScreens.lobby.connectedStatus
-            }
-        }
+        screen: "../../Network/qml/ViewManualConnection.qml"
+        screenProperties: ({
+            manual: twoPlayerScreens.manualConnection,
+            player1Connected: Qt.binding(function() { return twoPlayerScreens.heroChoice.player1Connected }),
+            player2Connected: Qt.binding(function() { return twoPlayerScreens.heroChoice.player2Connected }),
+            connectedStatus: Qt.binding(function() { return twoPlayerScreens.lobby.connectedStatus })
+        })
     }
     // 8. The language choice.
     LazyScreen {
         id: languageSetLoader
         shown: switcherView.screens.languageSet
-        sourceComponent: Component {
-            ViewLanguageSet {
-                switcher: viewRoot
-                setLanguage: switcherView.setLanguage
-            }
-        }
+        screen: "ViewLanguageSet.qml"
+        screenProperties: ({ switcher: viewRoot, setLanguage: switcherView.setLanguage })
     }
     // 9. The level help.
     LazyScreen {
         id: levelHelpLoader
         shown: switcherView.screens.levelHelp
-        sourceComponent: Component { ViewLevelHelp { switcher: viewRoot } }
+        screen: "ViewLevelHelp.qml"
+        screenProperties: ({ switcher: viewRoot })
     }
     // 10-12. First steps, help section, help centre.
     ScreenLoader {
@@ -187,21 +162,24 @@ View {
         progress: switcherView.progress
         counted: switcherView.viewsActive
         shown: switcherView.screens.firstSteps
-        sourceComponent: Component { ViewFirstSteps { switcher: viewRoot } }
+        screen: "ViewFirstSteps.qml"
+        screenProperties: ({ switcher: viewRoot })
     }
     ScreenLoader {
         id: viewHelpSectionLoader
         progress: switcherView.progress
         counted: switcherView.viewsActive
         shown: switcherView.screens.helpSection
-        sourceComponent: Component { ViewHelpSection { switcher: viewRoot } }
+        screen: "ViewHelpSection.qml"
+        screenProperties: ({ switcher: viewRoot })
     }
     ScreenLoader {
         id: viewHelpCenterLoader
         progress: switcherView.progress
         counted: switcherView.viewsActive
         shown: switcherView.screens.helpCenter
-        sourceComponent: Component { ViewHelpCenter { switcher: viewRoot } }
+        screen: "ViewHelpCenter.qml"
+        screenProperties: ({ switcher: viewRoot })
     }
     // 13. The loading screen, made in the background once the welcome screen has drawn.
     Loader {
@@ -210,7 +188,8 @@ View {
         active: switcherView.welcomeDrawn
         asynchronous: true
         visible: switcherView.screens.loading
-        sourceComponent: Component { ViewLoadBoard { sequence: viewRoot.loading } }
+        // Named by URL: compiled, as made, in the background.
+        Component.onCompleted: setSource("ViewLoadBoard.qml", { sequence: viewRoot.loading })
         onLoaded: switcherView.progress.addLoad()
     }
     // 14. The hero choice of the two-player mode.
@@ -219,7 +198,8 @@ View {
         progress: switcherView.progress
         counted: switcherView.viewsActive
         shown: switcherView.screens.chooseCharacter
-        sourceComponent: Component { ViewChooseCharacter { choice: twoPlayerScreens.heroChoice } }
+        screen: "../../Network/qml/ViewChooseCharacter.qml"
+        screenProperties: ({ choice: twoPlayerScreens.heroChoice })
     }
     // 15-33. The block-parameter popups and confirmations.
     // The layer is made after the welcome's first frame, and each popup in it on first use; the
@@ -229,20 +209,7 @@ View {
         objectName: "popupLayerLoader"
         anchors.fill: parent
         active: switcherView.viewsActive && switcherView.welcomeDrawn
-        sourceComponent: Component {
-            Item {
-                readonly property alias popups: layer
-                anchors.fill: parent
-                PopupLayer {
-                    id: layer
-                    anchors.fill: parent
-                    createdOnDemand: true
-                    tutorialShown: zr_style.tutorialOverlayShown
-                }
-                EditorPopups { popupLayer: layer }
-                Binding { target: viewRoot; property: "popupsVisible"; value: layer.isAnyPopupVisible }
-            }
-        }
+        source: "SwitcherPopups.qml"
         onLoaded: switcherView.progress.addLoads(20)
     }
     // 34, 35. The reconnect and connection-info screens of the two-player mode.
@@ -251,14 +218,16 @@ View {
         progress: switcherView.progress
         counted: switcherView.viewsActive
         shown: switcherView.screens.reconnect
-        sourceComponent: Component { ViewAutoRecconect { state: reconnectState } }
+        screen: "../../Network/qml/ViewAutoRecconect.qml"
+        screenProperties: ({ state: reconnectState })
     }
     ScreenLoader {
         id: sendConnectionInfoLoader
         progress: switcherView.progress
         counted: switcherView.viewsActive
         shown: switcherView.screens.connectionInfo
-        sourceComponent: Component { ViewSendConnectionInfo { info: twoPlayerScreens.connectionInfo } }
+        screen: "../../Network/qml/ViewSendConnectionInfo.qml"
+        screenProperties: ({ info: twoPlayerScreens.connectionInfo })
     }
 
     Connections {

@@ -68,6 +68,8 @@ View {
             Image {
                 anchors.fill: parent
                 source: welcome.menu ? "" : zr_style.images.characters.intro
+                // Decoded at the size it is drawn.
+                sourceSize: Qt.size(width, height)
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
                 visible: !welcome.menu && shellTranslations.translationsInited

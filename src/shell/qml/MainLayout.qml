@@ -4,7 +4,6 @@ import Plunio.UiKit
 import Plunio.UiKit as UiKit
 import Plunio.Screens
 import Plunio.Dialogs
-import Plunio.Tutorial
 
 // The composition root's item: it fills the window, hosts the game's frame, the too-small-screen
 // notice and the tutorial loader, and holds the hidden keyboard shortcuts. Every element the
@@ -189,7 +188,9 @@ Item {
         visible: false
         asynchronous: true
         active: false
-        sourceComponent: Component { BaseTutorialData {} }
+        // Named by URL: the tutorial's documents are compiled in the background once it is
+        // loaded, not with the window.
+        source: "../../Tutorial/qml/BaseTutorialData.qml"
     }
     // The switcher's tutorial requests: end it, or start a level's tips when they are on.
     Connections {

@@ -1,5 +1,6 @@
 #include "texturepictures.h"
 
+#include <QtCore/QFileInfo>
 #include <QtGui/QImageReader>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickWindow>
@@ -49,12 +50,23 @@ UploadOncePicture::UploadOncePicture(QString path, QSize requestedSize, QImage i
 {
 }
 
+void readByNameOnly(QImageReader &reader)
+{
+    const QString suffix = QFileInfo(reader.fileName()).suffix().toLower();
+    if (suffix.isEmpty())
+        return;
+    reader.setFormat(suffix.toLatin1());
+    reader.setAutoDetectImageFormat(false);
+}
+
 QImage UploadOncePicture::read(const QString &path, QSize requestedSize)
 {
     QImageReader reader(path);
+    readByNameOnly(reader);
     if (requestedSize.isValid() && !requestedSize.isEmpty()) {
+        // Fitted into the size asked for, never made larger than it is.
         const QSize full = reader.size();
-        if (full.isValid())
+        if (full.isValid() && (full.width() > requestedSize.width() || full.height() > requestedSize.height()))
             reader.setScaledSize(full.scaled(requestedSize, Qt::KeepAspectRatio));
     }
     QImage image = reader.read();

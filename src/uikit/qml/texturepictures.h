@@ -4,6 +4,7 @@
 #include <QtGui/QImage>
 #include <QtQuick/QQuickImageProvider>
 
+class QImageReader;
 class QQmlEngine;
 
 namespace plunio {
@@ -50,5 +51,10 @@ private:
     mutable QMutex m_mutex;
     mutable QImage m_image;
 };
+
+// Makes `reader` read its file by the format its name gives (".png", ".svg") and no other: left
+// to guess, Qt loads every image-format plugin it finds (TIFF, WebP, MNG, ...) to ask each
+// whether it reads the file, before it reads a PNG itself.
+void readByNameOnly(QImageReader &reader);
 
 } // namespace plunio

@@ -1,5 +1,7 @@
 #include "tintedpictures.h"
 
+#include "texturepictures.h"
+
 #include <QtGui/QImageReader>
 #include <QtQml/QQmlEngine>
 
@@ -37,6 +39,7 @@ QImage TintedPictures::requestImage(const QString &id, QSize *size, const QSize 
         return {};
     }
     QImageReader reader(u':' + picture.path());
+    readByNameOnly(reader);
     if (requestedSize.isValid() && !requestedSize.isEmpty()) {
         reader.setScaledSize(requestedSize);
     } else if (requestedSize.width() > 0 || requestedSize.height() > 0) {
