@@ -188,6 +188,15 @@ void Palette::setFunctionEditView(bool on)
         refresh();
 }
 
+void Palette::followView(const QString &category, bool functionView)
+{
+    if (functionView != m_functionView) {
+        m_functionView = functionView;
+        emit stateChanged();
+    }
+    clear(category);
+}
+
 void Palette::setCanUserAddHeroBlocks(bool on)
 {
     if (on == m_heroes)
