@@ -196,7 +196,7 @@ Item {
         visible: expanded && family === 5 && !!block && block.paramsCount > 0
         x: bw
         Repeater {
-            model: view.visible && family === 5 && block ? block.paramValues.slice(1) : []
+            model: view.shown && family === 5 && block ? block.paramValues.slice(1) : []
             delegate: Rectangle {
                 required property var modelData
                 width: bw
