@@ -28,14 +28,14 @@ void EquipmentModel::setCharacter(const QString &character)
 
 int EquipmentModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_shown.size());
+    return parent.isValid() ? 0 : int(m_view.size());
 }
 
 QVariant EquipmentModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_shown.size())
+    if (!index.isValid() || index.row() >= m_view.size())
         return {};
-    const Row &r = m_rows.at(m_shown.at(index.row()));
+    const Row &r = m_view.at(index.row());
     switch (role) {
     case ModelDataRole: return r.modelData;
     case ImageRole: return r.image;
@@ -54,16 +54,51 @@ QVariantMap EquipmentModel::toMap(const Row &row)
     return {{u"modelData"_s, row.modelData}, {u"image"_s, row.image}, {u"count"_s, row.count}};
 }
 
+bool EquipmentModel::Row::sameItem(const Row &other) const
+{
+    return modelData == other.modelData && image == other.image;
+}
+
 void EquipmentModel::changed()
 {
-    beginResetModel();
-    m_shown.clear();
-    for (int i = 0; i < m_rows.size(); ++i) {
-        if (m_rows.at(i).count > 0)
-            m_shown << i;
+    // The rows shown now; the views are told only what differs from the rows they show, so a
+    // cell whose count changes keeps its item and a gained item adds one cell.
+    QList<Row> shown;
+    for (const Row &r : std::as_const(m_rows)) {
+        if (r.count > 0)
+            shown << r;
     }
-    endResetModel();
-    emit countChanged();
+    const int before = int(m_view.size());
+    const int after = int(shown.size());
+    int head = 0;
+    while (head < before && head < after && m_view.at(head).sameItem(shown.at(head)))
+        ++head;
+    int tail = 0;
+    while (tail < before - head && tail < after - head
+           && m_view.at(before - 1 - tail).sameItem(shown.at(after - 1 - tail)))
+        ++tail;
+    if (before - head - tail > 0) {
+        beginRemoveRows({}, head, before - tail - 1);
+        m_view.remove(head, before - head - tail);
+        endRemoveRows();
+    }
+    if (after - head - tail > 0) {
+        beginInsertRows({}, head, after - tail - 1);
+        m_view.insert(head, after - head - tail, Row());
+        for (int i = head; i < after - tail; ++i)
+            m_view[i] = shown.at(i);
+        endInsertRows();
+    }
+    for (int i = 0; i < after; ++i) {
+        if (m_view.at(i).count != shown.at(i).count) {
+            m_view[i].count = shown.at(i).count;
+            emit dataChanged(index(i), index(i), {CountRole});
+        }
+    }
+    if (after != before || m_rows.size() != m_notifiedSize) {
+        m_notifiedSize = m_rows.size();
+        emit countChanged();
+    }
 }
 
 void EquipmentModel::init()

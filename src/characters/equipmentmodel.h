@@ -71,6 +71,8 @@ private:
         QString modelData;
         QString image;
         int count = 0;
+        // The same cell: the same item with the same picture (the count may differ).
+        bool sameItem(const Row &other) const;
     };
     static QVariantMap toMap(const Row &row);
     void changed();
@@ -80,7 +82,9 @@ private:
     GlobalVariables *m_globals;
     QString m_character = QStringLiteral("main");
     QList<Row> m_rows;
-    QList<int> m_shown;
+    // The rows the views show (count above 0), brought up to date by changed().
+    QList<Row> m_view;
+    qsizetype m_notifiedSize = 0;
 };
 
 } // namespace plunio

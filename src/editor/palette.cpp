@@ -188,6 +188,15 @@ void Palette::setFunctionEditView(bool on)
         refresh();
 }
 
+void Palette::followView(const QString &category, bool functionView)
+{
+    if (functionView != m_functionView) {
+        m_functionView = functionView;
+        emit stateChanged();
+    }
+    clear(category);
+}
+
 void Palette::setCanUserAddHeroBlocks(bool on)
 {
     if (on == m_heroes)
@@ -362,9 +371,17 @@ void Palette::show(const QString &category)
 {
     // The two-player row has no categories; it stands where the moves would.
     const bool twoPlayer = viewWithoutCategory();
-    m_category = twoPlayer ? u"move"_s : category;
-    m_row.clear();
+    const QString shown = twoPlayer ? u"move"_s : category;
     const QList<BlockItem *> blocks = twoPlayer ? twoPlayerRow() : offered(category);
+    // The same row again (a run that follows a call switches the view to and fro) is no
+    // change: the palette's view would make every block of it again.
+    bool same = shown == m_category && blocks.size() == m_row.size();
+    for (int i = 0; same && i < blocks.size(); ++i)
+        same = m_row.at(i) == blocks.at(i);
+    if (same)
+        return;
+    m_category = shown;
+    m_row.clear();
     for (BlockItem *block : blocks)
         m_row << block;
     emit rowChanged();

@@ -56,6 +56,9 @@ public:
     void setEditMode(bool on);
     bool isInFunctionEditView() const { return m_functionView; }
     void setFunctionEditView(bool on);
+    // The mode bar's view changed: the function view on or off, then the row of `category`
+    // (as clear()), announced once, not once for each.
+    void followView(const QString &category, bool functionView);
     bool canUserAddHeroBlocks() const { return m_heroes; }
     void setCanUserAddHeroBlocks(bool on);
     bool viewWithoutCategory() const;

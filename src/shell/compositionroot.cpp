@@ -58,6 +58,7 @@
 #include "uikit/style.h"
 #include "uikit/qml/texturepictures.h"
 #include "uikit/qml/tintedpictures.h"
+#include "uikit/qml/uikitqmltypes.h"
 
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
@@ -88,6 +89,7 @@ CompositionRoot::CompositionRoot(QQmlEngine &engine, Scheduler &scheduler, Sound
 {
     TexturePictures::addTo(engine);
     TintedPictures::addTo(engine);
+    exportStyleTables(*m_style, engine);
     publish(*engine.rootContext());
 }
 

@@ -86,6 +86,39 @@ Style::Style(LayoutSystem *layoutSystem, FontLoader *fonts, QObject *parent)
 
 Style::~Style() = default;
 
+void Style::setTableExport(TableExport exporter)
+{
+    m_export = std::move(exporter);
+    m_exported = {};
+}
+
+QVariantMap Style::table(Table table) const
+{
+    switch (table) {
+    case Table::Theme: return theme();
+    case Table::Colors: return colors();
+    case Table::GraphicsThemes: return graphicsThemes();
+    case Table::Font: return font();
+    case Table::Effects: return effects();
+    case Table::Shadow: return shadow();
+    case Table::Animations: return animations();
+    case Table::Icons: return icons();
+    case Table::Images: return images();
+    case Table::Count: break;
+    }
+    return {};
+}
+
+QVariant Style::exported(Table which) const
+{
+    if (!m_export)
+        return table(which);
+    QVariant &value = m_exported[size_t(which)];
+    if (!value.isValid())
+        value = m_export(table(which));
+    return value;
+}
+
 void Style::setLayoutSystem(LayoutSystem *layout)
 {
     if (m_layout == layout)
@@ -228,6 +261,7 @@ void Style::rebuildFont()
     if (font == m_font)
         return;
     m_font = font;
+    forget(Table::Font);
     emit fontChanged();
 }
 
@@ -315,6 +349,7 @@ void Style::rebuildIcons()
     if (icons == m_icons)
         return;
     m_icons = icons;
+    forget(Table::Icons);
     emit iconsChanged();
 }
 
@@ -474,6 +509,7 @@ void Style::rebuildImages()
     if (images == m_images)
         return;
     m_images = images;
+    forget(Table::Images);
     emit imagesChanged();
 }
 

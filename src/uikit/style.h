@@ -5,6 +5,9 @@
 #include <QtCore/QUrl>
 #include <QtCore/QVariantMap>
 
+#include <array>
+#include <functional>
+
 #include "uikit/layoutsystem.h"
 
 namespace plunio {
@@ -19,7 +22,9 @@ class FontLoader;
 // zr_style.colors.color13, zr_style.icons.button.close). Sizes follow the layout system's
 // factors and are truncated to whole pixels where they are integers (45 x 1.4 gives 62);
 // the localized pictures follow currentLanguage. Every table is a map property that is
-// announced again whenever one of its members changes, so bindings update.
+// announced again whenever one of its members changes, so bindings update. QML reads each
+// table as the value setTableExport made of it, once per change of the table: a binding that
+// reads one colour then looks it up instead of converting the whole table again.
 class Style : public QObject
 {
     Q_OBJECT
@@ -39,15 +44,15 @@ class Style : public QObject
     // Basic gap: 8 x font factor (8 or 11.2).
     Q_PROPERTY(double spacing READ spacing NOTIFY spacingChanged)
     // The selected theme {name, colors}: castle.
-    Q_PROPERTY(QVariantMap theme READ theme CONSTANT)
+    Q_PROPERTY(QVariant theme READ themeForQml CONSTANT)
     // Name of the selected theme, the folder of every themed picture: "castle".
     Q_PROPERTY(QString accGraphicTheme READ accGraphicTheme CONSTANT)
     // Colour table of the selected theme: color0..color21, shadow, blockSelected.
-    Q_PROPERTY(QVariantMap colors READ colors CONSTANT)
+    Q_PROPERTY(QVariant colors READ colorsForQml CONSTANT)
     // Both themes: castle and forest.
-    Q_PROPERTY(QVariantMap graphicsThemes READ graphicsThemes CONSTANT)
+    Q_PROPERTY(QVariant graphicsThemes READ graphicsThemesForQml CONSTANT)
     // {size: {size7..size45}, color: {white, black}}; sizes are whole pixels x font factor.
-    Q_PROPERTY(QVariantMap font READ font NOTIFY fontChanged)
+    Q_PROPERTY(QVariant font READ fontForQml NOTIFY fontChanged)
 
     // Font families; each is empty until its file has loaded.
     Q_PROPERTY(QString regularFont READ regularFont NOTIFY fontFamiliesChanged)
@@ -61,18 +66,18 @@ class Style : public QObject
     Q_PROPERTY(QString luckiestGuyRegular READ luckiestGuyRegular NOTIFY fontFamiliesChanged)
 
     // {dropshadow: true, rounded_images: true}
-    Q_PROPERTY(QVariantMap effects READ effects CONSTANT)
+    Q_PROPERTY(QVariant effects READ effectsForQml CONSTANT)
     // Drop-shadow settings of program blocks: shadow_normal and shadow_loop.
-    Q_PROPERTY(QVariantMap shadow READ shadow CONSTANT)
+    Q_PROPERTY(QVariant shadow READ shadowForQml CONSTANT)
     // {speed: {fast: 300, medium: 600, slow: 1000}} in milliseconds.
-    Q_PROPERTY(QVariantMap animations READ animations CONSTANT)
+    Q_PROPERTY(QVariant animations READ animationsForQml CONSTANT)
     // Block sizes (width and heightExpanded writable).
     Q_PROPERTY(plunio::BlockSizes *block READ block CONSTANT)
     // Icon URLs (icons.*, icons.button, icons.actions, icons.directions), glyphs
     // (icons.material) and the icon size (icons.size: 24 x vertical factor).
-    Q_PROPERTY(QVariantMap icons READ icons NOTIFY iconsChanged)
+    Q_PROPERTY(QVariant icons READ iconsForQml NOTIFY iconsChanged)
     // Picture URL tables; images.items.width/height are 42 x vertical factor.
-    Q_PROPERTY(QVariantMap images READ images NOTIFY imagesChanged)
+    Q_PROPERTY(QVariant images READ imagesForQml NOTIFY imagesChanged)
     // The root's graphical-effects switch (drop shadows of buttons and tooltips); off in this
     // edition.
     Q_PROPERTY(bool useGraphicalEffects READ useGraphicalEffects WRITE setUseGraphicalEffects NOTIFY useGraphicalEffectsChanged)
@@ -91,6 +96,11 @@ public:
     void setLayoutSystem(LayoutSystem *layout);
     QString currentLanguage() const { return m_language; }
     void setCurrentLanguage(const QString &language);
+
+    // Makes the value QML reads of a table (the QML module gives a JavaScript object of its
+    // engine); without one QML reads the map, converted again at every read.
+    using TableExport = std::function<QVariant(const QVariantMap &table)>;
+    void setTableExport(TableExport exporter);
 
     // Loads the nine font files through loader and fills the family members.
     void loadFonts(FontLoader &loader);
@@ -126,6 +136,16 @@ public:
     bool tutorialOverlayShown() const { return m_tutorialShown; }
     void setTutorialOverlayShown(bool shown);
 
+    QVariant themeForQml() const { return exported(Table::Theme); }
+    QVariant colorsForQml() const { return exported(Table::Colors); }
+    QVariant graphicsThemesForQml() const { return exported(Table::GraphicsThemes); }
+    QVariant fontForQml() const { return exported(Table::Font); }
+    QVariant effectsForQml() const { return exported(Table::Effects); }
+    QVariant shadowForQml() const { return exported(Table::Shadow); }
+    QVariant animationsForQml() const { return exported(Table::Animations); }
+    QVariant iconsForQml() const { return exported(Table::Icons); }
+    QVariant imagesForQml() const { return exported(Table::Images); }
+
     // Pictures named by level files and the core's tables, as URLs of the selected theme. A
     // name without an extension is one of our PNG files; an empty name, or one that climbs out
     // of its folder (".."), gives an empty URL.
@@ -154,6 +174,12 @@ signals:
     void tutorialOverlayShownChanged();
 
 private:
+    enum class Table { Theme, Colors, GraphicsThemes, Font, Effects, Shadow, Animations, Icons, Images, Count };
+    QVariantMap table(Table table) const;
+    QVariant exported(Table table) const;
+    // The table changed: QML's value of it is made again at its next read.
+    void forget(Table table) { m_exported[size_t(table)] = QVariant(); }
+
     double verticalFactor() const;
     double fontFactor() const;
     void onFactorsChanged();
@@ -173,6 +199,8 @@ private:
     QVariantMap m_icons;
     QVariantMap m_images;
     BlockSizes *m_block = nullptr;
+    TableExport m_export;
+    mutable std::array<QVariant, size_t(Table::Count)> m_exported;
     bool m_graphicalEffects = false;
     bool m_tutorialShown = false;
 };

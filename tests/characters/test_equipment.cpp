@@ -4,6 +4,7 @@
 #include "board/toolsmodel.h"
 #include "characters/equipmentmodel.h"
 
+#include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QtTest>
 
 using namespace plunio;
@@ -44,6 +45,7 @@ private slots:
     void levelRegistersItsItems();
     void recordsChangeTheBar();
     void theBarFollowsAHerosRun();
+    void aChangeTouchesOnlyItsCell();
 };
 
 void TestEquipment::levelRegistersItsItems()
@@ -113,6 +115,44 @@ void TestEquipment::theBarFollowsAHerosRun()
     act(u"use"_s, {{u"direction"_s, u"RIGHT"_s}, {u"item"_s, u"KEY_GOLD"_s}});
     QCOMPARE(shown(bar), QStringList{u"PLANT=3"_s});
     QCOMPARE(bar.coins(), g.count(u"PLANT_main"_s));
+}
+
+// The views keep their cells through a run: a count changes in place, a gained or used-up item
+// adds or takes one cell, and the bar is never rebuilt (which would remake every cell).
+void TestEquipment::aChangeTouchesOnlyItsCell()
+{
+    EquipmentModel bar(nullptr, nullptr, nullptr);
+    for (const QString &item : {u"PLANT"_s, u"KEY_GOLD"_s, u"KNIFE"_s})
+        bar.registerVariable(item, item.toLower() + u".png"_s);
+    QAbstractItemModelTester checker(&bar, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    bar.equipmentMiddleware(taken(u"KNIFE"_s));
+    bar.equipmentMiddleware(taken(u"PLANT"_s));
+    QSignalSpy resets(&bar, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&bar, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&bar, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&bar, &QAbstractItemModel::dataChanged);
+    const QPersistentModelIndex coins = bar.index(1);
+
+    bar.equipmentMiddleware(taken(u"PLANT"_s));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
+    QCOMPARE(inserted.size() + removed.size(), 0);
+
+    bar.equipmentMiddleware(taken(u"KEY_GOLD"_s));
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted.at(0).at(1).toInt(), 2);
+
+    bar.equipmentMiddleware(updated(u"KNIFE"_s, 0));
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.at(0).at(1).toInt(), 0);
+    // A count that stays is no change at all.
+    bar.equipmentMiddleware(updated(u"KEY_GOLD"_s, 1));
+
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(coins.row(), 0);
+    QCOMPARE(bar.data(coins, EquipmentModel::CountRole).toInt(), 2);
+    QCOMPARE(shown(bar), (QStringList{u"PLANT=2"_s, u"KEY_GOLD=1"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestEquipment)

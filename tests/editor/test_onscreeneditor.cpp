@@ -482,7 +482,25 @@ void TestOnscreenEditor::level240IsWonWithItsParameterFromThePopups()
     QCOMPARE(program->count(), 6);
     QCOMPARE(program->at(2)->paramValues().value(1).toMap().value(u"value"_s).toString(), u"6"_s);
     QCOMPARE(program->at(3)->paramValues().value(1).toMap().value(u"value"_s).toString(), u"9"_s);
+
+    // The strip follows both calls and comes back showing the rows it has already made: F1's
+    // blocks at its second call and the program's after it are the items drawn before.
+    const QPointer<QQuickItem> wayIn = viewOf(program->at(0));
+    QVERIFY(wayIn);
+    const auto runUntilRunning = [&](plunio::BlockItem *block) {
+        for (int ms = 0; ms < 30000 && blocks().selectedItem() != block; ms += 50)
+            game().clock().advance(50);
+        return blocks().selectedItem() == block;
+    };
     game().pressPlay();
+    QVERIFY(runUntilRunning(f1->at(1)));
+    const QPointer<QQuickItem> stepInF1 = viewOf(f1->at(0));
+    QVERIFY(stepInF1);
+    QVERIFY(runUntilRunning(f1->at(0)));
+    QCOMPARE(viewOf(f1->at(0)), stepInF1.data());
+    QVERIFY(runUntilRunning(program->at(4)));
+    QCOMPARE(viewOf(program->at(0)), wayIn.data());
+    QVERIFY(!viewOf(f1->at(0)));
     QVERIFY2(game().runUntilShown(u"winPopup"_s, 120 * 1000), "the run is won");
     QCOMPARE(game().root().game().lastOutcome(), u"win"_s);
 }

@@ -59,6 +59,7 @@ private slots:
     void everyLevelOffersOnlyItsToolbox_data();
     void everyLevelOffersOnlyItsToolbox();
     void theLevelEditorShowsEveryBlock();
+    void followingACallLeavesTheRowAlone();
 };
 
 void TestPaletteToolbox::everyLevelOffersOnlyItsToolbox_data()
@@ -132,6 +133,30 @@ void TestPaletteToolbox::theLevelEditorShowsEveryBlock()
     // The actions are switched off on level 1: the row falls back to its moves.
     QCOMPARE(palette.category(), u"move"_s);
     QCOMPARE(names(), (QStringList{u"move-up"_s, u"move-right"_s}));
+}
+
+void TestPaletteToolbox::followingACallLeavesTheRowAlone()
+{
+    // A run that follows a call switches the view to the function and back. Each switch gives
+    // the palette's view at most one new row (each new row makes every block of it again): the
+    // moves already shown stay, and the return shows the functions at once, in the program's view.
+    plunio::ManualScheduler scheduler;
+    plunio::GameWorld world(scheduler);
+    plunio::Palette &palette = world.code->palette();
+    QVERIFY(world.loadLevel(kLevels + u"basic-416.json"_s, 416));
+    palette.pressCategory(u"move"_s);
+    const QList<QObject *> moves = palette.blocks();
+    QSignalSpy announced(&palette, &plunio::Palette::rowChanged);
+    world.modeBar->switchStateTo(u"STATE_FUNCTION"_s);
+    QCOMPARE(announced.size(), 0);
+    QCOMPARE(palette.blocks(), moves);
+    world.modeBar->switchStateTo(u"STATE_EVENT"_s);
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(palette.category(), u"function"_s);
+    QVERIFY(!palette.isInFunctionEditView());
+    world.modeBar->switchStateTo(u"STATE_FUNCTION"_s);
+    QCOMPARE(announced.size(), 2);
+    QCOMPARE(palette.blocks(), moves);
 }
 
 QTEST_GUILESS_MAIN(TestPaletteToolbox)

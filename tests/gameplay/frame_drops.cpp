@@ -18,6 +18,7 @@
 #include "shell/translations.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QTimer>
@@ -46,20 +47,27 @@ void drawContinuously(QQuickWindow &window, QElapsedTimer &clock, const bool &me
     });
 }
 
-// A frame is dropped for every 16.7 ms a swap came late beyond the first.
+// A frame is dropped for every 16.7 ms a swap came late beyond the first. Each late swap is
+// listed as [ms since the start, gap in ms, frames dropped], so a drop can be laid beside a
+// profile of the same run.
 QJsonObject dropReport(const QList<qint64> &swaps)
 {
     const double period = 1e9 / 60.0;
     int dropped = 0;
     qint64 worst = 0;
+    QJsonArray late;
     for (int i = 1; i < swaps.size(); ++i) {
         const qint64 gap = swaps.at(i) - swaps.at(i - 1);
         worst = std::max(worst, gap);
-        dropped += std::max(0, int(std::lround(double(gap) / period)) - 1);
+        const int missed = std::max(0, int(std::lround(double(gap) / period)) - 1);
+        dropped += missed;
+        if (missed > 0)
+            late.append(QJsonArray{std::round((swaps.at(i - 1) - swaps.first()) / 1e5) / 10,
+                                   std::round(gap / 1e5) / 10, missed});
     }
     const double seconds = swaps.size() > 1 ? (swaps.last() - swaps.first()) / 1e9 : 0;
     return {{u"frames"_s, int(swaps.size())}, {u"seconds"_s, seconds}, {u"droppedFrames"_s, dropped},
-            {u"worstFrameMs"_s, worst / 1e6}};
+            {u"worstFrameMs"_s, worst / 1e6}, {u"lateFrames"_s, late}};
 }
 
 void print(const QJsonObject &report)
@@ -158,6 +166,9 @@ int main(int argc, char **argv)
 
     QJsonObject report = dropReport(swaps);
     report.insert(u"level"_s, file);
+    // Where the run started on the monotonic clock, to find a late frame in a profile
+    // (perf record -k mono).
+    report.insert(u"startMonotonicMs"_s, double(clock.msecsSinceReference()));
     report.insert(u"outcome"_s, outcome);
     print(report);
     return outcome.isEmpty() ? 1 : 0;

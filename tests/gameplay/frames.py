@@ -3,7 +3,7 @@
 rounds under Xvfb 1920x1080 with software OpenGL, so both meet the same load:
 
 - frame_drops: frames dropped while a level's solution runs at normal speed (each LEVEL), and
-  by the bare window drawn as long right after it;
+  by the bare window drawn as long right after it, with when each late frame of the game came;
 - idle_frames: frames drawn once each screen has settled, from the menu to the end-of-run
   dialog, and the CPU time from the level's Go to its settled help page.
 
@@ -69,6 +69,9 @@ def main():
               f" worst {spread([b['worstFrameMs'] for b in r['bare']])}")
         excess = [g["droppedFrames"] - b["droppedFrames"] for g, b in zip(r["game"], r["bare"])]
         print(f"  {'':16s} game less bare, per round: {', '.join(str(e) for e in excess)}")
+        for n, g in enumerate(r["game"], 1):
+            late = " ".join(f"{at / 1000:.2f}s+{gap:g}ms" for at, gap, _ in g.get("lateFrames", []))
+            print(f"  {'':16s} round {n} late frames (since Play): {late or 'none'}")
     print("settled screens: frames from 1 s after the press to 4 s (frames in all, last frame ms)")
     for screen, lines in screens.items():
         print(f"  {screen:16s} {spread([l['framesAfterSettled'] for l in lines])}"

@@ -196,7 +196,7 @@ Item {
         visible: expanded && family === 5 && !!block && block.paramsCount > 0
         x: bw
         Repeater {
-            model: view.visible && family === 5 && block ? block.paramValues.slice(1) : []
+            model: view.shown && family === 5 && block ? block.paramValues.slice(1) : []
             delegate: Rectangle {
                 required property var modelData
                 width: bw
@@ -309,20 +309,23 @@ Item {
     }
 
     // The remove button of the selected block (a lock on a locked block), and the direction badge.
-    IconButton {
-        id: btnRemoveBlock
-        objectName: "btnRemoveBlock"
-        visible: expanded && view.selected && view.enabled && family !== 2 && zr_blocksController.selectedBlock === block
-        width: 24 * vf * 1.4
-        height: width
+    // The button is made only while its block is selected, as a strip holds many blocks and at
+    // most one shows it.
+    Loader {
+        active: expanded && view.selected && view.enabled && family !== 2 && zr_blocksController.selectedBlock === block
         x: bw / 2 - width / 2
         y: -height + zr_style.spacing
         z: 5
-        onlyIcon: true
-        backgroundVisible: false
-        sourceImageIcon: block && block.isRemoveBlockAvailable ? zr_style.icons.button.removeBlock : zr_style.icons.button.lockedBlock
-        iconSize: width
-        onClicked: if (block.isRemoveBlockAvailable) zr_blocksController.removeBlock(String(block.blockId), block.createdAtEmptyBlock)
+        sourceComponent: IconButton {
+            objectName: "btnRemoveBlock"
+            width: 24 * vf * 1.4
+            height: width
+            onlyIcon: true
+            backgroundVisible: false
+            sourceImageIcon: block && block.isRemoveBlockAvailable ? zr_style.icons.button.removeBlock : zr_style.icons.button.lockedBlock
+            iconSize: width
+            onClicked: if (block.isRemoveBlockAvailable) zr_blocksController.removeBlock(String(block.blockId), block.createdAtEmptyBlock)
+        }
     }
     Image {
         objectName: "blockDirection"
@@ -333,27 +336,30 @@ Item {
         x: bw / 2 - width / 2
         y: -height + zr_style.spacing
         z: 4
-        source: block && ["UP", "DOWN", "LEFT", "RIGHT", "UNDER"].indexOf(block.directionForImage) >= 0
-                ? zr_style.icons.directions[block.directionForImage.toLowerCase()] : ""
+        readonly property string direction: block ? block.directionForImage : ""
+        source: direction === "UP" || direction === "DOWN" || direction === "LEFT" || direction === "RIGHT"
+                || direction === "UNDER" ? zr_style.icons.directions[direction.toLowerCase()] : ""
         sourceSize.width: width
     }
 
     // The level editor's eye on a palette block: whether the level offers the block in play.
-    IconButton {
-        id: btnChangeVisibility
-        objectName: "btnChangeVisibility"
-        visible: !expanded && !!block && block.isInEditMode
-        width: 24 * vf
-        height: width
+    // Made only in the level editor's palette.
+    Loader {
+        active: !expanded && !!block && block.isInEditMode
         // Its centre on the block's top-left corner, so it reads as the block's own.
         x: face.x - width / 2
         y: -height / 2
         z: 6
-        onlyIcon: true
-        backgroundVisible: false
-        hoverEnabled: false
-        iconSize: width
-        sourceImageIcon: block && block.blockVisibleInGameplay ? zr_style.icons.blockVisible : zr_style.icons.blockInVisible
-        onClicked: view.visibilityButtonClicked(block.blockVisibleInGameplay)
+        sourceComponent: IconButton {
+            objectName: "btnChangeVisibility"
+            width: 24 * vf
+            height: width
+            onlyIcon: true
+            backgroundVisible: false
+            hoverEnabled: false
+            iconSize: width
+            sourceImageIcon: block && block.blockVisibleInGameplay ? zr_style.icons.blockVisible : zr_style.icons.blockInVisible
+            onClicked: view.visibilityButtonClicked(block.blockVisibleInGameplay)
+        }
     }
 }

@@ -119,7 +119,8 @@ Item {
     }
     // The drawn view of a block of this strip's program; null when the strip does not draw it.
     function viewOf(block) {
-        if (!block)
+        const row = strip.shownRow
+        if (!block || !row)
             return null
         const pending = [row]
         while (pending.length > 0) {
@@ -146,6 +147,33 @@ Item {
         pendingJump = !!jump
         pendingEnd.restart()
         Qt.callLater(showPendingBlock)
+    }
+
+    // The lists this strip has shown since the run started, each keeping its row: a run that
+    // comes back from a call, or calls a function again, shows the row already made instead of
+    // making every block again. Outside a run only the shown list keeps a row.
+    ListModel { id: keptLists }
+    // The row of the shown list (null while the strip shows none).
+    property Item shownRow: null
+    function keepShownList() {
+        let kept = false
+        for (let i = keptLists.count - 1; i >= 0; --i) {
+            const list = keptLists.get(i).list
+            if (list && list === strip.model)
+                kept = true
+            else if (!list || !zr_blocksController.gameRunning)
+                keptLists.remove(i)
+        }
+        if (!strip.model)
+            strip.shownRow = null
+        else if (!kept)
+            keptLists.append({ list: strip.model })
+    }
+    onModelChanged: keepShownList()
+    Component.onCompleted: keepShownList()
+    Connections {
+        target: zr_blocksController
+        function onGameRunningChanged() { strip.keepShownList() }
     }
 
     width: 1024 * vf
@@ -265,7 +293,7 @@ Item {
         anchors.rightMargin: gap
         height: parent.height
         clip: true
-        contentWidth: row.width + strip.margin
+        contentWidth: (strip.shownRow ? strip.shownRow.width : 0) + strip.margin
         contentHeight: height
         interactive: contentWidth > width
         boundsBehavior: Flickable.StopAtBounds
@@ -273,11 +301,19 @@ Item {
         Behavior on contentX { id: scrollSlide; NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
         QQC.ScrollBar.horizontal: stripBar
 
-        BlockRow {
-            id: row
-            y: (view.height - zr_style.block.heightExpanded) / 2
-            list: strip.model
-            onPositioningComplete: strip.showPendingBlock()
+        // One row per kept list; only the shown list's row is drawn.
+        Repeater {
+            model: keptLists
+            delegate: BlockRow {
+                required property var model
+                readonly property bool shown: !!list && list === strip.model
+                y: (view.height - zr_style.block.heightExpanded) / 2
+                list: model.list
+                visible: shown
+                onShownChanged: if (shown) strip.shownRow = this
+                Component.onCompleted: if (shown) strip.shownRow = this
+                onPositioningComplete: if (shown) strip.showPendingBlock()
+            }
         }
     }
     // Shown while the program is wider than the strip, 3 above the strip's bottom.

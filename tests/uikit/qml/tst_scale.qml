@@ -55,6 +55,20 @@ Item {
             compare(header.font.pixelSize, 24)
         }
 
+        // A binding reads a table member without converting the table: every read between two
+        // changes gives the same object, and a step change gives the new sizes.
+        function test_styleTablesAreMadeOncePerChange() {
+            verify(zr_style.colors === zr_style.colors)
+            verify(zr_style.icons.material === zr_style.icons.material)
+            const font = zr_style.font
+            verify(zr_style.font === font)
+            view.width = 1920
+            verify(zr_style.font !== font)
+            compare(zr_style.font.size.size45, 62)
+            view.width = 1024
+            compare(zr_style.font.size.size45, 45)
+        }
+
         function test_writtenBlockWidthStaysAcrossAStepChange() {
             zr_style.block.width = 36 * zr_layoutSystem.actualVerticalFactor
             zr_style.block.heightExpanded = 72 * zr_layoutSystem.actualVerticalFactor
