@@ -699,7 +699,7 @@ def make(reg):
     add("media/castle/background/background_gameplay_fullhd.png", 1920, 1080, gameplay_background)
     sc = Scene()
     body = gameplay_background(sc)
-    reg.add("media/castle/background/background_gameplay_dimmed.png", 1920, 1080, dimmed(body),
+    reg.add("media/castle/background/background_gameplay_dimmed.jpg", 1920, 1080, dimmed(body),
             defs=dimmed("".join(sc.defs)))
     for k in ("left-up", "left-down", "right-up"):
         reg.add("media/castle/background/%s-corner.svg" % k, 300, 300, corner(k), keep_svg=True)

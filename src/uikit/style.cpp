@@ -380,7 +380,7 @@ void Style::rebuildImages()
     // The same picture darkened as the screens lay it behind their content. It fills the
     // window on every screen, so it is kept as a texture alone (the "texture" picture provider).
     background.insert(u"gameplay_dimmed"_s,
-                      QUrl(u"image://texture/media/"_s + m_themeName + u"/background/background_gameplay_dimmed.png"_s));
+                      QUrl(u"image://texture/media/"_s + m_themeName + u"/background/background_gameplay_dimmed.jpg"_s));
     images.insert(u"background"_s, background);
     QVariantMap characters = urls(t + u"characters/"_s, {
         {"intro", "intro-ilustration.png"},

@@ -191,8 +191,7 @@ void TestArt::waterTilesFollowTheNeighbourRule()
 void TestArt::styleTableNamesExist()
 {
     QFile list(QStringLiteral(PLUNIO_SOURCE_DIR "/src/uikit/style-pictures.txt"));
-    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
-        QSKIP("the style table's picture list is not there yet");
+    QVERIFY2(list.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(list.fileName()));
     // One qrc path a line, optionally followed by the size the screens lay it out at (WxH).
     QStringList missing;
     int checked = 0;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -33,6 +34,7 @@ private slots:
     void malformedLinesAreNamed_data();
     void malformedLinesAreNamed();
     void rendersAtTheListedSize();
+    void jpegTargetIsStoredOpaque();
     void brokenSourceFailsWithoutOutput();
     void unchangedPicturesAreNotRedrawn();
 };
@@ -70,6 +72,22 @@ void TestArtRender::rendersAtTheListedSize()
     // left half red, right half transparent: the drawing fills the target, stretched
     QCOMPARE(QColor(img.pixel(5, 10)), QColor(255, 0, 0));
     QCOMPARE(qAlpha(img.pixel(35, 10)), 0);
+}
+
+void TestArtRender::jpegTargetIsStoredOpaque()
+{
+    QTemporaryDir dir;
+    write(dir.filePath(u"sq.svg"_s), kSquare);
+    plunio::SvgBatch batch;
+    QVERIFY(batch.parseText(u"sq.svg\tsq.jpg\t40\t20\n"_s, dir.path()));
+    QVERIFY2(batch.renderAll(), qPrintable(batch.errors().join(u"; "_s)));
+    QImageReader reader(dir.filePath(u"sq.jpg"_s));
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    const QImage img = reader.read();
+    QCOMPARE(img.size(), QSize(40, 20));
+    QVERIFY(!img.hasAlphaChannel());
+    const QColor red(img.pixel(5, 10));
+    QVERIFY2(red.red() > 240 && red.green() < 16 && red.blue() < 16, qPrintable(red.name()));
 }
 
 void TestArtRender::brokenSourceFailsWithoutOutput()

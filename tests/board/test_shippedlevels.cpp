@@ -218,8 +218,7 @@ void TestShippedLevels::everyLevelLoads()
 
 void TestShippedLevels::everyPictureIsShipped()
 {
-    if (!QDir(Media + u"fields"_s).exists())
-        QSKIP("the castle pictures are not compiled into this build");
+    QVERIFY2(QDir(Media + u"fields"_s).exists(), "the castle pictures are compiled into the game");
     QStringList files;
     for (int n = 0; n < shippedCount(); ++n)
         files << Folder + u"/basic-%1.json"_s.arg(n);

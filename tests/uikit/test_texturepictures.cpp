@@ -29,7 +29,7 @@ void TestTexturePictures::opaquePicturesLoseTheirAlphaChannel_data()
 {
     QTest::addColumn<QString>("id");
     QTest::addColumn<bool>("alpha");
-    QTest::newRow("the screens' background") << u"media/castle/background/background_gameplay_dimmed.png"_s << false;
+    QTest::newRow("the full gameplay background") << u"media/castle/background/background_gameplay_fullhd.png"_s << false;
     QTest::newRow("the count badge") << u"media/castle/modificators/counter-field.png"_s << true;
 }
 

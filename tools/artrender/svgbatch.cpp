@@ -87,8 +87,13 @@ QString SvgBatch::render(const RenderJob &job)
     QSaveFile out(job.target);
     if (!out.open(QIODevice::WriteOnly))
         return u"%1: %2"_s.arg(job.target, out.errorString());
-    if (!image.convertToFormat(QImage::Format_ARGB32).save(&out, "PNG"))
-        return u"%1: PNG encoding failed"_s.arg(job.target);
+    // A picture that covers the whole window is stored as JPEG: it has no transparent pixel,
+    // and a JPEG decodes several times faster than a PNG of the same size when the game starts.
+    const bool jpeg = QFileInfo(job.target).suffix().compare(u"jpg"_s, Qt::CaseInsensitive) == 0;
+    const bool saved = jpeg ? image.convertToFormat(QImage::Format_RGB32).save(&out, "JPG", 92)
+                            : image.convertToFormat(QImage::Format_ARGB32).save(&out, "PNG");
+    if (!saved)
+        return u"%1: %2 encoding failed"_s.arg(job.target, jpeg ? u"JPEG"_s : u"PNG"_s);
     if (!out.commit())
         return u"%1: %2"_s.arg(job.target, out.errorString());
     return {};
