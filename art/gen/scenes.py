@@ -703,7 +703,7 @@ def make(reg):
             defs=dimmed("".join(sc.defs)))
     for k in ("left-up", "left-down", "right-up"):
         reg.add("media/castle/background/%s-corner.svg" % k, 300, 300, corner(k), keep_svg=True)
-    add("media/castle/characters/intro-ilustration.png", 1200, 500, intro)
+    add("media/castle/characters/intro-ilustration.jpg", 1200, 500, intro)
 
     # end-of-run dialogs, loading screen, exit confirmation, empty-block notice
     for hid in ("main", "b1"):
@@ -721,8 +721,8 @@ def make(reg):
     add(POP + "no-item-illustration.png", 672, 421, pop_no_item, view=(720, 451))
     add(POP + "empty-blocks-illustration.png", 672, 421, pop_empty_blocks, view=(720, 451))
     add(POP + "not-collected-coint-illustration.png", 672, 421, pop_coin_left, view=(720, 451))
-    add(POP + "progress-bar-ilustration.png", 960, 600, pop_loading, ["main"])
-    add(POP + "progress-bar-multimode-ilustration.png", 960, 600, pop_loading, ["main", "b1"])
+    add(POP + "progress-bar-ilustration.jpg", 960, 600, pop_loading, ["main"])
+    add(POP + "progress-bar-multimode-ilustration.jpg", 960, 600, pop_loading, ["main", "b1"])
     add(POP + "first_steps_0.png", 532, 216, pop_first_steps, 0, view=(760, 308))
     for lang in ("pl", "en"):
         add(POP + "first_steps_1__%s.png" % lang, 532, 216, pop_first_steps, 1, lang, view=(760, 308))

@@ -383,7 +383,7 @@ void Style::rebuildImages()
                       QUrl(u"image://texture/media/"_s + m_themeName + u"/background/background_gameplay_dimmed.jpg"_s));
     images.insert(u"background"_s, background);
     QVariantMap characters = urls(t + u"characters/"_s, {
-        {"intro", "intro-ilustration.png"},
+        {"intro", "intro-ilustration.jpg"},
         {"hero1", "hero_eye.png"}, {"hero2", "hero_eye2.png"}, {"hero3", "hero_eye3.png"},
         {"hero1Large", "hero1_large.png"}, {"hero2Large", "hero2_large.png"},
         {"hero3Large", "hero3_large.png"},
@@ -391,7 +391,7 @@ void Style::rebuildImages()
     // The welcome screen's picture, shown while the game starts and dropped with the menu: as a
     // texture alone it keeps no decoded copy beside it.
     characters.insert(u"intro"_s,
-                      QUrl(u"image://texture/media/"_s + m_themeName + u"/characters/intro-ilustration.png"_s));
+                      QUrl(u"image://texture/media/"_s + m_themeName + u"/characters/intro-ilustration.jpg"_s));
     images.insert(u"characters"_s, characters);
 
     const QString collect = t + u"modificators/collect/"_s;
@@ -471,8 +471,8 @@ void Style::rebuildImages()
         {"go_to_menu", "go-to-menu-illustration.png"},
         {"incomplete_code", "incomplete-code-main-illustration.png"},
         {"incomplete_code_b1", "incomplete-code-b1-illustration.png"},
-        {"board_loading", "progress-bar-ilustration.png"},
-        {"board_loading_multimode", "progress-bar-multimode-ilustration.png"},
+        {"board_loading", "progress-bar-ilustration.jpg"},
+        {"board_loading_multimode", "progress-bar-multimode-ilustration.jpg"},
         {"wrong_code", "wrong-code-main-illustration.png"},
         {"wrong_code_b1", "wrong-code-b1-illustration.png"},
         {"first_steps_0", "first_steps_0.png"},
@@ -496,8 +496,8 @@ void Style::rebuildImages()
     // The loading screen is made once and kept, hidden between levels, and so is its picture:
     // as a texture alone (the "texture" picture provider) it keeps no decoded copy beside it.
     const QString loadingPictures = u"image://texture/media/"_s + m_themeName + u"/popups/"_s;
-    popups.insert(u"board_loading"_s, QUrl(loadingPictures + u"progress-bar-ilustration.png"_s));
-    popups.insert(u"board_loading_multimode"_s, QUrl(loadingPictures + u"progress-bar-multimode-ilustration.png"_s));
+    popups.insert(u"board_loading"_s, QUrl(loadingPictures + u"progress-bar-ilustration.jpg"_s));
+    popups.insert(u"board_loading_multimode"_s, QUrl(loadingPictures + u"progress-bar-multimode-ilustration.jpg"_s));
     images.insert(u"popups"_s, popups);
 
     QVariantMap helpCenter;

@@ -17,6 +17,11 @@ namespace {
 const QByteArray kSquare = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' viewBox='0 0 10 10'>"
                            "<rect x='0' y='0' width='5' height='10' fill='#ff0000'/></svg>";
 
+// Red on the left, blue on the right: no transparent pixel.
+const QByteArray kOpaque = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' viewBox='0 0 10 10'>"
+                           "<rect x='0' y='0' width='5' height='10' fill='#ff0000'/>"
+                           "<rect x='5' y='0' width='5' height='10' fill='#0000ff'/></svg>";
+
 void write(const QString &path, const QByteArray &data)
 {
     QFile f(path);
@@ -77,10 +82,15 @@ void TestArtRender::rendersAtTheListedSize()
 void TestArtRender::jpegTargetIsStoredOpaque()
 {
     QTemporaryDir dir;
-    write(dir.filePath(u"sq.svg"_s), kSquare);
+    write(dir.filePath(u"sq.svg"_s), kOpaque);
+    write(dir.filePath(u"half.svg"_s), kSquare);
     plunio::SvgBatch batch;
-    QVERIFY(batch.parseText(u"sq.svg\tsq.jpg\t40\t20\n"_s, dir.path()));
-    QVERIFY2(batch.renderAll(), qPrintable(batch.errors().join(u"; "_s)));
+    QVERIFY(batch.parseText(u"sq.svg\tsq.jpg\t40\t20\nhalf.svg\thalf.jpg\t40\t20\n"_s, dir.path()));
+    // A picture with transparent pixels is refused as JPEG, and not written.
+    QVERIFY(!batch.renderAll());
+    QCOMPARE(batch.errors().size(), 1);
+    QVERIFY2(batch.errors().first().contains(u"half.jpg"_s), qPrintable(batch.errors().first()));
+    QVERIFY(!QFile::exists(dir.filePath(u"half.jpg"_s)));
     QImageReader reader(dir.filePath(u"sq.jpg"_s));
     QCOMPARE(reader.format(), QByteArray("jpeg"));
     const QImage img = reader.read();

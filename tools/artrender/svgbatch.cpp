@@ -68,6 +68,18 @@ bool SvgBatch::renderAll(bool force)
     return ok;
 }
 
+bool SvgBatch::hasTransparentPixel(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return true;
+        }
+    }
+    return false;
+}
+
 QString SvgBatch::render(const RenderJob &job)
 {
     QSvgRenderer renderer(job.source);
@@ -87,10 +99,13 @@ QString SvgBatch::render(const RenderJob &job)
     QSaveFile out(job.target);
     if (!out.open(QIODevice::WriteOnly))
         return u"%1: %2"_s.arg(job.target, out.errorString());
-    // A picture that covers the whole window is stored as JPEG: it has no transparent pixel,
-    // and a JPEG decodes several times faster than a PNG of the same size when the game starts.
+    // A picture without a transparent pixel (the screens' background, the welcome and loading
+    // pictures) may be stored as JPEG: it decodes several times faster than a PNG of the same
+    // size, on the way to the first frame and to every level.
     const bool jpeg = QFileInfo(job.target).suffix().compare(u"jpg"_s, Qt::CaseInsensitive) == 0;
-    const bool saved = jpeg ? image.convertToFormat(QImage::Format_RGB32).save(&out, "JPG", 92)
+    if (jpeg && hasTransparentPixel(image))
+        return u"%1: has transparent pixels, which a JPEG cannot keep; store it as PNG"_s.arg(job.target);
+    const bool saved = jpeg ? image.convertToFormat(QImage::Format_RGB32).save(&out, "JPG", 95)
                             : image.convertToFormat(QImage::Format_ARGB32).save(&out, "PNG");
     if (!saved)
         return u"%1: %2 encoding failed"_s.arg(job.target, jpeg ? u"JPEG"_s : u"PNG"_s);

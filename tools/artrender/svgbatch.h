@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -29,9 +30,11 @@ public:
     // of them when force is set). Returns false when any job failed; the others are still made.
     bool renderAll(bool force = false);
 
-    // Draws one SVG into a PNG of the given size, written atomically. Returns an empty string on
-    // success, else what went wrong.
+    // Draws one SVG into a PNG of the given size (a JPEG for a target named .jpg, which must then
+    // have no transparent pixel), written atomically. Returns an empty string on success, else
+    // what went wrong.
     static QString render(const RenderJob &job);
+    static bool hasTransparentPixel(const QImage &image);
 
     const QList<RenderJob> &jobs() const { return m_jobs; }
     const QStringList &errors() const { return m_errors; }
