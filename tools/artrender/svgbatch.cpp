@@ -1,5 +1,7 @@
 #include "svgbatch.h"
 
+#include "uikit/picturepixels.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,18 +68,6 @@ bool SvgBatch::renderAll(bool force)
         }
     }
     return ok;
-}
-
-bool SvgBatch::hasTransparentPixel(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) != 255)
-                return true;
-        }
-    }
-    return false;
 }
 
 QString SvgBatch::render(const RenderJob &job)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -34,7 +33,6 @@ public:
     // have no transparent pixel), written atomically. Returns an empty string on success, else
     // what went wrong.
     static QString render(const RenderJob &job);
-    static bool hasTransparentPixel(const QImage &image);
 
     const QList<RenderJob> &jobs() const { return m_jobs; }
     const QStringList &errors() const { return m_errors; }

@@ -1,5 +1,7 @@
 #include "texturepictures.h"
 
+#include "uikit/picturepixels.h"
+
 #include <QtCore/QFileInfo>
 #include <QtGui/QImageReader>
 #include <QtQml/QQmlEngine>
@@ -82,18 +84,6 @@ QImage UploadOncePicture::read(const QString &path, QSize requestedSize)
     return image;
 }
 
-bool UploadOncePicture::hasTransparentPixel(const QImage &image)
-{
-    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < pixels.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
-        for (int x = 0; x < pixels.width(); ++x) {
-            if (qAlpha(line[x]) != 255)
-                return true;
-        }
-    }
-    return false;
-}
 
 QSGTexture *UploadOncePicture::createTexture(QQuickWindow *window) const
 {

@@ -42,7 +42,6 @@ public:
     // The picture at `path`, scaled to fit `requestedSize` when that is given; without an
     // alpha channel when none of its pixels is transparent.
     static QImage read(const QString &path, QSize requestedSize);
-    static bool hasTransparentPixel(const QImage &image);
 
 private:
     const QString m_path;
