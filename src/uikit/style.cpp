@@ -383,7 +383,6 @@ void Style::rebuildImages()
                       QUrl(u"image://texture/media/"_s + m_themeName + u"/background/background_gameplay_dimmed.jpg"_s));
     images.insert(u"background"_s, background);
     QVariantMap characters = urls(t + u"characters/"_s, {
-        {"intro", "intro-ilustration.jpg"},
         {"hero1", "hero_eye.png"}, {"hero2", "hero_eye2.png"}, {"hero3", "hero_eye3.png"},
         {"hero1Large", "hero1_large.png"}, {"hero2Large", "hero2_large.png"},
         {"hero3Large", "hero3_large.png"},
@@ -471,8 +470,6 @@ void Style::rebuildImages()
         {"go_to_menu", "go-to-menu-illustration.png"},
         {"incomplete_code", "incomplete-code-main-illustration.png"},
         {"incomplete_code_b1", "incomplete-code-b1-illustration.png"},
-        {"board_loading", "progress-bar-ilustration.jpg"},
-        {"board_loading_multimode", "progress-bar-multimode-ilustration.jpg"},
         {"wrong_code", "wrong-code-main-illustration.png"},
         {"wrong_code_b1", "wrong-code-b1-illustration.png"},
         {"first_steps_0", "first_steps_0.png"},

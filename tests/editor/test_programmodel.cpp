@@ -2,6 +2,8 @@
 // merge of moves, removals and the next selection, a rebuild from a saved program and back.
 #include "editorfixture.h"
 
+#include "editor/keptstriprows.h"
+
 #include <QtTest/QtTest>
 
 using namespace Qt::StringLiterals;
@@ -12,6 +14,7 @@ using fixture::loop;
 using fixture::move;
 using fixture::shape;
 using plunio::BlockItem;
+using plunio::KeptStripRows;
 
 namespace {
 
@@ -77,6 +80,7 @@ private slots:
     void saveRebuildSaveIsIdentical();
     void callsFollowTheirFunctionsParameters();
     void nestingDepth();
+    void stripKeepsTheRowsShownDuringARun();
 };
 
 // Each row starts from "move-up, collect, repeat(slot)" with one block selected, then adds a
@@ -383,6 +387,43 @@ void TestProgramModel::nestingDepth()
     QCOMPARE(middle->stackedLevel(), 2);
     QCOMPARE(inner->stackedLevel(), 1);
     verifyInStep(e);
+}
+
+// A strip keeps one row per list shown during a run, and only the shown list's outside a run.
+void TestProgramModel::stripKeepsTheRowsShownDuringARun()
+{
+    KeptStripRows rows;
+    QObject program, function;
+    auto lists = [&rows] {
+        QList<QObject *> out;
+        for (int i = 0; i < rows.rowCount(); ++i)
+            out << rows.data(rows.index(i), KeptStripRows::ListRole).value<QObject *>();
+        return out;
+    };
+    rows.setShown(&program);
+    QCOMPARE(lists(), QList<QObject *>({&program}));
+    // Outside a run the row of the list left behind goes.
+    rows.setShown(&function);
+    QCOMPARE(lists(), QList<QObject *>({&function}));
+
+    rows.setRunning(true);
+    rows.setShown(&program);
+    rows.setShown(&function);
+    rows.setShown(&program);
+    QCOMPARE(lists(), QList<QObject *>({&function, &program}));
+    // A list destroyed during the run leaves at once.
+    {
+        QObject called;
+        rows.setShown(&called);
+        QCOMPARE(rows.rowCount(), 3);
+    }
+    QCOMPARE(lists(), QList<QObject *>({&function, &program}));
+    rows.setShown(&program);
+    // The run's end keeps only the shown list.
+    rows.setRunning(false);
+    QCOMPARE(lists(), QList<QObject *>({&program}));
+    rows.setShown(nullptr);
+    QCOMPARE(rows.rowCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestProgramModel)

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Plunio.Tutorial
 import Plunio.UiKit
+import Plunio.Editor
 
 // A program strip: one block list as a horizontal, scrollable row of blocks, with the
 // delete-code button and the arrows. During a run it follows its running block.
@@ -149,32 +150,16 @@ Item {
         Qt.callLater(showPendingBlock)
     }
 
-    // The lists this strip has shown since the run started, each keeping its row: a run that
-    // comes back from a call, or calls a function again, shows the row already made instead of
-    // making every block again. Outside a run only the shown list keeps a row.
-    ListModel { id: keptLists }
+    // The lists this strip keeps a row for (the shown one, and during a run each one shown since
+    // it began), so that a run coming back from a call shows the row already made.
+    KeptStripRows {
+        id: keptLists
+        shown: strip.model
+        running: zr_blocksController.gameRunning
+        onShownChanged: if (!shown) strip.shownRow = null
+    }
     // The row of the shown list (null while the strip shows none).
     property Item shownRow: null
-    function keepShownList() {
-        let kept = false
-        for (let i = keptLists.count - 1; i >= 0; --i) {
-            const list = keptLists.get(i).list
-            if (list && list === strip.model)
-                kept = true
-            else if (!list || !zr_blocksController.gameRunning)
-                keptLists.remove(i)
-        }
-        if (!strip.model)
-            strip.shownRow = null
-        else if (!kept)
-            keptLists.append({ list: strip.model })
-    }
-    onModelChanged: keepShownList()
-    Component.onCompleted: keepShownList()
-    Connections {
-        target: zr_blocksController
-        function onGameRunningChanged() { strip.keepShownList() }
-    }
 
     width: 1024 * vf
     height: state === "STATE_GAME_RUN" && !onlyPath ? 110 * vf : 184 * vf
