@@ -1,5 +1,6 @@
 #include "uikit/appfontloader.h"
 
+#include <QtCore/QResource>
 #include <QtCore/QStringList>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QFontDatabase>
@@ -12,7 +13,13 @@ QString AppFontLoader::loadFont(const QString &path)
     // style keeps its family names and nothing is registered.
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return {};
-    const int id = QFontDatabase::addApplicationFont(path);
+    // A font compiled in uncompressed is handed over where it lies, in the library's read-only
+    // data, instead of as a copy on the heap that the font database would keep for good.
+    const QResource resource(path);
+    const int id = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+            ? QFontDatabase::addApplicationFontFromData(
+                  QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size()))
+            : QFontDatabase::addApplicationFont(path);
     if (id < 0)
         return {};
     const QStringList families = QFontDatabase::applicationFontFamilies(id);

@@ -216,7 +216,7 @@ void TestScreens::startToALevelAndBackToTheMenu()
     // The loading screen, made from its document in the background, shows its picture.
     QQuickItem *picture = item(u"loadingPicture"_s);
     QVERIFY(picture);
-    QTRY_COMPARE(picture->property("status").toInt(), 1); // Image.Ready
+    QCOMPARE(picture->property("status").toInt(), 1); // Image.Ready, in the frame it opens in
     QVERIFY(picture->property("sourceSize").toSize().width() > 0);
     advance(LoadingSequence::kFirstStepMs);
     QVERIFY2(root->game().levelUrl().endsWith(u"basic-0.json"_s), qPrintable(root->game().levelUrl()));
@@ -225,6 +225,8 @@ void TestScreens::startToALevelAndBackToTheMenu()
     shot(u"screen-loading"_s);
     advance(LoadingSequence::kDurationMs / 2);
     QCOMPARE(visible(), (QStringList{u"gameplay"_s, u"levelHelp"_s}));
+    // Closed, the loading screen no longer holds its picture.
+    QCOMPARE(picture->property("status").toInt(), 0); // Image.Null
     // The first help page shows the board picture taken from the live board.
     QTRY_VERIFY(!view().boardImageUrl().isEmpty());
     QCOMPARE(view().levelHelpPages()->picture(), view().boardImageUrl());

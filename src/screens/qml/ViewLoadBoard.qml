@@ -29,12 +29,15 @@ View {
             objectName: "loadingPicture"
             width: parent.width
             height: 442 * loadingView.vf
-            source: webSocketController.multiMode ? zr_style.images.popups.board_loading_multimode
-                                                  : zr_style.images.popups.board_loading
-            // Decoded at the size it is drawn.
+            // Held only while the loading screen shows: hidden, it would keep a picture of the
+            // window's width in memory through the whole level.
+            source: !loadingView.visible ? ""
+                    : webSocketController.multiMode ? zr_style.images.popups.board_loading_multimode
+                                                    : zr_style.images.popups.board_loading
+            // Decoded at the size it is drawn, in the frame the screen opens in: a few
+            // milliseconds, so that the picture never shows up after the screen.
             sourceSize: Qt.size(width, height)
             fillMode: Image.PreserveAspectFit
-            asynchronous: true
         }
         Item {
             width: parent.width * 0.7
