@@ -2,6 +2,8 @@
 #include "uikit/qml/tintedpictures.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtQuick/QQuickWindow>
+#include <QtQuick/QSGTexture>
 #include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 
@@ -19,6 +21,7 @@ class TestTexturePictures : public QObject
 private slots:
     void opaquePicturesLoseTheirAlphaChannel_data();
     void opaquePicturesLoseTheirAlphaChannel();
+    void anUploadedPictureIsNotDecodedAgain();
     void tintKeepsTheShapeAndTakesTheColour_data();
     void tintKeepsTheShapeAndTakesTheColour();
     void tintedIconIsServedAtItsSize();
@@ -53,6 +56,28 @@ void TestTexturePictures::opaquePicturesLoseTheirAlphaChannel()
     QCOMPARE(UploadOncePicture::read(path, stored.size() * 2).size(), stored.size());
     QCOMPARE(UploadOncePicture::read(path, QSize(stored.width() / 2, stored.height() * 2)).size(),
              stored.size().scaled(QSize(stored.width() / 2, stored.height() * 2), Qt::KeepAspectRatio));
+}
+
+void TestTexturePictures::anUploadedPictureIsNotDecodedAgain()
+{
+    QQuickWindow window;
+    window.resize(64, 64);
+    window.show();
+    QTRY_VERIFY(window.isSceneGraphInitialized());
+    const QString path = TexturePictures::resourcePath(u"media/castle/background/background_gameplay_dimmed.jpg"_s);
+    const UploadOncePicture picture(path, QSize(), UploadOncePicture::read(path, QSize()));
+    QVERIFY(!picture.image().isNull());
+
+    const std::unique_ptr<QSGTexture> texture(picture.createTexture(&window));
+    QVERIFY(texture);
+    QCOMPARE(texture->textureSize(), picture.textureSize());
+    // The next Image of the same picture asks for it and gets the texture: nothing is decoded
+    // again for that, and no second copy is held.
+    QVERIFY(picture.image().isNull());
+    // A texture needed once more (a new window, a lost scene graph) is made from the file again.
+    const std::unique_ptr<QSGTexture> again(picture.createTexture(&window));
+    QVERIFY(again);
+    QCOMPARE(again->textureSize(), picture.textureSize());
 }
 
 void TestTexturePictures::tintKeepsTheShapeAndTakesTheColour_data()

@@ -107,12 +107,12 @@ int UploadOncePicture::textureByteCount() const
 
 QImage UploadOncePicture::image() const
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        if (!m_image.isNull())
-            return m_image;
-    }
-    return read(m_path, m_requestedSize);
+    // Every Image that shows a picture already on the screen asks for it (for its colour space)
+    // and is then handed the texture already made: decoding the picture again for that would
+    // cost a full-window picture's time and memory at each new screen. Once uploaded, the
+    // texture holds the only copy, and like Qt's own factories this one has no picture to give.
+    QMutexLocker lock(&m_mutex);
+    return m_image;
 }
 
 } // namespace plunio

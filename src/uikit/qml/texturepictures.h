@@ -28,7 +28,8 @@ public:
 };
 
 // One decoded picture until its texture is made; decoded again should the texture be needed
-// once more (a new window or a lost scene graph).
+// once more (a new window or a lost scene graph). Its image() is the decoded picture until then,
+// and none after.
 class UploadOncePicture : public QQuickTextureFactory
 {
 public:
