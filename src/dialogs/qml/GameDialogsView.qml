@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.UiKit
 
 // Every end-of-run dialog and notice of the dialog set, in its stacking order: the win, draw and
 // loss dialogs and the failure dialogs, then the two notices, the server-error notice topmost.
@@ -13,29 +14,13 @@ Item {
 
     anchors.fill: parent
 
-    // A dialog's place. Its view is named by its document's URL, so that no dialog's document is
-    // compiled before a dialog first opens.
-    component DialogLoader: Loader {
-        id: loader
+    // A dialog's place, under the dialog's object name: its view, named by its document's URL in
+    // this folder, is made when the dialog first opens, so that no dialog's document is compiled
+    // before then.
+    component DialogLoader: PartLoader {
         readonly property var dialog: _dialogsView.dialogSet.dialog(objectName)
-        // The view's document in this folder.
-        required property string document
-        property bool wanted: false
-        anchors.fill: parent
-        visible: !!dialog && dialog.visible
-        function make() {
-            if (wanted)
-                return
-            wanted = true
-            setSource(document, { dialog: loader.dialog })
-        }
-        Connections {
-            target: loader.dialog
-            function onVisibleChanged() {
-                if (loader.dialog.visible)
-                    loader.make()
-            }
-        }
+        needed: !!dialog && dialog.visible
+        madeWith: ({ dialog: dialog })
     }
 
     DialogLoader { objectName: "gameOverPopup"; document: "ViewLevelUnfinished.qml" }

@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.UiKit
 
 // Every block-parameter popup and confirmation, hidden, filling the screen switcher above the
 // gameplay screen. The code editor opens them by these names and applies their answers; each
@@ -49,10 +50,8 @@ Item {
     // "deleteCodePopupLoader", ...) if it is not made yet; returns it, or null for an unknown name.
     function prepare(loaderName) {
         for (const slot of slots) {
-            if (slot.objectName === loaderName) {
-                slot.wanted = true
-                return slot.item
-            }
+            if (slot.objectName === loaderName)
+                return slot.make()
         }
         return null
     }
@@ -65,37 +64,33 @@ Item {
         }
     }
 
-    // A popup's place: its document is named by URL, so that it is not compiled before the
-    // popup is first asked for; the loader sizes it to the layer.
-    component Slot: Loader {
-        property bool wanted: false
-        // The popup's document in this folder, and what it is made with.
-        required property string document
-        property var made: ({})
-        anchors.fill: parent
-        active: !_layer.createdOnDemand || wanted
-        Component.onCompleted: setSource(document, made)
+    // A popup's place: its document, named by URL in this folder, is not compiled before the
+    // popup is first asked for; the loader sizes it to the layer and stays shown, as each popup
+    // shows and hides itself.
+    component Slot: PartLoader {
+        needed: !_layer.createdOnDemand
+        visible: true
     }
     // What a block-parameter popup is made with: its entry rules, and the tutorial's overlay.
     function popupOf(rules) {
         return { rules: rules, tutorialShown: Qt.binding(function() { return _layer.tutorialShown }) }
     }
 
-    Slot { id: popupNumberSlot; objectName: "popupNumberLoader"; document: "PopupNumber.qml"; made: popupOf(popupModels.number) }
-    Slot { id: popupConditionSlot; objectName: "popupConditionLoader"; document: "PopupCondition.qml"; made: popupOf(popupModels.condition) }
-    Slot { id: popupVariableSlot; objectName: "popupVariablesLoader"; document: "PopupVariable.qml"; made: popupOf(popupModels.variable) }
-    Slot { id: popupVariableValueSlot; objectName: "popupVariableBlockLoader"; document: "PopupVariableValue.qml"; made: popupOf(popupModels.variableValue) }
-    Slot { id: popupUseSlot; objectName: "popupUseLoader"; document: "PopupUse.qml"; made: popupOf(popupModels.use) }
-    Slot { id: popupSendStuffSlot; objectName: "popupSendStuffLoader"; document: "PopupSendStuff.qml"; made: popupOf(popupModels.sendStuff) }
-    Slot { id: popupEnergySlot; objectName: "popupEnergyLoader"; document: "PopupEnergy.qml"; made: popupOf(popupModels.energy) }
-    Slot { id: popupPushSlot; objectName: "popupPushLoader"; document: "PopupPush.qml"; made: popupOf(popupModels.push) }
-    Slot { id: popupSendSlot; objectName: "popupSendLoader"; document: "PopupSend.qml"; made: popupOf(popupModels.send) }
-    Slot { id: popupNoteSlot; objectName: "popupNoteLoader"; document: "PopupNote.qml"; made: popupOf(popupModels.note) }
-    Slot { id: popupFunctionSlot; objectName: "popupFunctionLoader"; document: "PopupFunction.qml"; made: popupOf(popupModels.functionCall) }
-    Slot { id: popupFunctionParametersSlot; objectName: "popupFunctionsParametersLoader"; document: "PopupFunctionParameters.qml"; made: popupOf(popupModels.functionParameters) }
-    Slot { id: popupEventSlot; objectName: "popupEventLoader"; document: "PopupEvent.qml"; made: popupOf(popupModels.event) }
-    Slot { id: popupReceiveSlot; objectName: "popupReceiveLoader"; document: "PopupReceive.qml"; made: popupOf(popupModels.receive) }
-    Slot { id: popupCollisionSlot; objectName: "popupCollisionLoader"; document: "PopupCollision.qml"; made: popupOf(popupModels.collision) }
+    Slot { id: popupNumberSlot; objectName: "popupNumberLoader"; document: "PopupNumber.qml"; madeWith: popupOf(popupModels.number) }
+    Slot { id: popupConditionSlot; objectName: "popupConditionLoader"; document: "PopupCondition.qml"; madeWith: popupOf(popupModels.condition) }
+    Slot { id: popupVariableSlot; objectName: "popupVariablesLoader"; document: "PopupVariable.qml"; madeWith: popupOf(popupModels.variable) }
+    Slot { id: popupVariableValueSlot; objectName: "popupVariableBlockLoader"; document: "PopupVariableValue.qml"; madeWith: popupOf(popupModels.variableValue) }
+    Slot { id: popupUseSlot; objectName: "popupUseLoader"; document: "PopupUse.qml"; madeWith: popupOf(popupModels.use) }
+    Slot { id: popupSendStuffSlot; objectName: "popupSendStuffLoader"; document: "PopupSendStuff.qml"; madeWith: popupOf(popupModels.sendStuff) }
+    Slot { id: popupEnergySlot; objectName: "popupEnergyLoader"; document: "PopupEnergy.qml"; madeWith: popupOf(popupModels.energy) }
+    Slot { id: popupPushSlot; objectName: "popupPushLoader"; document: "PopupPush.qml"; madeWith: popupOf(popupModels.push) }
+    Slot { id: popupSendSlot; objectName: "popupSendLoader"; document: "PopupSend.qml"; madeWith: popupOf(popupModels.send) }
+    Slot { id: popupNoteSlot; objectName: "popupNoteLoader"; document: "PopupNote.qml"; madeWith: popupOf(popupModels.note) }
+    Slot { id: popupFunctionSlot; objectName: "popupFunctionLoader"; document: "PopupFunction.qml"; madeWith: popupOf(popupModels.functionCall) }
+    Slot { id: popupFunctionParametersSlot; objectName: "popupFunctionsParametersLoader"; document: "PopupFunctionParameters.qml"; madeWith: popupOf(popupModels.functionParameters) }
+    Slot { id: popupEventSlot; objectName: "popupEventLoader"; document: "PopupEvent.qml"; madeWith: popupOf(popupModels.event) }
+    Slot { id: popupReceiveSlot; objectName: "popupReceiveLoader"; document: "PopupReceive.qml"; madeWith: popupOf(popupModels.receive) }
+    Slot { id: popupCollisionSlot; objectName: "popupCollisionLoader"; document: "PopupCollision.qml"; madeWith: popupOf(popupModels.collision) }
     Slot { id: deleteCodePopupSlot; objectName: "deleteCodePopupLoader"; document: "DeleteCodePopup.qml" }
     Slot { id: popupDeleteEventSlot; objectName: "popupDeleteEventLoader"; document: "DeleteEventPopup.qml" }
     Slot { id: popupDeleteFuncSlot; objectName: "popupDeleteFuncLoader"; document: "DeleteFunctionPopup.qml" }

@@ -1,8 +1,9 @@
 import QtQuick
+import Plunio.UiKit
 
 // A screen made on its first showing that counts as one of the welcome screen's loads: once the
 // switcher's views are initialised the screen can be made, and that is the load.
-LazyScreen {
+PartLoader {
     required property var progress
     // True once the switcher's views are initialised (initViews).
     required property bool counted

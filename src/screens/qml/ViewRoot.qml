@@ -10,7 +10,7 @@ import Plunio.Screens
 // Only the welcome screen is made with the view, so that it draws at once. The popup layer and
 // the loading screen are made after its first frame, the gameplay screen on the way to a first
 // level (once the level list has been drawn, or with the loading or gameplay screen); every
-// other screen (LazyScreen, or ScreenLoader when it counts as one of the welcome's loads) is
+// other screen (a PartLoader, or ScreenLoader when it counts as one of the welcome's loads) is
 // made the first time it is shown. Every screen but the welcome is named by its document's URL,
 // so that no other screen's document is even compiled before the first frame. New screens
 // follow the same pattern.
@@ -80,11 +80,11 @@ View {
         source: "GameplayScreen.qml"
     }
     // 2. The level list.
-    LazyScreen {
+    PartLoader {
         id: levelListLoader
-        shown: switcherView.screens.levelList
-        screen: "ViewLevelList.qml"
-        screenProperties: ({
+        needed: switcherView.screens.levelList
+        document: "ViewLevelList.qml"
+        madeWith: ({
             switcher: viewRoot,
             model: globalLevelList,
             tutorialLevels: Qt.binding(function() {
@@ -97,17 +97,17 @@ View {
         id: viewResetLevelsLoader
         progress: switcherView.progress
         counted: switcherView.viewsActive
-        shown: switcherView.screens.resetLevels
-        screen: "ViewResetLevels.qml"
-        screenProperties: ({ switcher: viewRoot })
+        needed: switcherView.screens.resetLevels
+        document: "ViewResetLevels.qml"
+        madeWith: ({ switcher: viewRoot })
     }
     ScreenLoader {
         id: viewExitConfirmationLoader
         progress: switcherView.progress
         counted: switcherView.viewsActive
-        shown: switcherView.screens.exitConfirmation
-        screen: "ViewExitConfirmation.qml"
-        screenProperties: ({ switcher: viewRoot })
+        needed: switcherView.screens.exitConfirmation
+        document: "ViewExitConfirmation.qml"
+        madeWith: ({ switcher: viewRoot })
     }
     // 5. The welcome screen.
     ViewWelcome {
@@ -125,17 +125,17 @@ View {
         id: viewMainPanelLoader
         progress: switcherView.progress
         counted: switcherView.viewsActive
-        shown: switcherView.screens.mainPanel
-        screen: "../../Network/qml/ViewMainPanel.qml"
-        screenProperties: ({ lobby: twoPlayerScreens.lobby })
+        needed: switcherView.screens.mainPanel
+        document: "../../Network/qml/ViewMainPanel.qml"
+        madeWith: ({ lobby: twoPlayerScreens.lobby })
     }
     ScreenLoader {
         id: viewManualConnectionLoader
         progress: switcherView.progress
         counted: switcherView.viewsActive
-        shown: switcherView.screens.manualConnection
-        screen: "../../Network/qml/ViewManualConnection.qml"
-        screenProperties: ({
+        needed: switcherView.screens.manualConnection
+        document: "../../Network/qml/ViewManualConnection.qml"
+        madeWith: ({
             manual: twoPlayerScreens.manualConnection,
             player1Connected: Qt.binding(function() { return twoPlayerScreens.heroChoice.player1Connected }),
             player2Connected: Qt.binding(function() { return twoPlayerScreens.heroChoice.player2Connected }),
@@ -143,43 +143,43 @@ View {
         })
     }
     // 8. The language choice.
-    LazyScreen {
+    PartLoader {
         id: languageSetLoader
-        shown: switcherView.screens.languageSet
-        screen: "ViewLanguageSet.qml"
-        screenProperties: ({ switcher: viewRoot, setLanguage: switcherView.setLanguage })
+        needed: switcherView.screens.languageSet
+        document: "ViewLanguageSet.qml"
+        madeWith: ({ switcher: viewRoot, setLanguage: switcherView.setLanguage })
     }
     // 9. The level help.
-    LazyScreen {
+    PartLoader {
         id: levelHelpLoader
-        shown: switcherView.screens.levelHelp
-        screen: "ViewLevelHelp.qml"
-        screenProperties: ({ switcher: viewRoot })
+        needed: switcherView.screens.levelHelp
+        document: "ViewLevelHelp.qml"
+        madeWith: ({ switcher: viewRoot })
     }
     // 10-12. First steps, help section, help centre.
     ScreenLoader {
         id: viewFirstStepsLoader
         progress: switcherView.progress
         counted: switcherView.viewsActive
-        shown: switcherView.screens.firstSteps
-        screen: "ViewFirstSteps.qml"
-        screenProperties: ({ switcher: viewRoot })
+        needed: switcherView.screens.firstSteps
+        document: "ViewFirstSteps.qml"
+        madeWith: ({ switcher: viewRoot })
     }
     ScreenLoader {
         id: viewHelpSectionLoader
         progress: switcherView.progress
         counted: switcherView.viewsActive
-        shown: switcherView.screens.helpSection
-        screen: "ViewHelpSection.qml"
-        screenProperties: ({ switcher: viewRoot })
+        needed: switcherView.screens.helpSection
+        document: "ViewHelpSection.qml"
+        madeWith: ({ switcher: viewRoot })
     }
     ScreenLoader {
         id: viewHelpCenterLoader
         progress: switcherView.progress
         counted: switcherView.viewsActive
-        shown: switcherView.screens.helpCenter
-        screen: "ViewHelpCenter.qml"
-        screenProperties: ({ switcher: viewRoot })
+        needed: switcherView.screens.helpCenter
+        document: "ViewHelpCenter.qml"
+        madeWith: ({ switcher: viewRoot })
     }
     // 13. The loading screen, made in the background once the welcome screen has drawn.
     Loader {
@@ -197,9 +197,9 @@ View {
         id: viewChooseCharacterLoader
         progress: switcherView.progress
         counted: switcherView.viewsActive
-        shown: switcherView.screens.chooseCharacter
-        screen: "../../Network/qml/ViewChooseCharacter.qml"
-        screenProperties: ({ choice: twoPlayerScreens.heroChoice })
+        needed: switcherView.screens.chooseCharacter
+        document: "../../Network/qml/ViewChooseCharacter.qml"
+        madeWith: ({ choice: twoPlayerScreens.heroChoice })
     }
     // 15-33. The block-parameter popups and confirmations.
     // The layer is made after the welcome's first frame, and each popup in it on first use; the
@@ -217,17 +217,17 @@ View {
         id: reconnectViewLoader
         progress: switcherView.progress
         counted: switcherView.viewsActive
-        shown: switcherView.screens.reconnect
-        screen: "../../Network/qml/ViewAutoRecconect.qml"
-        screenProperties: ({ state: reconnectState })
+        needed: switcherView.screens.reconnect
+        document: "../../Network/qml/ViewAutoRecconect.qml"
+        madeWith: ({ state: reconnectState })
     }
     ScreenLoader {
         id: sendConnectionInfoLoader
         progress: switcherView.progress
         counted: switcherView.viewsActive
-        shown: switcherView.screens.connectionInfo
-        screen: "../../Network/qml/ViewSendConnectionInfo.qml"
-        screenProperties: ({ info: twoPlayerScreens.connectionInfo })
+        needed: switcherView.screens.connectionInfo
+        document: "../../Network/qml/ViewSendConnectionInfo.qml"
+        madeWith: ({ info: twoPlayerScreens.connectionInfo })
     }
 
     Connections {
