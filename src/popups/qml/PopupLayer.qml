@@ -68,6 +68,7 @@ Item {
     // popup is first asked for; the loader sizes it to the layer and stays shown, as each popup
     // shows and hides itself.
     component Slot: PartLoader {
+        // Unless made on demand, every popup is made with the layer.
         needed: !_layer.createdOnDemand
         visible: true
     }
