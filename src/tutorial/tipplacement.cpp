@@ -1,8 +1,8 @@
 #include "tutorial/tipplacement.h"
 
 #include <array>
-#include <optional>
 #include <limits>
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
