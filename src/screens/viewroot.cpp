@@ -4,6 +4,7 @@
 #include "board/textlookup.h"
 #include "characters/boardpanel.h"
 #include "dialogs/gamedialogs.h"
+#include "dialogs/rundialog.h"
 #include "editor/modebar.h"
 #include "editor/twoplayerlink.h"
 #include "engine/outcome.h"
@@ -60,6 +61,15 @@ ViewRoot::ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeB
             emit mainMenuVisibleChanged();
         }
     });
+    const auto followCover = [this] {
+        const bool covered = welcomeCovered();
+        if (covered != m_lastWelcomeCovered) {
+            m_lastWelcomeCovered = covered;
+            emit welcomeCoveredChanged();
+        }
+    };
+    connect(&m_screens, &ScreenSet::changed, this, followCover);
+    connect(&m_dialogs, &GameDialogs::openDialogChanged, this, followCover);
     connect(&m_loading, &LoadingSequence::ready, this, &ViewRoot::loadingReady);
     connect(&m_loading, &LoadingSequence::close, this, &ViewRoot::loadingClosed);
     if (m_parts.levelPages) {
@@ -247,6 +257,12 @@ void ViewRoot::setCenterToolbar(QObject *toolbar)
 bool ViewRoot::mainMenuVisible() const
 {
     return m_screens.welcome();
+}
+
+bool ViewRoot::welcomeCovered() const
+{
+    const RunDialog *serverError = m_dialogs.runDialog(u"viewServerError"_s);
+    return m_screens.mainPanel() || (serverError && serverError->visible());
 }
 
 void ViewRoot::setEventStrips(const QList<int> &rows)

@@ -130,6 +130,9 @@ class ViewRoot : public QObject
     Q_PROPERTY(bool viewsInitialized READ viewsInitialized NOTIFY viewsInitializedChanged)
     // True while the welcome screen shows its main menu.
     Q_PROPERTY(bool mainMenuVisible READ mainMenuVisible NOTIFY mainMenuVisibleChanged)
+    // A see-through full-screen overlay lies over the welcome screen (the lobby, the server-error
+    // notice): the welcome then draws only its background, so its menu does not show through.
+    Q_PROPERTY(bool welcomeCovered READ welcomeCovered NOTIFY welcomeCoveredChanged)
     // Rows of the event list shown by the main, second and third program strip (-1: none).
     Q_PROPERTY(QVariantList eventStrips READ eventStrips NOTIFY eventStripsChanged)
 public:
@@ -176,6 +179,7 @@ public:
     QVariantList helpPages() const { return m_helpPages; }
     bool viewsInitialized() const { return m_viewsInitialized; }
     bool mainMenuVisible() const;
+    bool welcomeCovered() const;
     QVariantList eventStrips() const { return m_eventStrips; }
     void setEventStrips(const QList<int> &rows);
     void setNetwork(TwoPlayerLink *network);
@@ -364,6 +368,7 @@ signals:
     void helpPagesChanged();
     void viewsInitializedChanged();
     void mainMenuVisibleChanged();
+    void welcomeCoveredChanged();
     // showMainMenu() has run: the menu is what the screen shows (a host's game has ended).
     void mainMenuShown();
     void eventStripsChanged();
@@ -441,6 +446,7 @@ private:
     QVariantList m_helpPages;
     bool m_viewsInitialized = false;
     bool m_lastMainMenuVisible = true;
+    bool m_lastWelcomeCovered = false;
     QVariantList m_eventStrips{0};
 };
 

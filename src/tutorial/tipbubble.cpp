@@ -1,7 +1,6 @@
 #include "tutorial/tipbubble.h"
 
 #include "engine/scheduler.h"
-#include "tutorial/tipplacement.h"
 
 #include <QtCore/QPointer>
 
@@ -30,22 +29,41 @@ bool TipBubble::skipShown() const
     return m_counter.section(u'/', 0, 0) == u"1" && m_counter.section(u'/', 1, 1) != u"1";
 }
 
-QRectF TipBubble::bubbleRect(const QSizeF &size, double f) const
+std::optional<TipPlacement> TipBubble::placed(const QSizeF &size, double f) const
 {
     TipSide side;
-    return tipSideFromName(m_placement, &side) ? placeTip(side, m_hole, size, f).bubble : QRectF();
+    if (!tipSideFromName(m_placement, &side))
+        return std::nullopt;
+    TipRoom room = m_room;
+    // The child's ways out of the lesson stay in view.
+    if (room.bounds.width() > 0 && room.bounds.height() > 0)
+        room.keepClear << topBarEnds(room.bounds, f);
+    return placeTipIn(side, m_hole, size, f, room);
+}
+
+QRectF TipBubble::bubbleRect(const QSizeF &size, double f) const
+{
+    const auto p = placed(size, f);
+    return p ? p->bubble : QRectF();
 }
 
 QRectF TipBubble::arrowRect(const QSizeF &size, double f) const
 {
-    TipSide side;
-    return tipSideFromName(m_placement, &side) ? placeTip(side, m_hole, size, f).arrow : QRectF();
+    const auto p = placed(size, f);
+    return p ? p->arrow : QRectF();
+}
+
+QString TipBubble::placedSide(const QSizeF &size, double f) const
+{
+    const auto p = placed(size, f);
+    return p ? tipSideName(p->side) : QString();
 }
 
 void TipBubble::init(const QRectF &hole, const QString &header, const QString &counter, const QString &text,
-                     const QString &placement, double bodyWidth)
+                     const QString &placement, double bodyWidth, const TipRoom &room)
 {
     m_hole = hole;
+    m_room = room;
     m_header = header;
     m_counter = counter;
     m_text = text;

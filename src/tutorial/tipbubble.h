@@ -1,8 +1,12 @@
 #pragma once
 
+#include "tutorial/tipplacement.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QRectF>
 #include <QtCore/QString>
+
+#include <optional>
 
 namespace plunio {
 
@@ -28,6 +32,10 @@ class TipBubble : public QObject
     Q_PROPERTY(QString nextLabelKey READ nextLabelKey NOTIFY tipChanged)
     // The Skip label shows on the first of several tips.
     Q_PROPERTY(bool skipShown READ skipShown NOTIFY tipChanged)
+    // The top bar's height and its two ends that stay free for the child, in layout units.
+    Q_PROPERTY(double topBarHeight READ topBarHeight CONSTANT)
+    Q_PROPERTY(double levelListEndWidth READ levelListEndWidth CONSTANT)
+    Q_PROPERTY(double closeEndWidth READ closeEndWidth CONSTANT)
     // Faded in (true) or out (false).
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     // The arrow hides while the bubble fades out.
@@ -45,15 +53,22 @@ public:
     bool skipShown() const;
     bool shown() const { return m_shown; }
     bool arrowVisible() const { return m_arrowVisible; }
+    static double topBarHeight() { return kTopBarHeight; }
+    static double levelListEndWidth() { return kLevelListEndWidth; }
+    static double closeEndWidth() { return kCloseEndWidth; }
+    TipRoom room() const { return m_room; }
 
-    // Where a bubble of `size` sits at scale factor f (placeTip), and its arrow in the bubble's
-    // coordinates; empty rectangles before the first tip's placement.
+    // Where a bubble of `size` sits at scale factor f, and its arrow in the bubble's coordinates:
+    // the tip's placement if it fits the room it was given, clear of what is to be kept clear
+    // and of the top bar's ends (placeTipIn); empty rectangles before the first tip's placement.
     Q_INVOKABLE QRectF bubbleRect(const QSizeF &size, double f) const;
     Q_INVOKABLE QRectF arrowRect(const QSizeF &size, double f) const;
+    // The placement name the bubble stands in then ("" before the first tip).
+    Q_INVOKABLE QString placedSide(const QSizeF &size, double f) const;
 
-    // A new tip: the hole and the texts change at once, without a fade.
+    // A new tip: the hole, the texts and the room change at once, without a fade.
     void init(const QRectF &hole, const QString &header, const QString &counter, const QString &text,
-              const QString &placement, double bodyWidth);
+              const QString &placement, double bodyWidth, const TipRoom &room = {});
     void show();
     void disapear();
     // The scripted press: accepted() on the next turn (after `delayMs`).
@@ -73,10 +88,13 @@ signals:
     void shownChanged();
 
 private:
+    std::optional<TipPlacement> placed(const QSizeF &size, double f) const;
+
     Scheduler &m_scheduler;
     // Scheduled presses and fade ends of an earlier tutorial carry an older generation.
     quint64 m_generation = 0;
     QRectF m_hole;
+    TipRoom m_room;
     QString m_header = QStringLiteral("Pomoc");
     QString m_text = QStringLiteral("Przykładowy tekst");
     QString m_counter = QStringLiteral("1/10");

@@ -195,7 +195,7 @@ void TutorialEngine::carryOut(int position, TutorialTarget &target)
     if (m_sounds.click)
         m_sounds.click();
     m_bubble->init(target.highlight(), current.header, counterOf(position), current.helpText, current.position,
-                   current.toolTipWidth);
+                   current.toolTipWidth, TipRoom{m_targets.bounds(), target.keepClear()});
     armAdvance();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QList>
 #include <QtCore/QRectF>
 #include <QtCore/QString>
 
@@ -27,6 +28,9 @@ public:
     // The rectangle to highlight, in the composition root's coordinates: the element's published
     // point (globalPos) and the larger of its size and natural size.
     virtual QRectF highlight() const = 0;
+    // What a tip at this element must leave in view where it can (the controls of its popup,
+    // the heroes on its board), where it is drawn now, in the same coordinates; none by default.
+    virtual QList<QRectF> keepClear() const { return {}; }
     // The element is drawn now: shown in the window, not hidden by itself or a parent.
     virtual bool shown() const = 0;
     virtual void perform(TargetAction action, int index) = 0;
@@ -39,6 +43,9 @@ class TutorialTargetFinder
 public:
     virtual ~TutorialTargetFinder() = default;
     virtual std::unique_ptr<TutorialTarget> find(const QString &objectName) = 0;
+    // The area the tips stand in (the composition root's, in its own coordinates); an empty
+    // rectangle bounds nothing.
+    virtual QRectF bounds() const { return {}; }
     // Calls `then` once, after the screen has drawn its next frame, so that elements made or
     // moved since (a new list row, a palette laid out again) are in their places; on the next
     // turn of the event loop when nothing is drawn at all.

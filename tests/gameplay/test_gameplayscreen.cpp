@@ -2,6 +2,7 @@
 // menu and the level list, the program built from the palette, Play and the end-of-run dialogs
 // pressed with the mouse, and pictures of the screen at the common window sizes.
 #include "gamewindow.h"
+#include "../game/levelfixture.h"
 
 #include "board/boardmodel.h"
 #include "board/globallevellist.h"
@@ -32,6 +33,7 @@
 #include <QtGui/QWheelEvent>
 
 #include <climits>
+#include <functional>
 
 using namespace plunio;
 using namespace Qt::StringLiterals;
@@ -69,6 +71,7 @@ private slots:
     void waterGivesTheWrongCodeDialogAndRepairKeepsTheProgram();
     void fastSpeedAndPauseKeepTheProgram();
     void threeHeroesShowTheirInventories();
+    void inventoryCountsWhatTheHeroPicksUp();
     void largeBoardFillsItsAreaAndStaysReadable();
     void theLongestHelpTextFitsItsPage();
     void settledScreensDrawNothing();
@@ -329,6 +332,50 @@ void TestGameplayScreen::threeHeroesShowTheirInventories()
     };
     QTRY_COMPARE(misplaced(), QString());
     QVERIFY(!game().shot(u"gameplay-three-heroes"_s).isEmpty());
+}
+
+void TestGameplayScreen::inventoryCountsWhatTheHeroPicksUp()
+{
+    // Three plants in a row on the way to the flag, the only level of the list; Plunio picks up
+    // each as he passes.
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QStringList solution{u"move-right"_s, u"collect"_s, u"move-right"_s, u"collect"_s, u"move-right"_s,
+                               u"collect"_s, u"move-right"_s, u"move-right"_s};
+    const QString file = fixture::writeLevel(dir, fixture::level({u"Mccc.E"_s}, solution, {u"move-right"_s}));
+    game().shared<GlobalLevelList>(u"globalLevelList"_s)->initFromURLs({QUrl::fromLocalFile(file).toString()});
+    openLevelZero();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(game().root().game().levelUrl(), QUrl::fromLocalFile(file).toString());
+    game().root().game().codeLoad();
+
+    // The main hero's panel, its list of cells, and the count drawn under the one cell.
+    QQuickItem *cells = game().item(u"lvInvertoryItems"_s, u"eqObject"_s);
+    QVERIFY(cells);
+    QCOMPARE(cells->property("count").toInt(), 0);
+    const auto drawnCount = [&]() -> QString {
+        QQuickItem *count = plunio::test::lastVisibleItem(cells, u"itemCount"_s);
+        return count && plunio::test::whyNotSeen(game().window(), count).isEmpty() ? count->property("text").toString()
+                                                                                   : QString();
+    };
+    const auto runUntil = [&](const std::function<bool()> &done) {
+        for (int spent = 0; spent < 20 * 1000 && !done(); spent += 100)
+            game().advance(100);
+        return done();
+    };
+
+    game().pressPlay();
+    // One plant: a cell with its picture, and no number under it.
+    QVERIFY(runUntil([&] { return cells->property("count").toInt() == 1; }));
+    QCOMPARE(drawnCount(), QString());
+    // The second and the third: the number under the cell, found by name where the child sees it.
+    QVERIFY2(runUntil([&] { return !drawnCount().isEmpty(); }), "no count is drawn after the second plant");
+    QCOMPARE(drawnCount(), u"2"_s);
+    QVERIFY(runUntil([&] { return drawnCount() == u"3"; }));
+    QCOMPARE(cells->property("count").toInt(), 1);
+    QVERIFY(!game().shot(u"gameplay-inventory-count"_s).isEmpty());
+    QVERIFY2(game().runUntilShown(u"winPopup"_s), "the win dialog opens at the flag");
 }
 
 // Once a screen has stopped changing nothing is drawn: not the loading screen's bar going back

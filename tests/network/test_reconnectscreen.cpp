@@ -76,6 +76,17 @@ void TestReconnectScreen::triesThenTryAgainThenCancel()
     QTRY_VERIFY(!game.shows(u"viewAutoRecconect"_s));
     QVERIFY(!game.root().webSocketController().active());
     QVERIFY(game.root().gameDialogs().runDialog(u"viewServerError"_s)->visible());
+
+    // The notice dims the main menu beneath it, which draws nothing that would show through;
+    // the notice's button leaves the menu drawn.
+    QCOMPARE(game.visible(), QStringList{u"welcome"_s});
+    const QStringList welcomeMenu{u"welcomeTitle1"_s, u"btnStart"_s, u"btnLearn"_s, u"btnEnd"_s};
+    for (const QString &name : welcomeMenu)
+        QVERIFY2(!game.shows(name), qPrintable(name + u" shows through the notice"_s));
+    QVERIFY(game.press(u"btnBack"_s, u"viewServerError"_s));
+    QTRY_VERIFY(!game.shows(u"viewServerError"_s));
+    for (const QString &name : welcomeMenu)
+        QCOMPARE(test::whyNotSeen(game.window(), game.item(name)), QString());
 }
 
 QTEST_MAIN(TestReconnectScreen)

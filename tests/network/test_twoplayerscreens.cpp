@@ -68,10 +68,22 @@ void TestTwoPlayerScreens::hostRoad()
     QCOMPARE(lobby.state(), u"DOWNLOAD_APP"_s);
     QVERIFY(game.item(u"skipCheckBox"_s));
     QVERIFY(game.shots(u"screen-lobby-download"_s));
+    // The lobby dims what lies beneath, so the welcome screen beneath draws no menu to show
+    // through; Back to the main menu draws it again.
+    const QStringList welcomeMenu{u"welcomeTitle1"_s, u"welcomeTitle2"_s, u"btnStart"_s, u"btnLearn"_s, u"btnEnd"_s};
+    for (const QString &name : welcomeMenu)
+        QVERIFY2(!game.shows(name), qPrintable(name + u" shows through the lobby"_s));
+    QVERIFY(game.press(u"lobbyBackButton"_s));
+    QCOMPARE(game.visible(), QStringList{u"welcome"_s});
+    for (const QString &name : welcomeMenu)
+        QCOMPARE(test::whyNotSeen(game.window(), game.item(name)), QString());
+    QVERIFY(game.press(u"btnStart"_s));
+    QCOMPARE(lobby.state(), u"DOWNLOAD_APP"_s);
     QVERIFY(game.press(u"lobbyNextButton"_s));
     QCOMPARE(lobby.state(), u"SERVER"_s);
     QVERIFY(!lobby.nextEnabled());
     QVERIFY(game.shots(u"screen-lobby-host"_s));
+    QVERIFY(!game.shows(u"btnStart"_s));
     // Back returns to the download page while it is still to be shown.
     QVERIFY(game.press(u"lobbyBackButton"_s));
     QCOMPARE(lobby.state(), u"DOWNLOAD_APP"_s);

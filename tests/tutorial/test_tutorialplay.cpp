@@ -2,7 +2,8 @@
 // with the mouse from the level list through its level's help, every tip's Next pressed with the
 // mouse and the scripted steps left to the tutorial. Every lesson must run to its last step (a
 // step whose element never shows ends it early), each tip's bubble must point at its element as
-// drawn on this level without covering it, and after the lesson the level is won.
+// drawn on this level without covering it, nor the buttons of the popup it speaks of, nor the
+// heroes on the board, and after the lesson the level is won.
 #include "gamewindow.h"
 
 #include "board/boardmodel.h"
@@ -19,6 +20,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtGui/QColor>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QtTest>
@@ -82,6 +84,26 @@ QQuickItem *itemAt(QQuickItem *item, const QPointF &scenePoint)
     }
     const QPointF local = item->mapFromScene(scenePoint);
     return item->contains(local) && item->width() > 0 && item->height() > 0 ? item : nullptr;
+}
+
+// The topmost item that paints at a point of the scene, as the child sees it: items that only
+// take presses (the mask's blockers) and see-through panels (its shades) do not count.
+QQuickItem *drawnAt(QQuickItem *item, const QPointF &scenePoint)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return nullptr;
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if (QQuickItem *found = drawnAt(*it, scenePoint))
+            return found;
+    }
+    if (!item->flags().testFlag(QQuickItem::ItemHasContents) || !item->contains(item->mapFromScene(scenePoint)))
+        return nullptr;
+    const QVariant color = item->property("color");
+    const bool seeThrough = color.isValid() && color.value<QColor>().alpha() == 0;
+    return seeThrough ? nullptr : item;
 }
 
 bool isWithin(const QQuickItem *item, const QQuickItem *ancestor)
@@ -201,12 +223,13 @@ void TestTutorialPlay::checkTip(int level, const TutorialStep &step)
              qPrintable(where + u": the element lies off the window"_s));
 
     // The arrow's tip points into the element (for a marker: within the arrow's reach of its
-    // point), and the bubble leaves the element free.
+    // point), from the side the bubble stands on, and the bubble leaves the element free.
     QQuickItem *arrow = m_game->item(u"tooltipArrow"_s);
     QVERIFY(arrow);
     const QPointF tip = arrow->mapToScene(QPointF(arrow->width() / 2, arrow->height() / 2));
     const double reach = point ? 3.5 * 20 * f() : 0;
-    const bool vertical = step.position.startsWith(u"TOP"_s) || step.position.startsWith(u"BOTTOM"_s);
+    const QString side = engine().tooltip()->placedSide(box.size(), f());
+    const bool vertical = side.startsWith(u"TOP"_s) || side.startsWith(u"BOTTOM"_s);
     const double along = vertical ? tip.x() : tip.y();
     // One pixel for the rounding of scaled sizes.
     const double from = (vertical ? drawn.left() : drawn.top()) - reach - 1;
@@ -215,6 +238,36 @@ void TestTutorialPlay::checkTip(int level, const TutorialStep &step)
              qPrintable(where + u": the arrow points beside the element (%1 outside %2 to %3)"_s.arg(along).arg(from).arg(to)));
     QVERIFY2(point ? !box.contains(drawn.topLeft()) : !box.intersects(drawn),
              qPrintable(where + u": the bubble covers the element"_s));
+    QVERIFY2(!isWithin(drawnAt(window.contentItem(), point ? drawn.topLeft() : drawn.center()), bubble),
+             qPrintable(where + u": the bubble is drawn over the element"_s));
+
+    // What the child still has to see and press is drawn where it stands, not under the bubble:
+    // the buttons of the popup the tip speaks of, the heroes on the board.
+    QList<QQuickItem *> kept;
+    if (QQuickItem *popup = m_game->shows(u"popupWindow"_s) ? m_game->item(u"popupWindow"_s) : nullptr) {
+        for (const QString &name : {u"btnClose"_s, u"btnReject"_s, u"btnAccept"_s}) {
+            if (QQuickItem *button = test::lastVisibleItem(popup, name))
+                kept << button;
+        }
+    }
+    QQuickItem *board = m_game->shows(u"gameBoard"_s) ? m_game->item(u"gameBoard"_s) : nullptr;
+    if (board && step.objectName.startsWith(u"playground"_s)) {
+        for (const QString &hero : {u"main"_s, u"b1"_s, u"b2"_s}) {
+            if (QQuickItem *drawnHero = test::lastVisibleItem(board, hero))
+                kept << drawnHero;
+        }
+    }
+    for (QQuickItem *item : kept) {
+        const QPointF centre = sceneRect(*item).center();
+        const QQuickItem *top = drawnAt(window.contentItem(), centre);
+        QString cover;
+        for (const QQuickItem *up = top; up; up = up->parentItem())
+            cover += u'/' + (up->objectName().isEmpty() ? QString::fromLatin1(up->metaObject()->className()) : up->objectName());
+        QVERIFY2(isWithin(top, item),
+                 qPrintable(where + u": %1 is not drawn at its centre (%2, %3) but %8; the bubble stands at %4, %5 %6 x %7"_s
+                                        .arg(item->objectName()).arg(centre.x()).arg(centre.y()).arg(box.x())
+                                        .arg(box.y()).arg(box.width()).arg(box.height()).arg(cover)));
+    }
 }
 
 void TestTutorialPlay::playLesson(int level, const QHash<QString, QString> &shots)

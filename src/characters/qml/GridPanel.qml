@@ -17,6 +17,8 @@ Item {
     readonly property var grid: panel ? panel.grid : null
     readonly property alias render: board
     readonly property real cellSize: board.cellSize
+    // The heroes' items as drawn, for whoever must leave them in view.
+    property var heroItems: []
 
     signal boardClicked()
 
@@ -92,6 +94,8 @@ Item {
         }
         Repeater {
             model: root.panel ? root.panel.heroes : []
+            onItemAdded: (index, item) => root.heroItems = root.heroItems.concat([item])
+            onItemRemoved: (index, item) => root.heroItems = root.heroItems.filter(other => other !== item)
             delegate: Robot {
                 required property var modelData
                 actor: modelData

@@ -350,6 +350,8 @@ View {
                     objectName: modelData.name
                     property point globalPos: Qt.point(0, 0)
                     Tutorial.globalPos: globalPos
+                    // A tip on the board leaves the heroes in view.
+                    Tutorial.keepClear: viewGameplay.gridPanel ? viewGameplay.gridPanel.heroItems : []
                 }
             }
             Connections {

@@ -32,6 +32,9 @@ Item {
     // The block widget being configured, set by the opener before init.
     property var processedBlock: null
     readonly property real popupWindowTopMargin: (height - containerPopupWindow.height) / 2
+    // The part of the content area that a tip on choosing a value points at (a count's keys), in
+    // the content area's coordinates; empty when the content has none.
+    property rect tipArea: Qt.rect(0, 0, 0, 0)
     // While the tutorial's overlay is up, clicks beside the window reach what lies below.
     property bool tutorialShown: false
     // The window is see-through (opacity 0.3).
@@ -262,32 +265,38 @@ Item {
 
             // Targets of the tutorial's tips. Their points are those of the layout a hidden popup
             // has (header and tabs folded away), so every popup publishes the same ones; only the
-            // open popup names its targets, so the tutorial finds the one on screen.
+            // open popup names its targets, so the tutorial finds the one on screen. A tip at any
+            // of them leaves the window's buttons in view.
+            readonly property var tipKeepsClear: [buttonClose, buttonClear, subcategories, buttonReject, buttonAccept]
             Item {
                 id: popupConditionBoardHelper
                 objectName: popup.visible ? "popupConditionBoardHelper" : ""
                 property point globalPos: Qt.point(0, 0)
                 Tutorial.globalPos: globalPos
+                Tutorial.keepClear: parent.tipKeepsClear
                 x: containerSubcategories.x
                 y: containerSubcategories.y
                 width: containerSubcategories.width
                 height: containerSubcategories.height
             }
+            // Over the keys to choose from where the content has them (tipArea), highlighted where
+            // it is drawn; else a line at the content area's top-left.
             Item {
                 id: popupLoopHelper
                 objectName: popup.visible ? "popupLoopHelper" : ""
-                property point globalPos: Qt.point(0, 0)
-                Tutorial.globalPos: globalPos
-                x: parent.borderWidth
-                y: containerTitlebar.height + zr_style.spacing
-                width: 0.7 * containerContent.width
-                height: 0
+                readonly property bool overKeys: popup.tipArea.width > 0 && popup.tipArea.height > 0
+                Tutorial.keepClear: parent.tipKeepsClear
+                x: overKeys ? containerContent.x + popup.tipArea.x : parent.borderWidth
+                y: overKeys ? containerContent.y + popup.tipArea.y : containerTitlebar.height + zr_style.spacing
+                width: overKeys ? popup.tipArea.width : 0.7 * containerContent.width
+                height: overKeys ? popup.tipArea.height : 0
             }
             Item {
                 id: popupVariableHelper
                 objectName: popup.visible ? "popupVariableHelper" : ""
                 property point globalPos: Qt.point(0, 0)
                 Tutorial.globalPos: globalPos
+                Tutorial.keepClear: parent.tipKeepsClear
                 x: parent.borderWidth
                 y: containerTitlebar.height + zr_style.spacing
                 width: containerContent.width
@@ -298,6 +307,7 @@ Item {
                 objectName: popup.visible ? "popupVariableValueHelper" : ""
                 property point globalPos: Qt.point(0, 0)
                 Tutorial.globalPos: globalPos
+                Tutorial.keepClear: parent.tipKeepsClear
                 readonly property real contentTop: containerTitlebar.height + zr_style.spacing
                 readonly property real contentHeight: containerButtons.y - zr_style.spacing - contentTop
                 width: 0.45 * containerContent.width
@@ -313,7 +323,6 @@ Item {
     function placeTutorialPoints() {
         const win = containerPopupWindow
         popupConditionBoardHelper.globalPos = win.mapToItem(null, win.width / 2, containerTitlebar.height + 76 * vf)
-        popupLoopHelper.globalPos = win.mapToItem(null, popupLoopHelper.x, popupLoopHelper.y)
         popupVariableHelper.globalPos = win.mapToItem(null, popupVariableHelper.x, popupVariableHelper.y)
         popupVariableValueHelper.globalPos = win.mapToItem(null, popupVariableValueHelper.x, popupVariableValueHelper.y)
     }

@@ -30,6 +30,8 @@ BasePopup {
     subcategoriesObj.btnBoardObj.visible: false
     content: rules.page === 1 ? componentVariables : componentNumbers
     btnAccept.enabled: rules.canSubmit
+    // The tip on the count points at the keys.
+    tipArea: contentItem ? contentItem.keysRect : Qt.rect(0, 0, 0, 0)
 
     onInit: rules.init(processedBlock ? String(processedBlock.text) : "",
                        !!processedBlock && zr_blocksController.isEditingBlock)

@@ -21,6 +21,10 @@ Item {
     // The popup whose header appendToHeaderValue extends; none for a keypad on its own.
     property Item host: null
 
+    // Where the keys are drawn, in this item's coordinates.
+    readonly property rect keysRect: Qt.rect(grid.x + grid.childrenRect.x, grid.y + grid.childrenRect.y,
+                                             grid.childrenRect.width, grid.childrenRect.height)
+
     signal buttonClicked(string text)
 
     // Extends the host's header by the spacing rule (a blank between an operand and a sign).

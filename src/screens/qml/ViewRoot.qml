@@ -114,6 +114,7 @@ View {
         id: welcome
         anchors.fill: parent
         visible: switcherView.screens.welcome
+        covered: viewRoot.welcomeCovered
         progress: switcherView.progress
         onBtnStartClicked: viewRoot.startClicked()
         onBtnLearnClicked: viewRoot.learnClicked()

@@ -14,6 +14,9 @@ View {
     readonly property bool client: webSocketController.isClient
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     property alias progressbar: bar
+    // A see-through screen lies over this one (the lobby, the server-error notice): only the
+    // background is drawn, so the title and the menu do not show through.
+    property bool covered: false
 
     signal btnStartClicked()
     signal btnLearnClicked()
@@ -27,6 +30,7 @@ View {
         width: 830 * welcome.vf
         height: parent.height
         anchors.horizontalCenter: parent.horizontalCenter
+        visible: !welcome.covered
 
         Item {
             id: titleArea

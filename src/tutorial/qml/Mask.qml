@@ -16,15 +16,15 @@ Item {
 
     MouseArea {
         objectName: "maskBlockerBelowTopBar"
-        y: 42 * _mask.vf
+        y: _mask.bubble.topBarHeight * _mask.vf
         width: parent.width
         height: parent.height - y
     }
     MouseArea {
         objectName: "maskBlockerInTopBar"
-        x: 250 * _mask.vf
-        width: parent.width - x - 42 * _mask.vf
-        height: 42 * _mask.vf
+        x: _mask.bubble.levelListEndWidth * _mask.vf
+        width: parent.width - x - _mask.bubble.closeEndWidth * _mask.vf
+        height: _mask.bubble.topBarHeight * _mask.vf
     }
 
     Rectangle {

@@ -42,6 +42,24 @@ public:
                               qMax(m_item->height(), m_item->implicitHeight()))};
     }
 
+    QList<QRectF> keepClear() const override
+    {
+        const TutorialAnchor *anchor = m_item ? TutorialAnchor::of(m_item) : nullptr;
+        if (!anchor)
+            return {};
+        QList<QRectF> areas;
+        for (const QVariant &entry : anchor->keepClear()) {
+            if (entry.typeId() == QMetaType::QRectF || entry.typeId() == QMetaType::QRect) {
+                areas << entry.toRectF();
+            } else if (auto *item = qobject_cast<QQuickItem *>(entry.value<QObject *>())) {
+                if (item->window() && item->isVisible() && item->opacity() > 0)
+                    areas << (m_frame ? item->mapRectToItem(m_frame, item->boundingRect())
+                                      : item->mapRectToScene(item->boundingRect()));
+            }
+        }
+        return areas;
+    }
+
     bool shown() const override { return m_item && m_item->window() && m_item->isVisible(); }
 
     void perform(TargetAction action, int index) override
@@ -90,6 +108,11 @@ std::unique_ptr<TutorialTarget> QuickTargetFinder::find(const QString &objectNam
     if (!item)
         return nullptr;
     return std::make_unique<QuickTarget>(item, m_frame);
+}
+
+QRectF QuickTargetFinder::bounds() const
+{
+    return m_frame ? QRectF(0, 0, m_frame->width(), m_frame->height()) : QRectF();
 }
 
 void QuickTargetFinder::afterNextFrame(std::function<void()> then)

@@ -18,6 +18,8 @@ public:
     QuickTargetFinder(QQuickItem *root, QQuickItem *frame);
 
     std::unique_ptr<TutorialTarget> find(const QString &objectName) override;
+    // The frame item's own rectangle.
+    QRectF bounds() const override;
     // After the window's next frame has been swapped (a frame is asked for, as the scene may
     // have nothing else to draw); at the next turn when the window is gone or not exposed.
     void afterNextFrame(std::function<void()> then) override;

@@ -16,4 +16,12 @@ void TutorialAnchor::setGlobalPos(const QPointF &point)
     emit globalPosChanged();
 }
 
+void TutorialAnchor::setKeepClear(const QVariantList &keepClear)
+{
+    if (keepClear == m_keepClear)
+        return;
+    m_keepClear = keepClear;
+    emit keepClearChanged();
+}
+
 } // namespace plunio
