@@ -2,9 +2,10 @@ import QtQuick
 
 // The pictures of one board cell (also the picture of a moving platform): the finish mark, the
 // background, the wall behind lamps and wires, and the overlay, turned by its orientation.
-// Only the pictures there are get an item, so a board of many cells (most of a large board's
-// cells draw nothing, most others one picture) holds no items that draw nothing.
-Item {
+// The cell is itself its bottom picture, and only the pictures over it get an item of their
+// own, so a board of many cells (most of a large board's cells draw nothing, most others one
+// picture) holds about one item per cell.
+Image {
     id: field
 
     // The field type of the record drawn.
@@ -45,6 +46,9 @@ Item {
         add(pictureUrl("modificators", fieldForeground), foregroundImageRotation)
         return drawn
     }
+    // The bottom picture is the cell's own unless it is turned (that would turn the whole cell).
+    readonly property bool drawsBottom: layers.length > 0 && layers[0].turn === 0
+    readonly property int firstOver: drawsBottom ? 1 : 0
 
     // The URL of a themed picture (the style knows where pictures live).
     function pictureUrl(folder, name) {
@@ -52,24 +56,35 @@ Item {
     }
 
     visible: !movesAlong
+    source: drawsBottom ? layers[0].url : ""
 
-    Repeater {
-        model: field.layers
+    // The pictures over the bottom one, made as children of the cell (an instantiator is no
+    // item) below what the owner lays over the cell. They are counted, not listed, so a picture
+    // that changes (a switch turned) changes its source and is not made again.
+    Instantiator {
+        model: field.layers.length - field.firstOver
         delegate: Image {
-            required property var modelData
+            required property int index
+            readonly property var drawn: field.layers[field.firstOver + index]
+            parent: field
             anchors.fill: parent
-            rotation: modelData.turn
-            source: modelData.url
+            rotation: drawn ? drawn.turn : 0
+            source: drawn ? drawn.url : ""
         }
+        // Gone from the screen at once, not when deleted.
+        onObjectRemoved: function(index, object) { object.parent = null }
     }
     // The name is made only where it is asked for (the editor's palettes).
-    Loader {
-        anchors.centerIn: parent
+    Instantiator {
         active: field.textVisible && !field.fieldBackground && !field.fieldForeground
-        sourceComponent: Text {
+        delegate: Text {
+            parent: field
+            anchors.centerIn: parent
+            z: 1
             text: field.type
             color: "white"
             font.pixelSize: Math.max(6, field.height / 6)
         }
+        onObjectRemoved: function(index, object) { object.parent = null }
     }
 }
