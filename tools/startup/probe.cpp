@@ -138,7 +138,7 @@ void reportPictures(const char *stage, QQuickWindow *window)
                     n += c;
                     kids.append({c, child});
                 }
-                if (n > 150 && depth < 9 && qEnvironmentVariableIsSet("PLUNIO_PROBE_TREE"))
+                if (n > qEnvironmentVariableIntValue("PLUNIO_PROBE_TREE") && depth < 14 && qEnvironmentVariableIsSet("PLUNIO_PROBE_TREE"))
                     std::printf("tree %s %*s%s %s %lld\n", stage, depth * 2, "", item->metaObject()->className(),
                                 qPrintable(item->objectName()), n);
                 return n;
