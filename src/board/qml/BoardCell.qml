@@ -1,9 +1,9 @@
 import QtQuick
 
-// One cell of the board view: its pictures (a Field's), the count badge, the tint of darkness
+// One cell of the board view: its pictures, the count badge, the tint of darkness
 // and of ghost marks and the preview of a random cell. A cell makes only what it draws: the
 // pictures it has, and the badge, the tint and the preview where they show.
-Field {
+FieldPictures {
     id: cell
 
     required property int index
