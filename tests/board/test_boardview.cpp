@@ -19,6 +19,8 @@
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace plunio;
 
@@ -130,11 +132,11 @@ void TestBoardView::fixturesAreDrawn()
 
 namespace {
 
-// What a cell shows: the visible pictures (file names) and texts among its items.
+// What a cell shows: the visible pictures (file names) and texts of the cell and its items.
 QStringList drawnIn(QQuickItem *cell)
 {
     QStringList drawn;
-    QList<QQuickItem *> pending = cell->childItems();
+    QList<QQuickItem *> pending{cell};
     while (!pending.isEmpty()) {
         QQuickItem *item = pending.takeFirst();
         if (!item->isVisible())
@@ -167,25 +169,28 @@ void TestBoardView::cellsMakeOnlyWhatTheyShow_data()
 {
     QTest::addColumn<QVariantMap>("record");
     QTest::addColumn<QStringList>("shown");
-    // The cell's items at most: the cell, its pictures and their stand-ins (the pictures'
-    // repeater, the name, what lies over the pictures) and what that shows.
+    // The cell's items at most: the cell (its bottom picture), the pictures over it, and what
+    // lies over the pictures where something does (the preview, the badge, the tint).
     QTest::addColumn<int>("items");
     QTest::newRow("a random field shows its question picture")
-        << test::rec(u"RANDOM"_s) << QStringList{u"if-field-empty.png"_s, u"condition-field-1.png"_s} << 12;
+        << test::rec(u"RANDOM"_s) << QStringList{u"if-field-empty.png"_s, u"condition-field-1.png"_s} << 8;
     QTest::newRow("a heap of three things shows its count")
         << test::rec(u"GATHER"_s, {{u"data_item_count"_s, 3}, {u"image"_s, u"empty.png"_s}})
-        << QStringList{u"empty.png"_s, u"counter-field.png"_s, u"text 3"_s} << 11;
+        << QStringList{u"empty.png"_s, u"counter-field.png"_s, u"text 3"_s} << 7;
     QTest::newRow("one thing alone shows no count")
         << test::rec(u"GATHER"_s, {{u"data_item_count"_s, 1}, {u"image"_s, u"empty.png"_s}})
-        << QStringList{u"empty.png"_s} << 5;
+        << QStringList{u"empty.png"_s} << 1;
     QTest::newRow("a plain floor shows its picture only")
-        << test::rec(u"EMPTY"_s, {{u"image"_s, u"empty.png"_s}}) << QStringList{u"empty.png"_s} << 5;
+        << test::rec(u"EMPTY"_s, {{u"image"_s, u"empty.png"_s}}) << QStringList{u"empty.png"_s} << 1;
     QTest::newRow("the finish shows its mark under its picture")
-        << test::rec(u"END"_s, {{u"image"_s, u"meta-field.png"_s}}) << QStringList{u"meta1.png"_s, u"meta-field.png"_s} << 6;
+        << test::rec(u"END"_s, {{u"image"_s, u"meta-field.png"_s}}) << QStringList{u"meta1.png"_s, u"meta-field.png"_s} << 2;
     QTest::newRow("a lamp stands on a wall")
-        << test::rec(u"BULB"_s, {{u"foreground"_s, u"image-2a.png"_s}}) << QStringList{u"wall.png"_s, u"image-2a.png"_s} << 6;
+        << test::rec(u"BULB"_s, {{u"foreground"_s, u"image-2a.png"_s}}) << QStringList{u"wall.png"_s, u"image-2a.png"_s} << 2;
+    QTest::newRow("a turned overlay alone is drawn turned, not the cell")
+        << test::rec(u"OBSTACLE"_s, {{u"foreground"_s, u"image-2a.png"_s}, {u"orientation"_s, 1}})
+        << QStringList{u"image-2a.png"_s} << 2;
     // Most cells of a late, large board are outside the level's ground and draw nothing.
-    QTest::newRow("a cell outside the ground draws nothing") << test::rec(u"INVISIBLE"_s) << QStringList{} << 4;
+    QTest::newRow("a cell outside the ground draws nothing") << test::rec(u"INVISIBLE"_s) << QStringList{} << 1;
 }
 
 // A board of many cells holds only the items its cells draw: each picture layer, the random
@@ -207,6 +212,12 @@ void TestBoardView::cellsMakeOnlyWhatTheyShow()
     drawn.sort();
     shown.sort();
     QCOMPARE(drawn, shown);
+    // A turned overlay is turned alone: the cell, its badge and its tint stay upright.
+    QCOMPARE(cell->rotation(), 0.0);
+    if (record.contains(u"orientation"_s)) {
+        const QList<QQuickItem *> over = cell->childItems();
+        QVERIFY(std::any_of(over.begin(), over.end(), [](QQuickItem *item) { return item->rotation() == 90.0; }));
+    }
     QVERIFY2(itemsIn(cell) <= items, qPrintable(u"the cell holds %1 items"_s.arg(itemsIn(cell))));
 }
 

@@ -130,6 +130,8 @@ void reportPictures(const char *stage, QQuickWindow *window)
                 under << item->childItems();
             }
             QObject *made = screen->property("item").value<QObject *>();
+            // PLUNIO_PROBE_TREE=N prints each branch of more than N items (150 when not a number above 1).
+            const int treeFrom = qEnvironmentVariableIntValue("PLUNIO_PROBE_TREE") > 1 ? qEnvironmentVariableIntValue("PLUNIO_PROBE_TREE") : 150;
             std::function<long long(QQuickItem *, int)> dump = [&](QQuickItem *item, int depth) -> long long {
                 long long n = 1;
                 QList<std::pair<long long, QQuickItem *>> kids;
@@ -138,7 +140,7 @@ void reportPictures(const char *stage, QQuickWindow *window)
                     n += c;
                     kids.append({c, child});
                 }
-                if (n > 150 && depth < 9 && qEnvironmentVariableIsSet("PLUNIO_PROBE_TREE"))
+                if (n > treeFrom && depth < 14 && qEnvironmentVariableIsSet("PLUNIO_PROBE_TREE"))
                     std::printf("tree %s %*s%s %s %lld\n", stage, depth * 2, "", item->metaObject()->className(),
                                 qPrintable(item->objectName()), n);
                 return n;

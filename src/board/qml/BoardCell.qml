@@ -1,21 +1,18 @@
 import QtQuick
 
-// One cell of the board view: its pictures (a Field's), the count badge, the tint of darkness
+// One cell of the board view: its pictures, the count badge, the tint of darkness
 // and of ghost marks and the preview of a random cell. A cell makes only what it draws: the
 // pictures it has, and the badge, the tint and the preview where they show.
-Field {
+FieldPictures {
     id: cell
 
     required property int index
     required property var record
-    property real cellSize: 0
-    property int columns: 1
-    // Whether the random preview may cycle (no run, no help shown, no editor).
-    property bool previewActive: true
-    // The picture of a candidate by item name (see BoardRender.itemPicture).
-    property var itemPicture: null
-    // The board model, which names what the random preview shows.
-    property var board: null
+    // The board view holding the cell (a BoardRender): its cell size, whether the random
+    // preview may cycle, the picture of a candidate and the board model naming the candidates.
+    // Read from it where they are used, as most cells use none of them.
+    property var view: null
+    readonly property alias cellSize: cell.width
 
     readonly property int dataIndex: index
     readonly property bool isRandom: type === "RANDOM" || (type === "DARKNESS" && record.prevType === "RANDOM")
@@ -30,8 +27,8 @@ Field {
         }
     }
 
-    width: cellSize
-    height: cellSize
+    width: view ? view.cellSize : 0
+    height: width
     // A moving platform's cell draws no pictures of its own but keeps its badge and tint.
     visible: true
     type: record && record.type ? record.type : ""
@@ -46,11 +43,15 @@ Field {
         }
     }
 
-    // What lies over the pictures, made only on the few cells that show any of it.
-    Loader {
-        anchors.fill: parent
+    // What lies over the pictures, made only on the few cells that show any of it, as a child
+    // of the cell above its pictures (an instantiator is no item).
+    Instantiator {
         active: cell.isRandom || cell.counted || cell.tint.a > 0
-        sourceComponent: Item {
+        onObjectRemoved: function(index, object) { object.parent = null }
+        delegate: Item {
+            parent: cell
+            anchors.fill: parent
+            z: 1
             // The random preview: the question picture, then each candidate for a second in
             // turn.
             Loader {
@@ -61,10 +62,10 @@ Field {
                     property int counter: 0
                     property string shown: ""
                     // Rows {name, candidate} from the board model.
-                    readonly property var candidates: cell.isRandom && cell.board && cell.record.data_fields
-                                                      ? cell.board.randomPreview(cell.record.data_fields) : []
+                    readonly property var candidates: cell.isRandom && cell.view && cell.view.model && cell.record.data_fields
+                                                      ? cell.view.model.randomPreview(cell.record.data_fields) : []
                     function pictureOf(entry) {
-                        return entry.name && cell.itemPicture ? cell.itemPicture(entry.name, entry.candidate) : ""
+                        return entry.name && cell.view && cell.view.itemPicture ? cell.view.itemPicture(entry.name, entry.candidate) : ""
                     }
 
                     Image {
@@ -80,7 +81,7 @@ Field {
                     Timer {
                         interval: 1000
                         repeat: true
-                        running: cell.isRandom && cell.previewActive && preview.candidates.length > 0
+                        running: cell.isRandom && !!cell.view && cell.view.previewActive && preview.candidates.length > 0
                         onTriggered: {
                             if (preview.counter < preview.candidates.length) {
                                 preview.shown = preview.pictureOf(preview.candidates[preview.counter]) || ""

@@ -36,6 +36,9 @@ Item {
     property bool editMode: viewRoot.isEditMode
     // The level help is shown over the board (no random preview); its holder binds it.
     property bool levelHelpShown: false
+    // Whether a random cell's preview may cycle (no run, no help shown, no editor); the cells
+    // read this and the next from the view, where they show a preview.
+    readonly property bool previewActive: !gameRunning && !levelHelpShown && !editMode
     // The picture of a random candidate, by item name; the editor's item table by default.
     property var itemPicture: function(name, candidate) {
         const data = zr_gameController.getItemData(name)
@@ -85,11 +88,7 @@ Item {
                 signal clear()
                 onClear: if (render.scene) render.scene.sprites.clear()
                 delegate: BoardCell {
-                    cellSize: render.cellSize
-                    columns: render.columns
-                    previewActive: !render.gameRunning && !render.levelHelpShown && !render.editMode
-                    itemPicture: render.itemPicture
-                    board: render.model
+                    view: render
                     onTypeChanged: if (index === render.columns * render.rows - 1) render.loaded()
                 }
                 onItemAdded: function(index, item) {

@@ -36,7 +36,8 @@ Item {
     readonly property color blockColor: block ? block.backgroundColor : "#0E4472"
     readonly property color faceColor: selected || (!expanded && hoverHighlight && hover.containsMouse && hover.enabled)
                                        ? "white" : blockColor
-    readonly property real headWidth: isContainer && valueText.paintedWidth > bw ? 2 * bw + spacing : bw
+    readonly property real headWidth: isContainer && valueParts.object && valueParts.object.textWidth > bw
+                                      ? 2 * bw + spacing : bw
     readonly property int level: block ? block.stackedLevel : 1
     readonly property bool slotShown: isContainer && expanded && !running && zr_blocksController.isAnyBlockSelected
                                       && block.model.count === 0 && slotRelated(block.emptyBlock, block.model)
@@ -69,7 +70,7 @@ Item {
     enabled: !running
     visible: shown
     width: !shown ? 0 : !expanded ? (isContainer && family === 3 ? 99 * vf : family === 5 && block.name === "function" ? 128 * vf : 88 * vf)
-           : isContainer ? contentRow.x + contentRow.width + spacing + bw / 4
+           : isContainer ? headWidth + spacing + (containerParts.object ? containerParts.object.contentWidth : 0) + spacing + bw / 4
            : family === 5 && block.paramsCount > 0 ? bw * (block.paramsCount + 1) : bw
     height: !shown ? 0 : expanded ? be : 64 * vf
 
@@ -94,30 +95,38 @@ Item {
             onClicked: view.press()
         }
 
-        // A hero block: the light frame holds the hero's colour and picture.
-        Rectangle {
-            visible: family === 1
-            anchors.fill: parent
-            anchors.margins: zr_style.block.borderWidth
-            radius: zr_style.radius
-            color: view.faceColor
+        // A hero block: the light frame holds the hero's colour and picture (centred in the
+        // frame, which lies evenly inside the face).
+        Instantiator {
+            active: family === 1
+            onObjectRemoved: function(index, object) { object.parent = null }
+            delegate: Rectangle {
+                parent: face
+                anchors.fill: parent
+                anchors.margins: zr_style.block.borderWidth
+                radius: zr_style.radius
+                color: view.faceColor
+                Image {
+                    anchors.centerIn: parent
+                    width: 24 * vf * 1.7
+                    height: width
+                    fillMode: Image.PreserveAspectFit
+                    source: block ? block.sourceImage : ""
+                    sourceSize.width: width
+                }
+            }
         }
-        Image {
-            visible: family === 1
-            anchors.centerIn: parent
-            width: 24 * vf * 1.7
-            height: width
-            fillMode: Image.PreserveAspectFit
-            source: family === 1 && block ? block.sourceImage : ""
-            sourceSize.width: width
-        }
-        Text {
-            visible: family === 2 && !(block && block.isSlot)
-            anchors.centerIn: parent
-            text: "?"
-            font.family: zr_style.mediumFont
-            font.pixelSize: zr_style.font.size.size24
-            color: "#A0ACC3"
+        Instantiator {
+            active: family === 2 && !(block && block.isSlot)
+            onObjectRemoved: function(index, object) { object.parent = null }
+            delegate: Text {
+                parent: face
+                anchors.centerIn: parent
+                text: "?"
+                font.family: zr_style.mediumFont
+                font.pixelSize: zr_style.font.size.size24
+                color: "#A0ACC3"
+            }
         }
 
         Column {
@@ -128,34 +137,43 @@ Item {
             height: parent.height
             readonly property bool withValue: expanded && !!block && block.isValueAvailable && family !== 5
             // The value box on top, the icon below; a block without a value centres its icon.
+            // The box is made where it shows, and on a container, whose head widens for a
+            // long value.
             Item {
                 id: valueArea
                 width: parent.width
                 height: parts.withValue ? (isContainer ? (family === 4 ? bh : bw) : parent.height / 2) : 0
                 visible: parts.withValue
-                Rectangle {
-                    id: valueBox
-                    objectName: "valueBox"
-                    anchors.fill: parent
-                    anchors.margins: 1
-                    radius: zr_style.radius
-                    color: zr_style.colors.color2
-                    border.width: zr_style.block.borderWidth
-                    border.color: view.selected ? zr_style.colors.blockSelected : view.blockColor
-                    Header3 {
-                        id: valueText
-                        anchors.centerIn: parent
-                        text: block ? block.text : ""
-                        color: zr_style.colors.color3
-                    }
-                    MouseArea {
+                Instantiator {
+                    id: valueParts
+                    active: parts.withValue || isContainer
+                    onObjectRemoved: function(index, object) { object.parent = null }
+                    delegate: Rectangle {
+                        objectName: "valueBox"
+                        readonly property real textWidth: valueText.paintedWidth
+                        parent: valueArea
                         anchors.fill: parent
-                        enabled: zr_blocksController.selectedBlock === view.block && view.enabled
-                        onClicked: blockPopups.blockValueClicked(view.block)
+                        anchors.margins: 1
+                        radius: zr_style.radius
+                        color: zr_style.colors.color2
+                        border.width: zr_style.block.borderWidth
+                        border.color: view.selected ? zr_style.colors.blockSelected : view.blockColor
+                        Header3 {
+                            id: valueText
+                            anchors.centerIn: parent
+                            text: block ? block.text : ""
+                            color: zr_style.colors.color3
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            enabled: zr_blocksController.selectedBlock === view.block && view.enabled
+                            onClicked: blockPopups.blockValueClicked(view.block)
+                        }
                     }
                 }
             }
             Item {
+                id: iconArea
                 width: parent.width
                 height: parts.withValue && isContainer ? valueArea.height : parent.height - valueArea.height
                 Image {
@@ -167,157 +185,182 @@ Item {
                     sourceSize.width: width
                     fillMode: Image.PreserveAspectFit
                 }
-                Text {
-                    anchors.centerIn: parent
-                    visible: !!block && (block.name === "variable" || block.name === "add-variable" || family === 5)
-                    text: !block ? "" : family === 5 ? (block.name === "add-function" ? "+" : block.subname)
-                                   : block.name === "add-variable" ? "+" : block.variableName
-                    font.family: zr_style.mediumFont
-                    font.pixelSize: 20 * vf
-                    color: block && block.name === "add-function" ? "white" : "black"
+                Instantiator {
+                    active: !!block && (block.name === "variable" || block.name === "add-variable" || family === 5)
+                    onObjectRemoved: function(index, object) { object.parent = null }
+                    delegate: Text {
+                        parent: iconArea
+                        anchors.centerIn: parent
+                        text: !block ? "" : family === 5 ? (block.name === "add-function" ? "+" : block.subname)
+                                       : block.name === "add-variable" ? "+" : block.variableName
+                        font.family: zr_style.mediumFont
+                        font.pixelSize: 20 * vf
+                        color: block && block.name === "add-function" ? "white" : "black"
+                    }
                 }
             }
         }
         // The chosen item, drawn over the top square of an expanded block.
-        Image {
-            visible: expanded && !!block && block.itemImageSource !== ""
-            x: isContainer ? 0.055 * bw : 0
-            y: isContainer ? 0.09 * bw : 0
-            width: isContainer ? 0.85 * bw : bw
-            height: width
-            source: visible ? block.itemImageSource : ""
-            sourceSize.width: width
-            fillMode: Image.PreserveAspectFit
+        Instantiator {
+            active: expanded && !!block && block.itemImageSource !== ""
+            onObjectRemoved: function(index, object) { object.parent = null }
+            delegate: Image {
+                parent: face
+                z: 1
+                x: isContainer ? 0.055 * bw : 0
+                y: isContainer ? 0.09 * bw : 0
+                width: isContainer ? 0.85 * bw : bw
+                height: width
+                source: block ? block.itemImageSource : ""
+                sourceSize.width: width
+                fillMode: Image.PreserveAspectFit
+            }
         }
     }
 
     // A call's parameter columns: each parameter's value over its name.
-    Row {
-        visible: expanded && family === 5 && !!block && block.paramsCount > 0
-        x: bw
-        Repeater {
-            model: view.shown && family === 5 && block ? block.paramValues.slice(1) : []
-            delegate: Rectangle {
-                required property var modelData
-                width: bw
-                height: be
-                radius: zr_style.radius
-                color: view.selected ? "white" : view.blockColor
-                Rectangle {
-                    width: bw - 1
-                    height: bh - 1
-                    radius: zr_style.radius
-                    color: zr_style.colors.color2
-                    border.width: zr_style.block.borderWidth
-                    border.color: view.selected ? "white" : view.blockColor
-                    Header3 {
-                        anchors.centerIn: parent
-                        text: modelData.value === "" || modelData.value === undefined ? "-" : modelData.value
-                    }
-                }
-                Header3 {
-                    y: bh
-                    height: be - bh
+    Instantiator {
+        active: expanded && family === 5 && !!block && block.paramsCount > 0
+        onObjectRemoved: function(index, object) { object.parent = null }
+        delegate: Row {
+            parent: view
+            x: bw
+            Repeater {
+                model: view.shown && family === 5 && block ? block.paramValues.slice(1) : []
+                delegate: Rectangle {
+                    required property var modelData
                     width: bw
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    text: modelData.name
-                    color: view.selected ? "#000" : "#fff"
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: zr_blocksController.selectedBlock === view.block ? blockPopups.blockValueClicked(view.block) : view.press()
+                    height: be
+                    radius: zr_style.radius
+                    color: view.selected ? "white" : view.blockColor
+                    Rectangle {
+                        width: bw - 1
+                        height: bh - 1
+                        radius: zr_style.radius
+                        color: zr_style.colors.color2
+                        border.width: zr_style.block.borderWidth
+                        border.color: view.selected ? "white" : view.blockColor
+                        Header3 {
+                            anchors.centerIn: parent
+                            text: modelData.value === "" || modelData.value === undefined ? "-" : modelData.value
+                        }
+                    }
+                    Header3 {
+                        y: bh
+                        height: be - bh
+                        width: bw
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        text: modelData.name
+                        color: view.selected ? "#000" : "#fff"
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: zr_blocksController.selectedBlock === view.block ? blockPopups.blockValueClicked(view.block) : view.press()
+                    }
                 }
             }
         }
     }
 
     // A container's contents: the slot, then the child blocks; an if-else's else branch follows
-    // its separator.
-    Row {
-        id: contentRow
-        visible: expanded && isContainer
-        x: headWidth + spacing
-        spacing: view.spacing
-        BlockRow {
-            list: isContainer ? block.model : null
-            slotBlock: isContainer ? block.emptyBlock : null
-            slotVisible: view.slotShown
-        }
-        Rectangle {
-            visible: family === 4
-            width: bw / 2
-            height: face.height / 2
-            y: be + spacing - height
-            radius: zr_style.radius
-            color: view.faceColor
-            MouseArea { anchors.fill: parent; onClicked: view.press() }
-        }
-        BlockRow {
-            visible: family === 4
-            list: family === 4 ? block.modelSecond : null
-            slotBlock: family === 4 ? block.emptyBlockElse : null
-            slotVisible: view.slotElseShown
-        }
-    }
-    // The tail bar under the contents with its closing stub; nested bars lie 6 apart.
-    Rectangle {
-        visible: expanded && isContainer
-        x: 1
-        y: face.height + 2
-        width: tail.width - 2
-        height: tail.height
-        radius: zr_style.radius
-        color: "black"
-    }
-    Rectangle {
-        id: tail
-        visible: expanded && isContainer
-        y: face.height - radius
-        width: view.width - bw / 4
-        height: 6 * level + zr_style.radius / 2 + radius
-        radius: zr_style.radius
-        color: view.faceColor
-        Rectangle {
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            width: bw / 4
-            height: bh / 2 + 6 * (level - 1)
-            radius: zr_style.radius
-            color: view.faceColor
-            MouseArea { anchors.fill: parent; onClicked: view.press() }
+    // its separator. Then the tail bar under the contents with its closing stub; nested bars lie
+    // 6 apart. Made for an expanded container only.
+    Instantiator {
+        id: containerParts
+        active: expanded && isContainer
+        onObjectRemoved: function(index, object) { object.parent = null }
+        delegate: Item {
+            readonly property real contentWidth: contentRow.width
+            parent: view
+            Row {
+                id: contentRow
+                x: headWidth + spacing
+                spacing: view.spacing
+                BlockRow {
+                    list: isContainer ? block.model : null
+                    slotBlock: isContainer ? block.emptyBlock : null
+                    slotVisible: view.slotShown
+                }
+                Rectangle {
+                    visible: family === 4
+                    width: bw / 2
+                    height: face.height / 2
+                    y: be + spacing - height
+                    radius: zr_style.radius
+                    color: view.faceColor
+                    MouseArea { anchors.fill: parent; onClicked: view.press() }
+                }
+                BlockRow {
+                    visible: family === 4
+                    list: family === 4 ? block.modelSecond : null
+                    slotBlock: family === 4 ? block.emptyBlockElse : null
+                    slotVisible: view.slotElseShown
+                }
+            }
+            Rectangle {
+                x: 1
+                y: face.height + 2
+                width: tail.width - 2
+                height: tail.height
+                radius: zr_style.radius
+                color: "black"
+            }
+            Rectangle {
+                id: tail
+                y: face.height - radius
+                width: view.width - bw / 4
+                height: 6 * level + zr_style.radius / 2 + radius
+                radius: zr_style.radius
+                color: view.faceColor
+                Rectangle {
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    width: bw / 4
+                    height: bh / 2 + 6 * (level - 1)
+                    radius: zr_style.radius
+                    color: view.faceColor
+                    MouseArea { anchors.fill: parent; onClicked: view.press() }
+                }
+            }
         }
     }
 
     // The name under a palette block.
-    Header4 {
-        visible: !expanded
-        y: face.height
-        width: parent.width
-        height: 22 * vf
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        isActive: false
-        text: {
-            if (!block)
-                return ""
-            const caption = tr(block.name === "add-function" || block.name === "add-variable"
-                                        ? "app.toolbars.blocksToolbar." + block.displayKey
-                                        : "app.blocks." + block.displayKey)
-            return block.name === "function" ? caption + " " + block.subname : caption
+    Instantiator {
+        active: !expanded
+        onObjectRemoved: function(index, object) { object.parent = null }
+        delegate: Header4 {
+            parent: view
+            y: face.height
+            width: parent.width
+            height: 22 * vf
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            isActive: false
+            text: {
+                if (!block)
+                    return ""
+                const caption = tr(block.name === "add-function" || block.name === "add-variable"
+                                            ? "app.toolbars.blocksToolbar." + block.displayKey
+                                            : "app.blocks." + block.displayKey)
+                return block.name === "function" ? caption + " " + block.subname : caption
+            }
         }
     }
 
     // The remove button of the selected block (a lock on a locked block), and the direction badge.
     // The button is made only while its block is selected, as a strip holds many blocks and at
-    // most one shows it.
-    Loader {
+    // most one shows it; the badge only on a strip block that has a direction.
+    Instantiator {
         active: expanded && view.selected && view.enabled && family !== 2 && zr_blocksController.selectedBlock === block
-        x: bw / 2 - width / 2
-        y: -height + zr_style.spacing
-        z: 5
-        sourceComponent: IconButton {
+        onObjectRemoved: function(index, object) { object.parent = null }
+        delegate: IconButton {
             objectName: "btnRemoveBlock"
+            parent: view
+            x: bw / 2 - width / 2
+            y: -height + zr_style.spacing
+            z: 5
             width: 24 * vf * 1.4
             height: width
             onlyIcon: true
@@ -327,31 +370,37 @@ Item {
             onClicked: if (block.isRemoveBlockAvailable) zr_blocksController.removeBlock(String(block.blockId), block.createdAtEmptyBlock)
         }
     }
-    Image {
-        objectName: "blockDirection"
-        visible: expanded && !!block && block.directionBlockVisible && (!view.selected || view.running)
-                 && source.toString() !== ""
-        width: 24 * vf * 1.4
-        height: width
-        x: bw / 2 - width / 2
-        y: -height + zr_style.spacing
-        z: 4
-        readonly property string direction: block ? block.directionForImage : ""
-        source: direction === "UP" || direction === "DOWN" || direction === "LEFT" || direction === "RIGHT"
-                || direction === "UNDER" ? zr_style.icons.directions[direction.toLowerCase()] : ""
-        sourceSize.width: width
+    Instantiator {
+        active: expanded && !!block && block.directionBlockVisible
+        onObjectRemoved: function(index, object) { object.parent = null }
+        delegate: Image {
+            objectName: "blockDirection"
+            parent: view
+            visible: (!view.selected || view.running) && source.toString() !== ""
+            width: 24 * vf * 1.4
+            height: width
+            x: bw / 2 - width / 2
+            y: -height + zr_style.spacing
+            z: 4
+            readonly property string direction: block ? block.directionForImage : ""
+            source: direction === "UP" || direction === "DOWN" || direction === "LEFT" || direction === "RIGHT"
+                    || direction === "UNDER" ? zr_style.icons.directions[direction.toLowerCase()] : ""
+            sourceSize.width: width
+        }
     }
 
     // The level editor's eye on a palette block: whether the level offers the block in play.
     // Made only in the level editor's palette.
-    Loader {
+    Instantiator {
         active: !expanded && !!block && block.isInEditMode
-        // Its centre on the block's top-left corner, so it reads as the block's own.
-        x: face.x - width / 2
-        y: -height / 2
-        z: 6
-        sourceComponent: IconButton {
+        onObjectRemoved: function(index, object) { object.parent = null }
+        delegate: IconButton {
             objectName: "btnChangeVisibility"
+            parent: view
+            // Its centre on the block's top-left corner, so it reads as the block's own.
+            x: face.x - width / 2
+            y: -height / 2
+            z: 6
             width: 24 * vf
             height: width
             onlyIcon: true

@@ -250,7 +250,7 @@ Item {
         }
     }
 
-    // A host's strip with a program before Play: blank blocks in its place.
+    // A host's strip with a program before Play: blank blocks in its place, made only there.
     Row {
         objectName: "stripPlaceholders"
         visible: !strip.serverClickPlayButton && !!strip.model
@@ -258,7 +258,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: strip.gap
         Repeater {
-            model: 15
+            model: parent.visible ? 15 : 0
             delegate: Image {
                 width: 60 * vf
                 fillMode: Image.PreserveAspectFit

@@ -79,8 +79,9 @@ Item {
             spacing: zr_style.spacing / 3
             // Turned over, so cell 0 is the bottom one.
             rotation: 180
+            // The cells are made only while the gauge is on.
             Repeater {
-                model: gauge.cells
+                model: game.batteryMode ? gauge.cells : 0
                 delegate: Rectangle {
                     required property int index
                     objectName: "energyCell" + index

@@ -21,18 +21,22 @@ IconButton {
     iconHoveredColor: "white"
     textIconTitleObj.color: "#8C8C8C"
 
-    IconButton {
-        id: visibilityButton
-        objectName: "visibilityButton"
-        z: 2
-        x: 0
-        y: -height / 2
-        width: 24 * category.vf
-        height: 24 * category.vf
-        iconSize: 24 * category.vf
-        hoverEnabled: false
-        visible: category.isInEditMode
-        sourceImageIcon: category.categoryVisible ? zr_style.icons.blockVisible : zr_style.icons.blockInVisible
-        onClicked: category.visibilityButtonClicked(category.categoryVisible)
+    // Made only in edit mode (an instantiator is no item), as the game's palette never shows it.
+    Instantiator {
+        active: category.isInEditMode
+        onObjectRemoved: function(index, object) { object.parent = null }
+        delegate: IconButton {
+            objectName: "visibilityButton"
+            parent: category
+            z: 2
+            x: 0
+            y: -height / 2
+            width: 24 * category.vf
+            height: 24 * category.vf
+            iconSize: 24 * category.vf
+            hoverEnabled: false
+            sourceImageIcon: category.categoryVisible ? zr_style.icons.blockVisible : zr_style.icons.blockInVisible
+            onClicked: category.visibilityButtonClicked(category.categoryVisible)
+        }
     }
 }

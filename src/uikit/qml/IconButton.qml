@@ -88,26 +88,41 @@ T.Button {
                 fillMode: Image.Stretch
                 visible: !control.changeColorOnHover
             }
-            ColorTint {
-                anchors.fill: picture
-                source: picture
-                visible: control.changeColorOnHover && control.sourceImageIcon.toString() !== ""
-                color: control.isHighlighted ? control.iconHoveredColor : control.iconColor
+            // The tinted picture and the standard icon (only for sourceIcon, which nothing sets)
+            // are made only for a button that shows them (an instantiator is no item); the
+            // caption stays above them.
+            Instantiator {
+                active: control.changeColorOnHover && control.sourceImageIcon.toString() !== ""
+                onObjectRemoved: function(index, object) { object.parent = null }
+                delegate: ColorTint {
+                    // Over the picture (placed, not anchored: a made item has no parent yet
+                    // when its anchors are read).
+                    parent: content
+                    x: picture.x
+                    y: picture.y
+                    width: picture.width
+                    height: picture.height
+                    source: picture
+                    color: control.isHighlighted ? control.iconHoveredColor : control.iconColor
+                }
             }
-            // The standard icon, only for sourceIcon (which nothing sets).
-            Image {
-                id: standardIcon
-                visible: control.sourceTextIcon === "" && control.sourceIcon.toString() !== ""
-                y: 10
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: control.icon.width
-                height: control.icon.height
-                source: control.sourceIcon
-                sourceSize.width: width
-                sourceSize.height: height
+            Instantiator {
+                active: control.sourceTextIcon === "" && control.sourceIcon.toString() !== ""
+                onObjectRemoved: function(index, object) { object.parent = null }
+                delegate: Image {
+                    parent: content
+                    y: 10
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: control.icon.width
+                    height: control.icon.height
+                    source: control.sourceIcon
+                    sourceSize.width: width
+                    sourceSize.height: height
+                }
             }
             Header4 {
                 id: caption
+                z: 1
                 y: picture.y + picture.height + (picture.height > 0 ? content.gap : 0)
                 width: parent.width
                 height: control.iconText !== "" ? zr_style.font.size.size12 : 0

@@ -181,10 +181,10 @@ Item {
         }
 
         function test_categoryVisibilityButton() {
+            verify(!findChild(category, "visibilityButton"), "an eye outside edit mode")
+            category.isInEditMode = true
             const eye = findChild(category, "visibilityButton")
             verify(eye)
-            compare(eye.visible, false)
-            category.isInEditMode = true
             compare(eye.visible, true)
             compare(eye.y, -eye.height / 2)
             compare(eye.sourceImageIcon, zr_style.icons.blockVisible)
@@ -195,6 +195,7 @@ Item {
             compare(category.checked, false, "the eye does not toggle the category")
             compare(category.textIconTitleObj.color, Qt.color("#8C8C8C"))
             category.isInEditMode = false
+            tryVerify(function() { return !findChild(category, "visibilityButton") }, 1000, "the eye stays after edit mode")
             category.categoryVisible = true
         }
     }
