@@ -163,9 +163,7 @@ void clickItem(QQuickWindow &window, QQuickItem &target, qreal fx, qreal fy)
     QTest::qWait(220);
 }
 
-namespace {
-
-QQuickItem *topItemUnder(QQuickItem *item, QPointF scenePoint)
+QQuickItem *topmostUnder(QQuickItem *item, QPointF scenePoint, const std::function<bool(const QQuickItem &)> &counts)
 {
     if (!item->isVisible() || item->opacity() <= 0)
         return nullptr;
@@ -174,19 +172,17 @@ QQuickItem *topItemUnder(QQuickItem *item, QPointF scenePoint)
     std::stable_sort(children.begin(), children.end(),
                      [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
     for (auto child = children.crbegin(); child != children.crend(); ++child) {
-        if (QQuickItem *found = topItemUnder(*child, scenePoint))
+        if (QQuickItem *found = topmostUnder(*child, scenePoint, counts))
             return found;
     }
-    const bool drawsOrTakes = item->flags().testFlag(QQuickItem::ItemHasContents)
-                              || item->acceptedMouseButtons() != Qt::NoButton;
-    return drawsOrTakes && item->contains(item->mapFromScene(scenePoint)) ? item : nullptr;
+    return item->contains(item->mapFromScene(scenePoint)) && counts(*item) ? item : nullptr;
 }
-
-} // namespace
 
 QQuickItem *topItemAt(QQuickWindow &window, QPointF scenePoint)
 {
-    return topItemUnder(window.contentItem(), scenePoint);
+    return topmostUnder(window.contentItem(), scenePoint, [](const QQuickItem &item) {
+        return item.flags().testFlag(QQuickItem::ItemHasContents) || item.acceptedMouseButtons() != Qt::NoButton;
+    });
 }
 
 QString whyNotSeen(QQuickWindow &window, QQuickItem *target, qreal fx, qreal fy)

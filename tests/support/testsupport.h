@@ -5,6 +5,8 @@
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 
+#include <functional>
+
 class QObject;
 class QQmlEngine;
 class QQuickItem;
@@ -58,6 +60,9 @@ void clickItem(QQuickWindow &window, QQuickItem &target, qreal fx = 0.5, qreal f
 // The item a press at `scenePoint` meets first: the topmost visible item there that draws
 // something or takes presses (null when none does).
 QQuickItem *topItemAt(QQuickWindow &window, QPointF scenePoint);
+// The topmost visible item under `item` at a point of the scene of which `counts` holds, later
+// children and higher z lying on top; null when none does.
+QQuickItem *topmostUnder(QQuickItem *item, QPointF scenePoint, const std::function<bool(const QQuickItem &)> &counts);
 
 // What keeps the child from seeing `target` at the point given as fractions of its size (its
 // centre by default), once the window has drawn a frame: "" when it is visible there, inside

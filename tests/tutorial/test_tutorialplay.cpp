@@ -73,37 +73,19 @@ TutorialScene *sceneUnder(QQuickItem *item)
 // The topmost visible item drawn at a point of the scene, as a press there would find it.
 QQuickItem *itemAt(QQuickItem *item, const QPointF &scenePoint)
 {
-    if (!item->isVisible() || item->opacity() <= 0)
-        return nullptr;
-    QList<QQuickItem *> children = item->childItems();
-    std::stable_sort(children.begin(), children.end(),
-                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
-    for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        if (QQuickItem *found = itemAt(*it, scenePoint))
-            return found;
-    }
-    const QPointF local = item->mapFromScene(scenePoint);
-    return item->contains(local) && item->width() > 0 && item->height() > 0 ? item : nullptr;
+    return test::topmostUnder(item, scenePoint, [](const QQuickItem &found) { return found.width() > 0 && found.height() > 0; });
 }
 
 // The topmost item that paints at a point of the scene, as the child sees it: items that only
 // take presses (the mask's blockers) and see-through panels (its shades) do not count.
 QQuickItem *drawnAt(QQuickItem *item, const QPointF &scenePoint)
 {
-    if (!item->isVisible() || item->opacity() <= 0)
-        return nullptr;
-    QList<QQuickItem *> children = item->childItems();
-    std::stable_sort(children.begin(), children.end(),
-                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
-    for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        if (QQuickItem *found = drawnAt(*it, scenePoint))
-            return found;
-    }
-    if (!item->flags().testFlag(QQuickItem::ItemHasContents) || !item->contains(item->mapFromScene(scenePoint)))
-        return nullptr;
-    const QVariant color = item->property("color");
-    const bool seeThrough = color.isValid() && color.value<QColor>().alpha() == 0;
-    return seeThrough ? nullptr : item;
+    return test::topmostUnder(item, scenePoint, [](const QQuickItem &found) {
+        if (!found.flags().testFlag(QQuickItem::ItemHasContents))
+            return false;
+        const QVariant color = found.property("color");
+        return !(color.isValid() && color.value<QColor>().alpha() == 0);
+    });
 }
 
 bool isWithin(const QQuickItem *item, const QQuickItem *ancestor)
