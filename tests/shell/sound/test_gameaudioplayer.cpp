@@ -2,7 +2,9 @@
 #include "shell/sound/qtsoundoutput.h"
 
 #include <QtCore/QMetaObject>
-#include <QtMultimedia/QSoundEffect>
+#include <QtCore/QDir>
+#include <QtMultimedia/QAudioDevice>
+#include <QtMultimedia/QMediaDevices>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -48,11 +50,7 @@ public:
         outputs.insert(source.fileName(), static_cast<QtSoundOutput *>(out.get()));
         return out;
     }
-    const QSoundEffect *effect(const QString &file) const
-    {
-        const QtSoundOutput *out = outputs.value(file);
-        return out ? out->effect() : nullptr;
-    }
+    const QtSoundOutput *output(const QString &file) const { return outputs.value(file); }
 };
 
 // Calls one of the player's operations by name; moveSoundPlay gets the hero's id.
@@ -82,6 +80,7 @@ private slots:
     void realEffectOfEachOperation();
     void realEffectRestartsAndJingleRunsOn();
     void realEffectsFollowTheMuteFlags();
+    void playingLeavesNothingForQuittingToWaitOn();
 };
 
 void TestGameAudioPlayer::eachEffectRestartsItsOwnOutput_data()
@@ -243,9 +242,9 @@ void TestGameAudioPlayer::realEffectOfEachOperation_data()
 
 void TestGameAudioPlayer::realEffectOfEachOperation()
 {
-    // The real effects, on a machine that may have no sound card: each plays its own file from
-    // the game's resources at its volume, the file loads without an error, and only the effect
-    // asked for is made.
+    // The real outputs, on a machine that may have no sound card: each plays its own file from
+    // the game's resources at its volume, in the call that asks for it, and only the effect
+    // asked for reads its file.
     QFETCH(QString, operation);
     QFETCH(QString, hero);
     QFETCH(QString, file);
@@ -253,17 +252,19 @@ void TestGameAudioPlayer::realEffectOfEachOperation()
     KeepingFactory factory;
     GameAudioPlayer player(factory);
     QVERIFY(request(player, operation, hero));
-    const QSoundEffect *effect = factory.effect(file);
-    QVERIFY(effect);
-    QCOMPARE(effect->source(), QUrl(u"qrc:/plunioapp/media/sounds/"_s + file));
-    QCOMPARE(effect->volume(), volume);
-    QVERIFY(!effect->isMuted());
-    QVERIFY(effect->isPlaying());
-    QTRY_COMPARE(effect->status(), QSoundEffect::Ready);
-    int made = 0;
-    for (const QtSoundOutput *out : std::as_const(factory.outputs))
-        made += out->effect() ? 1 : 0;
-    QCOMPARE(made, 1);
+    const QtSoundOutput *out = factory.output(file);
+    QVERIFY(out);
+    QCOMPARE(out->source(), QUrl(u"qrc:/plunioapp/media/sounds/"_s + file));
+    QCOMPARE(out->volume(), volume);
+    QVERIFY(!out->isMuted());
+    QVERIFY(out->isLoaded());
+    QVERIFY(out->isPlaying());
+    QVERIFY(out->remaining() > std::chrono::milliseconds(0));
+    QCOMPARE(out->sink() != nullptr, !QMediaDevices::defaultAudioOutput().isNull());
+    int loaded = 0;
+    for (const QtSoundOutput *each : std::as_const(factory.outputs))
+        loaded += each->isLoaded() ? 1 : 0;
+    QCOMPARE(loaded, 1);
 }
 
 void TestGameAudioPlayer::realEffectRestartsAndJingleRunsOn()
@@ -272,30 +273,28 @@ void TestGameAudioPlayer::realEffectRestartsAndJingleRunsOn()
     GameAudioPlayer player(factory);
     player.winSoundPlay();
     player.metaSoundPlay();
-    const QSoundEffect *win = factory.effect(u"Game_Win_Horns.wav"_s);
-    const QSoundEffect *jingle = factory.effect(u"Chill_Victory.wav"_s);
-    QVERIFY(win && jingle);
-    // Loaded, so that on a machine with sound both are already playing on the device (the win
-    // lasts 3 s, the jingle 1.67 s).
-    QTRY_COMPARE(win->status(), QSoundEffect::Ready);
-    QTRY_COMPARE(jingle->status(), QSoundEffect::Ready);
-    QSignalSpy winSpy(win, &QSoundEffect::playingChanged);
-    QSignalSpy jingleSpy(jingle, &QSoundEffect::playingChanged);
+    const QtSoundOutput *win = factory.output(u"Game_Win_Horns.wav"_s);
+    const QtSoundOutput *jingle = factory.output(u"Chill_Victory.wav"_s);
+    // The win lasts 3 s, the jingle 1.67 s.
+    QVERIFY(win->isPlaying() && jingle->isPlaying());
+    QVERIFY(win->remaining() > std::chrono::milliseconds(2900));
+    QTest::qWait(150);
+    const auto winLeft = win->remaining();
+    const auto jingleLeft = jingle->remaining();
+    QVERIFY(winLeft < std::chrono::milliseconds(2900));
 
-    // A second win stops the running one and starts it again.
+    // A second win starts it again from the beginning; a second jingle request lets the running
+    // jingle go on where it is; a stop ends it, and the next request starts it afresh.
     player.winSoundPlay();
-    QCOMPARE(winSpy.size(), 2);
-    QVERIFY(win->isPlaying());
-    // A second jingle request lets the running jingle go on untouched; a stop ends it. (A rewound
-    // effect reports a stop and a start only on a machine with sound; without one this shows
-    // that the request leaves the jingle playing.)
+    QVERIFY(win->remaining() > winLeft);
     player.metaSoundPlay();
-    QCOMPARE(jingleSpy.size(), 0);
     QVERIFY(jingle->isPlaying());
+    QVERIFY(jingle->remaining() <= jingleLeft);
     player.stopMetaSound();
     QVERIFY(!jingle->isPlaying());
+    QCOMPARE(jingle->remaining(), std::chrono::milliseconds(0));
     player.metaSoundPlay();
-    QVERIFY(jingle->isPlaying());
+    QVERIFY(jingle->remaining() > jingleLeft);
     QVERIFY(win->isPlaying()); // the other effect was not touched
 }
 
@@ -303,13 +302,12 @@ void TestGameAudioPlayer::realEffectsFollowTheMuteFlags()
 {
     KeepingFactory factory;
     GameAudioPlayer player(factory);
-    // The tutorial mutes the player before a scripted click: the click's effect is made muted.
+    // The tutorial mutes the player before a scripted click: the click is played muted.
     player.setGlobalMuted(true);
     player.btnClickSoundPlay();
     player.metaSoundPlay();
-    const QSoundEffect *click = factory.effect(u"button-click.wav"_s);
-    const QSoundEffect *jingle = factory.effect(u"Chill_Victory.wav"_s);
-    QVERIFY(click && jingle);
+    const QtSoundOutput *click = factory.output(u"button-click.wav"_s);
+    const QtSoundOutput *jingle = factory.output(u"Chill_Victory.wav"_s);
     QVERIFY(click->isMuted());
     QVERIFY(!jingle->isMuted());
     // The root's flag silences the playing jingle too, and lifting both flags is heard at once;
@@ -321,6 +319,29 @@ void TestGameAudioPlayer::realEffectsFollowTheMuteFlags()
     QVERIFY(!click->isMuted());
     QVERIFY(!jingle->isMuted());
     QVERIFY(jingle->isPlaying());
+}
+
+void TestGameAudioPlayer::playingLeavesNothingForQuittingToWaitOn()
+{
+    // Quitting while a sound was still loading used to hang the game at exit, waiting for a
+    // loader thread. Every effect now reads its file in the call that plays it: playing all of
+    // them starts no thread beyond those the audio system itself runs.
+    const auto threads = [] { return QDir(u"/proc/self/task"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    QMediaDevices::defaultAudioOutput();
+    const qsizetype before = threads();
+    {
+        QtSoundOutputFactory outputs;
+        GameAudioPlayer player(outputs);
+        const char *operations[] = {"btnClickSoundPlay", "collectSoundPlay", "trapSoundPlay", "bombSoundPlay",
+                                    "trapLaserSoundPlay", "teleportSoundPlay", "destroyRockSoundPlay",
+                                    "buildBridgeSoundPlay", "waterSoundPlay", "wrongCodeSoundPlay", "winSoundPlay",
+                                    "metaSoundPlay"};
+        for (const char *operation : operations)
+            QVERIFY(QMetaObject::invokeMethod(&player, operation));
+        player.moveSoundPlay(u"main"_s);
+        QCOMPARE(threads(), before);
+    }
+    QCOMPARE(threads(), before);
 }
 
 QTEST_MAIN(TestGameAudioPlayer)
