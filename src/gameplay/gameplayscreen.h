@@ -48,8 +48,8 @@ class GameplayScreen : public QObject
     // Event lists held by the editor.
     Q_PROPERTY(int eventListCount READ eventListCount NOTIFY layoutChanged)
     // The width the level editor's settings right of the board need, up to the screen's right
-    // edge, in pixels; the view writes what its widest line takes. Only the editor state
-    // gives it room.
+    // edge, in pixels (0 or more; 0: no need); the view writes what their widest line takes.
+    // Only the editor state gives them room.
     Q_PROPERTY(double editorSettingsWidth READ editorSettingsWidth WRITE setEditorSettingsWidth NOTIFY layoutChanged)
 
     // The code area, in pixels; bottoms are measured up from the screen's bottom edge.

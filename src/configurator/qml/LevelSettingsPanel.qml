@@ -21,10 +21,10 @@ Item {
     // Counts the finish choices made, so that the widest is looked for again.
     property int choicesMade: 0
     readonly property real widestChoice: {
-        let widest = 0
         // Read again as each choice is made.
         if (choicesMade === 0)
             return 0
+        let widest = 0
         for (let i = 0; i < finishChoices.count; ++i) {
             const choice = finishChoices.itemAt(i)
             if (choice)
