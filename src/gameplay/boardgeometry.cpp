@@ -35,8 +35,13 @@ BoardGeometry boardGeometry(const BoardGeometryInput &input)
         boardHeight = boardWidth / 2;
         g.clamped = true;
     }
-    g.board = QRectF(g.band.x() + (g.band.width() - boardWidth) / 2,
-                     g.band.y() + (g.band.height() - boardHeight) / 2, boardWidth, boardHeight);
+    const double left = g.band.x() + (g.band.width() - boardWidth) / 2;
+    const double roomRight = width - input.rightPanelWidth - left;
+    if (input.rightPanelWidth > 0 && boardWidth > roomRight) {
+        boardWidth = std::max(0.0, roomRight);
+        boardHeight = boardWidth / 2;
+    }
+    g.board = QRectF(left, g.band.y() + (g.band.height() - boardHeight) / 2, boardWidth, boardHeight);
 
     const double play = kPlaySize * vf;
     g.playButton = QRectF(g.board.right() + g.playGap, g.board.bottom() - play, play, play);

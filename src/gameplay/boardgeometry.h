@@ -6,14 +6,16 @@
 namespace plunio {
 
 // What places the middle band of the gameplay screen: the window, the scale factor, the code
-// area's height (from the screen's bottom edge to the mode bar's top, in pixels) and the width
-// the visible inventory panels need left of the board.
+// area's height (from the screen's bottom edge to the mode bar's top, in pixels), the width
+// the visible inventory panels need left of the board and the width a panel right of the board
+// needs up to the window's right edge (the level editor's settings; 0: none).
 struct BoardGeometryInput
 {
     QSizeF window{1024, 768};
     double vf = 1;
     double codeAreaHeight = 302;
     double inventoryWidth = 0;
+    double rightPanelWidth = 0;
 };
 
 // The middle band, the board area and the run controls, in the screen's pixels.
@@ -35,6 +37,9 @@ struct BoardGeometry
 // switch on top. On windows narrower than twice the band's height (5:4, 4:3) that rule would
 // push the Play button off the window, so the width is clamped to what leaves room on both
 // sides for the run controls and the inventory panels, and the height follows (half the width).
+// A panel right of the board that would not fit takes its room from the board's right side:
+// the board keeps its left edge and gives up width (and height, half of it), centred in the
+// band's height.
 BoardGeometry boardGeometry(const BoardGeometryInput &input);
 
 } // namespace plunio

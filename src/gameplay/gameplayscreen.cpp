@@ -103,6 +103,17 @@ void GameplayScreen::setInventoryVisible(int index, bool on)
     relayout();
 }
 
+void GameplayScreen::setEditorSettingsWidth(double width)
+{
+    if (qFuzzyCompare(1.0 + m_editorSettingsWidth, 1.0 + width))
+        return;
+    m_editorSettingsWidth = width;
+    if (m_state == ScreenState::Editor)
+        relayout();
+    else
+        emit layoutChanged();
+}
+
 void GameplayScreen::setBatteryMode(bool on)
 {
     if (m_battery == on)
@@ -150,6 +161,7 @@ void GameplayScreen::relayout()
     board.vf = vf();
     board.codeAreaHeight = m_code.total() * vf();
     board.inventoryWidth = inventoryWidth();
+    board.rightPanelWidth = m_state == ScreenState::Editor ? m_editorSettingsWidth : 0;
     m_geometry = boardGeometry(board);
     emit layoutChanged();
 }

@@ -47,6 +47,10 @@ class GameplayScreen : public QObject
     Q_PROPERTY(bool batteryMode READ batteryMode WRITE setBatteryMode NOTIFY layoutChanged)
     // Event lists held by the editor.
     Q_PROPERTY(int eventListCount READ eventListCount NOTIFY layoutChanged)
+    // The width the level editor's settings right of the board need, up to the screen's right
+    // edge, in pixels (0 or more; 0: no need); the view writes what their widest line takes.
+    // Only the editor state gives them room.
+    Q_PROPERTY(double editorSettingsWidth READ editorSettingsWidth WRITE setEditorSettingsWidth NOTIFY layoutChanged)
 
     // The code area, in pixels; bottoms are measured up from the screen's bottom edge.
     Q_PROPERTY(double paletteHeight READ paletteHeight NOTIFY layoutChanged)
@@ -98,6 +102,8 @@ public:
     bool b1InventoryVisible() const { return m_inventories[1]; }
     bool b2InventoryVisible() const { return m_inventories[2]; }
     void setMainInventoryVisible(bool on) { setInventoryVisible(0, on); }
+    double editorSettingsWidth() const { return m_editorSettingsWidth; }
+    void setEditorSettingsWidth(double width);
     void setB1InventoryVisible(bool on) { setInventoryVisible(1, on); }
     void setB2InventoryVisible(bool on) { setInventoryVisible(2, on); }
     // hero is "main", "b1" or "b2"; other ids are ignored.
@@ -187,6 +193,7 @@ private:
     QString m_modeBar = QStringLiteral("STATE_EVENT");
     bool m_inventories[3] = {false, false, false};
     bool m_battery = false;
+    double m_editorSettingsWidth = 0;
     CodeAreaHeights m_code;
     BoardGeometry m_geometry;
     PlayButton *m_playButton = nullptr;

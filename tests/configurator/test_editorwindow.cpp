@@ -66,6 +66,10 @@ private:
     // Picks the cells in the board selection dialog, which the last press opened, and confirms.
     void pickOnBoard(const QList<int> &cells);
 
+    // Each choice of the settings panel's finish list reads on one line inside the panel, and
+    // the choices stand evenly, the chosen (bold) one as the others.
+    void finishChoicesReadOnOneLine();
+
     // The item's rectangle in the window's coordinates; for a text, `painted` takes the width
     // its letters take rather than the room it was given.
     QRectF sceneRect(const QString &name, bool painted = false);
@@ -80,6 +84,29 @@ QRectF TestEditorWindow::sceneRect(const QString &name, bool painted)
         return {};
     const qreal width = painted ? item->property("contentWidth").toReal() : item->width();
     return item->mapRectToScene(QRectF(0, 0, width, item->height()));
+}
+
+void TestEditorWindow::finishChoicesReadOnOneLine()
+{
+    const QRectF panel = sceneRect(u"levelSettingsPanel"_s);
+    QVERIFY(!panel.isEmpty());
+    qreal height = -1;
+    for (const QString &choice : {u"any"_s, u"plunio"_s, u"vovodivu"_s, u"all"_s, u"all-same-time"_s}) {
+        const QString name = u"settingsFinish_"_s + choice;
+        QQuickItem *button = game().item(name);
+        QVERIFY2(button, qPrintable(name));
+        const auto *label = button->property("contentItem").value<QQuickItem *>();
+        QVERIFY(label);
+        const QString what = name + u" \""_s + label->property("text").toString() + u"\" needs "_s
+                             + QString::number(label->implicitWidth()) + u" of "_s + QString::number(label->width())
+                             + u" in a panel "_s + QString::number(panel.width()) + u" wide"_s;
+        QVERIFY2(label->property("lineCount").toInt() == 1 && label->implicitWidth() <= label->width(), qPrintable(what));
+        const QRectF drawn = sceneRect(name);
+        QVERIFY2(drawn.left() >= panel.left() && drawn.right() <= panel.right(), qPrintable(what));
+        if (height < 0)
+            height = button->height();
+        QVERIFY2(qFuzzyCompare(button->height(), height), qPrintable(name + u" stands higher than the other choices"_s));
+    }
 }
 
 void TestEditorWindow::scrollIntoView(const QString &listName, const QString &entryName)
@@ -352,6 +379,9 @@ void TestEditorWindow::settingsGhostAndHelpPagesAreSavedPlayedAndOpenedAgain()
     QVERIFY(game().shows(u"stepCounterInfo"_s));
     QVERIFY(!game().shows(u"btnGhostMain"_s)); // the level has no ghost mode
     QCOMPARE(settings->getClockCount(), 0);
+    finishChoicesReadOnOneLine();
+    if (QTest::currentTestFailed())
+        return;
     game().shot(u"level-editor-settings"_s);
 
     // A press only asks the panel: both choices show what the level holds, whether the level
@@ -459,6 +489,10 @@ void TestEditorWindow::settingsGhostAndHelpPagesAreSavedPlayedAndOpenedAgain()
         QVERIFY2(light->property("color").value<QColor>().alpha() == 0,
                  qPrintable(u"cell "_s + QString::number(cell) + u" stays lit without the pointer"_s));
     }
+    // "Wszyscy na mecie" is the chosen, bold one here.
+    finishChoicesReadOnOneLine();
+    if (QTest::currentTestFailed())
+        return;
     game().shot(u"level-editor-settings-1280x800"_s);
 }
 
@@ -781,6 +815,9 @@ void TestEditorWindow::theEditorReadsInEitherLanguageInASmallWindow()
     const QString modifiersTitle = game().item(u"paletteTitleMODIFICATORS"_s)->property("text").toString();
     QVERIFY2(modifiersTitle.contains(u"-\n"_s), qPrintable(modifiersTitle));
     QCOMPARE(game().item(u"settingsBatteryOn"_s)->property("text").toString(), on);
+    finishChoicesReadOnOneLine();
+    if (QTest::currentTestFailed())
+        return;
 
     // A teleport's dialog: its texts in the language, its panel and buttons inside the window.
     scrollIntoView(u"paletteListMODIFICATORS"_s, u"paletteEntryMODIFICATORS_11"_s);

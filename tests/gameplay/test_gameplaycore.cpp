@@ -38,6 +38,7 @@ private slots:
     void boardFitsCommonWindows();
     void boardAreaOfTheDesignWindow();
     void narrowWindowsGiveTheBoardLessHeight();
+    void theEditorsSettingsTakeTheirRoomFromTheBoardsRight();
     void switchesWriteBlockSizesAndTheModeBar();
     void stepLimitUntouchedShowsTheEventList();
     void actionCounterShowsTheStepsLeft();
@@ -195,6 +196,33 @@ struct Screen {
     }
 };
 } // namespace
+
+void TestGameplayCore::theEditorsSettingsTakeTheirRoomFromTheBoardsRight()
+{
+    const BoardGeometry free = boardGeometry({QSizeF(1280, 800), 1.0, 302, 0});
+    // Room the board leaves already: nothing moves.
+    const double roomLeft = 1280 - free.board.right();
+    QCOMPARE(boardGeometry({QSizeF(1280, 800), 1.0, 302, 0, roomLeft}).board, free.board);
+    // More room: the board keeps its left edge and gives up the rest at its right, centred in
+    // the band's height.
+    const BoardGeometry narrowed = boardGeometry({QSizeF(1280, 800), 1.0, 302, 0, 400});
+    QCOMPARE(narrowed.board.left(), free.board.left());
+    QCOMPARE(narrowed.board.right(), 1280.0 - 400);
+    QCOMPARE(narrowed.board.width(), 2 * narrowed.board.height());
+    QCOMPARE(narrowed.board.center().y(), free.board.center().y());
+
+    // The screen gives the room in the editor state only.
+    Screen s;
+    s.screen.setWindowSize(QSizeF(1280, 800));
+    s.screen.switchToGameplay();
+    const QRectF played = s.screen.board();
+    s.screen.setEditorSettingsWidth(400);
+    QCOMPARE(s.screen.board(), played);
+    s.screen.switchToEditor();
+    QCOMPARE(s.screen.board().right(), 1280.0 - 400);
+    s.screen.switchToGameplay();
+    QCOMPARE(s.screen.board(), played);
+}
 
 void TestGameplayCore::switchesWriteBlockSizesAndTheModeBar()
 {

@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.UiKit
 
 // One cell of the board view: its pictures, the count badge, the tint of darkness
 // and of ghost marks and the preview of a random cell. A cell makes only what it draws: the
@@ -44,12 +45,11 @@ FieldPictures {
     }
 
     // What lies over the pictures, made only on the few cells that show any of it, as a child
-    // of the cell above its pictures (an instantiator is no item).
-    Instantiator {
-        active: cell.isRandom || cell.counted || cell.tint.a > 0
-        onObjectRemoved: function(index, object) { object.parent = null }
-        delegate: Item {
-            parent: cell
+    // of the cell above its pictures.
+    ShownPart {
+        when: cell.isRandom || cell.counted || cell.tint.a > 0
+        into: cell
+        Item {
             anchors.fill: parent
             z: 1
             // The random preview: the question picture, then each candidate for a second in

@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.UiKit
 
 // The pictures of one board cell (Field adds the type's name for the editor's palettes): the
 // finish mark, the background, the wall behind lamps and wires, and the overlay, turned by its
@@ -56,20 +57,18 @@ Image {
     visible: !movesAlong
     source: drawsBottom ? layers[0].url : ""
 
-    // The pictures over the bottom one, made as children of the cell (an instantiator is no
-    // item) below what the owner lays over the cell. They are counted, not listed, so a picture
-    // that changes (a switch turned) changes its source and is not made again.
-    Instantiator {
+    // The pictures over the bottom one, made as children of the cell below what the owner lays
+    // over the cell. They are counted, not listed, so a picture that changes (a switch turned)
+    // changes its source and is not made again.
+    ShownPart {
         model: field.layers.length - field.firstOver
-        delegate: Image {
+        into: field
+        Image {
             required property int index
             readonly property var drawn: field.layers[field.firstOver + index]
-            parent: field
             anchors.fill: parent
             rotation: drawn ? drawn.turn : 0
             source: drawn ? drawn.url : ""
         }
-        // Gone from the screen at once, not when deleted.
-        onObjectRemoved: function(index, object) { object.parent = null }
     }
 }

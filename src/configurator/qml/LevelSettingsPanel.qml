@@ -5,7 +5,8 @@ import Plunio.UiKit
 // The level editor's settings panel right of the board: events, ghost and battery modes, who
 // finishes, the ghost-path recording buttons, the help-page editor's button and the function
 // parameters. The choices show and write the core's `levelSettingsPanel`; a panel taller than
-// its room scrolls.
+// its room scrolls. Each finish choice reads on one line: the panel says how wide it must be
+// for the widest of them, bold as when chosen, and the screen makes it that room.
 Item {
     id: panel
 
@@ -14,6 +15,27 @@ Item {
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     readonly property var core: levelSettingsPanel
     readonly property string prefix: "app.views.levelEditor.settings."
+    // The width the panel needs for its widest finish choice on one line.
+    readonly property real neededWidth: Math.ceil(widestChoice + scrollBar.width + zr_style.spacing / 2
+                                                  + 2 * zr_style.spacing)
+    // Counts the finish choices made, so that the widest is looked for again.
+    property int choicesMade: 0
+    readonly property real widestChoice: {
+        // Read again as each choice is made.
+        if (choicesMade === 0)
+            return 0
+        let widest = 0
+        for (let i = 0; i < finishChoices.count; ++i) {
+            const choice = finishChoices.itemAt(i)
+            if (choice)
+                widest = Math.max(widest, choice.widthNeeded)
+        }
+        return widest
+    }
+
+    // The rows' On and Off choices stand in one column, right of the widest row label.
+    readonly property real rowLabelWidth: Math.max(eventsRow.labelWidth, ghostRow.labelWidth, batteryRow.labelWidth,
+                                                   paramsRow.visible ? paramsRow.labelWidth : 0)
 
     // One row of a label and its On and Off choices, wrapped below the label when narrow.
     component OnOffRow: Flow {
@@ -21,10 +43,13 @@ Item {
         property string name
         property string label
         property bool on
+        readonly property real labelWidth: rowLabel.implicitWidth
         signal chosen(bool on)
         width: column.width
         spacing: zr_style.spacing
         Header3 {
+            id: rowLabel
+            width: Math.max(implicitWidth, panel.rowLabelWidth)
             height: 40 * panel.vf
             verticalAlignment: Text.AlignVCenter
             text: row.label
@@ -80,18 +105,21 @@ Item {
             spacing: zr_style.spacing / 2
 
             OnOffRow {
+                id: eventsRow
                 name: "settingsEvents"
                 label: panel.tr(panel.prefix + "events")
                 on: panel.core.eventsOn
                 onChosen: function(on) { panel.core.setEvents(on) }
             }
             OnOffRow {
+                id: ghostRow
                 name: "settingsGhost"
                 label: panel.tr(panel.prefix + "ghostMode")
                 on: panel.core.ghostMode
                 onChosen: function(on) { panel.core.setGhostMode(on) }
             }
             OnOffRow {
+                id: batteryRow
                 name: "settingsBattery"
                 label: panel.tr(panel.prefix + "batteryMode")
                 on: panel.core.batteryMode
@@ -107,7 +135,9 @@ Item {
             Column {
                 width: column.width
                 Repeater {
+                    id: finishChoices
                     model: panel.core.finishChoices
+                    onItemAdded: panel.choicesMade += 1
                     delegate: RadioButton {
                         id: choice
                         required property var modelData
@@ -115,17 +145,26 @@ Item {
                             "any": "finishAny", "plunio": "finishPlunio", "vovodivu": "finishVovodivu",
                             "all": "finishAll", "all-same-time": "finishAllSameTime"
                         })
+                        // The width the choice takes on one line, chosen (bold) or not.
+                        readonly property real widthNeeded: Math.max(contentItem.implicitWidth,
+                                                                     contentItem.leftPadding + contentItem.rightPadding
+                                                                     + Math.ceil(boldText.advanceWidth) + 1)
                         objectName: "settingsFinish_" + modelData.choice
                         width: column.width
-                        // Long choices wrap onto a second line.
-                        height: Math.max(40 * panel.vf, contentItem.implicitHeight)
                         text: panel.tr(panel.prefix + keys[modelData.choice])
                         // Shown from the core alone, as the On and Off choices.
                         checkable: false
                         autoExclusive: false
                         checked: modelData.chosen
                         onClicked: panel.core.chooseFinish(modelData.choice)
-                        Binding { target: choice.contentItem; property: "wrapMode"; value: Text.WordWrap }
+                        TextMetrics {
+                            id: boldText
+                            font.family: choice.contentItem.font.family
+                            font.pixelSize: choice.contentItem.font.pixelSize
+                            font.letterSpacing: choice.contentItem.font.letterSpacing
+                            font.bold: true
+                            text: choice.text
+                        }
                     }
                 }
             }
@@ -149,6 +188,7 @@ Item {
             }
 
             OnOffRow {
+                id: paramsRow
                 name: "settingsParams"
                 visible: panel.core.functionsOn
                 label: panel.tr(panel.prefix + "paramsInFunctions")

@@ -97,11 +97,10 @@ Item {
 
         // A hero block: the light frame holds the hero's colour and picture (centred in the
         // frame, which lies evenly inside the face).
-        Instantiator {
-            active: family === 1
-            onObjectRemoved: function(index, object) { object.parent = null }
-            delegate: Rectangle {
-                parent: face
+        ShownPart {
+            when: family === 1
+            into: face
+            Rectangle {
                 anchors.fill: parent
                 anchors.margins: zr_style.block.borderWidth
                 radius: zr_style.radius
@@ -116,11 +115,10 @@ Item {
                 }
             }
         }
-        Instantiator {
-            active: family === 2 && !(block && block.isSlot)
-            onObjectRemoved: function(index, object) { object.parent = null }
-            delegate: Text {
-                parent: face
+        ShownPart {
+            when: family === 2 && !(block && block.isSlot)
+            into: face
+            Text {
                 anchors.centerIn: parent
                 text: "?"
                 font.family: zr_style.mediumFont
@@ -144,14 +142,13 @@ Item {
                 width: parent.width
                 height: parts.withValue ? (isContainer ? (family === 4 ? bh : bw) : parent.height / 2) : 0
                 visible: parts.withValue
-                Instantiator {
+                ShownPart {
                     id: valueParts
-                    active: parts.withValue || isContainer
-                    onObjectRemoved: function(index, object) { object.parent = null }
-                    delegate: Rectangle {
+                    when: parts.withValue || isContainer
+                    into: valueArea
+                    Rectangle {
                         objectName: "valueBox"
                         readonly property real textWidth: valueText.paintedWidth
-                        parent: valueArea
                         anchors.fill: parent
                         anchors.margins: 1
                         radius: zr_style.radius
@@ -185,11 +182,10 @@ Item {
                     sourceSize.width: width
                     fillMode: Image.PreserveAspectFit
                 }
-                Instantiator {
-                    active: !!block && (block.name === "variable" || block.name === "add-variable" || family === 5)
-                    onObjectRemoved: function(index, object) { object.parent = null }
-                    delegate: Text {
-                        parent: iconArea
+                ShownPart {
+                    when: !!block && (block.name === "variable" || block.name === "add-variable" || family === 5)
+                    into: iconArea
+                    Text {
                         anchors.centerIn: parent
                         text: !block ? "" : family === 5 ? (block.name === "add-function" ? "+" : block.subname)
                                        : block.name === "add-variable" ? "+" : block.variableName
@@ -201,11 +197,10 @@ Item {
             }
         }
         // The chosen item, drawn over the top square of an expanded block.
-        Instantiator {
-            active: expanded && !!block && block.itemImageSource !== ""
-            onObjectRemoved: function(index, object) { object.parent = null }
-            delegate: Image {
-                parent: face
+        ShownPart {
+            when: expanded && !!block && block.itemImageSource !== ""
+            into: face
+            Image {
                 z: 1
                 x: isContainer ? 0.055 * bw : 0
                 y: isContainer ? 0.09 * bw : 0
@@ -219,11 +214,10 @@ Item {
     }
 
     // A call's parameter columns: each parameter's value over its name.
-    Instantiator {
-        active: expanded && family === 5 && !!block && block.paramsCount > 0
-        onObjectRemoved: function(index, object) { object.parent = null }
-        delegate: Row {
-            parent: view
+    ShownPart {
+        when: expanded && family === 5 && !!block && block.paramsCount > 0
+        into: view
+        Row {
             x: bw
             Repeater {
                 model: view.shown && family === 5 && block ? block.paramValues.slice(1) : []
@@ -266,13 +260,12 @@ Item {
     // A container's contents: the slot, then the child blocks; an if-else's else branch follows
     // its separator. Then the tail bar under the contents with its closing stub; nested bars lie
     // 6 apart. Made for an expanded container only.
-    Instantiator {
+    ShownPart {
         id: containerParts
-        active: expanded && isContainer
-        onObjectRemoved: function(index, object) { object.parent = null }
-        delegate: Item {
+        when: expanded && isContainer
+        into: view
+        Item {
             readonly property real contentWidth: contentRow.width
-            parent: view
             Row {
                 id: contentRow
                 x: headWidth + spacing
@@ -327,13 +320,12 @@ Item {
     }
 
     // The name under a palette block.
-    Instantiator {
-        active: !expanded
-        onObjectRemoved: function(index, object) { object.parent = null }
-        delegate: Header4 {
-            parent: view
+    ShownPart {
+        when: !expanded
+        into: view
+        Header4 {
             y: face.height
-            width: parent.width
+            width: view.width
             height: 22 * vf
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -352,12 +344,11 @@ Item {
     // The remove button of the selected block (a lock on a locked block), and the direction badge.
     // The button is made only while its block is selected, as a strip holds many blocks and at
     // most one shows it; the badge only on a strip block that has a direction.
-    Instantiator {
-        active: expanded && view.selected && view.enabled && family !== 2 && zr_blocksController.selectedBlock === block
-        onObjectRemoved: function(index, object) { object.parent = null }
-        delegate: IconButton {
+    ShownPart {
+        when: expanded && view.selected && view.enabled && family !== 2 && zr_blocksController.selectedBlock === block
+        into: view
+        IconButton {
             objectName: "btnRemoveBlock"
-            parent: view
             x: bw / 2 - width / 2
             y: -height + zr_style.spacing
             z: 5
@@ -370,12 +361,11 @@ Item {
             onClicked: if (block.isRemoveBlockAvailable) zr_blocksController.removeBlock(String(block.blockId), block.createdAtEmptyBlock)
         }
     }
-    Instantiator {
-        active: expanded && !!block && block.directionBlockVisible
-        onObjectRemoved: function(index, object) { object.parent = null }
-        delegate: Image {
+    ShownPart {
+        when: expanded && !!block && block.directionBlockVisible
+        into: view
+        Image {
             objectName: "blockDirection"
-            parent: view
             visible: (!view.selected || view.running) && source.toString() !== ""
             width: 24 * vf * 1.4
             height: width
@@ -391,12 +381,11 @@ Item {
 
     // The level editor's eye on a palette block: whether the level offers the block in play.
     // Made only in the level editor's palette.
-    Instantiator {
-        active: !expanded && !!block && block.isInEditMode
-        onObjectRemoved: function(index, object) { object.parent = null }
-        delegate: IconButton {
+    ShownPart {
+        when: !expanded && !!block && block.isInEditMode
+        into: view
+        IconButton {
             objectName: "btnChangeVisibility"
-            parent: view
             // Its centre on the block's top-left corner, so it reads as the block's own.
             x: face.x - width / 2
             y: -height / 2

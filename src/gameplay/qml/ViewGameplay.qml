@@ -298,8 +298,10 @@ View {
         }
 
         // The level editor's settings, right of the board and clear of the step-limit setter,
-        // made when the editor first shows.
+        // made when the editor first shows. The screen gives them the room their widest line
+        // needs.
         Loader {
+            id: levelSettings
             readonly property real setterBottom: stepCounterInfo.y + stepCounterInfo.rowHeight + zr_style.spacing
                                                  - containerPlayground.y
             x: containerPlayground.boardRect.x + containerPlayground.boardRect.width + 2 * zr_style.spacing
@@ -309,6 +311,11 @@ View {
             visible: viewGameplay.state === "STATE_EDITOR"
             active: viewGameplay.core.editorShown
             Component.onCompleted: setSource(viewGameplay.editorDocument("LevelSettingsPanel"), { tr: viewGameplay.tr })
+        }
+        Binding {
+            target: viewGameplay.core
+            property: "editorSettingsWidth"
+            value: levelSettings.item ? levelSettings.item.neededWidth + 3 * zr_style.spacing : 0
         }
 
         // Each panel shows the board panel's hero of its id once there is one.

@@ -21,13 +21,12 @@ IconButton {
     iconHoveredColor: "white"
     textIconTitleObj.color: "#8C8C8C"
 
-    // Made only in edit mode (an instantiator is no item), as the game's palette never shows it.
-    Instantiator {
-        active: category.isInEditMode
-        onObjectRemoved: function(index, object) { object.parent = null }
-        delegate: IconButton {
+    // Made only in edit mode, as the game's palette never shows it.
+    ShownPart {
+        when: category.isInEditMode
+        into: category
+        IconButton {
             objectName: "visibilityButton"
-            parent: category
             z: 2
             x: 0
             y: -height / 2

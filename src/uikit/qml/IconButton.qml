@@ -12,7 +12,6 @@ T.Button {
 
     property string sourceTextIcon: ""
     property url sourceImageIcon: ""
-    property url sourceIcon: ""
     property string iconText: ""
     // true: the picture is drawn as a silhouette in the icon colour.
     property bool changeColorOnHover: false
@@ -46,10 +45,6 @@ T.Button {
 
     hoverEnabled: game.mobileVersion || !zr_style.tutorialOverlayShown
 
-    icon.source: sourceTextIcon === "" ? sourceIcon : ""
-    icon.width: 24 * vf
-    icon.height: 24 * vf
-    icon.color: isHighlighted ? iconHoveredColor : iconColor
     display: onlyIcon ? T.AbstractButton.IconOnly : T.AbstractButton.TextUnderIcon
 
     contentItem: Item {
@@ -88,36 +83,20 @@ T.Button {
                 fillMode: Image.Stretch
                 visible: !control.changeColorOnHover
             }
-            // The tinted picture and the standard icon (only for sourceIcon, which nothing sets)
-            // are made only for a button that shows them (an instantiator is no item); the
-            // caption stays above them.
-            Instantiator {
-                active: control.changeColorOnHover && control.sourceImageIcon.toString() !== ""
-                onObjectRemoved: function(index, object) { object.parent = null }
-                delegate: ColorTint {
+            // The tinted picture, made only for a button that shows it; the caption stays
+            // above it.
+            ShownPart {
+                when: control.changeColorOnHover && control.sourceImageIcon.toString() !== ""
+                into: content
+                ColorTint {
                     // Over the picture (placed, not anchored: a made item has no parent yet
                     // when its anchors are read).
-                    parent: content
                     x: picture.x
                     y: picture.y
                     width: picture.width
                     height: picture.height
                     source: picture
                     color: control.isHighlighted ? control.iconHoveredColor : control.iconColor
-                }
-            }
-            Instantiator {
-                active: control.sourceTextIcon === "" && control.sourceIcon.toString() !== ""
-                onObjectRemoved: function(index, object) { object.parent = null }
-                delegate: Image {
-                    parent: content
-                    y: 10
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: control.icon.width
-                    height: control.icon.height
-                    source: control.sourceIcon
-                    sourceSize.width: width
-                    sourceSize.height: height
                 }
             }
             Header4 {
