@@ -12,8 +12,6 @@ void KeptStripRows::setShown(QObject *list)
     if (list == m_shown)
         return;
     m_shown = list;
-    if (list)
-        connect(list, &QObject::destroyed, this, &KeptStripRows::update, Qt::UniqueConnection);
     update();
     emit shownChanged();
 }
@@ -27,22 +25,48 @@ void KeptStripRows::setRunning(bool running)
     emit runningChanged();
 }
 
+void KeptStripRows::setAhead(QObject *object)
+{
+    auto *lists = qobject_cast<BlockListSet *>(object);
+    if (lists == m_ahead)
+        return;
+    if (m_ahead)
+        disconnect(m_ahead, nullptr, this, nullptr);
+    m_ahead = lists;
+    if (lists)
+        connect(lists, &BlockListSet::countChanged, this, &KeptStripRows::update);
+    update();
+    emit aheadChanged();
+}
+
 void KeptStripRows::update()
 {
-    bool kept = false;
+    // During a run a row stays until its list is destroyed; outside one only the shown list's.
     for (int i = int(m_lists.size()) - 1; i >= 0; --i) {
         QObject *list = m_lists.at(i);
-        if (list && list == m_shown)
-            kept = true;
-        else if (!list || !m_running)
+        if (!list || (!m_running && list != m_shown))
             remove(i);
     }
-    if (m_shown && !kept) {
-        const int row = int(m_lists.size());
-        beginInsertRows({}, row, row);
-        m_lists << m_shown;
-        endInsertRows();
+    keep(m_shown);
+    if (m_running && m_ahead) {
+        for (int i = 0; i < m_ahead->count(); ++i)
+            keep(m_ahead->list(i));
     }
+}
+
+void KeptStripRows::keep(QObject *list)
+{
+    if (!list)
+        return;
+    for (const QPointer<QObject> &kept : std::as_const(m_lists)) {
+        if (kept == list)
+            return;
+    }
+    connect(list, &QObject::destroyed, this, &KeptStripRows::update, Qt::UniqueConnection);
+    const int row = int(m_lists.size());
+    beginInsertRows({}, row, row);
+    m_lists << list;
+    endInsertRows();
 }
 
 void KeptStripRows::remove(int row)

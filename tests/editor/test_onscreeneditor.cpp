@@ -143,6 +143,30 @@ private:
         }
         return nullptr;
     }
+    // The view made for a block of a strip, drawn or not; null when none is made.
+    QQuickItem *madeViewOf(const QObject *block)
+    {
+        QList<QQuickItem *> pending{game().window().contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            if (item->property("block").value<QObject *>() == block && item->property("expanded").toBool())
+                return item;
+            pending << item->childItems();
+        }
+        return nullptr;
+    }
+    // Whether a picture inside `view` holds that source, loaded.
+    static bool holdsPicture(QQuickItem *view, const QString &source)
+    {
+        QList<QQuickItem *> pending{view};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            if (item->inherits("QQuickImage") && item->property("source").toUrl().toString() == source)
+                return item->property("status").toInt() == 1 /* Image.Ready */;
+            pending << item->childItems();
+        }
+        return false;
+    }
     // Whether a strip block is drawn wholly inside its strip's visible part and not covered.
     bool wholeInStrip(const QObject *block, QString *why)
     {
@@ -484,7 +508,7 @@ void TestOnscreenEditor::level240IsWonWithItsParameterFromThePopups()
     QCOMPARE(program->at(3)->paramValues().value(1).toMap().value(u"value"_s).toString(), u"9"_s);
 
     // The strip follows both calls and comes back showing the rows it has already made: F1's
-    // blocks at its second call and the program's after it are the items drawn before.
+    // blocks at both calls and the program's after them are the items made before.
     const QPointer<QQuickItem> wayIn = viewOf(program->at(0));
     QVERIFY(wayIn);
     const auto runUntilRunning = [&](plunio::BlockItem *block) {
@@ -492,10 +516,16 @@ void TestOnscreenEditor::level240IsWonWithItsParameterFromThePopups()
             game().clock().advance(50);
         return blocks().selectedItem() == block;
     };
+    // F1's row is made as the run starts, hidden, with its pictures loaded, so that its first
+    // call shows it instead of making it.
     game().pressPlay();
+    QPointer<QQuickItem> stepInF1;
+    QTRY_VERIFY((stepInF1 = madeViewOf(f1->at(0))));
+    QVERIFY(!stepInF1->isVisible());
+    QVERIFY(!f1->at(0)->sourceImage().isEmpty());
+    QTRY_VERIFY(holdsPicture(stepInF1, f1->at(0)->sourceImage()));
     QVERIFY(runUntilRunning(f1->at(1)));
-    const QPointer<QQuickItem> stepInF1 = viewOf(f1->at(0));
-    QVERIFY(stepInF1);
+    QCOMPARE(viewOf(f1->at(0)), stepInF1.data());
     QVERIFY(runUntilRunning(f1->at(0)));
     QCOMPARE(viewOf(f1->at(0)), stepInF1.data());
     QVERIFY(runUntilRunning(program->at(4)));

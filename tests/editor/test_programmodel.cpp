@@ -2,6 +2,7 @@
 // merge of moves, removals and the next selection, a rebuild from a saved program and back.
 #include "editorfixture.h"
 
+#include "editor/blocklistset.h"
 #include "editor/keptstriprows.h"
 
 #include <QtTest/QtTest>
@@ -81,6 +82,7 @@ private slots:
     void callsFollowTheirFunctionsParameters();
     void nestingDepth();
     void stripKeepsTheRowsShownDuringARun();
+    void stripMakesTheFunctionsRowsAsARunStarts();
 };
 
 // Each row starts from "move-up, collect, repeat(slot)" with one block selected, then adds a
@@ -424,6 +426,51 @@ void TestProgramModel::stripKeepsTheRowsShownDuringARun()
     QCOMPARE(lists(), QList<QObject *>({&program}));
     rows.setShown(nullptr);
     QCOMPARE(rows.rowCount(), 0);
+}
+
+// The strip that follows calls keeps a row for every function from the run's start, so that no
+// call makes one; outside a run it keeps the shown list's alone.
+void TestProgramModel::stripMakesTheFunctionsRowsAsARunStarts()
+{
+    KeptStripRows rows;
+    plunio::BlockListSet functions;
+    QObject program;
+    plunio::BlockList *f1 = functions.append();
+    plunio::BlockList *f2 = functions.append();
+    auto lists = [&rows] {
+        QList<QObject *> out;
+        for (int i = 0; i < rows.rowCount(); ++i)
+            out << rows.data(rows.index(i), KeptStripRows::ListRole).value<QObject *>();
+        return out;
+    };
+    rows.setShown(&program);
+    rows.setAhead(&functions);
+    QCOMPARE(lists(), QList<QObject *>({&program}));
+
+    // Play: one row per function beside the program's, made once; showing one adds none.
+    rows.setRunning(true);
+    QCOMPARE(lists(), QList<QObject *>({&program, f1, f2}));
+    rows.setShown(f2);
+    rows.setShown(&program);
+    QCOMPARE(lists(), QList<QObject *>({&program, f1, f2}));
+    // A function that goes takes its row along; one that comes gets one.
+    functions.removeRow(0);
+    QCOMPARE(lists(), QList<QObject *>({&program, f2}));
+    plunio::BlockList *f3 = functions.append();
+    QCOMPARE(lists(), QList<QObject *>({&program, f2, f3}));
+
+    // The run's end leaves the shown list's row and no other.
+    rows.setShown(f3);
+    rows.setRunning(false);
+    QCOMPARE(lists(), QList<QObject *>({f3}));
+    // Without the set the strip keeps only what it has shown, and one set does for a second run.
+    rows.setAhead(nullptr);
+    rows.setRunning(true);
+    QCOMPARE(lists(), QList<QObject *>({f3}));
+    rows.setRunning(false);
+    rows.setAhead(&functions);
+    rows.setRunning(true);
+    QCOMPARE(lists(), QList<QObject *>({f3, f2}));
 }
 
 QTEST_GUILESS_MAIN(TestProgramModel)

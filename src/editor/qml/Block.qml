@@ -20,6 +20,9 @@ Item {
     property bool shown: true
     // Whether a palette block lights up under the pointer (off while a popup is open).
     property bool hoverHighlight: true
+    // Made ahead, hidden, for a later step of a run (a strip's kept row): it loads its pictures
+    // though hidden, and the blocks it holds are made between frames.
+    property bool preparing: false
 
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     readonly property real bw: zr_style.block.width
@@ -129,7 +132,8 @@ Item {
 
         Column {
             id: parts
-            visible: family === 0 || isContainer || family === 5
+            readonly property bool withIcon: family === 0 || isContainer || family === 5
+            visible: withIcon
             // A palette function block keeps its right half for the edit control.
             width: !expanded && family === 5 && block.name === "function" ? bw : parent.width
             height: parent.height
@@ -178,7 +182,7 @@ Item {
                     width: 24 * vf
                     height: width
                     visible: !!block && block.sourceImage !== "" && family !== 1
-                    source: visible ? block.sourceImage : ""
+                    source: visible || (view.preparing && !!block && parts.withIcon) ? block.sourceImage : ""
                     sourceSize.width: width
                     fillMode: Image.PreserveAspectFit
                 }
@@ -272,6 +276,7 @@ Item {
                 spacing: view.spacing
                 BlockRow {
                     list: isContainer ? block.model : null
+                    preparing: view.preparing
                     slotBlock: isContainer ? block.emptyBlock : null
                     slotVisible: view.slotShown
                 }
@@ -287,6 +292,7 @@ Item {
                 BlockRow {
                     visible: family === 4
                     list: family === 4 ? block.modelSecond : null
+                    preparing: view.preparing
                     slotBlock: family === 4 ? block.emptyBlockElse : null
                     slotVisible: view.slotElseShown
                 }

@@ -8,6 +8,9 @@ Row {
     property var list: null
     property var slotBlock: null
     property bool slotVisible: false
+    // Made ahead, hidden, for a later step of a run: the blocks are made a few at a time between
+    // frames and load their pictures though hidden; turned off, what is left is made at once.
+    property bool preparing: false
 
     spacing: zr_style.spacing / 2
 
@@ -16,14 +19,22 @@ Row {
         active: row.slotVisible && !!row.slotBlock
         visible: active
         source: Qt.resolvedUrl("Block.qml")
-        onLoaded: item.block = row.slotBlock
+        asynchronous: row.preparing
+        onLoaded: {
+            item.preparing = Qt.binding(() => row.preparing)
+            item.block = row.slotBlock
+        }
     }
     Repeater {
         model: row.list
         delegate: Loader {
             required property var block
             source: Qt.resolvedUrl("Block.qml")
-            onLoaded: item.block = block
+            asynchronous: row.preparing
+            onLoaded: {
+                item.preparing = Qt.binding(() => row.preparing)
+                item.block = block
+            }
         }
     }
 }

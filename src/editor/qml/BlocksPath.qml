@@ -21,6 +21,9 @@ Item {
     property bool autoBlocksFlick: true
     property bool autoBlocksFlickInExecute: true
     property int clientId: -1
+    // The lists a run may go on to show in this strip (the functions' lists, a BlockListSet, for
+    // the strip that follows calls): while it is set during a run, their rows are made, hidden.
+    property var runLists: null
     // Two-player host: the player's hero, whether the player's program has arrived, and whether
     // the real blocks show (until Play they stand behind blank ones).
     property string hero: "?"
@@ -151,11 +154,13 @@ Item {
     }
 
     // The lists this strip keeps a row for (the shown one, and during a run each one shown since
-    // it began), so that a run coming back from a call shows the row already made.
+    // it began and each one of `runLists`), so that a run calling a function or coming back
+    // from a call shows the row already made.
     KeptStripRows {
         id: keptLists
         shown: strip.model
         running: zr_blocksController.gameRunning
+        ahead: strip.runLists
         onShownChanged: if (!shown) strip.shownRow = null
     }
     // The row of the shown list (null while the strip shows none).
@@ -286,7 +291,8 @@ Item {
         Behavior on contentX { id: scrollSlide; NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
         QQC.ScrollBar.horizontal: stripBar
 
-        // One row per kept list; only the shown list's row is drawn.
+        // One row per kept list; only the shown list's row is drawn. During a run a hidden row
+        // is made between frames with its pictures, so that it is ready when it is shown.
         Repeater {
             model: keptLists
             delegate: BlockRow {
@@ -295,6 +301,7 @@ Item {
                 y: (view.height - zr_style.block.heightExpanded) / 2
                 list: model.list
                 visible: shown
+                preparing: keptLists.running && !shown
                 onShownChanged: if (shown) strip.shownRow = this
                 Component.onCompleted: if (shown) strip.shownRow = this
                 onPositioningComplete: if (shown) strip.showPendingBlock()

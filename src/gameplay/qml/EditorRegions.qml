@@ -86,6 +86,9 @@ Item {
         Tutorial.globalPos: globalPos
         tutorialFrame: regions.tutorialFrame
         model: blockStrips.blocksModel
+        // The functions' rows are made as the program starts; not again for the hero's last
+        // animation after it, which holds the run on without running the program.
+        runLists: game.runner.running ? zr_gameController.repFunctionsBlocks : null
         clientId: 0
         hero: blockStrips.player1.hero
         codeSended: blockStrips.player1.codeSended
