@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -322,9 +323,9 @@ void TestTwoPlayerRoad::threeDevicesPlayALevel()
     Relay relayI(hostPort);
     Relay relayII(hostPort);
     Launcher host(u"host"_s, u"QuorvelViewerServer"_s, hostPort, levelFolder, drivers.fullServerName());
-    Launcher deviceA(u"device A"_s, u"QuorvelViewerClient"_s, relayI.port(), levelFolder, drivers.fullServerName());
-    Launcher deviceB(u"device B"_s, u"QuorvelViewerClient"_s, relayII.port(), levelFolder, drivers.fullServerName());
-    Launcher *all[] = {&host, &deviceA, &deviceB};
+    std::optional<Launcher> playerA;
+    std::optional<Launcher> playerB;
+    Launcher *all[] = {&host, nullptr, nullptr};
     // Each driver says which launcher it is, once its process has started.
     QObject::connect(&drivers, &QLocalServer::newConnection, &drivers, [&] {
         while (QLocalSocket *socket = drivers.nextPendingConnection()) {
@@ -334,13 +335,24 @@ void TestTwoPlayerRoad::threeDevicesPlayALevel()
                 socket->setProperty("named", true);
                 const QString name = QJsonDocument::fromJson(socket->readLine()).object().value(u"hello"_s).toString();
                 for (Launcher *launcher : all) {
-                    if (launcher->name() == name)
+                    if (launcher && launcher->name() == name)
                         launcher->attach(socket);
                 }
             });
         }
     });
-    QTRY_VERIFY_WITH_TIMEOUT(host.attached() && deviceA.attached() && deviceB.attached(), 120000);
+    // The players start once the host is up, and so listens: a player's game connects once, as it
+    // starts, and a player started before its host waits in the menu for a press of its own.
+    QTRY_VERIFY_WITH_TIMEOUT(host.attached(), 120000);
+    QVERIFY2(host.waitFor([](const QJsonObject &s) { return s.value(u"menuReady"_s).toBool(); }, 60000),
+             qPrintable(host.error));
+    playerA.emplace(u"device A"_s, u"QuorvelViewerClient"_s, relayI.port(), levelFolder, drivers.fullServerName());
+    playerB.emplace(u"device B"_s, u"QuorvelViewerClient"_s, relayII.port(), levelFolder, drivers.fullServerName());
+    Launcher &deviceA = *playerA;
+    Launcher &deviceB = *playerB;
+    all[1] = &deviceA;
+    all[2] = &deviceB;
+    QTRY_VERIFY_WITH_TIMEOUT(deviceA.attached() && deviceB.attached(), 120000);
     for (Launcher *launcher : all)
         QVERIFY2(launcher->waitFor([](const QJsonObject &s) { return s.value(u"menuReady"_s).toBool(); }, 60000),
                  qPrintable(launcher->error));
