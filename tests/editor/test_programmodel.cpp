@@ -392,16 +392,20 @@ void TestProgramModel::nestingDepth()
 }
 
 // A strip keeps one row per list shown during a run, and only the shown list's outside a run.
+// The lists a strip keeps a row for, in the rows' order.
+static QList<QObject *> keptLists(const KeptStripRows &rows)
+{
+    QList<QObject *> out;
+    for (int i = 0; i < rows.rowCount(); ++i)
+        out << rows.data(rows.index(i), KeptStripRows::ListRole).value<QObject *>();
+    return out;
+}
+
 void TestProgramModel::stripKeepsTheRowsShownDuringARun()
 {
     KeptStripRows rows;
     QObject program, function;
-    auto lists = [&rows] {
-        QList<QObject *> out;
-        for (int i = 0; i < rows.rowCount(); ++i)
-            out << rows.data(rows.index(i), KeptStripRows::ListRole).value<QObject *>();
-        return out;
-    };
+    const auto lists = [&rows] { return keptLists(rows); };
     rows.setShown(&program);
     QCOMPARE(lists(), QList<QObject *>({&program}));
     // Outside a run the row of the list left behind goes.
@@ -437,12 +441,7 @@ void TestProgramModel::stripMakesTheFunctionsRowsAsARunStarts()
     QObject program;
     plunio::BlockList *f1 = functions.append();
     plunio::BlockList *f2 = functions.append();
-    auto lists = [&rows] {
-        QList<QObject *> out;
-        for (int i = 0; i < rows.rowCount(); ++i)
-            out << rows.data(rows.index(i), KeptStripRows::ListRole).value<QObject *>();
-        return out;
-    };
+    const auto lists = [&rows] { return keptLists(rows); };
     rows.setShown(&program);
     rows.setAhead(&functions);
     QCOMPARE(lists(), QList<QObject *>({&program}));
