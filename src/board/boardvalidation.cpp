@@ -1,6 +1,8 @@
 #include "board/boardvalidation.h"
 
+#include "board/directions.h"
 #include "board/fieldrecord.h"
+#include "board/levelbounds.h"
 #include "board/fieldtypes.h"
 
 #include <QtCore/QJsonArray>
@@ -38,6 +40,17 @@ QString BoardValidation::validateRecord(const QJsonValue &value, qsizetype cells
         if (i != -1 && !inBoard(i))
             return u"%1: %2 %3 is outside the board"_s.arg(where, key).arg(i);
     }
+
+    // Values a cell is drawn or dealt by: a turn of its overlay, a random field's way of dealing.
+    const QJsonValue orientation = object.value(K::orientation);
+    if (!orientation.isUndefined() && !orientation.isNull()
+        && !(FieldRecord::isWholeNumber(orientation) && orientation.toDouble() >= Directions::OrientationRight
+             && orientation.toDouble() <= Directions::OrientationUp))
+        return u"%1: orientation must be 0, 1, 2 or 3"_s.arg(where);
+    const QJsonValue mode = object.value(K::data_mode);
+    if (!mode.isUndefined() && !mode.isNull()
+        && !(mode.isString() && (mode.toString().isEmpty() || mode.toString() == u"RANDOM"_s || mode.toString() == u"SHUFFLE"_s)))
+        return u"%1: data_mode must be \"RANDOM\" or \"SHUFFLE\""_s.arg(where);
 
     const FieldRecord record = FieldRecord::fromJson(object);
     const auto checkText = [&](const QString &key) -> QString {
@@ -106,8 +119,9 @@ QString BoardValidation::validateBoard(const QJsonValue &board)
         return u"the board's columns and rows must be whole numbers"_s;
     const qint64 c = qint64(columns.toDouble());
     const qint64 r = qint64(rows.toDouble());
-    if (c <= 0 || r <= 0 || c > 1000 || r > 1000)
-        return u"the board size %1 x %2 is not allowed"_s.arg(c).arg(r);
+    if (!LevelBounds::boardFits(c, r))
+        return u"the board size %1 x %2 is not allowed (at most %3 x %4)"_s.arg(c).arg(r)
+            .arg(LevelBounds::MaxColumns).arg(LevelBounds::MaxRows);
     const QJsonValue fields = object.value(u"fields"_s);
     if (!fields.isArray())
         return u"the board has no list of fields"_s;

@@ -75,10 +75,14 @@ public:
 
     bool operator==(const FieldRecord &other) const { return m_values == other.m_values; }
 
-    // True for a JSON number without a fractional part (the level format's indexes and sizes).
+    // True for a JSON number without a fractional part (the level format's indexes and sizes),
+    // small enough to be counted exactly (a larger one would not even convert to an integer).
     static bool isWholeNumber(const QJsonValue &value)
     {
-        return value.isDouble() && value.toDouble() == double(qint64(value.toDouble()));
+        if (!value.isDouble())
+            return false;
+        const double d = value.toDouble();
+        return d > -9.0e15 && d < 9.0e15 && d == double(qint64(d));
     }
 
 private:

@@ -53,6 +53,8 @@ InstructionModel::InstructionModel(const TextLookup *texts, PictureLookup pictur
       m_emptyBlock(std::move(emptyBlock)),
       m_pages(new RecordListModel({u"mTitle"_s, u"mInstruction"_s, u"mImgPath"_s, u"imageName"_s}, this))
 {
+    // As a level file holds it, so that a level starting from here saves and loads again.
+    m_instruction.insert(u"objectName"_s, QString());
     for (const QString &flag : flagNames())
         m_instruction.insert(flag, false);
 }

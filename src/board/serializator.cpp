@@ -1,10 +1,11 @@
 #include "board/serializator.h"
 
+#include "board/levelbounds.h"
+#include "board/levelfilereader.h"
 #include "board/levelserializable.h"
+#include "board/fieldrecord.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 #include <QtCore/QLoggingCategory>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +27,8 @@ QStringList Serializator::standardOrder()
 
 void Serializator::registerOwner(const QString &name, LevelSerializable *owner)
 {
+    if (owner)
+        m_startRecord.insert(name, owner->serializeLevelValue());
     for (Entry &e : m_registry) {
         if (e.name == name) {
             e.owner = owner;
@@ -72,11 +75,16 @@ QString Serializator::readPathOf(const QString &fileUrl)
     return withoutScheme(fileUrl, u"file:"_s);
 }
 
-bool Serializator::fail(const QString &error)
+bool Serializator::fail(const LevelError &error, const QString &file)
 {
-    qCWarning(lcLevel).noquote() << "level not loaded:" << error;
-    if (m_errorString != error) {
-        m_errorString = error;
+    m_error = error;
+    // A file that is no level at all says so in the words the game has always used.
+    const bool wholeFile = error.key.isEmpty();
+    const QString text = wholeFile ? u"%1: %2%3"_s.arg(WrongFile, file.isEmpty() ? QString() : file + u": "_s, error.text())
+                                   : error.text();
+    qCWarning(lcLevel).noquote() << "level not loaded:" << text;
+    if (m_errorString != text) {
+        m_errorString = text;
         emit errorStringChanged();
     }
     return false;
@@ -84,17 +92,11 @@ bool Serializator::fail(const QString &error)
 
 bool Serializator::loadBoard(const QString &fileUrl)
 {
-    const QString path = readPathOf(fileUrl);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(u"%1: cannot read %2"_s.arg(WrongFile, fileUrl));
-    const QByteArray bytes = file.readAll();
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        return fail(u"%1: %2 is not JSON (%3 at byte %4)"_s.arg(WrongFile, fileUrl, error.errorString())
-                        .arg(error.offset));
-    if (!deserialize(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array())))
+    QJsonObject level;
+    const LevelError error = LevelFileReader::read(readPathOf(fileUrl), &level);
+    if (!error.isNone())
+        return fail(error, fileUrl);
+    if (!deserialize(QJsonValue(level)))
         return false;
 
     const QString stored = withoutScheme(fileUrl, u"file:///"_s);
@@ -105,24 +107,83 @@ bool Serializator::loadBoard(const QString &fileUrl)
     return true;
 }
 
+namespace {
+
+// The JSON type each key of a level file has ("" for a key of no fixed type), in the words of
+// an error.
+QString expectedType(const QString &key, const QJsonValue &value)
+{
+    static const QStringList lists{u"programsQueue"_s, u"functionsQueue"_s, u"availableTools"_s, u"ghosts"_s,
+                                   u"settings"_s, u"variables"_s};
+    static const QStringList objects{u"board"_s, u"engineCode"_s, u"validCode"_s};
+    if (lists.contains(key))
+        return value.isArray() ? QString() : u"a list"_s;
+    if (objects.contains(key))
+        return value.isObject() ? QString() : u"an object"_s;
+    // The help pages: their flags, or the older list of pages.
+    if (key == u"instruction"_s)
+        return value.isObject() || value.isArray() ? QString() : u"an object or a list"_s;
+    return {};
+}
+
+} // namespace
+
+LevelError Serializator::check(const QJsonObject &object) const
+{
+    // Null stands for a key's absence, as every owner has always taken it.
+    const auto absent = [](const QJsonValue &v) { return v.isUndefined() || v.isNull(); };
+    // A level key of the wrong type is a fault of the file, whether or not this game reads it.
+    for (const QString &key : standardOrder()) {
+        const QJsonValue v = object.value(key);
+        const QString type = absent(v) ? QString() : expectedType(key, v);
+        if (!type.isEmpty())
+            return LevelError::wrongType(key, type);
+    }
+    for (const Entry &e : m_registry) {
+        const QJsonValue v = object.value(e.name);
+        if (absent(v) || !e.owner)
+            continue;
+        if (e.name == u"board"_s) {
+            // The size first: a board beyond the editor's is refused before its fields are read.
+            const QJsonValue columns = v.toObject().value(u"columns"_s);
+            const QJsonValue rows = v.toObject().value(u"rows"_s);
+            if (FieldRecord::isWholeNumber(columns) && FieldRecord::isWholeNumber(rows)
+                && (columns.toDouble() > LevelBounds::MaxColumns || rows.toDouble() > LevelBounds::MaxRows))
+                return LevelError::boardTooLarge(qint64(columns.toDouble()), qint64(rows.toDouble()));
+        }
+        const QString error = e.owner->validateLevelValue(v);
+        if (!error.isEmpty())
+            return LevelError::badValue(e.name, error);
+    }
+    return {};
+}
+
+QJsonObject Serializator::withStartValues(const QJsonObject &level) const
+{
+    QJsonObject whole = level;
+    for (auto it = m_startRecord.constBegin(); it != m_startRecord.constEnd(); ++it) {
+        const QJsonValue v = whole.value(it.key());
+        if (v.isUndefined() || v.isNull())
+            whole.insert(it.key(), it.value());
+    }
+    return whole;
+}
+
 bool Serializator::deserialize(const QJsonValue &level)
 {
     if (!level.isObject())
-        return fail(u"%1: the level is not an object"_s.arg(WrongFile));
+        return fail(LevelError::notALevel(level.isArray() ? u"the level is a list, not an object"_s
+                                                          : u"the level is not an object"_s));
     const QJsonObject object = level.toObject();
-    for (const Entry &e : m_registry) {
-        const QJsonValue v = object.value(e.name);
-        if (v.isUndefined() || !e.owner)
-            continue;
-        const QString error = e.owner->validateLevelValue(v);
-        if (!error.isEmpty())
-            return fail(u"%1: %2"_s.arg(e.name, error));
-    }
+    const LevelError error = check(object);
+    if (!error.isNone())
+        return fail(error);
     for (const Entry &e : m_registry) {
         const QJsonValue v = object.value(e.name);
         if (!v.isUndefined() && e.owner)
             e.owner->deserializeLevelValue(v);
     }
+    m_error = {};
     if (!m_errorString.isEmpty()) {
         m_errorString.clear();
         emit errorStringChanged();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/levelerror.h"
+
 #include <QtCore/QJsonObject>
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
@@ -10,9 +12,10 @@ class LevelSerializable;
 
 // Reads a level file and hands each top-level key to the model that owns it. Loading is all
 // or nothing: the whole file is read and every owner's value checked before any owner changes,
-// so a missing, empty, non-JSON or malformed file leaves the current level as it was and
-// reports why in errorString(). Owners are visited in the fixed order of standardOrder(),
-// whatever order they were registered in.
+// so a missing, empty, non-JSON, too large or malformed file leaves the current level as it was
+// and reports why in error() (errorString() in English). Owners are visited in the fixed order
+// of standardOrder(), whatever order they were registered in. Each owner's state when it was
+// registered is the level's start record, which a whole new level starts from.
 class Serializator : public QObject
 {
     Q_OBJECT
@@ -36,6 +39,16 @@ public:
 
     QString fileUrl() const { return m_fileUrl; }
     QString errorString() const { return m_errorString; }
+    // Why the last load failed; none after a successful one.
+    const LevelError &error() const { return m_error; }
+
+    // Every registered key with its owner's value at registration (the start of the game).
+    const QJsonObject &startRecord() const { return m_startRecord; }
+    // `level` with every registered key it lacks (or holds as null) at its start value: a level
+    // read as a whole, which carries nothing of the level loaded before it.
+    QJsonObject withStartValues(const QJsonObject &level) const;
+    // Why `level` cannot be loaded, as deserialize() would find it, without loading it.
+    LevelError check(const QJsonObject &level) const;
 
     // Reads the level at `fileUrl` ("qrc:/...", "file::/..." resource paths, "file:///..." or
     // a plain path) and loads it. Returns false, sets errorString and changes nothing on
@@ -64,7 +77,7 @@ signals:
     void levelLoaded();
 
 private:
-    bool fail(const QString &error);
+    bool fail(const LevelError &error, const QString &file = {});
 
     struct Entry {
         QString name;
@@ -73,6 +86,8 @@ private:
     QList<Entry> m_registry;
     QString m_fileUrl;
     QString m_errorString;
+    LevelError m_error;
+    QJsonObject m_startRecord;
 };
 
 } // namespace plunio

@@ -22,6 +22,9 @@ inline const QString clockCount = QStringLiteral("clockCount");
 inline const QString modeNumber = QStringLiteral("modeNumber");
 inline const QString isCoop = QStringLiteral("isCoop");
 
+// The two-player missions a "mode" entry names, 1 to this; 0 is a single-player level.
+inline constexpr int missions = 6;
+
 // The states of an on/off entry and of the end condition's heroes.
 inline const QString on = QStringLiteral("on");
 inline const QString off = QStringLiteral("off");

@@ -1,5 +1,6 @@
 #include "board/settingsmodel.h"
 
+#include "board/fieldrecord.h"
 #include "board/settingskeys.h"
 
 #include <QtCore/QJsonArray>
@@ -211,6 +212,14 @@ QString SettingsModel::validateLevelValue(const QJsonValue &value) const
             if (o.contains(key) && !o.value(key).isDouble())
                 return u"settings entry %1: %2 is not a number"_s.arg(k).arg(key);
         }
+        // A step limit counts steps; a mode names one of the two-player missions, or none.
+        const QJsonValue count = o.value(Keys::clockCount);
+        if (o.contains(Keys::clockCount) && !(FieldRecord::isWholeNumber(count) && count.toDouble() >= 0))
+            return u"settings entry %1: clockCount %2 is not a whole number of steps"_s.arg(k).arg(count.toDouble());
+        const QJsonValue mode = o.value(Keys::modeNumber);
+        if (o.contains(Keys::modeNumber)
+            && !(FieldRecord::isWholeNumber(mode) && mode.toDouble() >= 0 && mode.toDouble() <= Keys::missions))
+            return u"settings entry %1: modeNumber %2 names no mode (0 to %3)"_s.arg(k).arg(mode.toDouble()).arg(Keys::missions);
         if (o.contains(Keys::isCoop) && !o.value(Keys::isCoop).isBool())
             return u"settings entry %1: isCoop is not a boolean"_s.arg(k);
     }

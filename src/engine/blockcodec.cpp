@@ -1,5 +1,7 @@
 #include "engine/blockcodec.h"
 
+#include "engine/jsrules.h"
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -156,6 +158,13 @@ std::optional<EngineBlock> BlockCodec::read(const QJsonValue &record, QString *e
         if (ok && !(rep.isUndefined() || rep.isNull() || rep.isDouble()
                     || (rep.isString() && rep.toString().size() <= kMaxTextLength)))
             ok = r.fail(u"\"repeats\" is neither a number nor a text"_s);
+        // A counted loop runs a whole number of times, none at least; a text names the variable
+        // that counts (or is a number written as text).
+        const double times = rep.isDouble() ? rep.toDouble()
+                             : rep.isString() && JsRules::readsAsNumber(rep.toString()) ? JsRules::toNumber(rep.toString())
+                                                                                       : 0.0;
+        if (ok && !(times >= 0 && times <= kMaxRepeats && times == std::trunc(times)))
+            ok = r.fail(u"\"repeats\" %1 is not a whole number from 0 to %2"_s.arg(times).arg(kMaxRepeats));
         b.repeats = rep;
         break;
     }

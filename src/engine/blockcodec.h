@@ -18,6 +18,8 @@ public:
     static constexpr int kMaxId = 10'000'000;
     static constexpr int kMaxTextLength = 10'000;
     static constexpr int kMaxListLength = 20'000;
+    // The most times a counted loop may repeat.
+    static constexpr int kMaxRepeats = 1'000'000;
 
     // Whether the value is a whole number from 0 to kMaxId: an id of a block or an event loop.
     static bool isId(const QJsonValue &value);

@@ -1,5 +1,7 @@
 // The level loader: owners in their fixed order, all-or-nothing loading, and the errors a bad
 // level file gets.
+#include "../support/badlevelfiles.h"
+
 #include "board/boardmodel.h"
 #include "board/functionsmodel.h"
 #include "board/instructionmodel.h"
@@ -93,12 +95,15 @@ class TestLevelLoader : public QObject
 private slots:
     void ownersAreLoadedInTheirOrder();
     void aMissingKeyLeavesItsOwnerAlone();
+    void aWholeLevelTakesTheStartValuesOfWhatItLacks();
     void savedLevelHoldsEveryKey();
     void urlsNameTheirFiles_data();
     void urlsNameTheirFiles();
     void badFilesChangeNothing_data();
     void badFilesChangeNothing();
     void missingFileChangesNothing();
+    void theGamesLoaderRefusesWhatTheEditorWould_data();
+    void theGamesLoaderRefusesWhatTheEditorWould();
 };
 
 void TestLevelLoader::ownersAreLoadedInTheirOrder()
@@ -127,6 +132,22 @@ void TestLevelLoader::aMissingKeyLeavesItsOwnerAlone()
     QVERIFY(level.settings.getSettings(u"battery"_s));
     QVERIFY(!level.log.contains(u"engineCode"_s));
     QCOMPARE(level.board.count(), 6);
+}
+
+void TestLevelLoader::aWholeLevelTakesTheStartValuesOfWhatItLacks()
+{
+    Level level;
+    const QJsonObject start = level.state();
+    QCOMPARE(level.serializator.startRecord(), start);
+    QVERIFY(level.serializator.loadBoard(Fixtures + u"level-switches.json"_s));
+    // A board alone makes a level: every other key at its start value, which loads.
+    const QJsonObject board{{u"board"_s, readFixture(u"level-small.json"_s).value(u"board"_s)}};
+    const QJsonObject whole = level.serializator.withStartValues(board);
+    QVERIFY2(level.serializator.check(whole).isNone(), qPrintable(level.serializator.check(whole).text()));
+    QVERIFY(level.serializator.deserialize(QJsonValue(whole)));
+    QJsonObject expected = start;
+    expected.insert(u"board"_s, board.value(u"board"_s));
+    QCOMPARE(level.state(), expected);
 }
 
 void TestLevelLoader::savedLevelHoldsEveryKey()
@@ -193,7 +214,7 @@ void TestLevelLoader::badFilesChangeNothing_data()
     QTest::newRow("settings that are not a list") << u"settings-not-list.json"_s << u"settings: settings is not a list"_s;
     QTest::newRow("a step limit written as text") << u"settings-count-text.json"_s << u"clockCount is not a number"_s;
     QTest::newRow("a toolbox flag written as text") << u"tools-wrong-type.json"_s << u"wrong type"_s;
-    QTest::newRow("help pages given as a number") << u"instruction-number.json"_s << u"neither an object nor a list"_s;
+    QTest::newRow("help pages given as a number") << u"instruction-number.json"_s << u"instruction is not an object or a list"_s;
     QTest::newRow("a program list that is a word") << u"programs-not-list.json"_s << u"programsQueue is not a list"_s;
 }
 
@@ -225,6 +246,43 @@ void TestLevelLoader::missingFileChangesNothing()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"level not loaded"_s));
     QVERIFY(!level.serializator.loadBoard(u"qrc:/plunioapp/data/no-such-level.json"_s));
     QVERIFY(level.serializator.errorString().startsWith(Serializator::WrongFile));
+    QCOMPARE(level.state(), before);
+}
+
+void TestLevelLoader::theGamesLoaderRefusesWhatTheEditorWould_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("key");
+    const QJsonObject sound = readFixture(u"level-switches.json"_s);
+    for (const test::BadLevelFile &bad : test::badLevelFiles(sound)) {
+        // The programs' owners here only record what they are given.
+        if (bad.kind != LevelError::Kind::BadValue || bad.key != u"validCode"_s)
+            QTest::newRow(bad.row.constData()) << bad.bytes << int(bad.kind) << bad.key;
+    }
+}
+
+void TestLevelLoader::theGamesLoaderRefusesWhatTheEditorWould()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, kind);
+    QFETCH(QString, key);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"bad.json"_s);
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    Level level;
+    QVERIFY(level.serializator.loadBoard(Fixtures + u"level-ground.json"_s));
+    const QJsonObject before = level.state();
+    level.log.clear();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"level not loaded"_s));
+    QVERIFY(!level.serializator.loadBoard(file));
+    QCOMPARE(int(level.serializator.error().kind), kind);
+    QCOMPARE(level.serializator.error().key, key);
+    QVERIFY(level.log.isEmpty());
     QCOMPARE(level.state(), before);
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "board/levelerror.h"
+
+#include <QtCore/QJsonObject>
+#include <QtCore/QString>
+
+namespace plunio {
+
+// Reads a level file as every reader of levels does: a file larger than a level may be is
+// refused by its size before a byte is read, and an empty file, text that is not JSON and JSON
+// that is not an object with a board each get their own error. The level's keys are not
+// checked here.
+class LevelFileReader
+{
+public:
+    // Reads the file at `path` (a local path or a ":/" resource) into `level`; on failure
+    // `level` is left empty and the error says why.
+    static LevelError read(const QString &path, QJsonObject *level);
+    // The same for bytes already read (the check of size included).
+    static LevelError parse(const QByteArray &bytes, QJsonObject *level);
+};
+
+} // namespace plunio
