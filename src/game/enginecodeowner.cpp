@@ -1,5 +1,6 @@
 #include "game/enginecodeowner.h"
 
+#include "engine/programstore.h"
 #include "engine/queueengine.h"
 
 using namespace Qt::StringLiterals;
@@ -8,9 +9,15 @@ namespace plunio {
 
 QString EngineCodeOwner::validateLevelValue(const QJsonValue &value) const
 {
-    if (value.isUndefined() || value.isNull() || value.isObject())
+    if (value.isUndefined() || value.isNull())
         return {};
-    return u"engineCode must be a program document"_s;
+    if (!value.isObject())
+        return u"engineCode must be a program document"_s;
+    // Refused here, before any owner changes, rather than by the engine after the board did.
+    QString why;
+    if (!ProgramStore::fromJson(value.toObject(), &why))
+        return u"the starting program is refused: "_s + why;
+    return {};
 }
 
 void EngineCodeOwner::deserializeLevelValue(const QJsonValue &value)

@@ -23,6 +23,7 @@
 #include "editor/playercontroller.h"
 #include "editor/twoplayerlink.h"
 #include "engine/engineblock.h"
+#include "engine/programstore.h"
 #include "engine/queueengine.h"
 #include "engine/recordtypes.h"
 #include "engine/scheduler.h"
@@ -53,6 +54,18 @@ class Game::ValidCodeOwner : public LevelSerializable
 {
 public:
     explicit ValidCodeOwner(Game &game) : m_game(game) {}
+    QString validateLevelValue(const QJsonValue &value) const override
+    {
+        // An empty object is a level without a reference solution.
+        if (value.isUndefined() || value.isNull() || (value.isObject() && value.toObject().isEmpty()))
+            return {};
+        if (!value.isObject())
+            return u"validCode must be a program document"_s;
+        QString why;
+        if (!ProgramStore::fromJson(value.toObject(), &why))
+            return u"the reference solution is refused: "_s + why;
+        return {};
+    }
     void deserializeLevelValue(const QJsonValue &value) override
     {
         if (value.isObject())

@@ -129,6 +129,13 @@ public:
     // Loads a level file as row `levelIndex`.
     bool loadLevel(const QString &url, int levelIndex, bool restartLvl = false, bool levelHelp = false,
                    bool backToEditor = false);
+    // Loads a level document (the level keys, each present) as row `levelIndex`, as a level file
+    // would load (a retry keeps the program); false when it cannot be loaded (the models keep
+    // the level they held).
+    bool loadDocument(const QJsonObject &document, int levelIndex, bool restartLvl = false);
+    // Level editor: a document of the designer's (a file opened, a new level) replaces the edited
+    // level, on its row.
+    bool openEditedDocument(const QJsonObject &document);
     Q_INVOKABLE void levelSelected(int levelIndex, bool restartLvl, bool levelHelp = false, bool loadScreen = true);
     // Play: refused (false) while the program holds an empty block or no event has blocks.
     Q_INVOKABLE bool play();

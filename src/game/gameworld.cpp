@@ -82,8 +82,13 @@ GameWorld::GameWorld(Scheduler &scheduler_, const GameDialogsParts &dialogParts,
         extraParts(parts);
     game = std::make_unique<Game>(parts);
 
-    // A retry reloads the open level file.
-    navigation->onReload = [this] { game->initLevelAndBoard(navigation->levelIndex(), true); };
+    // A retry reloads the open level file (or document).
+    navigation->onReload = [this] {
+        if (m_document.isEmpty())
+            game->initLevelAndBoard(navigation->levelIndex(), true);
+        else
+            game->loadDocument(m_document, navigation->levelIndex(), true);
+    };
 }
 
 GameWorld::~GameWorld()
@@ -92,9 +97,17 @@ GameWorld::~GameWorld()
     game.reset();
 }
 
+bool GameWorld::loadDocument(const QJsonObject &document)
+{
+    m_url.clear();
+    m_document = document;
+    return game->loadDocument(document, 0);
+}
+
 bool GameWorld::loadLevel(const QString &url, int levelIndex, bool retry)
 {
     m_url = url;
+    m_document = {};
     return game->initLevelAndBoard(levelIndex, retry);
 }
 

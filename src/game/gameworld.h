@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QJsonObject>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
@@ -31,7 +32,8 @@ class ToolsModel;
 
 // The game's core without any screen: every model a level loads into, the heroes, the engine,
 // the game controller with its step timer and the dialog set, on one scheduler. The level
-// checker and the tests play levels with it; levels are loaded by file.
+// checker, the level editor's proof and the tests play levels with it; levels are loaded by
+// file or as a document.
 class GameWorld : public QObject
 {
     Q_OBJECT
@@ -48,6 +50,8 @@ public:
 
     // Loads a level file as row `levelIndex`; false (with loadError) when it cannot be read.
     bool loadLevel(const QString &url, int levelIndex = 0, bool retry = false);
+    // Loads a level document (every level key present) as row 0; a retry loads it again.
+    bool loadDocument(const QJsonObject &document);
     QString loadError() const;
 
     Scheduler &scheduler;
@@ -72,6 +76,7 @@ public:
 
 private:
     QString m_url;
+    QJsonObject m_document;
 };
 
 } // namespace plunio

@@ -200,6 +200,19 @@ bool Game::loadLevel(const QString &url, int levelIndex, bool restartLvl, bool l
     return loadInto(url, nullptr, levelIndex, restartLvl, levelHelp, backToEditor);
 }
 
+bool Game::loadDocument(const QJsonObject &document, int levelIndex, bool restartLvl)
+{
+    return loadInto(QString(), &document, levelIndex, restartLvl, false, false);
+}
+
+bool Game::openEditedDocument(const QJsonObject &document)
+{
+    // The document played from the editor before is not the one edited now.
+    m_editorPlay.forget();
+    const QScopedValueRollback<bool> forEditor(m_loadingForEditor, true);
+    return loadInto(QString(), &document, levelIndex(), false, false, false);
+}
+
 bool Game::loadInto(const QString &url, const QJsonObject *document, int levelIndex, bool restartLvl, bool levelHelp,
                     bool backToEditor)
 {
