@@ -1,16 +1,10 @@
 #include "levelcheck.h"
 
-#include "board/boardmodel.h"
-#include "board/randomsource.h"
-#include "dialogs/gamedialogs.h"
-#include "dialogs/rundialog.h"
+#include "board/levelfilereader.h"
 #include "engine/scheduler.h"
-#include "editor/editorcontroller.h"
 #include "game/game.h"
-#include "game/gameparts.h"
-#include "game/gameworld.h"
+#include "game/headlessplay.h"
 #include "engine/outcome.h"
-#include "game/steprunner.h"
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
 
@@ -42,21 +36,7 @@ const std::array<QString, 2> kPlayerHeroes{u"main"_s, u"b1"_s};
 
 // What the level file says of its two-player mission: its mode (0 for a single-player level)
 // and whether the pair plays together.
-struct Mission
-{
-    int mode = 0;
-    bool coop = false;
-};
-
-Mission missionOf(const QJsonObject &level)
-{
-    for (const QJsonValue &entry : level.value(u"settings"_s).toArray()) {
-        const QJsonObject o = entry.toObject();
-        if (o.value(u"name"_s).toString() == u"mode"_s)
-            return {o.value(u"modeNumber"_s).toInt(), o.value(u"isCoop"_s).toBool()};
-    }
-    return {};
-}
+using Mission = HeadlessPlay::Mission;
 
 QString compactText(const QJsonObject &object)
 {
@@ -74,21 +54,33 @@ QJsonObject playerProgram(const QJsonObject &merged, int loop, std::set<int> &ta
     const int main = events.value(u"events"_s).toArray().at(0).toInt(-1);
     std::set<int> reached;
     QList<int> open{main};
-    while (!open.isEmpty()) {
-        const int id = open.takeLast();
-        if (!byId.count(id) || !reached.insert(id).second)
-            continue;
-        const QJsonObject block = byId[id];
-        for (const QJsonValue &q : block.value(u"queue"_s).toArray())
-            open << q.toInt();
-        if (block.contains(u"ifId"_s))
-            open << block.value(u"ifId"_s).toInt(-1);
-        if (block.value(u"elseId"_s).toInt(-1) > -1)
-            open << block.value(u"elseId"_s).toInt();
-    }
-    if (!reached.count(main)) {
+    if (!byId.count(main)) {
         *error = u"event loop %1 has no main function"_s.arg(loop);
         return {};
+    }
+    while (!open.isEmpty()) {
+        const int id = open.takeLast();
+        if (!reached.insert(id).second)
+            continue;
+        const QJsonObject block = byId[id];
+        // A block the program names but does not hold is an error of the file, not a crash.
+        const auto follow = [&](const QString &key, const QJsonValue &next) {
+            if (!byId.count(next.toInt(-1))) {
+                *error = u"block %1 names block %2 in \"%3\", which the reference solution lacks"_s.arg(id)
+                             .arg(next.toVariant().toString(), key);
+                return false;
+            }
+            open << next.toInt();
+            return true;
+        };
+        for (const QJsonValue &q : block.value(u"queue"_s).toArray()) {
+            if (!follow(u"queue"_s, q))
+                return {};
+        }
+        if (block.contains(u"ifId"_s) && !block.value(u"ifId"_s).isNull() && !follow(u"ifId"_s, block.value(u"ifId"_s)))
+            return {};
+        if (block.value(u"elseId"_s).toInt(-1) > -1 && !follow(u"elseId"_s, block.value(u"elseId"_s)))
+            return {};
     }
     std::map<int, int> renumbered;
     for (int id : reached)
@@ -221,12 +213,6 @@ QList<QJsonObject> twoPlayerPrograms(const QJsonObject &level, Program program, 
     return {merged(references)};
 }
 
-bool isRandomRecord(const QJsonObject &field)
-{
-    const QString type = field.value(u"type"_s).toString();
-    return type == u"RANDOM"_s || (type == u"DARKNESS"_s && field.value(u"prevType"_s).toString() == u"RANDOM"_s);
-}
-
 bool isCondition(const QJsonObject &block)
 {
     const QString type = block.value(u"type"_s).toString();
@@ -253,51 +239,18 @@ Run playOnce(const QString &file, const VerifyOptions &options, const QJsonObjec
              quint32 seed, const Mission &mission)
 {
     ManualScheduler scheduler;
-    RandomSource random(seed);
-    Run run;
     // A two-player level runs on its host, whose heroes answer with the host's own records.
     WebCharactersModel heroSlots;
     WebSocketController network(scheduler, &heroSlots);
     if (mission.mode > 0)
         network.setType(WebSocketController::Server);
-    GameWorld world(scheduler, [&network, &mission](GameParts &parts) {
-        if (mission.mode > 0)
-            parts.network = &network;
-    });
-    world.board->setRandomSource(&random);
-    world.editor->setRobotSpeed(options.fast ? 200 : 400);
-    if (!world.loadLevel(file)) {
-        run.outcome = u"load-error: "_s + world.loadError();
-        return run;
-    }
-    if (!fixedProgram.isEmpty())
-        world.game->deserialize(fixedProgram.toVariantMap());
-    // A reference solution the engine refuses is an error of the level, not a run of the
-    // starting program.
-    const QString programError = options.program != Program::Start || !fixedProgram.isEmpty() ? world.game->codeLoad()
-                                                                                             : QString();
-    if (!programError.isEmpty()) {
-        run.outcome = u"load-error: "_s + programError;
-        return run;
-    }
-    QObject::connect(world.game.get(), &Game::outcomeDecided, world.game.get(),
-                     [&run](const QString &decided) { run.outcome = decided; });
-    if (!world.game->play()) {
-        run.outcome = u"refused"_s;
-    } else {
-        // Virtual time: an hour of play is far beyond any level.
-        scheduler.runUntilIdle(3600 * 1000);
-        if (run.outcome.isEmpty())
-            run.outcome = u"stalled"_s;
-    }
-    // Two players' wins name their winner: one of the heroes, or both ("all").
-    if (mission.mode > 0 && run.outcome == u"win"_s) {
-        const QString winner = world.dialogs->runDialog(u"winPopup"_s)->arguments().value(0).toString();
-        if (!winner.isEmpty())
-            run.outcome += u':' + winner;
-    }
-    run.ticks = world.runner->ticks();
-    return run;
+    HeadlessPlay::Options play;
+    play.fast = options.fast;
+    play.seed = seed;
+    play.program = fixedProgram;
+    play.startingProgram = options.program == Program::Start;
+    const HeadlessPlay::Run run = HeadlessPlay::play(scheduler, mission.mode > 0 ? &network : nullptr, {file, {}}, play);
+    return {run.outcome, run.ticks};
 }
 
 // Whether a run came to what the level is there for: a single player's win; for two players
@@ -313,16 +266,14 @@ struct Judge
     {
         const Outcome o = Outcome::fromString(outcome);
         if (mission.mode == 0)
-            return o.kind == Outcome::Kind::Win;
+            return HeadlessPlay::solutionReachesGoal(outcome, mission);
         const bool decided = o.kind == Outcome::Kind::Win || o.kind == Outcome::Kind::WinGhost
                              || o.kind == Outcome::Kind::Draw;
         if (program == Program::Start || program == Program::Alone)
             return decided;
         if (!expected.isEmpty())
             return outcome == expected;
-        if (mission.coop)
-            return o.kind == Outcome::Kind::WinGhost || outcome == u"win:all"_s;
-        return outcome == u"win:main"_s || outcome == u"win:b1"_s || o.kind == Outcome::Kind::Draw;
+        return HeadlessPlay::solutionReachesGoal(outcome, mission);
     }
 
     int badness(const QString &outcome) const
@@ -376,27 +327,22 @@ QHash<QString, QString> readTwoPlayerOutcomes(const QString &indexFile, QString 
 
 QJsonObject verifyLevel(const QString &file, const VerifyOptions &options)
 {
+    // Read as the game reads it: a file too large, empty or no level is refused before any play.
     QJsonObject level;
-    {
-        QFile f(file);
-        if (f.open(QIODevice::ReadOnly))
-            level = QJsonDocument::fromJson(f.readAll()).object();
-    }
-    bool random = false;
-    for (const QJsonValue &field : level.value(u"board"_s).toObject().value(u"fields"_s).toArray())
-        random = random || isRandomRecord(field.toObject());
+    const LevelError readError = LevelFileReader::read(file, &level);
+    const bool random = HeadlessPlay::hasRandomFields(level);
     int conditions = 0;
     for (const QJsonValue &block : level.value(u"validCode"_s).toObject().value(u"blocks"_s).toArray())
         conditions += isCondition(block.toObject()) ? 1 : 0;
 
-    const Mission mission = missionOf(level);
+    const Mission mission = HeadlessPlay::missionOf(level);
     const QFileInfo info(file);
     const Judge judge{mission, options.program,
                       options.twoPlayerOutcomes.value(info.dir().dirName() + u'/' + info.fileName())};
 
     QList<QJsonObject> fixed;
-    QString programError;
-    if (mission.mode > 0)
+    QString programError = readError.text();
+    if (programError.isEmpty() && mission.mode > 0)
         fixed = twoPlayerPrograms(level, options.program, &programError);
     const bool fixedIfs = options.program == Program::AlwaysIf || options.program == Program::AlwaysElse;
     if (fixedIfs) {
@@ -410,7 +356,8 @@ QJsonObject verifyLevel(const QString &file, const VerifyOptions &options)
     // Fixing the ifs proves something only where random fields meet ifs; a pair is needed only in
     // co-operation: elsewhere nothing is played.
     const bool alone = options.program == Program::Alone;
-    const bool skipped = (stopAtLoss && (!random || conditions == 0)) || (alone && !(mission.mode > 0 && mission.coop));
+    const bool skipped = programError.isEmpty()
+                         && ((stopAtLoss && (!random || conditions == 0)) || (alone && !(mission.mode > 0 && mission.coop)));
     const int seeds = skipped ? 0 : random ? qMax(1, options.seeds) : 1;
     int played = 0;
     int wins = 0;
@@ -466,17 +413,7 @@ QJsonObject verifyLevel(const QString &file, const VerifyOptions &options)
 QJsonObject reportConcepts(const QString &file, const VerifyOptions &options, const QHash<QString, ChapterNeed> &chapters)
 {
     QJsonObject level;
-    QString loadError;
-    {
-        QFile f(file);
-        QJsonParseError parse;
-        if (!f.open(QIODevice::ReadOnly))
-            loadError = u"cannot read the file"_s;
-        else
-            level = QJsonDocument::fromJson(f.readAll(), &parse).object();
-        if (loadError.isEmpty() && parse.error != QJsonParseError::NoError)
-            loadError = parse.errorString();
-    }
+    const QString loadError = LevelFileReader::read(file, &level).text();
     const QFileInfo info(file);
     const ChapterNeed chapter = chapters.value(info.dir().dirName() + u'/' + info.fileName());
     QStringList variables;

@@ -6,6 +6,8 @@
 // functions and variables, and judges each level by its chapter's concept.
 #include "levelcheck.h"
 
+#include "../../tests/support/badlevelfiles.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -108,6 +110,8 @@ private slots:
     void twoPlayerLevels();
     void twoPlayerSolutionMustBeTheHostsMerge_data();
     void twoPlayerSolutionMustBeTheHostsMerge();
+    void badFilesAreLoadErrorsWithTheirKey_data();
+    void badFilesAreLoadErrorsWithTheirKey();
     void conceptFiguresOfPrograms_data();
     void conceptFiguresOfPrograms();
     void conceptsJudgedByTheChapter_data();
@@ -231,10 +235,19 @@ void TestLevelCheck::twoPlayerLevels()
 void TestLevelCheck::twoPlayerSolutionMustBeTheHostsMerge_data()
 {
     QTest::addColumn<QString>("change");
+    QTest::addColumn<Program>("program");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("player II's program first") << u"swap"_s << u"does not start with the block of main"_s;
-    QTest::newRow("one program for both heroes") << u"one"_s << u"1 programs"_s;
-    QTest::newRow("player II's blocks numbered apart from player I's") << u"gap"_s << u"not the host's merge"_s;
+    QTest::newRow("player II's program first") << u"swap"_s << Program::Valid << u"does not start with the block of main"_s;
+    QTest::newRow("one program for both heroes") << u"one"_s << Program::Valid << u"1 programs"_s;
+    QTest::newRow("player II's blocks numbered apart from player I's") << u"gap"_s << Program::Valid
+                                                                      << u"not the host's merge"_s;
+    // A block the solution names but lacks is a load error, never a crash of the checker.
+    QTest::newRow("player I's program names a block it lacks") << u"missing-queue"_s << Program::Valid
+                                                               << u"names block 999 in \"queue\""_s;
+    QTest::newRow("an if of player I names a block it lacks") << u"missing-if"_s << Program::Valid
+                                                              << u"names block 998 in \"ifId\""_s;
+    QTest::newRow("each player alone, a program naming a block it lacks") << u"missing-queue"_s << Program::Alone
+                                                                         << u"names block 999 in \"queue\""_s;
 }
 
 // A reference solution the host could not have made from two players' programs is a fault of
@@ -242,6 +255,7 @@ void TestLevelCheck::twoPlayerSolutionMustBeTheHostsMerge_data()
 void TestLevelCheck::twoPlayerSolutionMustBeTheHostsMerge()
 {
     QFETCH(QString, change);
+    QFETCH(Program, program);
     QFETCH(QString, reason);
     QFile shipped(twoPlayerLevel(u"maze"_s, u"cooperation"_s, 1));
     QVERIFY(shipped.open(QIODevice::ReadOnly));
@@ -254,6 +268,24 @@ void TestLevelCheck::twoPlayerSolutionMustBeTheHostsMerge()
         loops.replace(1, first);
     } else if (change == u"one"_s) {
         loops.removeLast();
+    } else if (change.startsWith(u"missing"_s)) {
+        // Player I's main function: a block appended to its queue, or an if reference on it.
+        const int main = loops.at(0).toObject().value(u"events"_s).toArray().at(0).toInt();
+        QJsonArray blocks = solution.value(u"blocks"_s).toArray();
+        for (qsizetype i = 0; i < blocks.size(); ++i) {
+            QJsonObject b = blocks.at(i).toObject();
+            if (b.value(u"id"_s).toInt() != main)
+                continue;
+            if (change == u"missing-queue"_s) {
+                QJsonArray queue = b.value(u"queue"_s).toArray();
+                queue.append(999);
+                b[u"queue"_s] = queue;
+            } else {
+                b[u"ifId"_s] = 998;
+            }
+            blocks.replace(i, b);
+        }
+        solution[u"blocks"_s] = blocks;
     } else {
         // Shift every id of player II's program past a gap the host's merge never leaves.
         const int second = loops.at(1).toObject().value(u"events"_s).toArray().at(0).toInt();
@@ -283,9 +315,44 @@ void TestLevelCheck::twoPlayerSolutionMustBeTheHostsMerge()
     QVERIFY(copy.open(QIODevice::WriteOnly));
     copy.write(QJsonDocument(level).toJson());
     copy.close();
-    const QJsonObject report = verifyLevel(copy.fileName(), VerifyOptions());
+    VerifyOptions options;
+    options.program = program;
+    const QJsonObject report = verifyLevel(copy.fileName(), options);
     const QString outcome = report.value(u"outcome"_s).toString();
     QVERIFY2(outcome.startsWith(u"load-error"_s) && outcome.contains(reason), qPrintable(outcome));
+}
+
+void TestLevelCheck::badFilesAreLoadErrorsWithTheirKey_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("key");
+    QFile shipped(Levels + u"basic-1.json"_s);
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    for (const plunio::test::BadLevelFile &bad : plunio::test::badLevelFiles(QJsonDocument::fromJson(shipped.readAll()).object()))
+        QTest::newRow(bad.row.constData()) << bad.bytes << bad.key;
+}
+
+// What the game's loader refuses the checker reports as a load error, with the key at fault,
+// once, for every seed asked for.
+void TestLevelCheck::badFilesAreLoadErrorsWithTheirKey()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, key);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(u"basic-1.json"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    VerifyOptions options;
+    options.seeds = 20;
+    for (const Program program : {Program::Valid, Program::Start}) {
+        options.program = program;
+        const QJsonObject report = verifyLevel(file.fileName(), options);
+        const QString outcome = report.value(u"outcome"_s).toString();
+        QVERIFY2(outcome.startsWith(u"load-error: "_s), qPrintable(outcome));
+        QVERIFY2(outcome.contains(key), qPrintable(outcome));
+        QCOMPARE(report.value(u"seeds"_s).toInt(), 1);
+    }
 }
 
 void TestLevelCheck::conceptFiguresOfPrograms_data()
