@@ -156,12 +156,6 @@ void LevelEditor::applyDefault(const QVariantMap &record, int boardIndex)
     m_board.merge(boardIndex, ConfiguratorScript::defaultPlacement(record, m_board.at(boardIndex)));
 }
 
-void LevelEditor::newBoard(int columns, int rows)
-{
-    m_board.initBoard(columns, rows, m_fields->get(0));
-    emit newBoardMade();
-}
-
 QUrl LevelEditor::heroPicture(const QString &character) const
 {
     return m_heroPicture && !character.isEmpty() ? m_heroPicture(character) : QUrl();

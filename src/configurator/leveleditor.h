@@ -74,8 +74,6 @@ public:
     Q_INVOKABLE void setBoard(int fieldIndex, int boardIndex);
     // A modifier or item: merged into the cell, which keeps its floor picture and other keys.
     Q_INVOKABLE void modifyBoard(int fieldIndex, int boardIndex, const QString &kind);
-    // A new board of INVISIBLE fields; the gameplay screen then clears its palette and inventories.
-    Q_INVOKABLE void newBoard(int columns, int rows);
     // The front picture a START field of that hero shows in the editor.
     Q_INVOKABLE QUrl heroPicture(const QString &character) const;
 
@@ -103,8 +101,6 @@ signals:
     void pendingDialogChanged();
     // The dialog set is to show this dialog for the converted record.
     void dialogRequested(const QString &dialog, const QVariantMap &field);
-    // A new board was made: the gameplay screen clears its block palette and inventories.
-    void newBoardMade();
 
 private:
     void setActive(bool modificator, bool items);

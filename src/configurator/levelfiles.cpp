@@ -1,8 +1,8 @@
 #include "configurator/levelfiles.h"
 
+#include "board/levelfilereader.h"
 #include "board/serializator.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QSaveFile>
@@ -24,101 +24,54 @@ QString LevelFiles::localPath(const QUrl &file)
     return QFileInfo(path).isAbsolute() && !QFileInfo(path).fileName().isEmpty() ? path : QString();
 }
 
-bool LevelFiles::open(const QUrl &file)
+void LevelFiles::setCurrentFile(const QString &path)
 {
-    const QString path = localPath(file);
-    if (path.isEmpty())
-        return fail(u"Not a local file: "_s + file.toString());
-    // Read here rather than by URL: the serializer's URL rules would take "qrc" or "file:" out
-    // of the middle of a local path.
-    QFile input(path);
-    if (!input.open(QIODevice::ReadOnly))
-        return fail(path + u": "_s + input.errorString());
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(input.readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return fail(path + u": "_s + parseError.errorString());
-    if (!document.isObject() || !document.object().contains(u"board"_s))
-        return fail(path + u": not a level file (no board)"_s);
-    if (!m_serializator.deserialize(QJsonValue(document.object())))
-        return fail(path + u": "_s + m_serializator.errorString());
-    succeed(path);
-    emit opened(path);
-    return true;
-}
-
-bool LevelFiles::saveAs(const QUrl &file)
-{
-    const QString path = localPath(file);
-    if (path.isEmpty())
-        return fail(u"Not a local file: "_s + file.toString());
-    return write(path);
-}
-
-bool LevelFiles::saveAsPath(const QString &path)
-{
-    if (!QFileInfo(path).isAbsolute() || QFileInfo(path).fileName().isEmpty())
-        return fail(u"Not a local file: "_s + path);
-    return write(path);
-}
-
-bool LevelFiles::save()
-{
-    if (m_currentFile.isEmpty()) {
-        emit saveAsNeeded();
-        return false;
-    }
-    return write(m_currentFile);
-}
-
-void LevelFiles::forgetFile()
-{
-    if (m_currentFile.isEmpty())
+    if (path == m_currentFile)
         return;
-    m_currentFile.clear();
+    m_currentFile = path;
     emit currentFileChanged();
 }
 
-bool LevelFiles::write(const QString &path)
+LevelError LevelFiles::read(const QString &path, QJsonObject *level) const
 {
-    const QByteArray bytes = QJsonDocument(m_serializator.serializeLevel()).toJson(QJsonDocument::Indented);
+    // Read here rather than by URL: the serializer's URL rules would take "qrc" or "file:" out
+    // of the middle of a local path.
+    QJsonObject read;
+    LevelError error = LevelFileReader::read(path, &read);
+    const QJsonObject whole = m_serializator.withStartValues(read);
+    if (error.isNone())
+        error = m_serializator.check(whole);
+    *level = error.isNone() ? whole : QJsonObject();
+    return error;
+}
+
+namespace {
+
+// Why a write failed, never empty: an empty text would read as success.
+QString whyNot(const QString &error)
+{
+    return error.isEmpty() ? u"the file could not be written"_s : error;
+}
+
+} // namespace
+
+QString LevelFiles::write(const QString &path, const QJsonObject &level)
+{
+    const QByteArray bytes = QJsonDocument(level).toJson(QJsonDocument::Indented);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(path + u": "_s + file.errorString());
+        return whyNot(file.errorString());
     // QSaveFile buffers: a write that fails on a full disk shows only when the buffer is
     // flushed, and commit() alone would put the cut file in place of the old one.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString error = file.errorString();
         file.cancelWriting();
-        return fail(path + u": "_s + error);
+        return whyNot(error);
     }
     if (!file.commit())
-        return fail(path + u": "_s + file.errorString());
-    succeed(path);
-    emit saved(path);
-    return true;
-}
-
-bool LevelFiles::fail(const QString &message)
-{
-    if (m_errorString != message) {
-        m_errorString = message;
-        emit errorStringChanged();
-    }
-    emit failed(message);
-    return false;
-}
-
-void LevelFiles::succeed(const QString &path)
-{
-    if (!m_errorString.isEmpty()) {
-        m_errorString.clear();
-        emit errorStringChanged();
-    }
-    if (m_currentFile != path) {
-        m_currentFile = path;
-        emit currentFileChanged();
-    }
+        return whyNot(file.errorString());
+    setCurrentFile(path);
+    return {};
 }
 
 } // namespace plunio

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "board/levelerror.h"
+
+#include <QtCore/QJsonObject>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
@@ -8,37 +11,31 @@ namespace plunio {
 
 class Serializator;
 
-// The level editor's Open, Save and Save As on local files: a level file is read through the
-// serializer (all or nothing) and written from the serializer's ten level keys. A save goes to a
+// The level editor's level files on disk: a file read as a whole level (every key it lacks at
+// its start value, checked as a load checks it, so nothing of the level before it stays), a
+// level written into a file, and the file the edited level belongs to. A save goes to a
 // temporary file that replaces the old one only once it is complete, so a failed save leaves the
-// old file as it was. Every failure is reported (errorString, failed()), never passed over.
+// old file as it was.
 class LevelFiles : public QObject
 {
     Q_OBJECT
     // The local file the level was opened from or last saved to; empty while the level comes
-    // from the game's own resources (which cannot be written).
+    // from the game's own resources (which cannot be written) or is new.
     Q_PROPERTY(QString currentFile READ currentFile NOTIFY currentFileChanged)
-    // Why the last open or save failed; empty after a success.
-    Q_PROPERTY(QString errorString READ errorString NOTIFY errorStringChanged)
 
 public:
     explicit LevelFiles(Serializator &serializator, QObject *parent = nullptr);
 
     QString currentFile() const { return m_currentFile; }
-    QString errorString() const { return m_errorString; }
+    void setCurrentFile(const QString &path);
+    // Forgets the current file (a level opened from the level list, a new level).
+    Q_INVOKABLE void forgetFile() { setCurrentFile(QString()); }
 
-    // Loads the level file at `file` (a file URL or a local path) into the level's models.
-    Q_INVOKABLE bool open(const QUrl &file);
-    // Writes the level into `file` and makes it the current file.
-    Q_INVOKABLE bool saveAs(const QUrl &file);
-    // The same for an absolute local path, taken as it stands (a '#' or '?' in it is part of
-    // the name, as a URL would not have it).
-    Q_INVOKABLE bool saveAsPath(const QString &path);
-    // Writes the level into the current file; without one, asks for a file (saveAsNeeded) and
-    // returns false.
-    Q_INVOKABLE bool save();
-    // Forgets the current file (a level opened from the level list).
-    Q_INVOKABLE void forgetFile();
+    // Reads the level file at `path` into `level`, whole and checked; on failure `level` is
+    // empty and the error says why. Nothing is loaded.
+    LevelError read(const QString &path, QJsonObject *level) const;
+    // Writes `level` into the file at `path`; the empty text, or why it could not be written.
+    QString write(const QString &path, const QJsonObject &level);
 
     // The absolute local path a dialog's URL or a plain path names (empty for a relative path,
     // a folder name ending in '/' or another scheme).
@@ -46,22 +43,10 @@ public:
 
 signals:
     void currentFileChanged();
-    void errorStringChanged();
-    // An open or a save failed; message is errorString().
-    void failed(const QString &message);
-    void saved(const QString &path);
-    void opened(const QString &path);
-    // Save found no file to write into: the editor asks for one.
-    void saveAsNeeded();
 
 private:
-    bool write(const QString &path);
-    bool fail(const QString &message);
-    void succeed(const QString &path);
-
     Serializator &m_serializator;
     QString m_currentFile;
-    QString m_errorString;
 };
 
 } // namespace plunio

@@ -13,7 +13,10 @@ const QString kSuffix = u".json"_s;
 
 } // namespace
 
-SaveFileChoice::SaveFileChoice(QObject *parent) : QObject(parent), m_lastFolder(QDir::homePath()) {}
+SaveFileChoice::SaveFileChoice(std::shared_ptr<Memory> memory, QObject *parent)
+    : FolderChoice(std::move(memory), parent)
+{
+}
 
 void SaveFileChoice::setName(const QString &name)
 {
@@ -31,7 +34,7 @@ QString SaveFileChoice::namedPath() const
         return {};
     if (typed == u"~"_s || typed.startsWith(u"~/"_s))
         typed = QDir::homePath() + typed.mid(1);
-    const QString path = QDir::isAbsolutePath(typed) ? typed : m_folder + u'/' + typed;
+    const QString path = QDir::isAbsolutePath(typed) ? typed : folder() + u'/' + typed;
     // A name ending in a separator names a folder; cleanPath would take the separator away.
     return typed.endsWith(u'/') ? QDir::cleanPath(path) + u'/' : QDir::cleanPath(path);
 }
@@ -65,47 +68,29 @@ bool SaveFileChoice::canSave() const
 
 void SaveFileChoice::start(const QString &currentFile)
 {
+    enter(startFolder(currentFile));
     const QFileInfo current(currentFile);
-    const bool known = !currentFile.isEmpty() && current.isAbsolute() && current.dir().exists();
-    const QString folder = known ? current.absolutePath() : m_lastFolder;
-    enter(QFileInfo(folder).isDir() ? folder : QDir::homePath());
-    m_name = known ? current.fileName() : QString();
+    m_name = !currentFile.isEmpty() && current.absolutePath() == folder() ? current.fileName() : QString();
     m_replacing.clear();
     emit choiceChanged();
 }
 
-void SaveFileChoice::enter(const QString &folder)
+void SaveFileChoice::entered()
 {
-    m_folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    QVariantList entries;
-    const QDir dir(m_folder);
-    for (const QString &name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-        entries << QVariantMap{{u"name"_s, name}, {u"isFolder"_s, true}};
-    for (const QString &name : dir.entryList({u"*.json"_s}, QDir::Files, QDir::Name | QDir::IgnoreCase))
-        entries << QVariantMap{{u"name"_s, name}, {u"isFolder"_s, false}};
-    m_entries = entries;
     m_replacing.clear();
-    emit folderChanged();
     emit choiceChanged();
 }
 
 void SaveFileChoice::choose(int index)
 {
-    if (index < 0 || index >= m_entries.size())
+    if (index < 0 || index >= entries().size())
         return;
-    const QVariantMap entry = m_entries.at(index).toMap();
+    const QVariantMap entry = entries().at(index).toMap();
     const QString name = entry.value(u"name"_s).toString();
     if (entry.value(u"isFolder"_s).toBool())
-        enter(m_folder + u'/' + name);
+        enter(folder() + u'/' + name);
     else
         setName(name);
-}
-
-void SaveFileChoice::up()
-{
-    QDir dir(m_folder);
-    if (dir.cdUp())
-        enter(dir.absolutePath());
 }
 
 QString SaveFileChoice::accept()
@@ -125,7 +110,7 @@ QString SaveFileChoice::accept()
         emit choiceChanged();
         return {};
     }
-    m_lastFolder = QFileInfo(file).absolutePath();
+    remember(QFileInfo(file).absolutePath());
     m_replacing.clear();
     return file;
 }

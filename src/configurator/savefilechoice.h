@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QtCore/QObject>
-#include <QtCore/QString>
-#include <QtCore/QVariantList>
+#include "configurator/folderchoice.h"
 
 namespace plunio {
 
@@ -11,13 +9,9 @@ namespace plunio {
 // path below that folder, or a full path ("/", "~/"); ".json" is added when the name lacks it.
 // Save is possible as soon as the name names a file in an existing folder, and asks once more
 // before an existing file is replaced.
-class SaveFileChoice : public QObject
+class SaveFileChoice : public FolderChoice
 {
     Q_OBJECT
-    // The folder shown (an absolute path).
-    Q_PROPERTY(QString folder READ folder NOTIFY folderChanged)
-    // Its entries, folders first then the level files, each {name, isFolder}.
-    Q_PROPERTY(QVariantList entries READ entries NOTIFY folderChanged)
     // The name as typed.
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY choiceChanged)
     // The file a save would write (an absolute path), or "" while the name names none.
@@ -31,10 +25,8 @@ class SaveFileChoice : public QObject
     Q_PROPERTY(bool canSave READ canSave NOTIFY choiceChanged)
 
 public:
-    explicit SaveFileChoice(QObject *parent = nullptr);
+    explicit SaveFileChoice(std::shared_ptr<Memory> memory = nullptr, QObject *parent = nullptr);
 
-    QString folder() const { return m_folder; }
-    QVariantList entries() const { return m_entries; }
     QString name() const { return m_name; }
     void setName(const QString &name);
     QString target() const;
@@ -43,29 +35,23 @@ public:
     bool canSave() const;
 
     // The dialog opens on the folder of `currentFile` with its name, or, without one, on the
-    // folder last saved into (at first the home folder) with no name.
+    // folder last used (at first the home folder) with no name.
     Q_INVOKABLE void start(const QString &currentFile);
     // An entry pressed: a folder is entered, a file's name taken.
     Q_INVOKABLE void choose(int index);
-    // Into the folder above.
-    Q_INVOKABLE void up();
     // Save pressed (or Return in the name): the file to write, or "" when there is none yet:
     // a name that names a folder enters it, an existing file is replaced only at the second
     // press, and a name that names no file changes nothing.
     Q_INVOKABLE QString accept();
 
 signals:
-    void folderChanged();
     void choiceChanged();
 
 private:
+    void entered() override;
     // The path the name names, ".json" not yet added; "" for no name.
     QString namedPath() const;
-    void enter(const QString &folder);
 
-    QString m_folder;
-    QString m_lastFolder;
-    QVariantList m_entries;
     QString m_name;
     // The file the last press found existing: the next press on it replaces it.
     QString m_replacing;

@@ -8,11 +8,18 @@ namespace plunio::WaterTiling {
 
 QString tileName(int index, const QList<int> &selected, int columns)
 {
-    const int n = columns;
-    const auto digit = [&selected](int neighbour) { return selected.contains(neighbour) ? 0 : 1; };
-    int nw = digit(index - n - 1), north = digit(index - n), ne = digit(index - n + 1);
-    const int west = digit(index - 1), east = digit(index + 1);
-    int sw = digit(index + n - 1), south = digit(index + n), se = digit(index + n + 1);
+    const int n = qMax(1, columns);
+    const int column = index % n;
+    // A neighbour one column to the side lies on the board only within the same row's ends: the
+    // field after a row's last is the next row's first, no neighbour of it.
+    const auto digit = [&](int rowStep, int columnStep) {
+        if (column + columnStep < 0 || column + columnStep >= n)
+            return 1;
+        return selected.contains(index + rowStep * n + columnStep) ? 0 : 1;
+    };
+    int nw = digit(-1, -1), north = digit(-1, 0), ne = digit(-1, 1);
+    const int west = digit(0, -1), east = digit(0, 1);
+    int sw = digit(1, -1), south = digit(1, 0), se = digit(1, 1);
     if (north || west)
         nw = 1;
     if (north || east)

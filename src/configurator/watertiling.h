@@ -15,8 +15,8 @@ namespace WaterTiling {
 
 // The picture of selected field `index` on a board `columns` wide: "water" and eight digits for
 // the neighbours NW, N, NE, W, E, SW, S, SE (0: selected, 1: not) and ".png". Only the selection
-// counts, and the index arithmetic ignores row ends (the last field of the row above is the W
-// neighbour of a field in column 0). A corner counts as water only where both edges beside it do.
+// counts, and only neighbours on the board: a field at a row's end has none beyond it. A corner
+// counts as water only where both edges beside it do.
 QString tileName(int index, const QList<int> &selected, int columns);
 
 // Makes every selected field water: each merged with a copy of `waterEntry` (the fields

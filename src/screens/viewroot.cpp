@@ -498,6 +498,9 @@ void ViewRoot::showLevelEditor()
 {
     m_screens.hide(ScreenSet::LevelList);
     m_screens.show(ScreenSet::Gameplay);
+    // However the editor was reached (an entry's pencil or the top bar's), a level played from it
+    // has the way back.
+    setBtnEditorAvailable(true);
     if (!m_isEditMode) {
         m_isEditMode = true;
         emit isEditModeChanged();
@@ -582,7 +585,6 @@ void ViewRoot::hideLevelChooseView()
 
 void ViewRoot::levelEditClicked(int index)
 {
-    setBtnEditorAvailable(true);
     emit gameplayClearRequested();
     setLevelIndex(index);
     emit editLevel(index, false);

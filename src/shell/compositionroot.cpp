@@ -6,12 +6,10 @@
 #include "board/grid.h"
 #include "board/instructionmodel.h"
 #include "board/movingthings.h"
-#include "board/settingskeys.h"
 #include "board/settingsmodel.h"
 #include "characters/boardpanel.h"
 #include "characters/charactersmodel.h"
 #include "configurator/configuratorassembly.h"
-#include "configurator/levelfiles.h"
 #include "configurator/levelsettingsassembly.h"
 #include "dialogs/dialogsassembly.h"
 #include "dialogs/gamedialogs.h"
@@ -28,6 +26,7 @@
 #include "game/hostservices.h"
 #include "game/playfield.h"
 #include "game/screenrequests.h"
+#include "game/solutionproof.h"
 #include "game/steprunner.h"
 #include "gameplay/gameplayassembly.h"
 #include "gameplay/gameplayscreen.h"
@@ -241,14 +240,26 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     connect(m_twoPlayer->screens, &TwoPlayerScreens::hostGameStarted, m_network->host, &HostGame::startGame);
 
     // The level editor writes straight into the live board; its START cells show the hero.
+    // Its documents (a file opened, a new level) load as the game loads a level, and a save first
+    // plays the solution as the level checker does, a two-player level as its host.
+    ConfiguratorAssembly::Game editorGame;
+    editorGame.load = [this](const QJsonObject &level) { return m_game->openEditedDocument(level); };
+    editorGame.prove = SolutionProof([](Scheduler &clock) -> std::unique_ptr<TwoPlayerLink> {
+        auto host = std::make_unique<WebSocketController>(clock);
+        host->setType(WebSocketController::Server);
+        return host;
+    });
+    editorGame.texts = m_translations;
     m_configurator = std::make_unique<ConfiguratorAssembly>(
-        *m_levelModels->board, *m_levelModels->serializator, m_scheduler, [this](const QString &hero) {
+        *m_levelModels->board, *m_levelModels->serializator, m_scheduler,
+        [this](const QString &hero) {
             const QVariantMap row = m_charactersModel->getCharacter(hero).toMap();
             return row.isEmpty() ? QUrl() : m_style->characterPicture(row.value(u"front_image"_s).toString());
-        });
+        },
+        std::move(editorGame));
     // A level read afresh from the level list for editing has no file of its own to save into;
     // the way back from playing the editor's document keeps the file that document was saved to.
-    connect(m_game, &Game::editingLevelListFile, m_configurator->files.get(), &LevelFiles::forgetFile);
+    connect(m_game, &Game::editingLevelListFile, m_configurator->level.get(), &EditedLevel::levelListLevelOpened);
 
     // The level's settings, ghost paths and help pages as the editor sets them.
     m_levelSettings = std::make_unique<LevelSettingsAssembly>(LevelSettingsAssembly::Sources{
@@ -258,11 +269,6 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
          [this] { return m_game->batteryMode(); }, [this](bool on) { m_game->setBatteryMode(on); }}});
     connect(m_game, &Game::ghostModeChanged, m_levelSettings->panel.get(), &LevelSettingsPanel::modesChanged);
     connect(m_game, &Game::batteryModeChanged, m_levelSettings->panel.get(), &LevelSettingsPanel::modesChanged);
-    // A level file opened in the editor brings its modes along, or a save would drop its ghosts.
-    connect(m_configurator->files.get(), &LevelFiles::opened, m_game, [this] {
-        m_game->setGhostMode(m_levelModels->settings->getSettings(SettingsKeys::ghost));
-        m_game->setBatteryMode(m_levelModels->settings->getSettings(SettingsKeys::battery));
-    });
 
     m_levelModels->publish(publisher);
     m_configurator->publish(publisher);

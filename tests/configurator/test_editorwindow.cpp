@@ -8,6 +8,7 @@
 #include "board/settingsmodel.h"
 #include "characters/boardpanel.h"
 #include "characters/ghost.h"
+#include "configurator/editedlevel.h"
 #include "configurator/ghostrecorder.h"
 #include "configurator/leveleditor.h"
 #include "configurator/levelfiles.h"
@@ -272,7 +273,7 @@ void TestEditorWindow::aLevelIsEditedSavedAndOpenedAgain()
     game().press(u"btnSaveAsLevel"_s);
     saveThroughDialog(file);
     auto *files = game().shared<plunio::LevelFiles>(u"levelFiles"_s);
-    QTRY_VERIFY2(QFile::exists(file), qPrintable(u"the level file was not written: "_s + files->errorString()));
+    QTRY_VERIFY2(QFile::exists(file), qPrintable(u"the level file was not written: "_s + game().shared<plunio::EditedLevel>(u"editedLevel"_s)->notice()));
     QCOMPARE(files->currentFile(), file);
 
     // A new board of 10 x 5 INVISIBLE fields.
@@ -662,7 +663,7 @@ void TestEditorWindow::aPlayedEditIsSavedWithItsSolution()
     QVERIFY(game().shots(u"level-editor-save-dialog"_s));
     QTest::keyClick(&game().window(), Qt::Key_Return);
     QTRY_VERIFY(!game().shows(u"levelSaveDialogName"_s));
-    QTRY_VERIFY2(QFile::exists(file), qPrintable(u"the level file was not written: "_s + files->errorString()));
+    QTRY_VERIFY2(QFile::exists(file), qPrintable(u"the level file was not written: "_s + game().shared<plunio::EditedLevel>(u"editedLevel"_s)->notice()));
     QCOMPARE(files->currentFile(), file);
     QCOMPARE(typeInFile(levelIn(file), 30), u"END"_s);
 

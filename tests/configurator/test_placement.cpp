@@ -75,7 +75,6 @@ private slots:
     void droppingOneItemAgainCountsUpToNineThenOne();
     void modifierRecordConversion();
     void clicksPlaceTheActivePalettesCurrentEntry();
-    void aNewBoardIsAllInvisible();
     void aCancelledDialogNeverWritesTheBoard();
     void waterTiles_data();
     void waterTiles();
@@ -273,18 +272,6 @@ void TestPlacement::clicksPlaceTheActivePalettesCurrentEntry()
     QCOMPARE(m_editor->itemsModel()->currentIndex(), itemsEntry(u"BUCKET"_s));
 }
 
-void TestPlacement::aNewBoardIsAllInvisible()
-{
-    QSignalSpy made(m_editor.get(), &LevelEditor::newBoardMade);
-    m_editor->newBoard(10, 5);
-    QCOMPARE(m_board->columns(), 10);
-    QCOMPARE(m_board->rows(), 5);
-    QCOMPARE(m_board->count(), 50);
-    for (const FieldRecord &r : m_board->records())
-        QCOMPARE(r.type(), u"INVISIBLE"_s);
-    QCOMPARE(made.size(), 1);
-}
-
 void TestPlacement::aCancelledDialogNeverWritesTheBoard()
 {
     m_editor->setAvailableDialogs({u"CONTAINER"_s});
@@ -331,8 +318,12 @@ void TestPlacement::waterTiles_data()
     QTest::newRow("the left of a strip of three") << QList<int>{33, 34, 35} << 33 << u"water11110111.png"_s;
     QTest::newRow("the middle of a strip of three") << QList<int>{33, 34, 35} << 34 << u"water11100111.png"_s;
     QTest::newRow("the right of a strip of three") << QList<int>{33, 34, 35} << 35 << u"water11101111.png"_s;
-    QTest::newRow("a row's end joins the next row's start") << QList<int>{29, 30} << 29 << u"water11110111.png"_s;
-    QTest::newRow("the next row's start joins the row's end") << QList<int>{29, 30} << 30 << u"water11101111.png"_s;
+    // Water at a row's end has no neighbour beyond it: not the next row's start, nor the fields
+    // below and above that.
+    QTest::newRow("a row's end does not join the next row's start") << QList<int>{29, 30} << 29 << u"water11111111.png"_s;
+    QTest::newRow("a row's start does not join the row above's end") << QList<int>{29, 30} << 30 << u"water11111111.png"_s;
+    QTest::newRow("a row's end does not join the start of the rows around")
+        << QList<int>{19, 20, 29, 30, 39, 40} << 29 << u"water10111101.png"_s;
 }
 
 void TestPlacement::waterTiles()

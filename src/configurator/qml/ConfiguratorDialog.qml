@@ -13,9 +13,9 @@ EditorDialog {
 
     // The board selection the pick buttons open.
     required property var selector
-    // [{text, key, many, sort, append}]: a pick button per row, `text` its translation key
-    // (many: several fields, sorted unless sort is false, each confirmed pick appended to the
-    // list when append is set; otherwise a single field).
+    // [{text, key, many, sort, append, required}]: a pick button per row, `text` its translation
+    // key (many: several fields, sorted unless sort is false, each confirmed pick appended to the
+    // list when append is set; otherwise a single field; required: OK waits for the pick).
     property var picks: []
     // [{text, key}]: a check box per row, `text` its translation key.
     property var checks: []
@@ -50,8 +50,9 @@ EditorDialog {
         values = next
     }
     function shown(value) {
-        if (value === undefined || value === null)
-            return ""
+        // A field not picked yet is -1 (or no field at all).
+        if (value === undefined || value === null || value === -1 || (Array.isArray(value) && value.length === 0))
+            return tr("dialogs.notChosen")
         if (!Array.isArray(value))
             return String(value)
         return value.length > 0 && Array.isArray(value[0]) ? JSON.stringify(value) : "[" + value.join(", ") + "]"
@@ -59,6 +60,14 @@ EditorDialog {
 
     contentWidth: body.implicitWidth
     contentHeight: body.implicitHeight
+    okEnabled: {
+        for (const pick of picks) {
+            const value = values[pick.key]
+            if (pick.required && (value === undefined || value === -1 || (Array.isArray(value) && value.length === 0)))
+                return false
+        }
+        return true
+    }
 
     onAccepted: {
         const answer = Object.assign({}, values, extraAnswer())
@@ -101,9 +110,11 @@ EditorDialog {
                     }
                 }
                 Header2 {
+                    objectName: dialog.objectName + "_" + modelData.key + "Shown"
                     Layout.maximumWidth: dialog.roomWidth / 3
                     elide: Text.ElideRight
                     text: dialog.shown(dialog.values[modelData.key])
+                    isActive: text !== dialog.tr("dialogs.notChosen")
                 }
             }
         }

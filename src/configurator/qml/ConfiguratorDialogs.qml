@@ -74,12 +74,14 @@ Item {
             chestCount.value = 1
             chestItems.currentIndex = 0
         }
+        Header2 { text: containerDialog.tr("dialogs.chest.item") }
         ItemStrip {
             id: chestItems
             objectName: "containerItems"
             maximumWidth: dialogs.width * 0.8
             model: levelEditor.itemsModel.getGatherModificators()
         }
+        Header2 { text: containerDialog.tr("dialogs.chest.count") }
         EditorSpinBox {
             id: chestCount
             objectName: "containerCount"
@@ -91,7 +93,7 @@ Item {
         objectName: "TeleportConfigurator"
         selector: selectBoard
         checks: [{ text: "isOpen", key: "isOpen" }, { text: "red", key: "red" }, { text: "blue", key: "blue" }]
-        picks: [{ text: "teleportExit", key: "exitIndex" }, { text: "switchField", key: "buttonIndex" }]
+        picks: [{ text: "teleportExit", key: "exitIndex", required: true }, { text: "switchField", key: "buttonIndex" }]
         defaults: ({ "isOpen": false, "red": false, "blue": false, "exitIndex": -1, "buttonIndex": -1 })
         resetKeys: ["isOpen", "red", "blue"]
     }

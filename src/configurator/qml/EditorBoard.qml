@@ -22,10 +22,15 @@ BoardRender {
             property int destinationIndex: -1
             // The cell's hero picture follows the field (its type and its hero).
             property url heroPicture: ""
+            // A field the game does not draw is outlined, so that a new board of them shows.
+            property bool undrawn: false
             color: "transparent"
+            border.color: Qt.rgba(1, 1, 1, 0.35)
+            border.width: undrawn ? Math.max(1, Math.round(width / 40)) : 0
             function refresh() {
                 const field = boardModel.get(destinationIndex)
                 heroPicture = field && field.type === "START" ? levelEditor.heroPicture(field.data_character || "") : ""
+                undrawn = !field || field.type === "INVISIBLE"
             }
             onDestinationIndexChanged: refresh()
             Connections {
@@ -40,6 +45,11 @@ BoardRender {
                     levelEditor.updateBoard(type, templateIndex, destinationIndex)
                 }
                 onClicked: function(destinationIndex) { levelEditor.cellClicked(destinationIndex) }
+            }
+            Item {
+                objectName: "editorUndrawn" + cellContent.destinationIndex
+                anchors.fill: parent
+                visible: cellContent.undrawn
             }
             Image {
                 objectName: "editorHero" + cellContent.destinationIndex

@@ -27,11 +27,12 @@ Item {
         // Room for the lines the palettes give their titles.
         height: Math.ceil(group.titleLines * font.pixelSize * 1.3)
         // A title wider than its palette breaks where its text allows a hyphen (a soft hyphen),
-        // with the hyphen drawn, else at a word boundary (or anywhere) and, if still too wide,
-        // shrinks. The layout would break at a soft hyphen without drawing one.
+        // with the hyphen drawn, else at a word boundary, and, if a word is still too wide,
+        // shrinks: a word is never cut. The layout would break at a soft hyphen without drawing
+        // one.
         text: titleWidth.advanceWidth > width && group.title.indexOf("\u00AD") >= 0
               ? group.title.replace("\u00AD", "-\n") : group.title
-        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        wrapMode: Text.WordWrap
         fontSizeMode: Text.Fit
         minimumPixelSize: 8
         isActive: true
@@ -71,6 +72,15 @@ Item {
                 fieldBackground: group.type === "FIELDS" ? entry.record.image : ""
                 fieldForeground: group.type === "FIELDS" ? "" : entry.record.image
                 textVisible: true
+                // A hero's start shows its hero, as on the board: the three starts differ.
+                Image {
+                    objectName: "paletteHero" + group.type + "_" + entry.index
+                    anchors.fill: parent
+                    anchors.margins: parent.width * 0.1
+                    source: entry.record.type === "START" ? levelEditor.heroPicture(entry.record.data_character || "") : ""
+                    visible: source != ""
+                    fillMode: Image.PreserveAspectFit
+                }
             }
             onClicked: group.clicked(index)
             Rectangle {

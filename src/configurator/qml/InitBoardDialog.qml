@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Plunio.UiKit
 
-// The new-board dialog: the columns and rows of a board of INVISIBLE fields, 10 by 5 each time
-// it opens.
+// The new-board dialog: the columns and rows of a new level's board of INVISIBLE fields, 10 by 5
+// each time it opens, within the sides a level may have.
 EditorDialog {
     id: dialog
     objectName: "initBoardDialog"
@@ -18,7 +18,7 @@ EditorDialog {
             rowsBox.value = 5
         }
     }
-    onAccepted: levelEditor.newBoard(columnsBox.value, rowsBox.value)
+    onAccepted: editedLevel.newLevel(columnsBox.value, rowsBox.value)
 
     GridLayout {
         columns: 2
@@ -28,11 +28,15 @@ EditorDialog {
         EditorSpinBox {
             id: columnsBox
             objectName: "newBoardColumns"
+            from: editedLevel.minSide
+            to: editedLevel.maxColumns
         }
         Header2 { text: dialog.tr("dialogs.newBoard.rows") }
         EditorSpinBox {
             id: rowsBox
             objectName: "newBoardRows"
+            from: editedLevel.minSide
+            to: editedLevel.maxRows
         }
     }
 }

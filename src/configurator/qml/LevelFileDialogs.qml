@@ -1,41 +1,44 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import Plunio.UiKit
 
-// Open, Save and Save As of the level editor: the open dialog, the editor's own save dialog, the
-// level files' reading and writing (levelFiles), and a notice when a file could not be read or
-// written.
+// Open, Save and Save As of the level editor: the editor's own open and save dialogs over the
+// roads of `editedLevel`, the question when a solution does not win, and a notice when a file
+// could not be read or written.
 Item {
     id: files
 
     // Reads a translation key (the notice's title and button).
     required property var tr
 
-    function openLevel() { openDialog.open() }
-    function saveLevel() { levelFiles.save() }
+    function openLevel() { openDialog.show(levelFiles.currentFile) }
+    function saveLevel() { editedLevel.save() }
     function saveLevelAs() { saveDialog.show(levelFiles.currentFile) }
 
-    FileDialog {
+    LevelOpenDialog {
         id: openDialog
-        objectName: "levelOpenDialog"
-        title: files.tr("app.views.levelEditor.openTitle")
-        fileMode: FileDialog.OpenFile
-        nameFilters: ["*.json"]
-        onAccepted: levelFiles.open(selectedFile)
+        choice: levelOpenChoice
+        onOpenChosen: (path) => editedLevel.open(path)
     }
     LevelSaveDialog {
         id: saveDialog
         choice: levelSaveChoice
-        onSaveChosen: (path) => levelFiles.saveAsPath(path)
+        onSaveChosen: (path) => editedLevel.saveAs(path)
     }
 
     Connections {
-        target: levelFiles
+        target: editedLevel
         function onSaveAsNeeded() { saveDialog.show("") }
-        function onFailed(message) {
-            failureText.text = message
-            failure.open()
+        function onNoticeChanged() {
+            if (editedLevel.failed)
+                failure.open()
+        }
+        function onSaved() { savedNotice.open() }
+        function onUnprovenChanged() {
+            if (editedLevel.unproven)
+                unproven.open()
+            else
+                unproven.close()
         }
     }
 
@@ -45,11 +48,52 @@ Item {
         cancelVisible: false
         title: files.tr("app.views.levelEditor.fileFailed")
         Header2 {
-            id: failureText
             objectName: "levelFileFailureText"
             width: Math.min(implicitWidth, failure.roomWidth - failure.leftPadding - failure.rightPadding)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
+            text: editedLevel.notice
+        }
+    }
+
+    // What a save came to: which file, and whether with a reference solution that wins.
+    EditorDialog {
+        id: savedNotice
+        objectName: "levelSavedNotice"
+        cancelVisible: false
+        title: tr("savedTitle")
+        Header2 {
+            objectName: "levelSavedNoticeText"
+            width: Math.min(implicitWidth, savedNotice.roomWidth - savedNotice.leftPadding - savedNotice.rightPadding)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: editedLevel.notice
+        }
+    }
+
+    // A save whose solution does not win waits for the designer's answer.
+    EditorDialog {
+        id: unproven
+        objectName: "levelUnprovenSolution"
+        okText: tr("proof.saveWithout")
+        title: tr("proof.title")
+        onAccepted: editedLevel.saveWithoutSolution()
+        onRejected: editedLevel.keepUnsaved()
+        contentWidth: Math.min(640 * vf, roomWidth - leftPadding - rightPadding)
+        Column {
+            width: unproven.availableWidth
+            spacing: 12 * unproven.vf
+            Header2 {
+                objectName: "levelUnprovenSolutionText"
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: editedLevel.unprovenText
+            }
+            Header3 {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: unproven.tr("proof.question")
+            }
         }
     }
 }

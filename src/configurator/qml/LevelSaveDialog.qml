@@ -47,66 +47,25 @@ EditorDialog {
         spacing: 12 * dialog.vf
         width: dialog.availableWidth
 
-        RowLayout {
+        FolderBar {
             Layout.fillWidth: true
-            spacing: 12 * dialog.vf
-            EditorButton {
-                objectName: "levelSaveDialogUp"
-                text: dialog.tr("saveDialog.up")
-                isSecondary: true
-                onClicked: dialog.choice.up()
-            }
-            Header2 {
-                objectName: "levelSaveDialogFolder"
-                Layout.fillWidth: true
-                text: dialog.choice.folder
-                // The end of a long path says most: where the file goes.
-                elide: Text.ElideLeft
-            }
+            objectPrefix: "levelSaveDialog"
+            choice: dialog.choice
+            upText: dialog.tr("saveDialog.up")
         }
 
-        ListView {
-            id: entries
+        FolderEntries {
             objectName: "levelSaveDialogEntries"
+            entryPrefix: "levelSaveEntry_"
             Layout.fillWidth: true
             Layout.preferredWidth: dialog.availableWidth
             Layout.preferredHeight: Math.min(280 * dialog.vf, dialog.roomHeight / 3)
-            clip: true
-            model: dialog.choice.entries
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { visible: entries.contentHeight > entries.height }
-            delegate: Rectangle {
-                required property var modelData
-                required property int index
-                objectName: "levelSaveEntry_" + modelData.name
-                width: entries.width - 12 * dialog.vf
-                height: 36 * dialog.vf
-                color: entryArea.containsMouse ? zr_style.colors.color1 : "transparent"
-                radius: zr_style.radius
-                Header2 {
-                    anchors.left: parent.left
-                    anchors.leftMargin: 12 * dialog.vf
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    elide: Text.ElideRight
-                    text: (modelData.isFolder ? "\u25B8 " : "") + modelData.name + (modelData.isFolder ? "/" : "")
-                    isActive: modelData.isFolder || modelData.name === dialog.choice.name
-                }
-                MouseArea {
-                    id: entryArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: {
-                        dialog.choice.choose(index)
-                        nameField.text = dialog.choice.name
-                    }
-                }
-            }
-            Header3 {
-                visible: entries.count === 0
-                anchors.centerIn: parent
-                text: dialog.tr("saveDialog.emptyFolder")
-                isActive: false
+            choice: dialog.choice
+            chosenName: dialog.choice.name
+            emptyText: dialog.tr("saveDialog.emptyFolder")
+            onPicked: (index) => {
+                dialog.choice.choose(index)
+                nameField.text = dialog.choice.name
             }
         }
 

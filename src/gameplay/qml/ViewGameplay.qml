@@ -113,9 +113,13 @@ View {
         state: viewGameplay.state === "STATE_EDITOR" ? "STATE_EDITOR" : "STATE_GAMEPLAY"
         strLeftText: tr("app.views.viewLevelList.header")
         // Read again when the texts change (the revision) or a hosting root names its package.
-        strCenterText: shellTranslations.revision >= 0
-                       ? gameplayScreen.levelTitle(gameplayScreen.packageType, viewGameplay.levelIndex, viewGameplay.categoryName)
-                       : ""
+        // The level editor's own document (a file, a new level) goes by its own name, also while
+        // it is played.
+        strCenterText: (viewGameplay.state === "STATE_EDITOR" || viewRoot.runFromEditor) && editedLevel.title !== ""
+                       ? editedLevel.title
+                       : shellTranslations.revision >= 0
+                         ? gameplayScreen.levelTitle(gameplayScreen.packageType, viewGameplay.levelIndex, viewGameplay.categoryName)
+                         : ""
         btnHelp.visible: viewGameplay.state === "STATE_GAMEPLAY"
         btnRuller.visible: viewGameplay.state === "STATE_GAMEPLAY"
         btnPlayLevel.visible: viewGameplay.state === "STATE_EDITOR"
@@ -472,8 +476,8 @@ View {
         Component.onCompleted: setSource(viewGameplay.editorDocument("LevelEditorDialogs"), { tr: viewGameplay.tr })
     }
     Connections {
-        target: levelEditor
-        function onNewBoardMade() {
+        target: editedLevel
+        function onNewLevelMade() {
             viewGameplay.clear()
             viewGameplay.reset()
         }
