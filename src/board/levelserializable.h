@@ -25,6 +25,9 @@ public:
     virtual void deserializeLevelValue(const QJsonValue &value) = 0;
     // The owner's state as the level file's value of its key.
     virtual QJsonValue serializeLevelValue() const = 0;
+    // The value a level takes for the key when it has none (a new level, a file without the
+    // key); asked once, when the owner is registered: by default its state then.
+    virtual QJsonValue startLevelValue() const { return serializeLevelValue(); }
 
     // Loads `value` when validateLevelValue() finds nothing wrong with it, otherwise leaves the
     // owner as it was. Returns whether it loaded.

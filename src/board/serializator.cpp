@@ -28,7 +28,7 @@ QStringList Serializator::standardOrder()
 void Serializator::registerOwner(const QString &name, LevelSerializable *owner)
 {
     if (owner)
-        m_startRecord.insert(name, owner->serializeLevelValue());
+        m_startRecord.insert(name, owner->startLevelValue());
     for (Entry &e : m_registry) {
         if (e.name == name) {
             e.owner = owner;
@@ -126,19 +126,26 @@ QString expectedType(const QString &key, const QJsonValue &value)
     return {};
 }
 
+// Null stands for a key's absence, as every owner has always taken it.
+bool absent(const QJsonValue &v) { return v.isUndefined() || v.isNull(); }
+
 } // namespace
 
-LevelError Serializator::check(const QJsonObject &object) const
+LevelError Serializator::checkKeyTypes(const QJsonObject &object)
 {
-    // Null stands for a key's absence, as every owner has always taken it.
-    const auto absent = [](const QJsonValue &v) { return v.isUndefined() || v.isNull(); };
-    // A level key of the wrong type is a fault of the file, whether or not this game reads it.
     for (const QString &key : standardOrder()) {
         const QJsonValue v = object.value(key);
         const QString type = absent(v) ? QString() : expectedType(key, v);
         if (!type.isEmpty())
             return LevelError::wrongType(key, type);
     }
+    return {};
+}
+
+LevelError Serializator::check(const QJsonObject &object) const
+{
+    if (const LevelError types = checkKeyTypes(object); !types.isNone())
+        return types;
     for (const Entry &e : m_registry) {
         const QJsonValue v = object.value(e.name);
         if (absent(v) || !e.owner)

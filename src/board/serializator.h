@@ -49,6 +49,9 @@ public:
     QJsonObject withStartValues(const QJsonObject &level) const;
     // Why `level` cannot be loaded, as deserialize() would find it, without loading it.
     LevelError check(const QJsonObject &level) const;
+    // The first of the standard keys `level` holds as a value of the wrong type (none when each
+    // is absent or of its type): a fault of the file, whatever game reads it.
+    static LevelError checkKeyTypes(const QJsonObject &level);
 
     // Reads the level at `fileUrl` ("qrc:/...", "file::/..." resource paths, "file:///..." or
     // a plain path) and loads it. Returns false, sets errorString and changes nothing on

@@ -238,8 +238,12 @@ QString EditedLevel::describeOutcome(const QString &outcome) const
         return text(u"proof.outcome.loadError"_s, {outcome.section(u": "_s, 1)});
     const Outcome o = Outcome::fromString(outcome);
     switch (o.kind) {
-    case Outcome::Kind::WrongCode:
-        return text(u"proof.outcome.wrongCode"_s, {o.cause});
+    case Outcome::Kind::WrongCode: {
+        // The usual causes in words; any other by its name.
+        const QString key = u"proof.cause."_s + o.cause;
+        const QString cause = text(key);
+        return text(u"proof.outcome.wrongCode"_s, {cause.endsWith(key) ? o.cause : cause});
+    }
     case Outcome::Kind::Unfinished:
         switch (outcomeCauseOf(o.cause)) {
         case OutcomeCause::CoinsLeft: return text(u"proof.outcome.coinsLeft"_s);

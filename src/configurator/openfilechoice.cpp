@@ -1,5 +1,6 @@
 #include "configurator/openfilechoice.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -31,7 +32,7 @@ void OpenFileChoice::choose(int index)
     const QVariantMap entry = entries().at(index).toMap();
     const QString name = entry.value(u"name"_s).toString();
     if (entry.value(u"isFolder"_s).toBool()) {
-        enter(folder() + u'/' + name);
+        enter(QDir(folder()).filePath(name));
         return;
     }
     if (name == m_chosen)
@@ -40,12 +41,15 @@ void OpenFileChoice::choose(int index)
     emit choiceChanged();
 }
 
+QString OpenFileChoice::chosenPath() const
+{
+    return m_chosen.isEmpty() ? QString() : QDir(folder()).filePath(m_chosen);
+}
+
 QString OpenFileChoice::accept()
 {
-    if (m_chosen.isEmpty())
-        return {};
-    const QString path = folder() + u'/' + m_chosen;
-    if (!QFileInfo(path).isFile())
+    const QString path = chosenPath();
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return {};
     remember(folder());
     return path;

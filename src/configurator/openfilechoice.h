@@ -11,11 +11,14 @@ class OpenFileChoice : public FolderChoice
     Q_OBJECT
     // The level file chosen in the folder shown ("" for none).
     Q_PROPERTY(QString chosen READ chosen NOTIFY choiceChanged)
+    // Its path ("" for none).
+    Q_PROPERTY(QString chosenPath READ chosenPath NOTIFY choiceChanged)
 
 public:
     explicit OpenFileChoice(std::shared_ptr<Memory> memory = nullptr, QObject *parent = nullptr);
 
     QString chosen() const { return m_chosen; }
+    QString chosenPath() const;
 
     // The dialog opens on the folder of `currentFile`, or else on the folder last used, with
     // nothing chosen.

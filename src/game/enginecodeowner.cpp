@@ -34,4 +34,9 @@ QJsonValue EngineCodeOwner::serializeLevelValue() const
     return m_engine.serialize();
 }
 
+QJsonValue EngineCodeOwner::startLevelValue() const
+{
+    return ProgramStore::emptyDocument();
+}
+
 } // namespace plunio

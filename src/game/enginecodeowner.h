@@ -14,6 +14,8 @@ public:
     QString validateLevelValue(const QJsonValue &value) const override;
     void deserializeLevelValue(const QJsonValue &value) override;
     QJsonValue serializeLevelValue() const override;
+    // A level without a starting program starts from the empty one: its main function.
+    QJsonValue startLevelValue() const override;
 
 private:
     QueueEngine &m_engine;

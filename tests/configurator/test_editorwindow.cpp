@@ -26,6 +26,8 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
 
@@ -44,6 +46,10 @@ private slots:
     void settingsGhostAndHelpPagesAreSavedPlayedAndOpenedAgain();
     void randomFieldsHeroesAndMovingThingsInTheirDialogs();
     void aPlayedEditIsSavedWithItsSolution();
+    void aSolutionThatDoesNotWinIsSavedOnlyWhenConfirmed();
+    void keysAFileLacksTakeTheirStartValues();
+    void theOpenDialogListsLevelFilesAloneInPolish();
+    void aLevelPlayedFromTheTopBarPencilLeadsBack();
     void theToolboxIsEditedWithItsEyes();
     void theEditorReadsInEitherLanguageInASmallWindow_data();
     void theEditorReadsInEitherLanguageInASmallWindow();
@@ -56,8 +62,15 @@ private:
     void drag(const QString &entryName, int cell);
     // Turns the mouse wheel over the list until the entry is wholly in view.
     void scrollIntoView(const QString &listName, const QString &entryName);
-    // Answers the named file dialog with `file`, as if it had been picked there.
-    void answerFileDialog(const QString &dialogName, const QString &file);
+    // Opens the editor's Open dialog and goes to the folder with its own controls: up out of the
+    // folder it shows until that holds the folder, then down the folders to it.
+    void browseTo(const QString &folder);
+    // Opens the level file through the Open dialog: its folder browsed to, the file pressed, Open.
+    void openThroughDialog(const QString &file);
+    // The folder the Open dialog shows.
+    QString openDialogFolder() { return game().item(u"levelOpenDialogFolder"_s)->property("text").toString(); }
+    // The notice that a save worked, with the file's name, read and closed.
+    void savedNoticeSays(const QString &words);
     // Saves through the editor's Save As dialog, which the last press opened, with its own
     // controls: the name field typed into (replacing what it holds) and Save, or Return.
     void saveThroughDialog(const QString &name, bool withReturn = false);
@@ -66,6 +79,10 @@ private:
     void openEditorOnLevel(int index);
     // Picks the cells in the board selection dialog, which the last press opened, and confirms.
     void pickOnBoard(const QList<int> &cells);
+
+    // The three palette titles stand side by side inside the palettes without running into each
+    // other, broken only between words (or at a hyphen they draw), never inside one.
+    void paletteTitlesReadWhole();
 
     // Each choice of the settings panel's finish list reads on one line inside the panel, and
     // the choices stand evenly, the chosen (bold) one as the others.
@@ -85,6 +102,24 @@ QRectF TestEditorWindow::sceneRect(const QString &name, bool painted)
         return {};
     const qreal width = painted ? item->property("contentWidth").toReal() : item->width();
     return item->mapRectToScene(QRectF(0, 0, width, item->height()));
+}
+
+void TestEditorWindow::paletteTitlesReadWhole()
+{
+    const QRectF panel = sceneRect(u"editorPalettes"_s);
+    QRectF before;
+    for (const QString &palette : {u"FIELDS"_s, u"MODIFICATORS"_s, u"ITEMS"_s}) {
+        QQuickItem *title = game().item(u"paletteTitle"_s + palette);
+        QVERIFY(title);
+        const QRectF drawn = sceneRect(u"paletteTitle"_s + palette, true);
+        const QString text = title->property("text").toString();
+        const QString what = palette + u" \""_s + text + u"\" at "_s + QString::number(game().window().width());
+        QVERIFY2(!drawn.isEmpty() && drawn.left() >= before.right(), qPrintable(what + u" overlaps the title before it"_s));
+        QVERIFY2(panel.contains(drawn), qPrintable(what + u" reaches out of the palettes"_s));
+        const int words = int(text.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts).size());
+        QVERIFY2(title->property("lineCount").toInt() <= words, qPrintable(what + u" breaks inside a word"_s));
+        before = drawn;
+    }
 }
 
 void TestEditorWindow::finishChoicesReadOnOneLine()
@@ -160,27 +195,51 @@ void TestEditorWindow::drag(const QString &entryName, int cell)
     QTest::qWait(100);
 }
 
-void TestEditorWindow::answerFileDialog(const QString &dialogName, const QString &file)
+void TestEditorWindow::browseTo(const QString &folder)
 {
-    QObject *dialog = game().window().findChild<QObject *>(dialogName);
-    QVERIFY2(dialog, qPrintable(u"no "_s + dialogName));
-    QTRY_VERIFY(dialog->property("visible").toBool());
-    // The folder as if navigated to; then the file named (saving) or picked from the list
-    // (opening: the folder holds that file alone), and the dialog accepted.
-    const QFileInfo info(file);
-    dialog->setProperty("currentFolder", QUrl::fromLocalFile(info.absolutePath()));
-    QTest::qWait(300);
-    if (QQuickItem *name = game().item(u"fileNameTextField"_s)) {
-        game().click(*name);
-        QTest::keySequence(&game().window(), QKeySequence::SelectAll);
-        for (const QChar c : info.fileName())
-            QTest::keyClick(&game().window(), c.toLatin1());
-    } else {
-        game().press(u"fileDialogDelegate0"_s);
+    game().press(u"btnOpenLevel"_s);
+    QTRY_VERIFY(game().shows(u"levelOpenDialogOk"_s));
+    QVERIFY(!game().item(u"levelOpenDialogOk"_s)->isEnabled()); // nothing chosen yet
+    const auto holds = [&folder](const QString &above) {
+        return folder == above || folder.startsWith(above.endsWith(u'/') ? above : above + u'/');
+    };
+    for (int up = 0; up < 40 && !holds(openDialogFolder()); ++up)
+        game().press(u"levelOpenDialogUp"_s);
+    QVERIFY2(holds(openDialogFolder()), qPrintable(openDialogFolder() + u" does not lead to "_s + folder));
+    for (const QString &down : folder.mid(openDialogFolder().size()).split(u'/', Qt::SkipEmptyParts)) {
+        scrollIntoView(u"levelOpenDialogEntries"_s, u"levelOpenEntry_"_s + down);
+        if (QTest::currentTestFailed())
+            return;
+        const QString before = openDialogFolder();
+        game().press(u"levelOpenEntry_"_s + down);
+        QTRY_VERIFY(openDialogFolder() != before);
     }
-    QTest::qWait(100);
-    QMetaObject::invokeMethod(dialog, "accept");
-    QTest::qWait(200);
+    QCOMPARE(openDialogFolder(), folder);
+}
+
+void TestEditorWindow::openThroughDialog(const QString &file)
+{
+    browseTo(QFileInfo(file).absolutePath());
+    if (QTest::currentTestFailed())
+        return;
+    const QString entry = u"levelOpenEntry_"_s + QFileInfo(file).fileName();
+    scrollIntoView(u"levelOpenDialogEntries"_s, entry);
+    if (QTest::currentTestFailed())
+        return;
+    game().press(entry);
+    QCOMPARE(game().item(u"levelOpenDialogChosen"_s)->property("text").toString(), QFileInfo(file).absoluteFilePath());
+    game().press(u"levelOpenDialogOk"_s);
+    QTRY_VERIFY(!game().shows(u"levelOpenDialogOk"_s));
+}
+
+void TestEditorWindow::savedNoticeSays(const QString &words)
+{
+    QTRY_VERIFY2(game().shows(u"levelSavedNoticeText"_s),
+                 qPrintable(u"no notice of the save: "_s + game().shared<plunio::EditedLevel>(u"editedLevel"_s)->notice()));
+    const QString notice = game().item(u"levelSavedNoticeText"_s)->property("text").toString();
+    QVERIFY2(notice.contains(words), qPrintable(notice));
+    game().press(u"levelSavedNoticeOk"_s);
+    QTRY_VERIFY(!game().shows(u"levelSavedNoticeText"_s));
 }
 
 void TestEditorWindow::type(const QString &text)
@@ -265,7 +324,7 @@ void TestEditorWindow::aLevelIsEditedSavedAndOpenedAgain()
     QTest::qWait(50);
     QCOMPARE(board().records(), placed);
 
-    // Saved through the Save As dialog into a temporary folder.
+    // Saved through the Save As dialog into a temporary folder; the top bar takes its name.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkdir(u"saved"_s) && QDir(dir.path()).mkdir(u"broken"_s));
@@ -273,36 +332,61 @@ void TestEditorWindow::aLevelIsEditedSavedAndOpenedAgain()
     game().press(u"btnSaveAsLevel"_s);
     saveThroughDialog(file);
     auto *files = game().shared<plunio::LevelFiles>(u"levelFiles"_s);
-    QTRY_VERIFY2(QFile::exists(file), qPrintable(u"the level file was not written: "_s + game().shared<plunio::EditedLevel>(u"editedLevel"_s)->notice()));
+    savedNoticeSays(u"edited.json"_s);
+    QVERIFY(QFile::exists(file));
     QCOMPARE(files->currentFile(), file);
+    QCOMPARE(game().item(u"textCenter"_s)->property("text").toString(), u"edited"_s);
+    const QByteArray savedBytes = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
 
-    // A new board of 10 x 5 INVISIBLE fields.
+    // A new board of 10 x 5 fields the game does not draw, each outlined, under a new name.
     game().press(u"btnNewLevel"_s);
     QTRY_VERIFY(game().shows(u"newBoardOk"_s));
     QCOMPARE(game().item(u"newBoardColumns"_s)->property("value").toInt(), 10);
     QCOMPARE(game().item(u"newBoardRows"_s)->property("value").toInt(), 5);
+    QCOMPARE(game().item(u"newBoardColumns"_s)->property("to").toInt(), 99);
     game().shot(u"level-editor-new-board"_s);
     game().press(u"newBoardOk"_s);
     QTRY_COMPARE(board().at(31).type(), u"INVISIBLE"_s);
     QCOMPARE(board().count(), 50);
     QTRY_VERIFY(!game().shows(u"editorHero31"_s));
+    QTRY_VERIFY(game().shows(u"editorUndrawn49"_s));
+    QCOMPARE(game().item(u"textCenter"_s)->property("text").toString(), u"Nowy poziom"_s);
+    // Nothing of level 1's solution comes along.
+    QCOMPARE(game().shared<plunio::Game>(u"game"_s)->property("validCode").toString(), u"{}"_s);
+    game().shot(u"level-editor-new-level"_s);
+
+    // Save after New asks for a file: the one saved before is not overwritten.
+    game().press(u"btnSaveLevel"_s);
+    QTRY_VERIFY(game().shows(u"levelSaveDialogName"_s));
+    game().press(u"levelSaveDialogCancel"_s);
+    QTRY_VERIFY(!game().shows(u"levelSaveDialogName"_s));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), savedBytes);
+    }
 
     // Opened again: the saved board is back.
-    game().press(u"btnOpenLevel"_s);
-    answerFileDialog(u"levelOpenDialog"_s, file);
+    openThroughDialog(file);
     QTRY_COMPARE(board().records(), placed);
+    QCOMPARE(game().item(u"textCenter"_s)->property("text").toString(), u"edited"_s);
 
-    // A file that cannot be read is reported on the screen.
+    // A file that cannot be read is reported on the screen, saying what is wrong with it.
     const QString broken = dir.filePath(u"broken/broken.json"_s);
     {
         QFile f(broken);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("{");
     }
-    game().press(u"btnOpenLevel"_s);
-    answerFileDialog(u"levelOpenDialog"_s, broken);
+    openThroughDialog(broken);
     QTRY_VERIFY(game().shows(u"levelFileFailureText"_s));
+    const QString failure = game().item(u"levelFileFailureText"_s)->property("text").toString();
+    QVERIFY2(failure.contains(u"broken.json"_s) && failure.contains(u"nie jest plikiem poziomu"_s), qPrintable(failure));
     QCOMPARE(board().records(), placed);
+    QCOMPARE(files->currentFile(), file);
     game().shot(u"level-editor-file-failure"_s);
     game().press(u"levelFileFailureOk"_s);
 
@@ -338,6 +422,9 @@ void TestEditorWindow::elementsAreConfiguredInTheirDialogs()
     scrollIntoView(u"paletteListMODIFICATORS"_s, u"paletteEntryMODIFICATORS_11"_s);
     drag(u"paletteEntryMODIFICATORS_11"_s, 33);
     QTRY_VERIFY(game().shows(u"TeleportConfiguratorOk"_s));
+    // No exit yet: said so, and OK waits for one.
+    QCOMPARE(game().item(u"TeleportConfigurator_exitIndexShown"_s)->property("text").toString(), u"nie wybrano"_s);
+    QVERIFY(!game().item(u"TeleportConfiguratorOk"_s)->isEnabled());
     game().press(u"TeleportConfigurator_isOpen"_s);
     game().press(u"TeleportConfigurator_exitIndex"_s);
     QTRY_VERIFY(game().shows(u"selectBoardOk"_s));
@@ -345,6 +432,8 @@ void TestEditorWindow::elementsAreConfiguredInTheirDialogs()
     game().shot(u"level-editor-dialog-select"_s);
     game().press(u"selectBoardOk"_s);
     QTRY_VERIFY(!game().shows(u"selectBoardOk"_s));
+    QCOMPARE(game().item(u"TeleportConfigurator_exitIndexShown"_s)->property("text").toString(), u"24"_s);
+    QVERIFY(game().item(u"TeleportConfiguratorOk"_s)->isEnabled());
     game().shot(u"level-editor-dialog-teleport"_s);
     game().press(u"TeleportConfiguratorOk"_s);
     game().clock().runDeferred(); // the placement follows the dialog's answer on the game clock
@@ -444,7 +533,10 @@ void TestEditorWindow::settingsGhostAndHelpPagesAreSavedPlayedAndOpenedAgain()
     const QString file = dir.filePath(u"settings.json"_s);
     game().press(u"btnSaveAsLevel"_s);
     saveThroughDialog(file, true);
-    QTRY_VERIFY(QFile::exists(file));
+    // Two steps are too few for level 1's solution: saved once that is confirmed, without it.
+    QTRY_VERIFY(game().shows(u"levelUnprovenSolutionOk"_s));
+    game().press(u"levelUnprovenSolutionOk"_s);
+    savedNoticeSays(u"bez rozwiązania wzorcowego"_s);
     {
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -467,8 +559,7 @@ void TestEditorWindow::settingsGhostAndHelpPagesAreSavedPlayedAndOpenedAgain()
     QVERIFY(!game().view().runFromEditor());
 
     // The saved file opened again: its settings, ghost path and help pages are back.
-    game().press(u"btnOpenLevel"_s);
-    answerFileDialog(u"levelOpenDialog"_s, file);
+    openThroughDialog(file);
     QTRY_VERIFY(settings->getSettings(u"battery"_s));
     QCOMPARE(settings->getClockCount(), 2);
     QCOMPARE(settings->getEndCondition().value(u"state"_s).toString(), u"all"_s);
@@ -663,7 +754,7 @@ void TestEditorWindow::aPlayedEditIsSavedWithItsSolution()
     QVERIFY(game().shots(u"level-editor-save-dialog"_s));
     QTest::keyClick(&game().window(), Qt::Key_Return);
     QTRY_VERIFY(!game().shows(u"levelSaveDialogName"_s));
-    QTRY_VERIFY2(QFile::exists(file), qPrintable(u"the level file was not written: "_s + game().shared<plunio::EditedLevel>(u"editedLevel"_s)->notice()));
+    savedNoticeSays(u"Rozwiązanie wzorcowe wygrywa"_s);
     QCOMPARE(files->currentFile(), file);
     QCOMPARE(typeInFile(levelIn(file), 30), u"END"_s);
 
@@ -708,6 +799,177 @@ void TestEditorWindow::aPlayedEditIsSavedWithItsSolution()
     QCOMPARE(plunio::levels::verifyLevel(file, {}).value(u"outcome"_s).toString(), u"win"_s);
 }
 
+void TestEditorWindow::aSolutionThatDoesNotWinIsSavedOnlyWhenConfirmed()
+{
+    openEditorOnLevel(1);
+    if (QTest::currentTestFailed())
+        return;
+    // The finish taken away: the solution no longer reaches one.
+    drag(u"paletteEntryFIELDS_0"_s, 14);
+    QCOMPARE(board().at(14).type(), u"INVISIBLE"_s);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(u"lost.json"_s);
+
+    // Said in the editor, with why; not saved when the designer declines.
+    game().press(u"btnSaveAsLevel"_s);
+    saveThroughDialog(file);
+    QTRY_VERIFY(game().shows(u"levelUnprovenSolutionText"_s));
+    const QString why = game().item(u"levelUnprovenSolutionText"_s)->property("text").toString();
+    QVERIFY2(why.contains(u"nie wygrywa"_s) && why.contains(u"bohater idzie tam, gdzie nie może wejść"_s) && why.contains(u"Wygrało 0"_s),
+             qPrintable(why));
+    QCOMPARE(game().item(u"levelUnprovenSolutionOk"_s)->property("text").toString(), u"Zapisz bez rozwiązania"_s);
+    QVERIFY(game().shots(u"level-editor-unproven-solution"_s));
+    game().press(u"levelUnprovenSolutionCancel"_s);
+    QTRY_VERIFY(!game().shows(u"levelUnprovenSolutionText"_s));
+    QTest::qWait(100);
+    QVERIFY(!QFile::exists(file));
+    QVERIFY(!game().shows(u"levelSavedNoticeText"_s));
+
+    // Confirmed: saved, and the file claims no solution rather than a losing one.
+    game().press(u"btnSaveAsLevel"_s);
+    saveThroughDialog(file);
+    QTRY_VERIFY(game().shows(u"levelUnprovenSolutionOk"_s));
+    game().press(u"levelUnprovenSolutionOk"_s);
+    savedNoticeSays(u"bez rozwiązania wzorcowego"_s);
+    const QJsonObject saved = levelIn(file);
+    QCOMPARE(typeInFile(saved, 14), u"INVISIBLE"_s);
+    QCOMPARE(saved.value(u"validCode"_s).toObject(), QJsonObject());
+    QCOMPARE(plunio::levels::verifyLevel(file, {}).value(u"outcome"_s).toString(), u"no-solution"_s);
+}
+
+void TestEditorWindow::keysAFileLacksTakeTheirStartValues()
+{
+    openEditorOnLevel(1);
+    if (QTest::currentTestFailed())
+        return;
+    auto *instructions = game().shared<plunio::InstructionModel>(u"instructionModel"_s);
+    auto *gameController = game().shared<plunio::Game>(u"game"_s);
+    // Level 1 with a help page ticked, saved whole; the same level without its solution and
+    // help pages beside it.
+    scrollIntoView(u"levelSettingsPanel"_s, u"btnInstruction"_s);
+    game().press(u"btnInstruction"_s);
+    QTRY_VERIFY(game().shows(u"InstructionConfiguratorOk"_s));
+    game().press(u"InstructionConfigurator_variables"_s);
+    game().press(u"InstructionConfiguratorOk"_s);
+    QTRY_VERIFY(instructions->getInstructions().value(u"variables"_s).toBool());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString whole = dir.filePath(u"whole.json"_s);
+    const QString lacking = dir.filePath(u"lacking.json"_s);
+    game().press(u"btnSaveAsLevel"_s);
+    saveThroughDialog(whole);
+    savedNoticeSays(u"whole.json"_s);
+    QJsonObject level = levelIn(whole);
+    QVERIFY(!level.value(u"validCode"_s).toObject().isEmpty());
+    level.remove(u"validCode"_s);
+    level.remove(u"instruction"_s);
+    {
+        QFile f(lacking);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(level).toJson());
+    }
+
+    // Opened after the whole one: nothing of its solution or help pages stays.
+    openThroughDialog(lacking);
+    QTRY_COMPARE(game().shared<plunio::LevelFiles>(u"levelFiles"_s)->currentFile(), lacking);
+    QCOMPARE(gameController->property("validCode").toString(), u"{}"_s);
+    QVERIFY(!instructions->getInstructions().value(u"variables"_s).toBool());
+
+    // Saved: the file holds the start values, and says it has no solution.
+    game().press(u"btnSaveLevel"_s);
+    QTRY_VERIFY(game().shows(u"levelUnprovenSolutionText"_s));
+    QVERIFY(game().item(u"levelUnprovenSolutionText"_s)->property("text").toString().contains(u"nie ma rozwiązania"_s));
+    game().press(u"levelUnprovenSolutionOk"_s);
+    savedNoticeSays(u"lacking.json"_s);
+    const QJsonObject saved = levelIn(lacking);
+    QCOMPARE(saved.value(u"validCode"_s).toObject(), QJsonObject());
+    QVERIFY(saved.contains(u"instruction"_s));
+    QVERIFY(!saved.value(u"instruction"_s).toObject().value(u"variables"_s).toBool());
+}
+
+void TestEditorWindow::theOpenDialogListsLevelFilesAloneInPolish()
+{
+    openEditorOnLevel(1);
+    if (QTest::currentTestFailed())
+        return;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid() && QDir(dir.path()).mkdir(u"more"_s));
+    for (const QString &name : {u"level.json"_s, u"run.sh"_s, u"board.png"_s, u"play.log"_s, u"notes"_s}) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{}");
+    }
+
+    // At first on the home folder.
+    game().press(u"btnOpenLevel"_s);
+    QTRY_VERIFY(game().shows(u"levelOpenDialogOk"_s));
+    QCOMPARE(openDialogFolder(), QDir::homePath());
+    game().press(u"levelOpenDialogCancel"_s);
+    QTRY_VERIFY(!game().shows(u"levelOpenDialogOk"_s));
+
+    // Once the level has a file, on that file's folder; up from there.
+    const QString saved = dir.filePath(u"more/first.json"_s);
+    game().press(u"btnSaveAsLevel"_s);
+    saveThroughDialog(saved);
+    savedNoticeSays(u"first.json"_s);
+    const QList<plunio::FieldRecord> before = board().records();
+    browseTo(dir.path());
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(game().shows(u"levelOpenEntry_level.json"_s));
+    QVERIFY(game().shows(u"levelOpenEntry_more"_s));
+    for (const QString &name : {u"run.sh"_s, u"board.png"_s, u"play.log"_s, u"notes"_s})
+        QVERIFY2(!game().shows(u"levelOpenEntry_"_s + name), qPrintable(name + u" is listed"_s));
+    QCOMPARE(game().item(u"levelOpenDialogEntries"_s)->property("count").toInt(), 2);
+    QCOMPARE(game().window().findChild<QObject *>(u"levelOpenDialog"_s)->property("title").toString(), u"Otwórz poziom"_s);
+    QCOMPARE(game().item(u"levelOpenDialogOk"_s)->property("text").toString(), u"Otwórz"_s);
+    QCOMPARE(game().item(u"levelOpenDialogCancel"_s)->property("text").toString(), u"Anuluj"_s);
+    QCOMPARE(game().item(u"levelOpenDialogUp"_s)->property("text").toString(), u"Folder wyżej"_s);
+    QCOMPARE(game().item(u"levelOpenDialogChosen"_s)->property("text").toString(), u"Wybierz plik poziomu."_s);
+    game().press(u"levelOpenEntry_level.json"_s);
+    QVERIFY(game().item(u"levelOpenDialogOk"_s)->isEnabled());
+    QVERIFY(game().shots(u"level-editor-open-dialog"_s));
+
+    // "{}" is no level: refused, and the level stays as it was, its file too.
+    game().press(u"levelOpenDialogOk"_s);
+    QTRY_VERIFY(game().shows(u"levelFileFailureText"_s));
+    const QString failure = game().item(u"levelFileFailureText"_s)->property("text").toString();
+    QVERIFY2(failure.contains(u"level.json nie jest plikiem poziomu: nie ma w nim planszy"_s), qPrintable(failure));
+    game().press(u"levelFileFailureOk"_s);
+    QCOMPARE(board().records(), before);
+    QCOMPARE(game().shared<plunio::LevelFiles>(u"levelFiles"_s)->currentFile(), saved);
+
+    // A new level has no file: the dialog opens on the folder last opened from.
+    game().press(u"btnNewLevel"_s);
+    QTRY_VERIFY(game().shows(u"newBoardOk"_s));
+    game().press(u"newBoardOk"_s);
+    QTRY_COMPARE(game().shared<plunio::LevelFiles>(u"levelFiles"_s)->currentFile(), QString());
+    game().press(u"btnOpenLevel"_s);
+    QTRY_VERIFY(game().shows(u"levelOpenDialogOk"_s));
+    QCOMPARE(openDialogFolder(), dir.path());
+    game().press(u"levelOpenDialogCancel"_s);
+    QTRY_VERIFY(!game().shows(u"levelOpenDialogOk"_s));
+}
+
+void TestEditorWindow::aLevelPlayedFromTheTopBarPencilLeadsBack()
+{
+    for (const Qt::Key key : {Qt::Key_J, Qt::Key_Y, Qt::Key_H})
+        QTest::keyClick(&game().window(), key, Qt::ControlModifier);
+    QVERIFY(game().root().editorController().isDeveloperMode());
+    game().press(u"btnStart"_s);
+    game().press(u"levelListEditor"_s);
+    auto *screen = game().shared<plunio::GameplayScreen>(u"gameplayScreen"_s);
+    QTRY_COMPARE(screen->state(), u"STATE_EDITOR"_s);
+    QTRY_VERIFY(game().shows(u"editorBoard"_s));
+    game().press(u"btnPlayLevel"_s);
+    QTRY_COMPARE(screen->state(), u"STATE_GAMEPLAY"_s);
+    QTRY_VERIFY(game().shows(u"btnEditor"_s));
+    game().press(u"btnEditor"_s);
+    QTRY_COMPARE(screen->state(), u"STATE_EDITOR"_s);
+    QVERIFY(game().shows(u"editorBoard"_s));
+}
+
 void TestEditorWindow::theToolboxIsEditedWithItsEyes()
 {
     openEditorOnLevel(2);
@@ -749,7 +1011,7 @@ void TestEditorWindow::theToolboxIsEditedWithItsEyes()
     const QString file = dir.filePath(u"toolbox.json"_s);
     game().press(u"btnSaveAsLevel"_s);
     saveThroughDialog(file);
-    QTRY_VERIFY(QFile::exists(file));
+    savedNoticeSays(u"toolbox.json"_s);
     QJsonObject tools;
     for (const QJsonValue &entry : levelIn(file).value(u"availableTools"_s).toArray())
         tools.insert(entry[u"name"_s].toString(), entry);
@@ -762,8 +1024,7 @@ void TestEditorWindow::theToolboxIsEditedWithItsEyes()
     game().press(u"btnNewLevel"_s);
     QTRY_VERIFY(game().shows(u"newBoardOk"_s));
     game().press(u"newBoardOk"_s);
-    game().press(u"btnOpenLevel"_s);
-    answerFileDialog(u"levelOpenDialog"_s, file);
+    openThroughDialog(file);
     QTRY_COMPARE(board().columns(), 10);
     game().press(u"btnPlayLevel"_s);
     QTRY_COMPARE(screen->state(), u"STATE_GAMEPLAY"_s);
@@ -805,13 +1066,9 @@ void TestEditorWindow::theEditorReadsInEitherLanguageInASmallWindow()
     game().resize(QSize(1280, 800));
     const QRectF window(QPointF(0, 0), game().window().size());
 
-    // The three palette titles stand side by side without running into each other.
-    const QRectF fields = sceneRect(u"paletteTitleFIELDS"_s, true);
-    const QRectF modifiers = sceneRect(u"paletteTitleMODIFICATORS"_s, true);
-    const QRectF items = sceneRect(u"paletteTitleITEMS"_s, true);
-    QVERIFY(!fields.isEmpty() && !modifiers.isEmpty() && !items.isEmpty());
-    QVERIFY2(fields.right() <= modifiers.left() && modifiers.right() <= items.left(),
-             qPrintable(u"the palette titles overlap"_s));
+    paletteTitlesReadWhole();
+    if (QTest::currentTestFailed())
+        return;
     // A long title breaks where its word allows, with the hyphen drawn.
     const QString modifiersTitle = game().item(u"paletteTitleMODIFICATORS"_s)->property("text").toString();
     QVERIFY2(modifiersTitle.contains(u"-\n"_s), qPrintable(modifiersTitle));
@@ -835,6 +1092,20 @@ void TestEditorWindow::theEditorReadsInEitherLanguageInASmallWindow()
     game().press(u"TeleportConfiguratorCancel"_s);
     QTRY_VERIFY(!game().shows(u"TeleportConfiguratorOk"_s));
     game().shot(u"level-editor-1280x800-"_s + language);
+
+    // Smaller still: the titles still break between words alone, and the heroes' starts differ.
+    game().resize(QSize(1024, 768));
+    game().shot(language == u"pl"_s ? u"level-editor-palettes-1024x768"_s : u"level-editor-palettes-1024x768-"_s + language);
+    paletteTitlesReadWhole();
+    if (QTest::currentTestFailed())
+        return;
+    QSet<QString> heroes;
+    for (const int entry : {1, 5, 6}) {
+        const QString name = u"paletteHeroFIELDS_"_s + QString::number(entry);
+        QVERIFY2(game().shows(name), qPrintable(name));
+        heroes.insert(game().item(name)->property("source").toString());
+    }
+    QCOMPARE(heroes.size(), 3);
 }
 
 int main(int argc, char **argv)

@@ -1,7 +1,9 @@
 #include "levelcheck.h"
 
 #include "board/levelfilereader.h"
+#include "board/serializator.h"
 #include "engine/scheduler.h"
+#include "game/editorplay.h"
 #include "game/game.h"
 #include "game/headlessplay.h"
 #include "engine/outcome.h"
@@ -341,8 +343,11 @@ QJsonObject verifyLevel(const QString &file, const VerifyOptions &options)
                       options.twoPlayerOutcomes.value(info.dir().dirName() + u'/' + info.fileName())};
 
     QList<QJsonObject> fixed;
-    QString programError = readError.text();
-    if (programError.isEmpty() && mission.mode > 0)
+    QString programError = readError.isNone() ? Serializator::checkKeyTypes(level).text() : readError.text();
+    // A level saved without a reference solution says so: there is nothing of it to play.
+    const bool noSolution = programError.isEmpty() && options.program != Program::Start
+                            && !EditorPlay::holdsBlocks(level.value(u"validCode"_s).toObject());
+    if (programError.isEmpty() && !noSolution && mission.mode > 0)
         fixed = twoPlayerPrograms(level, options.program, &programError);
     const bool fixedIfs = options.program == Program::AlwaysIf || options.program == Program::AlwaysElse;
     if (fixedIfs) {
@@ -358,11 +363,11 @@ QJsonObject verifyLevel(const QString &file, const VerifyOptions &options)
     const bool alone = options.program == Program::Alone;
     const bool skipped = programError.isEmpty()
                          && ((stopAtLoss && (!random || conditions == 0)) || (alone && !(mission.mode > 0 && mission.coop)));
-    const int seeds = skipped ? 0 : random ? qMax(1, options.seeds) : 1;
+    const int seeds = skipped || noSolution ? 0 : random ? qMax(1, options.seeds) : 1;
     int played = 0;
     int wins = 0;
     int maxTicks = 0;
-    QString worst = seeds == 0 ? u"skipped"_s : QString();
+    QString worst = noSolution ? u"no-solution"_s : seeds == 0 ? u"skipped"_s : QString();
     quint32 worstSeed = options.seed;
     QStringList outcomes;
     for (int k = 0; k < seeds; ++k) {

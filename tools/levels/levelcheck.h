@@ -43,7 +43,8 @@ QHash<QString, QString> readTwoPlayerOutcomes(const QString &indexFile, QString 
 // `worstSeed` the seed that gave it. A board without random fields plays the same under every
 // seed, so it is played once (`seeds` 1); the always-one-branch programs stop at the first
 // seed they lose, and are not played at all ("skipped", `seeds` 0) on a level without random
-// fields or without ifs. `ticks` is the longest run's.
+// fields or without ifs. A level saved without a reference solution is "no-solution" (`seeds`
+// 0) for every program played from it. `ticks` is the longest run's.
 //
 // A two-player level (its "mode" setting names a mission, 1 to 6) is played as its host plays
 // it: the reference solution is split into the two players' programs, which are merged again

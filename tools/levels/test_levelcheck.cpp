@@ -106,6 +106,7 @@ private slots:
     void seedsDecideTheRandomFields_data();
     void seedsDecideTheRandomFields();
     void unreadableFile();
+    void aLevelWithoutASolutionSaysSo();
     void twoPlayerLevels_data();
     void twoPlayerLevels();
     void twoPlayerSolutionMustBeTheHostsMerge_data();
@@ -177,6 +178,33 @@ void TestLevelCheck::unreadableFile()
     const QJsonObject report = verifyLevel(u"/nonexistent/basic-1000.json"_s, options);
     QVERIFY(report.value(u"outcome"_s).toString().startsWith(u"load-error"_s));
     QCOMPARE(report.value(u"seeds"_s).toInt(), 1);
+}
+
+void TestLevelCheck::aLevelWithoutASolutionSaysSo()
+{
+    // As the editor saves a level whose solution did not win: no reference solution at all.
+    QFile shipped(Levels + u"basic-1.json"_s);
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QJsonObject level = QJsonDocument::fromJson(shipped.readAll()).object();
+    level.insert(u"validCode"_s, QJsonObject());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(u"unsolved.json"_s);
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QJsonDocument(level).toJson());
+    f.close();
+    for (const Program program : {Program::Valid, Program::AlwaysIf, Program::AlwaysElse}) {
+        VerifyOptions options;
+        options.program = program;
+        const QJsonObject report = verifyLevel(file, options);
+        QCOMPARE(report.value(u"outcome"_s).toString(), u"no-solution"_s);
+        QCOMPARE(report.value(u"seeds"_s).toInt(), 0);
+    }
+    // Its starting program is still played.
+    VerifyOptions start;
+    start.program = Program::Start;
+    QCOMPARE(verifyLevel(file, start).value(u"seeds"_s).toInt(), 1);
 }
 
 void TestLevelCheck::twoPlayerLevels_data()

@@ -15,6 +15,11 @@ FieldPictures {
         into: field
         Text {
             anchors.centerIn: parent
+            // A long name shrinks to the field rather than being cut at both ends.
+            width: field.width
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 4
             z: 1
             text: field.type
             color: "white"

@@ -49,9 +49,12 @@ EditorDialog {
         next[key] = value
         values = next
     }
+    // A field not picked yet is -1 (or no field at all).
+    function unpicked(value) {
+        return value === undefined || value === null || value === -1 || (Array.isArray(value) && value.length === 0)
+    }
     function shown(value) {
-        // A field not picked yet is -1 (or no field at all).
-        if (value === undefined || value === null || value === -1 || (Array.isArray(value) && value.length === 0))
+        if (unpicked(value))
             return tr("dialogs.notChosen")
         if (!Array.isArray(value))
             return String(value)
@@ -62,8 +65,7 @@ EditorDialog {
     contentHeight: body.implicitHeight
     okEnabled: {
         for (const pick of picks) {
-            const value = values[pick.key]
-            if (pick.required && (value === undefined || value === -1 || (Array.isArray(value) && value.length === 0)))
+            if (pick.required && unpicked(values[pick.key]))
                 return false
         }
         return true
@@ -114,7 +116,7 @@ EditorDialog {
                     Layout.maximumWidth: dialog.roomWidth / 3
                     elide: Text.ElideRight
                     text: dialog.shown(dialog.values[modelData.key])
-                    isActive: text !== dialog.tr("dialogs.notChosen")
+                    isActive: !dialog.unpicked(dialog.values[modelData.key])
                 }
             }
         }

@@ -67,8 +67,7 @@ EditorDialog {
             objectName: "levelOpenDialogChosen"
             Layout.fillWidth: true
             wrapMode: Text.Wrap
-            text: dialog.choice.chosen === "" ? dialog.tr("openDialog.chooseFile")
-                                              : dialog.choice.folder + "/" + dialog.choice.chosen
+            text: dialog.choice.chosen === "" ? dialog.tr("openDialog.chooseFile") : dialog.choice.chosenPath
             isActive: dialog.choice.chosen !== ""
         }
     }
