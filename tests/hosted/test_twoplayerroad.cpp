@@ -658,17 +658,19 @@ void TestTwoPlayerRoad::classPlaysOnAndPlayersComeBack()
     QTest::qWait(std::max<qint64>(0, 10000 - dark.elapsed()));
     road.relayOfTwo->setDark(false);
     // The link is back: the player comes back by itself into the level, as player II with its
-    // hero, and its send button takes a new program.
+    // hero; the host still holds its program, so its button still says so.
     backInTheLevel(road, two, 1, u"b1"_s);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(two.state().value(u"codeSended"_s).toBool(), false);
+    QCOMPARE(two.state().value(u"codeSended"_s).toBool(), true);
 
-    // The host closes its dialog; player I's game is killed mid-level and started again on the
+    // The host closes its dialog, which reaches the player that came back: its send button
+    // takes a new program. Then player I's game is killed mid-level and started again on the
     // same tablet: it comes back as player I with Plunio, by the token it kept.
     QVERIFY2(host.pressWhenShown(u"btnBackObj"_s), qPrintable(host.error));
     QVERIFY2(host.waitFor([](const QJsonObject &s) { return s.value(u"openDialog"_s).toString().isEmpty(); }),
              qPrintable(host.error));
+    QVERIFY2(two.waitFor([](const QJsonObject &s) { return !s.value(u"codeSended"_s).toBool(); }), qPrintable(two.error));
     one.restart();
     QVERIFY2(host.waitFor([](const QJsonObject &s) { return !s.value(u"player1Connected"_s).toBool(); }), qPrintable(host.error));
     QTRY_VERIFY_WITH_TIMEOUT(one.attached(), 120000);

@@ -55,6 +55,7 @@ private slots:
 
     void clientPickAcceptedAndSeenByTheOtherClient();
     void clientPickRefused();
+    void confirmedPickIsForgottenByTheNextChoice();
     void clientShowAfterTheOtherPlayerPicked();
     void clientBackAfterALostConnection_data();
     void clientBackAfterALostConnection();
@@ -672,6 +673,24 @@ void TestTwoPlayerRules::clientPickRefused()
     choice.reset();
     QVERIFY(choice.leftEnabled() && choice.rightEnabled());
     QCOMPARE(choice.rightLabel(), QString());
+}
+
+void TestTwoPlayerRules::confirmedPickIsForgottenByTheNextChoice()
+{
+    FakePeer peer;
+    peer.client = true;
+    peer.id = 0;
+    HeroChoiceState choice(peer);
+    choice.show(u"CLIENT"_s);
+    choice.cardClicked(HeroChoiceState::Left);
+    choice.confirmCharChoice(u"main"_s);
+    QVERIFY(choice.nextEnabled());
+    // The game ends and the screen leaves its client state; the next game's choice resets it.
+    choice.show(QString());
+    choice.reset();
+    choice.show(u"CLIENT"_s);
+    QVERIFY(!choice.nextEnabled());
+    QCOMPARE(choice.playerName(), QString());
 }
 
 void TestTwoPlayerRules::clientShowAfterTheOtherPlayerPicked()
