@@ -545,3 +545,24 @@ exec $<TARGET_FILE:Qt6::moc> \"\${args[@]}\"
     endforeach()
   endwhile()
 endfunction()
+
+# plunio_add_fuzz_target(<name> SOURCES ... LIBS ... CORPUS <folder>...)
+# A fuzz target's entry (LLVMFuzzerTestOneInput) built twice: as the libFuzzer binary fuzz_<name>
+# with -DPLUNIO_FUZZ=ON under clang, and in every build as replay_<name>, whose ctest entry runs
+# each file of the seed corpus through the entry once.
+function(plunio_add_fuzz_target name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS;CORPUS" ${ARGN})
+  if(PLUNIO_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_executable(fuzz_${name} ${A_SOURCES})
+    target_compile_definitions(fuzz_${name} PRIVATE PLUNIO_FUZZING ${PLUNIO_STRING_HYGIENE}
+      PLUNIO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_libraries(fuzz_${name} PRIVATE ${A_LIBS})
+  endif()
+  add_executable(replay_${name} ${A_SOURCES})
+  target_compile_definitions(replay_${name} PRIVATE ${PLUNIO_STRING_HYGIENE} PLUNIO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_link_libraries(replay_${name} PRIVATE ${A_LIBS})
+  add_test(NAME replay_${name}_corpus COMMAND replay_${name} ${A_CORPUS})
+  set_tests_properties(replay_${name}_corpus PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

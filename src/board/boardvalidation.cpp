@@ -44,8 +44,8 @@ QString BoardValidation::validateRecord(const QJsonValue &value, qsizetype cells
     // Values a cell is drawn or dealt by: a turn of its overlay, a random field's way of dealing.
     const QJsonValue orientation = object.value(K::orientation);
     if (!orientation.isUndefined() && !orientation.isNull()
-        && !(FieldRecord::isWholeNumber(orientation) && orientation.toDouble() >= Directions::OrientationRight
-             && orientation.toDouble() <= Directions::OrientationUp))
+        && !(FieldRecord::isWholeNumber(orientation) && orientation.toDouble() >= double(Directions::OrientationRight)
+             && orientation.toDouble() <= double(Directions::OrientationUp)))
         return u"%1: orientation must be 0, 1, 2 or 3"_s.arg(where);
     const QJsonValue mode = object.value(K::data_mode);
     if (!mode.isUndefined() && !mode.isNull()

@@ -1,5 +1,6 @@
 #include "board/levelfilereader.h"
 
+#include "board/fieldrecord.h"
 #include "board/levelbounds.h"
 
 #include <QtCore/QFile>
@@ -44,7 +45,20 @@ LevelError LevelFileReader::parse(const QByteArray &bytes, QJsonObject *level)
     // Every level has its board; an object without one is some other file.
     if (!document.object().contains(u"board"_s))
         return LevelError::notALevel(u"it has no board"_s);
+    if (const LevelError size = checkBoardSize(document.object()); !size.isNone())
+        return size;
     *level = document.object();
+    return {};
+}
+
+LevelError LevelFileReader::checkBoardSize(const QJsonObject &level)
+{
+    const QJsonObject board = level.value(u"board"_s).toObject();
+    const QJsonValue columns = board.value(u"columns"_s);
+    const QJsonValue rows = board.value(u"rows"_s);
+    if (FieldRecord::isWholeNumber(columns) && FieldRecord::isWholeNumber(rows)
+        && (columns.toDouble() > LevelBounds::MaxColumns || rows.toDouble() > LevelBounds::MaxRows))
+        return LevelError::boardTooLarge(qint64(columns.toDouble()), qint64(rows.toDouble()));
     return {};
 }
 

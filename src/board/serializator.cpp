@@ -1,9 +1,7 @@
 #include "board/serializator.h"
 
-#include "board/levelbounds.h"
 #include "board/levelfilereader.h"
 #include "board/levelserializable.h"
-#include "board/fieldrecord.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QLoggingCategory>
@@ -150,13 +148,10 @@ LevelError Serializator::check(const QJsonObject &object) const
         const QJsonValue v = object.value(e.name);
         if (absent(v) || !e.owner)
             continue;
+        // The size first: a board beyond the editor's is refused before its fields are read.
         if (e.name == u"board"_s) {
-            // The size first: a board beyond the editor's is refused before its fields are read.
-            const QJsonValue columns = v.toObject().value(u"columns"_s);
-            const QJsonValue rows = v.toObject().value(u"rows"_s);
-            if (FieldRecord::isWholeNumber(columns) && FieldRecord::isWholeNumber(rows)
-                && (columns.toDouble() > LevelBounds::MaxColumns || rows.toDouble() > LevelBounds::MaxRows))
-                return LevelError::boardTooLarge(qint64(columns.toDouble()), qint64(rows.toDouble()));
+            if (const LevelError size = LevelFileReader::checkBoardSize(object); !size.isNone())
+                return size;
         }
         const QString error = e.owner->validateLevelValue(v);
         if (!error.isEmpty())

@@ -38,6 +38,18 @@ void FolderChoice::enter(const QString &folder)
     entered();
 }
 
+void FolderChoice::choose(int index)
+{
+    if (index < 0 || index >= m_entries.size())
+        return;
+    const QVariantMap entry = m_entries.at(index).toMap();
+    const QString name = entry.value(u"name"_s).toString();
+    if (entry.value(u"isFolder"_s).toBool())
+        enter(QDir(m_folder).filePath(name));
+    else
+        filePicked(name);
+}
+
 void FolderChoice::up()
 {
     QDir dir(m_folder);

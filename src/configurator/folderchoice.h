@@ -33,6 +33,8 @@ public:
 
     // Into the folder above.
     Q_INVOKABLE void up();
+    // An entry pressed: a folder is entered, a level file picked (filePicked()).
+    Q_INVOKABLE void choose(int index);
 
 signals:
     void folderChanged();
@@ -45,6 +47,8 @@ protected:
     void remember(const QString &folder) { m_memory->folder = folder; }
     // A folder was entered: what the dialog had chosen in the last one no longer holds.
     virtual void entered() {}
+    // The level file of that name in the folder shown was pressed.
+    virtual void filePicked(const QString &name) = 0;
 
 private:
     std::shared_ptr<Memory> m_memory;

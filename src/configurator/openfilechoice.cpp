@@ -25,16 +25,8 @@ void OpenFileChoice::entered()
     emit choiceChanged();
 }
 
-void OpenFileChoice::choose(int index)
+void OpenFileChoice::filePicked(const QString &name)
 {
-    if (index < 0 || index >= entries().size())
-        return;
-    const QVariantMap entry = entries().at(index).toMap();
-    const QString name = entry.value(u"name"_s).toString();
-    if (entry.value(u"isFolder"_s).toBool()) {
-        enter(QDir(folder()).filePath(name));
-        return;
-    }
     if (name == m_chosen)
         return;
     m_chosen = name;

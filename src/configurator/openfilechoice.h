@@ -23,8 +23,6 @@ public:
     // The dialog opens on the folder of `currentFile`, or else on the folder last used, with
     // nothing chosen.
     Q_INVOKABLE void start(const QString &currentFile);
-    // An entry pressed: a folder is entered, a level file chosen.
-    Q_INVOKABLE void choose(int index);
     // Open pressed (or an entry pressed twice): the chosen file's path, or "" when none is.
     Q_INVOKABLE QString accept();
 
@@ -33,6 +31,7 @@ signals:
 
 private:
     void entered() override;
+    void filePicked(const QString &name) override;
 
     QString m_chosen;
 };

@@ -81,18 +81,6 @@ void SaveFileChoice::entered()
     emit choiceChanged();
 }
 
-void SaveFileChoice::choose(int index)
-{
-    if (index < 0 || index >= entries().size())
-        return;
-    const QVariantMap entry = entries().at(index).toMap();
-    const QString name = entry.value(u"name"_s).toString();
-    if (entry.value(u"isFolder"_s).toBool())
-        enter(folder() + u'/' + name);
-    else
-        setName(name);
-}
-
 QString SaveFileChoice::accept()
 {
     const QString path = namedPath();

@@ -37,8 +37,6 @@ public:
     // The dialog opens on the folder of `currentFile` with its name, or, without one, on the
     // folder last used (at first the home folder) with no name.
     Q_INVOKABLE void start(const QString &currentFile);
-    // An entry pressed: a folder is entered, a file's name taken.
-    Q_INVOKABLE void choose(int index);
     // Save pressed (or Return in the name): the file to write, or "" when there is none yet:
     // a name that names a folder enters it, an existing file is replaced only at the second
     // press, and a name that names no file changes nothing.
@@ -49,6 +47,8 @@ signals:
 
 private:
     void entered() override;
+    // A file pressed: its name taken.
+    void filePicked(const QString &name) override { setName(name); }
     // The path the name names, ".json" not yet added; "" for no name.
     QString namedPath() const;
 

@@ -23,7 +23,6 @@
 #include "editor/playercontroller.h"
 #include "editor/twoplayerlink.h"
 #include "engine/engineblock.h"
-#include "engine/programstore.h"
 #include "engine/queueengine.h"
 #include "engine/recordtypes.h"
 #include "engine/scheduler.h"
@@ -57,14 +56,9 @@ public:
     QString validateLevelValue(const QJsonValue &value) const override
     {
         // An empty object is a level without a reference solution.
-        if (value.isUndefined() || value.isNull() || (value.isObject() && value.toObject().isEmpty()))
+        if (value.isObject() && value.toObject().isEmpty())
             return {};
-        if (!value.isObject())
-            return u"validCode must be a program document"_s;
-        QString why;
-        if (!ProgramStore::fromJson(value.toObject(), &why))
-            return u"the reference solution is refused: "_s + why;
-        return {};
+        return EngineCodeOwner::programError(value, u"validCode"_s, u"reference solution"_s);
     }
     void deserializeLevelValue(const QJsonValue &value) override
     {

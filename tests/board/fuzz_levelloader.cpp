@@ -3,17 +3,14 @@
 // Built as a libFuzzer target with -DPLUNIO_FUZZ=ON under clang; otherwise as a replayer that
 // runs every file of the folders given on its command line (the seed corpus).
 #include "levelowners.h"
+#include "../support/fuzzreplay.h"
 #include "board/boardmodel.h"
 #include "board/movingthings.h"
 #include "board/randomsource.h"
 #include "engine/scheduler.h"
 
-#include <QtCore/QDirIterator>
-#include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QLoggingCategory>
-
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 using namespace plunio;
@@ -28,14 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     ManualScheduler clock;
     RandomSource random(1);
-    ToolsModel tools;
-    BoardModel board(&tools, &random);
-    SettingsModel settings;
-    InstructionModel instruction(nullptr, nullptr, nullptr);
-    ProgramsModel programs;
-    FunctionsModel functions;
-    Serializator serializator;
-    test::registerLevelOwners(serializator, instruction, board, programs, functions, tools, settings);
+    test::LevelOwners owners(&random);
+    BoardModel &board = owners.board;
+    Serializator &serializator = owners.serializator;
 
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     if (!serializator.deserialize(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array())))
@@ -58,19 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 #ifndef PLUNIO_FUZZING
 int main(int argc, char **argv)
 {
-    int files = 0;
-    for (int a = 1; a < argc; ++a) {
-        QDirIterator it(QString::fromLocal8Bit(argv[a]), {u"*.json"_s}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray bytes = f.readAll();
-            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
-            ++files;
-        }
-    }
-    std::printf("replayed %d files\n", files);
-    return files > 0 ? 0 : 1;
+    return fuzz::replayCorpus(argc, argv, {u"*.json"_s}, LLVMFuzzerTestOneInput);
 }
 #endif

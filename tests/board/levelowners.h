@@ -25,4 +25,22 @@ inline void registerLevelOwners(Serializator &serializator, InstructionModel &in
     serializator.registerOwner(u"settings"_s, &settings);
 }
 
+// The board-side owners themselves, registered with a loader of their own.
+struct LevelOwners
+{
+    explicit LevelOwners(RandomSource *random = nullptr)
+        : board(&tools, random)
+    {
+        registerLevelOwners(serializator, instruction, board, programs, functions, tools, settings);
+    }
+
+    ToolsModel tools;
+    BoardModel board;
+    SettingsModel settings;
+    InstructionModel instruction{nullptr, nullptr, nullptr};
+    ProgramsModel programs;
+    FunctionsModel functions;
+    Serializator serializator;
+};
+
 } // namespace plunio::test

@@ -279,7 +279,9 @@ void TestLevelLoader::theGamesLoaderRefusesWhatTheEditorWould()
     const QJsonObject before = level.state();
     level.log.clear();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"level not loaded"_s));
+    const test::CpuClock clock;
     QVERIFY(!level.serializator.loadBoard(file));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed()) + u" ms"_s));
     QCOMPARE(int(level.serializator.error().kind), kind);
     QCOMPARE(level.serializator.error().key, key);
     QVERIFY(level.log.isEmpty());

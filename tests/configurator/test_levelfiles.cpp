@@ -270,7 +270,10 @@ void TestLevelFiles::badFilesAreRefusedWithTheirReason()
     m_files->setCurrentFile(path(u"before.json"_s));
     const QJsonObject before = level();
 
+    // Refused at once, before anything is built of it.
+    const test::CpuClock clock;
     QVERIFY(!m_level->open(file));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed()) + u" ms"_s));
     QVERIFY(m_level->failed());
     // Each fault in its own words, with the key it lies in.
     static const QHash<int, QString> texts{

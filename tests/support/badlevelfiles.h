@@ -10,7 +10,20 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QList>
 
+#include <ctime>
+
 namespace plunio::test {
+
+// The processor time this process has taken since it was made, in milliseconds: how long a
+// refusal takes, whatever else the machine is busy with.
+class CpuClock
+{
+public:
+    qint64 elapsed() const { return qint64(std::clock() - m_start) * 1000 / CLOCKS_PER_SEC; }
+
+private:
+    std::clock_t m_start = std::clock();
+};
 
 struct BadLevelFile
 {

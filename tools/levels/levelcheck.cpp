@@ -197,9 +197,8 @@ QString playerStart(const QJsonObject &start, const QString &hero)
     return compactText(program);
 }
 
-// The programs a two-player level is played with, each merged as the host merges what the two
-// players send (player I's first): the two references, the two starting programs, or for Alone
-// each reference beside the other player's starting program.
+} // namespace
+
 QList<QJsonObject> twoPlayerPrograms(const QJsonObject &level, Program program, QString *error)
 {
     const QJsonObject start = level.value(u"engineCode"_s).toObject();
@@ -214,6 +213,8 @@ QList<QJsonObject> twoPlayerPrograms(const QJsonObject &level, Program program, 
                 merged({playerStart(start, kPlayerHeroes.at(0)), references.at(1)})};
     return {merged(references)};
 }
+
+namespace {
 
 bool isCondition(const QJsonObject &block)
 {

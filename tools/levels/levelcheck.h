@@ -2,6 +2,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QJsonObject>
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 #include "conceptfigures.h"
@@ -58,6 +59,12 @@ QHash<QString, QString> readTwoPlayerOutcomes(const QString &indexFile, QString 
 // level: the pair must be needed). The report adds {players: 2, mode, coop, expected, outcomes:
 // the distinct outcomes over the seeds}.
 QJsonObject verifyLevel(const QString &file, const VerifyOptions &options);
+
+// The programs a two-player level is played with, each merged as the host merges what the two
+// players send (player I's first): the two references split out of the reference solution, the
+// two starting programs, or for Alone each reference beside the other player's starting
+// program. Empty, with *error set, when the reference solution is not two players' programs.
+QList<QJsonObject> twoPlayerPrograms(const QJsonObject &level, Program program, QString *error);
 
 // What the level's chapter teaches and whether its reference solution needs it: {file, chapter,
 // need, blocks, unrolled, loops, whileLoops, calls, variableReads, alwaysIf, alwaysElse (the

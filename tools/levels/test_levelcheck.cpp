@@ -375,7 +375,9 @@ void TestLevelCheck::badFilesAreLoadErrorsWithTheirKey()
     options.seeds = 20;
     for (const Program program : {Program::Valid, Program::Start}) {
         options.program = program;
+        const plunio::test::CpuClock clock;
         const QJsonObject report = verifyLevel(file.fileName(), options);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed()) + u" ms"_s));
         const QString outcome = report.value(u"outcome"_s).toString();
         QVERIFY2(outcome.startsWith(u"load-error: "_s), qPrintable(outcome));
         QVERIFY2(outcome.contains(key), qPrintable(outcome));
