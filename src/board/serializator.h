@@ -14,8 +14,8 @@ class LevelSerializable;
 // or nothing: the whole file is read and every owner's value checked before any owner changes,
 // so a missing, empty, non-JSON, too large or malformed file leaves the current level as it was
 // and reports why in error() (errorString() in English). Owners are visited in the fixed order
-// of standardOrder(), whatever order they were registered in. Each owner's state when it was
-// registered is the level's start record, which a whole new level starts from.
+// of standardOrder(), whatever order they were registered in. The owners' start values make the
+// level's start record, which a whole new level starts from.
 class Serializator : public QObject
 {
     Q_OBJECT
@@ -42,7 +42,7 @@ public:
     // Why the last load failed; none after a successful one.
     const LevelError &error() const { return m_error; }
 
-    // Every registered key with its owner's value at registration (the start of the game).
+    // Every registered key with its owner's start value (LevelSerializable::startLevelValue()).
     const QJsonObject &startRecord() const { return m_startRecord; }
     // `level` with every registered key it lacks (or holds as null) at its start value: a level
     // read as a whole, which carries nothing of the level loaded before it.

@@ -6,15 +6,18 @@
 
 namespace plunio {
 
-Ghost::Ghost(const QString &id, BoardPanel *panel, QObject *parent) : QObject(parent), m_panel(panel)
+Ghost::Ghost(const QString &id, BoardPanel *panel, QObject *parent)
+    : QObject(parent)
+    , m_panel(panel)
+    , m_scheduler(panel->scheduler())
 {
     setObjectName(id);
 }
 
 Ghost::~Ghost()
 {
-    m_panel->scheduler().cancel(m_stepTimer);
-    m_panel->scheduler().cancel(m_clearTimer);
+    m_scheduler.cancel(m_stepTimer);
+    m_scheduler.cancel(m_clearTimer);
 }
 
 QVariantList Ghost::fieldsList() const

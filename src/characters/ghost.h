@@ -67,6 +67,9 @@ private:
     void scheduleStep();
 
     BoardPanel *m_panel;
+    // Kept apart from the panel: a ghost is its child, destroyed (and its timers cancelled) once
+    // the panel is no longer one.
+    Scheduler &m_scheduler;
     QList<int> m_fields;
     int m_current = -1;
     bool m_running = false;

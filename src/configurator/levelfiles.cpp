@@ -3,7 +3,6 @@
 #include "board/levelfilereader.h"
 #include "board/serializator.h"
 
-#include <QtCore/QFileInfo>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QSaveFile>
 
@@ -15,13 +14,6 @@ LevelFiles::LevelFiles(Serializator &serializator, QObject *parent)
     : QObject(parent)
     , m_serializator(serializator)
 {
-}
-
-QString LevelFiles::localPath(const QUrl &file)
-{
-    // Only absolute paths: a relative one would land wherever the game happens to run.
-    const QString path = file.isLocalFile() ? file.toLocalFile() : file.scheme().isEmpty() ? file.path() : QString();
-    return QFileInfo(path).isAbsolute() && !QFileInfo(path).fileName().isEmpty() ? path : QString();
 }
 
 void LevelFiles::setCurrentFile(const QString &path)

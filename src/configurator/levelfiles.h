@@ -5,7 +5,6 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QObject>
 #include <QtCore/QString>
-#include <QtCore/QUrl>
 
 namespace plunio {
 
@@ -29,17 +28,13 @@ public:
     QString currentFile() const { return m_currentFile; }
     void setCurrentFile(const QString &path);
     // Forgets the current file (a level opened from the level list, a new level).
-    Q_INVOKABLE void forgetFile() { setCurrentFile(QString()); }
+    void forgetFile() { setCurrentFile(QString()); }
 
     // Reads the level file at `path` into `level`, whole and checked; on failure `level` is
     // empty and the error says why. Nothing is loaded.
     LevelError read(const QString &path, QJsonObject *level) const;
     // Writes `level` into the file at `path`; the empty text, or why it could not be written.
     QString write(const QString &path, const QJsonObject &level);
-
-    // The absolute local path a dialog's URL or a plain path names (empty for a relative path,
-    // a folder name ending in '/' or another scheme).
-    static QString localPath(const QUrl &file);
 
 signals:
     void currentFileChanged();
