@@ -1,0 +1,52 @@
+#include "game/finishedlevels.h"
+
+#include <cmath>
+#include <vector>
+
+namespace plunio {
+
+namespace {
+
+// A level position from a stored value: numbers only (texts and flags are no positions).
+int positionOf(const QVariant &entry, int levelCount)
+{
+    switch (entry.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        break;
+    default:
+        return -1;
+    }
+    const double number = entry.toDouble();
+    if (!(number >= 0 && number < levelCount) || std::floor(number) != number)
+        return -1;
+    return int(number);
+}
+
+} // namespace
+
+QVariantList finishedLevelsOf(const QVariant &stored, int levelCount, bool *clean)
+{
+    QVariantList levels;
+    bool everyEntryKept = stored.typeId() == QMetaType::QVariantList;
+    std::vector<bool> seen(std::max(levelCount, 0), false);
+    const QVariantList entries = stored.toList();
+    for (const QVariant &entry : entries) {
+        const int level = positionOf(entry, levelCount);
+        if (level < 0 || seen[level]) {
+            everyEntryKept = false;
+            continue;
+        }
+        seen[level] = true;
+        levels.append(level);
+    }
+    if (clean)
+        *clean = everyEntryKept;
+    return levels;
+}
+
+} // namespace plunio
