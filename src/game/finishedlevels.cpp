@@ -1,5 +1,7 @@
 #include "game/finishedlevels.h"
 
+#include "engine/jsrules.h"
+
 #include <cmath>
 #include <vector>
 
@@ -10,17 +12,8 @@ namespace {
 // A level position from a stored value: numbers only (texts and flags are no positions).
 int positionOf(const QVariant &entry, int levelCount)
 {
-    switch (entry.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        break;
-    default:
+    if (JsRules::typeOf(entry) != JsRules::Type::Number)
         return -1;
-    }
     const double number = entry.toDouble();
     if (!(number >= 0 && number < levelCount) || std::floor(number) != number)
         return -1;

@@ -98,6 +98,7 @@ private slots:
     void aFileThatCannotBeWrittenLeavesTheGameGoing();
     void aFullDiskKeepsTheLastFileUntilThereIsRoom();
     void aLeftProgramComesBackWhenItsLevelOpens();
+    void aProgramTheEngineWouldRefuseIsNeverKept();
     void theResetPutsBackTheStartRecord();
 };
 
@@ -299,6 +300,24 @@ void TestStateFile::aLeftProgramComesBackWhenItsLevelOpens()
     QVERIFY(next.game().initLevelAndBoard(0));
     QVERIFY(next.game().initLevelAndBoard(1));
     QCOMPARE(next.engine().serialize(), start);
+}
+
+void TestStateFile::aProgramTheEngineWouldRefuseIsNeverKept()
+{
+    QTemporaryDir data;
+    World g(data.path());
+    QVERIFY(g.game().initLevelAndBoard(1));
+    QVERIFY(g.engine().deserialize(QVariant::fromValue(g.solutionOf(1))).isEmpty());
+    g.root.viewRoot().requestExitLevel();
+    const QByteArray kept = bytesOf(data.filePath(StandaloneHost::kFileName));
+    QVERIFY(object(kept).contains(u"savedCode1"_s));
+
+    // A stopped engine names blocks it no longer holds: leaving keeps the program saved before.
+    g.engine().stop();
+    LogCapture log;
+    g.root.viewRoot().requestExitLevel();
+    QCOMPARE(bytesOf(data.filePath(StandaloneHost::kFileName)), kept);
+    QCOMPARE(log.log.lines().filter(u"Program not saved for level 1"_s).size(), 1);
 }
 
 void TestStateFile::theResetPutsBackTheStartRecord()
