@@ -27,6 +27,8 @@
 #include <QtQml/QQmlContext>
 
 #include <cstdio>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace plunio;
@@ -58,6 +60,43 @@ QString whyNotReadable(const QJsonObject &state, int level)
     QString why;
     return ProgramStore::fromJson(QJsonDocument::fromJson(text.toString().toUtf8()).object(), &why) ? QString() : why;
 }
+
+// How many times the state file in a folder was put in place (each write renames a new file
+// onto it), from now on.
+class StateFileWrites
+{
+public:
+    explicit StateFileWrites(const QString &folder)
+        : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+        , m_watching(m_fd >= 0 && inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_MOVED_TO) >= 0)
+    {
+    }
+    ~StateFileWrites()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool watching() const { return m_watching; }
+    int count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length;
+        while ((length = ::read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (char *at = buffer; at < buffer + length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                if (event->len && QFile::decodeName(event->name) == StandaloneHost::kFileName)
+                    ++m_count;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return m_count;
+    }
+
+private:
+    int m_fd;
+    bool m_watching;
+    int m_count = 0;
+};
 
 void pressKeys(GameWindow &game, std::initializer_list<Qt::Key> keys)
 {
@@ -216,13 +255,17 @@ void TestWaysOut::terminatingTheGameKeepsTheProgram()
         said += child.readAllStandardOutput();
     }
     QVERIFY2(said.contains("ready"), said.constData());
+    // The game's data folder is its application name's under XDG_DATA_HOME.
+    const QString data = home.filePath(u"data/plunio"_s);
+    StateFileWrites writes(data);
+    QVERIFY(writes.watching());
     child.terminate();
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
+    // The application quit and kept the program, in one write of the state file.
+    QCOMPARE(writes.count(), 1);
 
-    // The game's data folder is its application name's under XDG_DATA_HOME.
-    const QString data = home.filePath(u"data/plunio"_s);
     QCOMPARE(whyNotReadable(stateIn(data), kPlainLevel), QString());
     GameWindow game({.dataFolder = data});
     QVERIFY(!QTest::currentTestFailed());

@@ -3,12 +3,12 @@
 way under Xvfb: exec to the first frame and to the main menu on the screen, and peak memory;
 the bare window twice, drawn by the renderer the game chooses (the game's own cost) and by
 Qt's default renderer (what any Qt Quick program costs without choosing);
-the game once more with a kept state of 100,000 finished levels (its first frame and menu
-against an empty state's); then the game's longest frame gap in the two seconds after the level
-list is opened from the menu; then, in the same rounds, the game walked as a child goes through it (menu, level list,
-level 0, and a late level on the largest board) with its resident memory once each settled and
-its peak, against the bare window's peak; and the QML documents the game had asked for by its
-first frame and by its menu.
+the game with a kept state of 100,000 finished levels (its first frame and menu against those
+with the 212 levels it makes of them and with an empty state); then the game's longest frame
+gap in the two seconds after the level list is opened from the menu; then, in the same rounds,
+the game walked as a child goes through it (menu, level list, level 0, and a late level on the
+largest board) with its resident memory once each settled and its peak, against the bare
+window's peak; and the QML documents the game had asked for by its first frame and by its menu.
 
 Each start gets a fresh Xvfb server and a fresh home folder, made before the clock starts. The
 clock is the monotonic one, read by this script in the child process right before it executes
@@ -54,10 +54,15 @@ def note_exec_time():
 
 
 # A kept state whose finished levels are 100,000 entries: every level many times over, and as
-# many numbers of no level.
-BIG_STATE_NAME = "game, big state"
+# many numbers of no level; and the state the game makes of it, the levels of the 422 it names
+# each once (212), so that the two starts differ only in the list's length (the menu shows the
+# same progress).
+BIG_STATE_NAME = "game, 100,000"
 BIG_STATE = {"showFirstStep": False, "showAppDownload": True, "coinsEarned": 12,
              "doneLevelsArray": [n % 422 if n % 2 else n * 7919 % 2147483647 for n in range(100000)]}
+MENDED_STATE_NAME = "game, 212"
+MENDED_STATE = dict(BIG_STATE, doneLevelsArray=list(dict.fromkeys(n for n in BIG_STATE["doneLevelsArray"] if n < 422)))
+STATES = {BIG_STATE_NAME: BIG_STATE, MENDED_STATE_NAME: MENDED_STATE}
 
 # A late level on the largest board of the shipped levels (18x9).
 LATE_LEVEL = 416
@@ -102,11 +107,12 @@ def probe_output(probe, option, stages=None, extra_env=None, state=None):
         shutil.rmtree(work, ignore_errors=True)
 
 
-BARE = {"bare window": "--bare", "bare, Qt default": "--bare-qt-default", "game": None, BIG_STATE_NAME: None}
+BARE = {"bare window": "--bare", "bare, Qt default": "--bare-qt-default", "game": None,
+        MENDED_STATE_NAME: None, BIG_STATE_NAME: None}
 
 
 def one_start(probe, name):
-    values = probe_output(probe, BARE[name], state=BIG_STATE if name == BIG_STATE_NAME else None)
+    values = probe_output(probe, BARE[name], state=STATES.get(name))
     start = values["exec-ns"]
     return {
         "first-frame": (values["first-frame"] - start) / 1e6,
@@ -130,7 +136,7 @@ def main():
     samples = {name: [] for name in BARE}
     walks = []
     for n in range(rounds):
-        order = ("bare window", "bare, Qt default", "game", BIG_STATE_NAME, "walk")
+        order = ("bare window", "bare, Qt default", "game", MENDED_STATE_NAME, BIG_STATE_NAME, "walk")
         for name in order if n % 2 == 0 else reversed(order):
             if name == "walk":
                 stages = {}
@@ -153,9 +159,10 @@ def main():
         print(f"{name:16s} first frame {r['first-frame']:7.0f} ms   menu {r['menu']:7.0f} ms"
               f"   peak memory {r['peak-kb'] / 1024:6.1f} MiB")
     game = medians["game"]
-    big = medians[BIG_STATE_NAME]
-    print(f"ratio big state/empty state: first frame {big['first-frame'] / game['first-frame']:.2f}, "
-          f"menu {big['menu'] / game['menu']:.2f}")
+    big, mended = medians[BIG_STATE_NAME], medians[MENDED_STATE_NAME]
+    for name, other in (("the same 212 levels", mended), ("an empty state", game)):
+        print(f"ratio 100,000 finished levels kept/{name}: first frame {big['first-frame'] / other['first-frame']:.2f}, "
+              f"menu {big['menu'] / other['menu']:.2f}")
     walk = {key: statistics.median(w[key] for w in walks) for key in WALK_STAGES + ("peak",)}
     for name in ("bare window", "bare, Qt default"):
         bare = medians[name]
