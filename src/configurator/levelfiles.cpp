@@ -2,9 +2,7 @@
 
 #include "board/levelfilereader.h"
 #include "board/serializator.h"
-
-#include <QtCore/QJsonDocument>
-#include <QtCore/QSaveFile>
+#include "engine/recordfile.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,31 +35,13 @@ LevelError LevelFiles::read(const QString &path, QJsonObject *level) const
     return error;
 }
 
-namespace {
-
-// Why a write failed, never empty: an empty text would read as success.
-QString whyNot(const QString &error)
-{
-    return error.isEmpty() ? u"the file could not be written"_s : error;
-}
-
-} // namespace
-
 QString LevelFiles::write(const QString &path, const QJsonObject &level)
 {
-    const QByteArray bytes = QJsonDocument(level).toJson(QJsonDocument::Indented);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return whyNot(file.errorString());
-    // QSaveFile buffers: a write that fails on a full disk shows only when the buffer is
-    // flushed, and commit() alone would put the cut file in place of the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return whyNot(error);
-    }
-    if (!file.commit())
-        return whyNot(file.errorString());
+    // A save into a folder that does not exist fails: the designer named the wrong place.
+    RecordFile file(path, u"Level file"_s, RecordFile::Folder::MustExist);
+    // Never the empty text on a failure: it would read as success.
+    if (!file.write(level))
+        return file.problem().isEmpty() ? u"the file could not be written"_s : file.problem();
     setCurrentFile(path);
     return {};
 }

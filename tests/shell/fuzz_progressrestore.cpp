@@ -12,7 +12,6 @@
 #include "game/game.h"
 #include "screens/viewroot.h"
 #include "shell/appstate.h"
-#include "shell/appstatefile.h"
 #include "shell/compositionroot.h"
 #include "shell/sound/soundoutput.h"
 #include "shell/standalonehost.h"
@@ -46,7 +45,7 @@ struct WindowlessGame
     // opened and left.
     void start(const QString &folder, bool play)
     {
-        StandaloneHost host(root.appState(), root.game(), folder);
+        StandaloneHost host(root, folder);
         root.setHost(&host);
         root.appState().setRecord(root.appState().initialRecord());
         if (play) {
@@ -84,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QTemporaryDir folder;
     if (!folder.isValid())
         return 0;
-    const QString file = folder.filePath(AppStateFile::kFileName);
+    const QString file = folder.filePath(StandaloneHost::kFileName);
     const QByteArray found(reinterpret_cast<const char *>(data), qsizetype(size));
     {
         QSaveFile f(file);
