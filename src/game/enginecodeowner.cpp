@@ -7,22 +7,16 @@ using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-QString EngineCodeOwner::programError(const QJsonValue &value, const QString &key, const QString &what)
+QString EngineCodeOwner::validateLevelValue(const QJsonValue &value) const
 {
     if (value.isUndefined() || value.isNull())
         return {};
     if (!value.isObject())
-        return key + u" must be a program document"_s;
-    // Refused here, before any owner changes, rather than by the engine after the board did.
+        return u"engineCode must be a program document"_s;
     QString why;
     if (!ProgramStore::fromJson(value.toObject(), &why))
-        return u"the "_s + what + u" is refused: "_s + why;
+        return u"the starting program is refused: "_s + why;
     return {};
-}
-
-QString EngineCodeOwner::validateLevelValue(const QJsonValue &value) const
-{
-    return programError(value, u"engineCode"_s, u"starting program"_s);
 }
 
 void EngineCodeOwner::deserializeLevelValue(const QJsonValue &value)

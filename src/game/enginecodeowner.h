@@ -11,10 +11,9 @@ class EngineCodeOwner : public LevelSerializable
 {
 public:
     explicit EngineCodeOwner(QueueEngine &engine) : m_engine(engine) {}
+    // A starting program the engine would refuse refuses the level: the board must not load
+    // beside the program of the level before it.
     QString validateLevelValue(const QJsonValue &value) const override;
-    // Why a program key's value cannot be loaded ("" when it is absent or a program document the
-    // engine takes); `key` and `what` name it in the reason.
-    static QString programError(const QJsonValue &value, const QString &key, const QString &what);
     void deserializeLevelValue(const QJsonValue &value) override;
     QJsonValue serializeLevelValue() const override;
     // A level without a starting program starts from the empty one: its main function.

@@ -53,13 +53,6 @@ class Game::ValidCodeOwner : public LevelSerializable
 {
 public:
     explicit ValidCodeOwner(Game &game) : m_game(game) {}
-    QString validateLevelValue(const QJsonValue &value) const override
-    {
-        // An empty object is a level without a reference solution.
-        if (value.isObject() && value.toObject().isEmpty())
-            return {};
-        return EngineCodeOwner::programError(value, u"validCode"_s, u"reference solution"_s);
-    }
     void deserializeLevelValue(const QJsonValue &value) override
     {
         if (value.isObject())

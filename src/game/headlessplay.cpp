@@ -42,7 +42,8 @@ HeadlessPlay::Run HeadlessPlay::play(ManualScheduler &clock, TwoPlayerLink *host
     const QString programError = !options.startingProgram || !options.program.isEmpty() ? world.game->codeLoad()
                                                                                          : QString();
     if (!programError.isEmpty()) {
-        run.outcome = u"load-error: "_s + programError;
+        // Named by the key it comes of, as a load error of the file is.
+        run.outcome = (options.startingProgram ? u"load-error: engineCode: "_s : u"load-error: validCode: "_s) + programError;
         return run;
     }
     QObject::connect(world.game.get(), &Game::outcomeDecided, world.game.get(),

@@ -257,7 +257,7 @@ void TestLevelLoader::theGamesLoaderRefusesWhatTheEditorWould_data()
     const QJsonObject sound = readFixture(u"level-switches.json"_s);
     for (const test::BadLevelFile &bad : test::badLevelFiles(sound)) {
         // The programs' owners here only record what they are given.
-        if (bad.kind != LevelError::Kind::BadValue || bad.key != u"validCode"_s)
+        if (bad.kind != LevelError::Kind::BadValue || (bad.key != u"validCode"_s && bad.key != u"engineCode"_s))
             QTest::newRow(bad.row.constData()) << bad.bytes << int(bad.kind) << bad.key;
     }
 }

@@ -68,6 +68,15 @@ QJsonObject withFirstBlock(QJsonObject sound, const QString &program, const QStr
     return sound;
 }
 
+// The reference solution of `sound` with its first counted loop repeated -2 times.
+inline QJsonObject negativeLoop(const QJsonObject &sound)
+{
+    return withFirstBlock(sound, QStringLiteral("validCode"), QStringLiteral("RepeatLoopBlock"),
+                          [](QJsonObject &b) { b.insert(QStringLiteral("repeats"), -2); })
+        .value(QStringLiteral("validCode"))
+        .toObject();
+}
+
 // The table, made from `sound`, a level whose reference solution has a counted loop.
 inline QList<BadLevelFile> badLevelFiles(const QJsonObject &sound)
 {
@@ -105,10 +114,11 @@ inline QList<BadLevelFile> badLevelFiles(const QJsonObject &sound)
     board.insert(QStringLiteral("fields"), fields);
     turned.insert(QStringLiteral("board"), board);
     files.append({"a field turned 1e300 times", compactLevel(turned), K::BadValue, QStringLiteral("board")});
-    files.append({"a loop of the solution repeated -2 times",
-                  compactLevel(withFirstBlock(sound, QStringLiteral("validCode"), QStringLiteral("RepeatLoopBlock"),
-                                              [](QJsonObject &b) { b.insert(QStringLiteral("repeats"), -2); })),
-                  K::BadValue, QStringLiteral("validCode")});
+    // The starting program: the solution with a loop repeated -2 times in its place.
+    QJsonObject repeated = sound;
+    repeated.insert(QStringLiteral("engineCode"), negativeLoop(sound));
+    files.append({"a loop of the starting program repeated -2 times", compactLevel(repeated), K::BadValue,
+                  QStringLiteral("engineCode")});
     QJsonObject mode = sound;
     QJsonArray settings = mode.value(QStringLiteral("settings")).toArray();
     settings.append(QJsonObject{{QStringLiteral("name"), QStringLiteral("mode")}, {QStringLiteral("modeNumber"), 9},

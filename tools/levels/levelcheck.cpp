@@ -3,7 +3,6 @@
 #include "board/levelfilereader.h"
 #include "board/serializator.h"
 #include "engine/scheduler.h"
-#include "game/editorplay.h"
 #include "game/game.h"
 #include "game/headlessplay.h"
 #include "engine/outcome.h"
@@ -345,9 +344,11 @@ QJsonObject verifyLevel(const QString &file, const VerifyOptions &options)
 
     QList<QJsonObject> fixed;
     QString programError = readError.isNone() ? Serializator::checkKeyTypes(level).text() : readError.text();
-    // A level saved without a reference solution says so: there is nothing of it to play.
+    // A level saved without a reference solution (none, or the empty record) says so: there is
+    // nothing of it to play. A solution that is there but malformed is played, and refused.
+    const QJsonValue solution = level.value(u"validCode"_s);
     const bool noSolution = programError.isEmpty() && options.program != Program::Start
-                            && !EditorPlay::holdsBlocks(level.value(u"validCode"_s).toObject());
+                            && (solution.isUndefined() || solution.isNull() || solution.toObject().isEmpty());
     if (programError.isEmpty() && !noSolution && mission.mode > 0)
         fixed = twoPlayerPrograms(level, options.program, &programError);
     const bool fixedIfs = options.program == Program::AlwaysIf || options.program == Program::AlwaysElse;

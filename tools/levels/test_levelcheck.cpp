@@ -107,6 +107,7 @@ private slots:
     void seedsDecideTheRandomFields();
     void unreadableFile();
     void aLevelWithoutASolutionSaysSo();
+    void aSolutionTheEngineRefusesIsALoadErrorOfItsKey();
     void twoPlayerLevels_data();
     void twoPlayerLevels();
     void twoPlayerSolutionMustBeTheHostsMerge_data();
@@ -205,6 +206,26 @@ void TestLevelCheck::aLevelWithoutASolutionSaysSo()
     VerifyOptions start;
     start.program = Program::Start;
     QCOMPARE(verifyLevel(file, start).value(u"seeds"_s).toInt(), 1);
+}
+
+void TestLevelCheck::aSolutionTheEngineRefusesIsALoadErrorOfItsKey()
+{
+    // A loop repeated -2 times: the level loads (a child may play it), its solution does not.
+    QFile shipped(Levels + u"basic-1.json"_s);
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QJsonObject level = QJsonDocument::fromJson(shipped.readAll()).object();
+    level.insert(u"validCode"_s, plunio::test::negativeLoop(level));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile f(dir.filePath(u"basic-1.json"_s));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QJsonDocument(level).toJson());
+    f.close();
+    const QString outcome = verifyLevel(f.fileName(), {}).value(u"outcome"_s).toString();
+    QVERIFY2(outcome.startsWith(u"load-error: validCode: "_s) && outcome.contains(u"repeats"_s), qPrintable(outcome));
+    VerifyOptions start;
+    start.program = Program::Start;
+    QVERIFY(!verifyLevel(f.fileName(), start).value(u"outcome"_s).toString().startsWith(u"load-error"_s));
 }
 
 void TestLevelCheck::twoPlayerLevels_data()
