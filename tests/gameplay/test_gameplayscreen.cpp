@@ -10,6 +10,7 @@
 #include "characters/hero.h"
 #include "game/playfield.h"
 #include "editor/blockscontroller.h"
+#include "engine/taskdispatcher.h"
 #include "editor/codeeditor.h"
 #include "editor/programstrips.h"
 #include "editor/blocklist.h"
@@ -69,6 +70,7 @@ private slots:
     void levelZeroFitsEveryCommonWindow();
     void levelZeroBuiltByPressesIsWonAndLeadsToTheNextLevel();
     void waterGivesTheWrongCodeDialogAndRepairKeepsTheProgram();
+    void aStalledRunIsInterruptedNotWrongAndKeepsTheProgram();
     void fastSpeedAndPauseKeepTheProgram();
     void threeHeroesShowTheirInventories();
     void inventoryCountsWhatTheHeroPicksUp();
@@ -241,6 +243,47 @@ void TestGameplayScreen::waterGivesTheWrongCodeDialogAndRepairKeepsTheProgram()
     QVERIFY(game().item(u"blockInPath1"_s));
     QCOMPARE(strip->at(0)->name(), u"move-right"_s);
     QCOMPARE(strip->at(1)->name(), u"move-down"_s);
+}
+
+void TestGameplayScreen::aStalledRunIsInterruptedNotWrongAndKeepsTheProgram()
+{
+    openLevelZero();
+    if (QTest::currentTestFailed())
+        return;
+    for (int i = 0; i < 3; ++i)
+        game().press(u"blockMoveRightButton"_s);
+    const QJsonObject before = game().engine().serialize();
+    // A computer that stalls: Plunio never finishes its second step.
+    auto tasks = std::make_shared<int>(0);
+    const TaskDispatcher heroes = game().root().playField().panel->dispatcher();
+    game().engine().setDispatcher([tasks, heroes](const QVariant &action) -> TaskRunner {
+        if (++*tasks == 2)
+            return [](SettleFunction, SettleFunction, const QVariantMap &, const QVariantMap &) {};
+        return heroes(action);
+    });
+
+    game().pressPlay();
+    QVERIFY2(game().runUntilShown(u"gameOverPopup"_s, Game::kStepTimeoutMs + 5000), "a dialog opens once the step is overdue");
+    QVERIFY2(!game().shows(u"errorPopup"_s), "the right program is not called wrong");
+    QCOMPARE(game().root().game().lastOutcome(), u"unfinished:STEP_TIMEOUT"_s);
+    QQuickItem *text = game().item(u"headerText"_s, u"gameOverPopup"_s);
+    QVERIFY(text);
+    QCOMPARE(text->property("text").toString(), u"Coś przerwało działanie programu. Spróbuj jeszcze raz!"_s);
+    QCOMPARE(test::whyNotSeen(game().window(), text), QString());
+    QVERIFY(!game().shot(u"cells-run-interrupted"_s).isEmpty());
+
+    // Back in the game, the program is the child's, on the strip and in the engine.
+    game().press(u"btnBack"_s, u"gameOverPopup"_s);
+    game().advance(1000);
+    game().press(u"repairCodeButton"_s);
+    game().advance(LoadingSequence::kDurationMs);
+    QTRY_VERIFY(!game().shows(u"repairOverlay"_s));
+    QCOMPARE(game().engine().serialize(), before);
+    // The three steps right are one block on the strip.
+    BlockList *strip = game().root().codeEditor().strips().blocksModel();
+    QCOMPARE(strip->count(), 1);
+    QCOMPARE(strip->at(0)->name(), u"move-right"_s);
+    QVERIFY(game().item(u"blockInPath0"_s));
 }
 
 void TestGameplayScreen::fastSpeedAndPauseKeepTheProgram()
