@@ -140,7 +140,7 @@ void Game::wire()
     m_parts.field.environment->setMessageHook(
         [this](const QString &type, const QString &note) { sendMessageEvent(type, note); });
     m_parts.field.environment->setCollisionHook(
-        [this](const QString &hero, const QVariantMap &field, QPointF) { sendCollisionMessage(hero, field); });
+        [this](const QString &hero, const QVariantMap &field) { sendCollisionMessage(hero, field); });
 
     if (m_parts.network) {
         // The heroes report failed actions the host's way while the role is set.
@@ -159,7 +159,6 @@ void Game::wire()
     answers.winClosed = [this] {
         markLevelFinished();
         putProgram(m_backupCode);
-        m_parts.field.panel->setDontRefresh(true);
         resetBoardAndRetry();
         // Back to the edit view, where the ruler and the help button are offered again.
         m_parts.navigation.switchGameplayState(0, false);

@@ -123,10 +123,6 @@ void Game::boardClicked()
 void Game::run()
 {
     QueueEngine *engine = &m_parts.engine;
-    // From here the heroes stand where the program takes them, whatever the board's layout does;
-    // the next level load or retry puts them on their starts again.
-    if (m_parts.field.panel)
-        m_parts.field.panel->setDontRefresh(true);
     m_parts.board.prepareRandomFields();
     QStringList events;
     for (const QString &id : kHeroIds)

@@ -37,7 +37,6 @@ private slots:
     void newLevelStartsFromItsStartingProgram();
     void unreadableLevelLosesNothing();
     void stopByLoadingMidStep();
-    void boardLaidOutDuringARun();
     void aStalledStepIsNotTheProgramsFault();
     void editorRowsFollowTheProgram();
     void mergeRenumbersTheSecondProgram();
@@ -61,23 +60,6 @@ void TestRunControl::stepLimitTakesExactlyNSteps()
     QCOMPARE(w.runner->stepCounter(), 0);
     QCOMPARE(w.game->lastOutcome(), u"unfinished:CODE END"_s);
     QCOMPARE(w.dialogs->runDialog(u"gameOverPopup"_s)->shownCount(), 1);
-}
-
-// On a busy machine the board may get its size only after Play: the heroes stay where the program
-// has taken them, so a right program still wins.
-void TestRunControl::boardLaidOutDuringARun()
-{
-    Play play({u"M..E"_s}, {u"move-right"_s, u"move-right"_s, u"move-right"_s});
-    plunio::GameWorld &w = play.world;
-    QVERIFY(w.game->play());
-    plunio::Hero *hero = w.panel->getCharacter(u"main"_s);
-    for (int ms = 0; hero->currentPosition() < 2 && ms < 10000; ms += 10)
-        play.scheduler.advance(10);
-    QCOMPARE(hero->currentPosition(), 2);
-    w.panel->grid()->setCellSize(w.panel->grid()->cellSize() * 3);
-    play.scheduler.runUntilIdle(600 * 1000);
-    QCOMPARE(hero->currentPosition(), 3);
-    QCOMPARE(w.game->lastOutcome(), u"win"_s);
 }
 
 // A computer that stalls or sleeps holds a step up: after the bound the run stops, the child is

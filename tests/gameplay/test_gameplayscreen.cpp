@@ -10,6 +10,7 @@
 #include "characters/hero.h"
 #include "game/playfield.h"
 #include "editor/blockscontroller.h"
+#include "editor/modebar.h"
 #include "engine/taskdispatcher.h"
 #include "editor/codeeditor.h"
 #include "editor/programstrips.h"
@@ -71,6 +72,7 @@ private slots:
     void levelZeroBuiltByPressesIsWonAndLeadsToTheNextLevel();
     void waterGivesTheWrongCodeDialogAndRepairKeepsTheProgram();
     void aStalledRunIsInterruptedNotWrongAndKeepsTheProgram();
+    void theHeroStaysOnItsCellThroughTheProgramPreview();
     void fastSpeedAndPauseKeepTheProgram();
     void threeHeroesShowTheirInventories();
     void inventoryCountsWhatTheHeroPicksUp();
@@ -284,6 +286,57 @@ void TestGameplayScreen::aStalledRunIsInterruptedNotWrongAndKeepsTheProgram()
     QCOMPARE(strip->count(), 1);
     QCOMPARE(strip->at(0)->name(), u"move-right"_s);
     QVERIFY(game().item(u"blockInPath0"_s));
+}
+
+void TestGameplayScreen::theHeroStaysOnItsCellThroughTheProgramPreview()
+{
+    // Level 388: an 18x9 board, Plunio on its bottom row.
+    openFarLevel(game(), 388);
+    if (QTest::currentTestFailed())
+        return;
+    const Hero *hero = game().root().playField().panel->getCharacter(u"main"_s);
+    QVERIFY(hero);
+    ModeBar &bar = game().root().modeBar();
+    const auto onItsCell = [this, hero](const QByteArray &when) {
+        QTRY_VERIFY(game().shows(u"main"_s));
+        QQuickItem *board = game().item(u"gameBoard"_s);
+        QVERIFY(board);
+        auto *render = board->property("render").value<QQuickItem *>();
+        QQuickItem *sprite = game().item(u"main"_s);
+        QVERIFY(render && sprite);
+        QTRY_COMPARE_WITH_TIMEOUT(test::drawnOffCell(*render, *sprite, hero->cell()), QString(), 2000);
+        // Nothing but the board itself (its press area lies over its heroes) covers the hero.
+        QQuickItem *area = game().item(u"playground"_s);
+        const QRectF r = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
+        const QPointF centre = sprite->mapToScene(QPointF(sprite->width() / 2, sprite->height() / 2));
+        const QString hidden = test::whyNotSeen(game().window(), area, (centre.x() - r.left()) / r.width(),
+                                                (centre.y() - r.top()) / r.height());
+        QVERIFY2(hidden.isEmpty(), (when + ": " + hidden.toUtf8()).constData());
+    };
+    for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1024, 768)}) {
+        const QString suffix = size == QSize(1920, 1080) ? QString() : u"-%1x%2"_s.arg(size.width()).arg(size.height());
+        game().resize(size);
+        onItsCell("before the preview at " + suffix.toUtf8());
+        if (QTest::currentTestFailed())
+            return;
+        // The programs, their preview (a taller code area, so a smaller board) and back.
+        if (bar.state() == u"STATE_EVENT"_s)
+            game().press(u"navigationCenter_backArrow"_s);
+        QCOMPARE(bar.state(), u"STATE_EVENTS"_s);
+        game().press(u"navigationCenter_programPreview"_s);
+        QCOMPARE(bar.state(), u"STATE_EVENTS_PREVIEW"_s);
+        onItsCell("in the preview at " + suffix.toUtf8());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!game().shot(u"onscreen2-hero-in-preview-388"_s + suffix).isEmpty());
+        game().press(u"navigationCenter_buttonSwitch"_s);
+        QCOMPARE(bar.state(), u"STATE_EVENTS"_s);
+        onItsCell("after the preview at " + suffix.toUtf8());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!game().shot(u"onscreen2-hero-after-preview-388"_s + suffix).isEmpty());
+    }
+    QCOMPARE(hero->cell(), 148);
 }
 
 void TestGameplayScreen::fastSpeedAndPauseKeepTheProgram()

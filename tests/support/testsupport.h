@@ -69,4 +69,10 @@ QQuickItem *topmostUnder(QQuickItem *item, QPointF scenePoint, const std::functi
 // the window and not covered, else why not, in words for a failure message.
 QString whyNotSeen(QQuickWindow &window, QQuickItem *target, qreal fx = 0.5, qreal fy = 0.5);
 
+// Where a hero or ghost picture is drawn against cell `cell` of the board view `render` (a
+// BoardRender): "" when its bottom middle is the cell's reference point (0.45 cell right of and
+// 0.9 cell below the cell's corner, as far as half a pixel), else where each lies, in words for
+// a failure message.
+QString drawnOffCell(QQuickItem &render, QQuickItem &sprite, int cell);
+
 } // namespace plunio::test
