@@ -77,21 +77,6 @@ QString viewName(View view)
     return {};
 }
 
-struct Shard
-{
-    int index = 0;
-    int count = 1;
-};
-
-Shard shard()
-{
-    static const QRegularExpression form(u"^(\\d+)/(\\d+)$"_s);
-    const QRegularExpressionMatch m = form.match(qEnvironmentVariable("PLUNIO_SAMEOUTCOME_SHARD"));
-    if (!m.hasMatch() || m.captured(2).toInt() < 1 || m.captured(1).toInt() < 1 || m.captured(1).toInt() > m.captured(2).toInt())
-        return {};
-    return {m.captured(1).toInt() - 1, m.captured(2).toInt()};
-}
-
 // The hero pictures under the board view (ghost pictures carry no death state).
 QList<QQuickItem *> heroSprites(QQuickItem *root)
 {
@@ -176,8 +161,7 @@ void TestSameOutcome::addColumns()
 
 void TestSameOutcome::addRow(int position, const QString &tag, const QString &file, int levelIndex)
 {
-    const Shard s = shard();
-    if (position % s.count == s.index)
+    if (test::shardFromEnvironment("PLUNIO_SAMEOUTCOME_SHARD").keeps(position))
         QTest::newRow(qPrintable(tag)) << file << levelIndex;
 }
 

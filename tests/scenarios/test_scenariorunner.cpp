@@ -8,6 +8,7 @@
 // PLUNIO_SCENARIO_SHARD=K/N keeps every N-th row starting at row K (1-based), so ctest can
 // spread one long case over several entries.
 #include "scenarioworld.h"
+#include "testsupport.h"
 
 #include "shell/startup.h"
 
@@ -45,22 +46,6 @@ constexpr Course kCourses[] = {{0, 129}, {130, 269}, {270, 421}};
 constexpr int kCourseWaitMs = 300000;
 constexpr int kScenarioWaitMs = 100000;
 
-struct Shard
-{
-    int index = 0;
-    int count = 1;
-};
-
-Shard shard()
-{
-    static const QRegularExpression form(u"^(\\d+)/(\\d+)$"_s);
-    const QRegularExpressionMatch m = form.match(qEnvironmentVariable("PLUNIO_SCENARIO_SHARD"));
-    if (!m.hasMatch() || m.captured(2).toInt() < 1 || m.captured(1).toInt() < 1
-        || m.captured(1).toInt() > m.captured(2).toInt())
-        return {};
-    return {m.captured(1).toInt() - 1, m.captured(2).toInt()};
-}
-
 void addColumns()
 {
     QTest::addColumn<QString>("source");
@@ -75,8 +60,7 @@ void addColumns()
 // Adds the rows of this shard; `position` counts every row offered, kept or not.
 void addRow(int position, const QString &tag, const scenario::Row &row)
 {
-    const Shard s = shard();
-    if (position % s.count != s.index)
+    if (!plunio::test::shardFromEnvironment("PLUNIO_SCENARIO_SHARD").keeps(position))
         return;
     QTest::newRow(qPrintable(tag)) << row.source << row.levelIndex << row.referenceSolution << row.host << row.dialog
                                    << row.waitMs << row.editorBoard;

@@ -8,6 +8,7 @@
 #include "uikit/qml/texturepictures.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QVariant>
 #include <QtGui/QImage>
@@ -236,6 +237,19 @@ QString whyNotSeen(QQuickWindow &window, QQuickItem *target, qreal fx, qreal fy)
                                                         : top->objectName();
     const QString text = top ? top->property("text").toString() : QString();
     return name + u" is covered by "_s + cover + (text.isEmpty() ? QString() : u" \""_s + text + u'"');
+}
+
+Shard shardFromEnvironment(const char *variable)
+{
+    static const QRegularExpression form(u"^(\\d+)/(\\d+)$"_s);
+    const QRegularExpressionMatch m = form.match(qEnvironmentVariable(variable));
+    if (!m.hasMatch())
+        return {};
+    const int k = m.captured(1).toInt();
+    const int n = m.captured(2).toInt();
+    if (n < 1 || k < 1 || k > n)
+        return {};
+    return {k - 1, n};
 }
 
 } // namespace plunio::test

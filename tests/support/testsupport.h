@@ -75,4 +75,15 @@ QString whyNotSeen(QQuickWindow &window, QQuickItem *target, qreal fx = 0.5, qre
 // a failure message.
 QString drawnOffCell(QQuickItem &render, QQuickItem &sprite, int cell);
 
+// The slice of a table's rows one of several ctest entries runs, named by the environment
+// variable `variable` as "K/N" (K from 1): every N-th row, starting at row K; every row when the
+// variable is unset or malformed.
+struct Shard
+{
+    int index = 0;
+    int count = 1;
+    bool keeps(int position) const { return position % count == index; }
+};
+Shard shardFromEnvironment(const char *variable);
+
 } // namespace plunio::test
