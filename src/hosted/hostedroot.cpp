@@ -80,6 +80,10 @@ HostedRoot::HostedRoot(Parts parts, QObject *parent)
     // The finished levels belong to the application state too, so the player keeps them.
     connect(&m_parts.game, &Game::doneLevelsArrayChanged, this, &HostedRoot::copyDoneLevelsToAppState);
     connect(&m_parts.network, &WebSocketController::editionChosen, this, &HostedRoot::useHostEdition);
+    connect(&m_parts.network, &WebSocketController::rejoinTokenChanged, this, [this] {
+        if (m_layoutReady && m_parts.network.isClient())
+            m_parts.player.saveStateByParamKey(kRejoinTokenKey.toString(), m_parts.network.rejoinToken());
+    });
 }
 
 void HostedRoot::useHostEdition(const QString &editionId)
@@ -167,6 +171,12 @@ void HostedRoot::layoutLoaded()
         m_parts.levels.setNameTableIds({getSerialId()});
     if (m_fileUrls.typeId() == QMetaType::QStringList)
         m_parts.levels.initFromURLs(m_fileUrls.toStringList());
+    if (m_webSocketType == WebSocketController::Client) {
+        // Before the role opens the socket: the first access request carries the kept token.
+        const QVariant token = m_settings.toMap().value(kRejoinTokenKey.toString());
+        if (token.typeId() == QMetaType::QString && token.toString().size() <= 128)
+            m_parts.network.setRejoinToken(token.toString());
+    }
     if (m_webSocketType != 0)
         m_parts.network.setType(m_webSocketType);
     const QStringList editionLevels = m_parts.player.getLevels(getSerialId());

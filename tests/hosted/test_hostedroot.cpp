@@ -103,7 +103,26 @@ private slots:
     void simulatedInputArea_data();
     void simulatedInputArea();
     void trackerSettingsDefaultWhileAbsent();
+    void clientKeepsItsRejoinTokenInItsSettings();
 };
+
+void TestHostedRoot::clientKeepsItsRejoinTokenInItsSettings()
+{
+    World world;
+    world.hosted.setWebSocketType(WebSocketController::Client);
+    world.start(QVariant(), object(R"({"rejoinToken": "t-1"})"));
+    QCOMPARE(world.root.webSocketController().rejoinToken(), u"t-1"_s);
+    world.root.webSocketController().setRejoinToken(u"t-2"_s);
+    QVERIFY(world.player.saved.contains(qMakePair(u"rejoinToken"_s, QVariant(u"t-2"_s))));
+
+    // A host has no token of its own to read or keep.
+    World host;
+    host.start(QVariant(object(R"({"isInteractive": false, "isServer": true})")), object(R"({"rejoinToken": "t-9"})"));
+    QCOMPARE(host.root.webSocketController().rejoinToken(), QString());
+    host.root.webSocketController().setRejoinToken(u"t-3"_s);
+    for (const auto &entry : std::as_const(host.player.saved))
+        QVERIFY(entry.first != u"rejoinToken"_s);
+}
 
 void TestHostedRoot::editionsByType_data()
 {
