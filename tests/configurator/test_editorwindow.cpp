@@ -2,6 +2,7 @@
 // with the hidden keys, a level opened from the level list's edit button, palette entries
 // dragged and clicked onto the board, a new board, and the level saved and opened again.
 #include "gamewindow.h"
+#include "../support/badlevelfiles.h"
 
 #include "board/boardmodel.h"
 #include "board/instructionmodel.h"
@@ -49,6 +50,7 @@ private slots:
     void aSolutionThatDoesNotWinIsSavedOnlyWhenConfirmed();
     void keysAFileLacksTakeTheirStartValues();
     void theOpenDialogListsLevelFilesAloneInPolish();
+    void aLevelTooLargeIsRefusedThroughOpen();
     void aLevelPlayedFromTheTopBarPencilLeadsBack();
     void theToolboxIsEditedWithItsEyes();
     void theEditorReadsInEitherLanguageInASmallWindow_data();
@@ -950,6 +952,57 @@ void TestEditorWindow::theOpenDialogListsLevelFilesAloneInPolish()
     QCOMPARE(openDialogFolder(), dir.path());
     game().press(u"levelOpenDialogCancel"_s);
     QTRY_VERIFY(!game().shows(u"levelOpenDialogOk"_s));
+}
+
+void TestEditorWindow::aLevelTooLargeIsRefusedThroughOpen()
+{
+    openEditorOnLevel(1);
+    if (QTest::currentTestFailed())
+        return;
+    const QList<plunio::FieldRecord> before = board().records();
+    // Level 1's file grown two ways: to 14 MB, and to a 300 x 300 board in a file small enough
+    // to be read.
+    QFile shipped(QStringLiteral(PLUNIO_SOURCE_DIR) + u"/resources/data/local-app-desc/5e0c7a91b3d24f68a0e1c9b7d3f25a46/basic-1.json"_s);
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QJsonObject level = QJsonDocument::fromJson(shipped.readAll()).object();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray bytes = plunio::test::compactLevel(level);
+    QJsonObject wide = level;
+    wide.insert(u"board"_s, plunio::test::floorBoard(300, 300));
+    const QList<std::pair<QString, QByteArray>> files{
+        {u"fourteen.json"_s, bytes + QByteArray(14 * 1024 * 1024 - bytes.size(), ' ')},
+        {u"wide.json"_s, plunio::test::compactLevel(wide)}};
+    // Saved first beside them, so that Open starts in their folder.
+    const QString saved = dir.filePath(u"level1.json"_s);
+    game().press(u"btnSaveAsLevel"_s);
+    saveThroughDialog(saved);
+    savedNoticeSays(u"level1.json"_s);
+    const QStringList reasons{u"jest za duży na plik poziomu: ma 14.0 MB"_s, u"ma 300\u00a0×\u00a0300 pól, a edytor tworzy plansze najwyżej 99\u00a0×\u00a099"_s};
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString file = dir.filePath(files[i].first);
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(files[i].second);
+        }
+        openThroughDialog(file);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(game().shows(u"levelFileFailureText"_s));
+        const QString failure = game().item(u"levelFileFailureText"_s)->property("text").toString();
+        QVERIFY2(failure.contains(files[i].first) && failure.contains(reasons[i]), qPrintable(failure));
+        game().shot(u"level-editor-refused-"_s + QFileInfo(file).completeBaseName());
+        game().press(u"levelFileFailureOk"_s);
+        QTRY_VERIFY(!game().shows(u"levelFileFailureText"_s));
+        // Nothing of it was built: the board is level 1's, and still takes a press.
+        QCOMPARE(board().records(), before);
+        QCOMPARE(board().columns(), 10);
+        QCOMPARE(game().shared<plunio::LevelFiles>(u"levelFiles"_s)->currentFile(), saved);
+    }
+    game().press(u"paletteEntryITEMS_0"_s);
+    game().press(u"editorCell44"_s);
+    QCOMPARE(board().at(44).item(), u"BRANCH"_s);
 }
 
 void TestEditorWindow::aLevelPlayedFromTheTopBarPencilLeadsBack()
