@@ -108,11 +108,37 @@ void TipBubble::clickButton(int delayMs)
 void TipBubble::reset()
 {
     ++m_generation;
+    setPassAreas({});
     if (m_shown || !m_arrowVisible) {
         m_shown = false;
         m_arrowVisible = true;
         emit shownChanged();
     }
+}
+
+QVariantList TipBubble::passAreaList() const
+{
+    QVariantList areas;
+    for (const QRectF &area : m_pass)
+        areas << area;
+    return areas;
+}
+
+void TipBubble::setPassAreas(const QList<QRectF> &areas)
+{
+    if (areas == m_pass)
+        return;
+    m_pass = areas;
+    emit passAreasChanged();
+}
+
+bool TipBubble::letsThrough(const QPointF &point) const
+{
+    for (const QRectF &area : m_pass) {
+        if (area.contains(point))
+            return true;
+    }
+    return false;
 }
 
 void TipBubble::pressNext()

@@ -5,6 +5,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QRectF>
 #include <QtCore/QString>
+#include <QtCore/QVariantList>
 
 #include <optional>
 
@@ -40,6 +41,9 @@ class TipBubble : public QObject
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     // The arrow hides while the bubble fades out.
     Q_PROPERTY(bool arrowVisible READ arrowVisible NOTIFY shownChanged)
+    // Where the mask lets the child's presses through to the screen beneath (the press the tip
+    // on show asks for), in the composition root's coordinates; none while no tip asks for one.
+    Q_PROPERTY(QVariantList passAreas READ passAreaList NOTIFY passAreasChanged)
 public:
     explicit TipBubble(Scheduler &scheduler, QObject *parent = nullptr);
 
@@ -57,6 +61,11 @@ public:
     static double levelListEndWidth() { return kLevelListEndWidth; }
     static double closeEndWidth() { return kCloseEndWidth; }
     TipRoom room() const { return m_room; }
+    QList<QRectF> passAreas() const { return m_pass; }
+    QVariantList passAreaList() const;
+    void setPassAreas(const QList<QRectF> &areas);
+    // A press at `point` (composition root's coordinates) goes through the mask.
+    Q_INVOKABLE bool letsThrough(const QPointF &point) const;
 
     // Where a bubble of `size` sits at scale factor f, and its arrow in the bubble's coordinates:
     // the tip's placement if it fits the room it was given, clear of what is to be kept clear
@@ -86,6 +95,7 @@ signals:
     void disapeared();
     void tipChanged();
     void shownChanged();
+    void passAreasChanged();
 
 private:
     std::optional<TipPlacement> placed(const QSizeF &size, double f) const;
@@ -102,6 +112,7 @@ private:
     double m_bodyWidth = 300;
     bool m_shown = false;
     bool m_arrowVisible = true;
+    QList<QRectF> m_pass;
 };
 
 } // namespace plunio
