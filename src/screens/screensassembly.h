@@ -52,6 +52,8 @@ struct ScreensSources
     std::function<void(const QString &key, const QVariant &value)> saveState;
     std::function<void(const QString &key, const QVariant &value)> savePackageState;
     std::function<void()> clearAppState;
+    // See ViewRootParts.
+    std::function<bool()> lessonOnScreen;
 };
 
 // The screen switcher (`viewRoot`) and the game's navigation through it, as the composition

@@ -176,6 +176,8 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
             if (m_host)
                 m_host->clearAppState();
         };
+        // The game is made after the screens.
+        screens.lessonOnScreen = [this] { return m_game && m_game->lessonOnScreen(); };
         m_screens = std::make_unique<ScreensAssembly>(*this, screens);
     }
     // The two-player lobby, manual connection, hero choice and connection-info screens.
@@ -290,10 +292,13 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     add(u"boardScene"_s, m_boardScene);
     add(u"movingThings"_s, m_playField->moving.get());
     // The tutorial mutes the effects around its scripted steps and clicks once for each tip.
-    add(u"tutorial"_s, new Tutorial(m_scheduler,
-                                    {[this](bool muted) { m_audioPlayer->setGlobalMuted(muted); },
-                                     [this] { m_audioPlayer->btnClickSoundPlay(); }},
-                                    this));
+    auto *tutorial = new Tutorial(m_scheduler,
+                                  {[this](bool muted) { m_audioPlayer->setGlobalMuted(muted); },
+                                   [this] { m_audioPlayer->btnClickSoundPlay(); }},
+                                  this);
+    connect(tutorial->engine(), &TutorialEngine::lessonStarting, m_game, &Game::startLesson);
+    connect(tutorial->engine(), &TutorialEngine::lessonOver, m_game, &Game::endLesson);
+    add(u"tutorial"_s, tutorial);
 }
 
 CompositionRoot::~CompositionRoot()
