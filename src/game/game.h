@@ -36,8 +36,9 @@ class Game : public QObject
     Q_PROPERTY(QString validCode MEMBER m_validCode NOTIFY validCodeChanged)
     // The level's starting program as program-document JSON text ("" until a level is loaded).
     Q_PROPERTY(QString engineCode MEMBER m_engineCode NOTIFY engineCodeChanged)
-    // The program of the last win, restored when the win dialog is closed.
-    Q_PROPERTY(QString backupCode MEMBER m_backupCode NOTIFY backupCodeChanged)
+    // The program of a win (JSON text) while its dialog is open: the engine is stopped then, and
+    // the dialog's close or level list puts it back. Empty otherwise.
+    Q_PROPERTY(QString backupCode READ backupCode NOTIFY backupCodeChanged)
     // The program a two-player client received from the host (JSON text), read at the next
     // rebuild of the editor.
     Q_PROPERTY(QString codeFromServer MEMBER m_codeFromServer NOTIFY codeFromServerChanged)
@@ -138,8 +139,6 @@ public:
     // The lesson is over: gone through, its program is now the child's; skipped, the program the
     // child had when it started comes back.
     void endLesson(bool skipped);
-    // A lesson's program is on the screen in place of the child's, which is not to be saved over.
-    bool lessonOnScreen() const { return m_lessonOnScreen; }
     // Play: refused (false) while the program holds an empty block or no event has blocks.
     Q_INVOKABLE bool play();
     // Play after the screen switcher's checks: clients told, strips filled, run started, ghosts
@@ -204,6 +203,11 @@ public:
     int coinsEarnedAtPackage() const { return m_coinsEarnedAtPackage; }
     QVariantList doneLevelsArray() const { return m_doneLevelsArray; }
     QVariantList playerCodes() const { return m_playerCodes; }
+    QString backupCode() const { return m_backupCode; }
+    // Keeps the program the child sees in the level as the child's program of that level (the
+    // host's "savedCode" + level index), unless it is none the engine would read; the callers
+    // decide when a level's program is the child's.
+    void saveLevelProgram();
     // The hosting player's state functions (none in this edition).
     void setHost(HostServices *host) { m_parts.host = host; }
     // Merges program documents (JSON texts, two or more) into one document; an empty record,
@@ -285,6 +289,11 @@ private:
     void afterFailure(Promise dialog, bool afterFail, bool repairButton, std::function<void()> beforeRetry = {});
     // The program of a win is restored when its dialog closes; the engine stops.
     void keepWinningProgram(const QString &program);
+    // After the win dialog's close or level list: its program back in the engine, the level
+    // started again with it.
+    void backToTheWonLevel();
+    // backupCode: the program of a win while its dialog is open, else empty.
+    void setBackupCode(const QString &program);
     void win(const QString &winner);
     void winGhost(int percent);
     void draw();

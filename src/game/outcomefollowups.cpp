@@ -310,9 +310,26 @@ void Game::draw()
 
 void Game::keepWinningProgram(const QString &program)
 {
+    setBackupCode(program);
+    m_parts.engine.stop();
+}
+
+void Game::backToTheWonLevel()
+{
+    putProgram(m_backupCode);
+    setBackupCode({});
+    m_parts.field.panel->setDontRefresh(true);
+    resetBoardAndRetry();
+    // Back to the edit view, where the ruler and the help button are offered again.
+    m_parts.navigation.switchGameplayState(0, false);
+}
+
+void Game::setBackupCode(const QString &program)
+{
+    if (program == m_backupCode)
+        return;
     m_backupCode = program;
     emit backupCodeChanged();
-    m_parts.engine.stop();
 }
 
 void Game::openWinDialog(Promise dialog)
@@ -328,6 +345,7 @@ void Game::openWinDialog(Promise dialog)
             if (run != m_runId)
                 return QVariant();
             m_parts.engine.stop();
+            setBackupCode({});
             m_parts.navigation.showMainMenu();
             return QVariant();
         });
@@ -337,8 +355,7 @@ void Game::nextLevel()
 {
     Navigation *nav = &m_parts.navigation;
     markLevelFinished();
-    m_backupCode.clear();
-    emit backupCodeChanged();
+    setBackupCode({});
     const int following = nav->levelIndex() + 1;
     nav->setLevelIndex(following);
     nav->showLoading(following, true);

@@ -116,22 +116,6 @@ void TipBubble::reset()
     }
 }
 
-QVariantList TipBubble::passAreaList() const
-{
-    QVariantList areas;
-    for (const QRectF &area : m_pass)
-        areas << area;
-    return areas;
-}
-
-void TipBubble::setPassAreas(const QList<QRectF> &areas)
-{
-    if (areas == m_pass)
-        return;
-    m_pass = areas;
-    emit passAreasChanged();
-}
-
 bool TipBubble::letsThrough(const QPointF &point) const
 {
     for (const QRectF &area : m_pass) {

@@ -5,7 +5,6 @@
 #include <QtCore/QObject>
 #include <QtCore/QRectF>
 #include <QtCore/QString>
-#include <QtCore/QVariantList>
 
 #include <optional>
 
@@ -41,9 +40,6 @@ class TipBubble : public QObject
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     // The arrow hides while the bubble fades out.
     Q_PROPERTY(bool arrowVisible READ arrowVisible NOTIFY shownChanged)
-    // Where the mask lets the child's presses through to the screen beneath (the press the tip
-    // on show asks for), in the composition root's coordinates; none while no tip asks for one.
-    Q_PROPERTY(QVariantList passAreas READ passAreaList NOTIFY passAreasChanged)
 public:
     explicit TipBubble(Scheduler &scheduler, QObject *parent = nullptr);
 
@@ -61,9 +57,9 @@ public:
     static double levelListEndWidth() { return kLevelListEndWidth; }
     static double closeEndWidth() { return kCloseEndWidth; }
     TipRoom room() const { return m_room; }
-    QList<QRectF> passAreas() const { return m_pass; }
-    QVariantList passAreaList() const;
-    void setPassAreas(const QList<QRectF> &areas);
+    // Where the mask lets the child's presses through to the screen beneath (the press the tip
+    // on show asks for), in the composition root's coordinates; none while no tip asks for one.
+    void setPassAreas(const QList<QRectF> &areas) { m_pass = areas; }
     // A press at `point` (composition root's coordinates) goes through the mask.
     Q_INVOKABLE bool letsThrough(const QPointF &point) const;
 
@@ -95,7 +91,6 @@ signals:
     void disapeared();
     void tipChanged();
     void shownChanged();
-    void passAreasChanged();
 
 private:
     std::optional<TipPlacement> placed(const QSizeF &size, double f) const;

@@ -37,8 +37,7 @@ public:
         : QObject(&engine)
         , scheduler(std::make_unique<ManualScheduler>())
         , root(new CompositionRoot(engine, *scheduler, &sounds, this, cache.path()))
-        , host(std::make_unique<StandaloneHost>(root->appState(), root->game(),
-                                                dataFolder.isEmpty() ? data.path() : dataFolder))
+        , host(std::make_unique<StandaloneHost>(*root, dataFolder.isEmpty() ? data.path() : dataFolder))
     {
         setObjectName(u"plunioTestSharedObjects"_s);
         root->setHost(host.get());
