@@ -140,7 +140,7 @@ void Game::wire()
     m_parts.field.environment->setMessageHook(
         [this](const QString &type, const QString &note) { sendMessageEvent(type, note); });
     m_parts.field.environment->setCollisionHook(
-        [this](const QString &hero, const QVariantMap &field, QPointF) { sendCollisionMessage(hero, field); });
+        [this](const QString &hero, const QVariantMap &field) { sendCollisionMessage(hero, field); });
 
     if (m_parts.network) {
         // The heroes report failed actions the host's way while the role is set.

@@ -73,7 +73,7 @@ class Game : public QObject
     // "too-long-code", ...); empty while none has been decided since the last load.
     Q_PROPERTY(QString lastOutcome READ lastOutcome NOTIFY outcomeDecided)
 public:
-    // Longest a tick may take to settle before the run is ended as failed (ms).
+    // Longest a tick may take to settle before the run is stopped as interrupted (ms).
     static constexpr int kStepTimeoutMs = 30000;
     explicit Game(const GameParts &parts, QObject *parent = nullptr);
     ~Game() override;

@@ -240,25 +240,21 @@ void Game::afterFailure(Promise dialog, bool afterFail, bool repairButton, std::
 
 void Game::descriptedError(const QString &description, const QString &heroId)
 {
-    m_parts.field.panel->setDontRefresh(true);
     afterFailure(m_parts.dialogs.showError(description, heroId), true, true);
 }
 
 void Game::darkness()
 {
-    m_parts.field.panel->setDontRefresh(true);
     afterFailure(m_parts.dialogs.showGameOver(outcomeCauseName(OutcomeCause::Darkness)), true, false);
 }
 
 void Game::tooLongCode()
 {
-    m_parts.field.panel->setDontRefresh(true);
     afterFailure(m_parts.dialogs.showErrorTooLongCode(), false, false);
 }
 
 void Game::unfinished(const QString &reason, const QStringList &clearNotCollectAll)
 {
-    m_parts.field.panel->setDontRefresh(true);
     std::function<void()> clear;
     if (!clearNotCollectAll.isEmpty()) {
         clear = [this, clearNotCollectAll] {
@@ -318,7 +314,6 @@ void Game::backToTheWonLevel()
 {
     putProgram(m_backupCode);
     setBackupCode({});
-    m_parts.field.panel->setDontRefresh(true);
     resetBoardAndRetry();
     // Back to the edit view, where the ruler and the help button are offered again.
     m_parts.navigation.switchGameplayState(0, false);
