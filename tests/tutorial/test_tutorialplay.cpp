@@ -337,6 +337,20 @@ void TestTutorialPlay::playLesson(int level, const QHash<QString, QString> &shot
                                                                   .arg(press->name).arg(at.x()).arg(at.y())));
             QVERIFY2(engine().tooltip()->letsThrough(scene().mapFromScene(sceneRect(*named).center())),
                      qPrintable(where + u": the mask refuses a press on "_s + press->name));
+            // Exactly that press: where the tip names its count, another key of the same popup
+            // is held back by the mask (a tip that asks for any count takes any key).
+            if (press->name.startsWith(u"key_"_s) && steps.value(shown + 1).index > 0) {
+                const QString other = u"key_%1"_s.arg((press->name.mid(4).toInt() + 1) % 10);
+                QQuickItem *value = m_game->item(u"popupHeaderValue"_s, press->within);
+                QVERIFY2(value, qPrintable(where + u": no value shown in "_s + press->within));
+                const QString before = value->property("text").toString();
+                m_game->press(other, press->within);
+                m_game->advance(100);
+                QVERIFY2(engine().index() == shown + 1 && engine().pressOffered(),
+                         qPrintable(where + u": a press of "_s + other + u" moves the lesson on"_s));
+                QVERIFY2(value->property("text").toString() == before,
+                         qPrintable(where + u": the mask lets "_s + other + u" through"_s));
+            }
             m_game->press(press->name, press->within);
             // The tip gives way as after its Next, on the game's clock.
             for (int ms = 0; ms < 3000 && engine().running() && engine().index() <= shown + 2; ms += 20)
