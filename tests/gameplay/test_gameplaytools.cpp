@@ -57,6 +57,7 @@ private slots:
     void loadingScreenTakesThePressesMeantForTheLevel();
     void exitConfirmationHoldsTheRun_data();
     void exitConfirmationHoldsTheRun();
+    void anotherLevelFromTheListEndsTheRunWithoutItsDialog();
     void helpBackAfterTheNextLevelMarksThatLevel();
 
 private:
@@ -431,6 +432,53 @@ void TestGameplayTools::exitConfirmationHoldsTheRun()
     QCOMPARE(strip()->count(), 1);
     QCOMPARE(strip()->at(0)->text(), u"5"_s);
     QCOMPARE(whyNotSeen(u"blockInPath0"_s), QString());
+    QCOMPARE(whyNotSeen(u"run_button"_s), QString());
+}
+
+void TestGameplayTools::anotherLevelFromTheListEndsTheRunWithoutItsDialog()
+{
+    // Two steps right on level 0 stop short of the flag. During the run the child opens the
+    // level list, reads it a long while and goes to level 1: level 0's run ends there, and no
+    // dialog of it opens over the list, over level 1's help or over level 1 however long the
+    // child stays.
+    openLevelZero();
+    for (int i = 0; i < 2; ++i)
+        game().press(u"blockMoveRightButton"_s);
+    game().pressPlay();
+    game().advance(700);
+    auto *runner = qobject_cast<StepRunner *>(game().root().object(u"runner"_s));
+    QVERIFY(runner && runner->running());
+    game().press(u"buttonLevelChoose"_s);
+    QTRY_COMPARE(whyNotSeen(u"levelListClose"_s), QString());
+    const QStringList outcomes{u"gameOverPopup"_s, u"losePopup"_s, u"errorPopup"_s, u"descriptedErrorPopup"_s,
+                               u"winPopup"_s};
+    const auto noOutcome = [&] {
+        for (const QString &name : outcomes) {
+            if (game().shows(name))
+                return name;
+        }
+        return QString();
+    };
+    // The child reads the list a long while: the run, held under it, ends in no dialog yet.
+    for (int i = 0; i < 60; ++i)
+        game().clock().advance(1000);
+    QTest::qWait(100);
+    QCOMPARE(noOutcome(), QString());
+    game().press(u"levelEntry1"_s, {}, 0.1);
+    game().press(u"btnGo1"_s);
+    game().advance(LoadingSequence::kFirstStepMs);
+    game().advance(LoadingSequence::kDurationMs);
+    QCOMPARE(noOutcome(), QString());
+    QTRY_VERIFY(game().shows(u"btnGoPlay"_s));
+    game().press(u"btnGoPlay"_s);
+    QTRY_COMPARE(game().visible(), QStringList{u"gameplay"_s});
+    QVERIFY(game().root().game().levelUrl().endsWith(u"basic-1.json"_s));
+    for (int i = 0; i < 60; ++i)
+        game().clock().advance(1000);
+    QTest::qWait(100);
+    QCOMPARE(noOutcome(), QString());
+    QVERIFY(!runner->running());
+    QCOMPARE(game().visible(), QStringList{u"gameplay"_s});
     QCOMPARE(whyNotSeen(u"run_button"_s), QString());
 }
 
