@@ -130,7 +130,6 @@ public:
     // the waiting dialogs open and answer their promises. Dropped, they never open and their
     // promises stay pending.
     void setHeld(bool held) override;
-    bool held() const { return m_held; }
     void dropWaiting() override;
     bool hasWaiting() const override { return !m_waiting.isEmpty(); }
 
