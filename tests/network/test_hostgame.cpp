@@ -26,6 +26,7 @@ namespace {
 const QString own = u"0739a3ca2b79bf5d3dffb51d80d72492"_s;
 
 QJsonObject json(const QString &text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
+QString text(const QJsonObject &document) { return QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact)); }
 QString type(const QString &text) { return json(text).value(u"type"_s).toString(); }
 QStringList types(const QStringList &frames)
 {
@@ -84,9 +85,9 @@ struct Host {
     QStringList log;
     HostGame game{clock, controller, slotModel,
                   HostGame::Actions{[this] { return running; },
-                                    [this](const QString &a, const QString &b) {
-                                        log << u"merge "_s + a + u" + "_s + b;
-                                        return QString();
+                                    [this](const HostGame::PlayerProgram &a, const HostGame::PlayerProgram &b,
+                                           const std::function<void(const QString &)> &) {
+                                        log << u"merge "_s + text(a.document) + u" + "_s + text(b.document);
                                     },
                                     [this](int slot) { log << u"strip %1 sent"_s.arg(slot); },
                                     [this] { return level; }, [this] { log << u"connection info"_s; },

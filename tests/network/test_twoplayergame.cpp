@@ -70,7 +70,7 @@ struct Match {
     WebSocketController host{clock, &hostSlots};
     GameWorld world{clock, GameDialogsParts{&host, &hostSlots}, [this](GameParts &parts) { parts.network = &host; }};
     HostGame hostGame{clock, host, hostSlots,
-                      hostGameActions(*world.game, *world.engine, *world.runner, &world.code->strips(),
+                      hostGameActions(*world.game, *world.runner, &world.code->strips(),
                                       [] { return 0; }, {})};
 
     Match()
