@@ -134,6 +134,8 @@ private:
     // A two-player client lists the levels of its host's edition.
     void useHostEdition(const QString &editionId);
     void applyStoredSettings();
+    // The finished levels of a stored list: the listed levels it names.
+    QVariantList finishedLevels(const QVariant &stored) const;
     void setAppState(const QVariantMap &record);
     void copyDoneLevelsToAppState();
 

@@ -11,6 +11,8 @@
 #include "hosted/quorvel/quorvelplayer.h"
 #include "hosted/quorvel/websocketserver.h"
 #include "network/websocketcontroller.h"
+#include "screens/progressnotice.h"
+#include "screens/viewroot.h"
 #include "shell/appsmodel.h"
 #include "shell/appstate.h"
 #include "shell/compositionroot.h"
@@ -57,6 +59,16 @@ HostedServices::HostedServices(CompositionRoot &root, Options options)
     root.setHost(hosted);
     // The host's frames travel through the player's server.
     root.webSocketController().setHostLink(server);
+
+    // The child is told, on the main menu, when the player's state files cannot be used or
+    // written (the package's was read already).
+    ProgressNotice *notice = root.viewRoot().progressNotice();
+    const auto tellWhenNotKept = [player, notice] {
+        if (!player->storageError().isEmpty())
+            notice->raise();
+    };
+    QObject::connect(player, &QuorvelPlayer::storageErrorChanged, notice, tellWhenNotKept);
+    tellWhenNotKept();
 
     // The application whose state is kept and the host's edition id follow the edition type.
     const auto followEdition = [hosted, player, server] {

@@ -158,6 +158,8 @@ void TestQuorvelPlayer::damagedFileIsReportedAndKept()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(kEdition + u".json"_s);
+    const QString firstAside = folder.filePath(kEdition + u"-unreadable-1.json"_s);
+    const QString secondAside = folder.filePath(kEdition + u"-unreadable-2.json"_s);
     const QByteArray damaged = "{\"coinsEarned\": 4, \"doneLev";
     {
         QFile file(path);
@@ -168,15 +170,29 @@ void TestQuorvelPlayer::damagedFileIsReportedAndKept()
     QSignalSpy reported(&player, &QuorvelPlayer::storageErrorChanged);
     player.setApplicationId(kEdition);
     QCOMPARE(reported.size(), 1);
-    QVERIFY(player.storageError().contains(u".corrupt"_s));
+    QVERIFY2(player.storageError().contains(firstAside), qPrintable(player.storageError()));
     QVERIFY(!player.storedSettings().isValid());
-    QCOMPARE(readAll(path + u".corrupt"_s), damaged);
+    QCOMPARE(readAll(firstAside), damaged);
     // New state goes to a fresh file; the damaged bytes stay where they were put.
     player.saveStateByParamKey(u"coinsEarned"_s, 1);
-    QCOMPARE(readAll(path + u".corrupt"_s), damaged);
+    QCOMPARE(readAll(firstAside), damaged);
     StateStorage fresh(path);
     QVERIFY(fresh.load());
     QCOMPARE(fresh.value(u"coinsEarned"_s).toInt(), 1);
+
+    // A second damaged file goes beside the first, which stays as it was.
+    const QByteArray again = "[\"no record\"]";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(again);
+    }
+    StateStorage next(path);
+    QVERIFY(!next.load());
+    QCOMPARE(readAll(firstAside), damaged);
+    QCOMPARE(readAll(secondAside), again);
+    QVERIFY(next.setValue(u"coinsEarned"_s, 2));
+    QCOMPARE(readAll(secondAside), again);
 }
 
 void TestQuorvelPlayer::unsafeApplicationIdsNameNoFile_data()

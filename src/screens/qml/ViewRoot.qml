@@ -116,6 +116,7 @@ View {
         visible: switcherView.screens.welcome
         covered: viewRoot.welcomeCovered
         progress: switcherView.progress
+        notice: viewRoot.progressNotice
         onBtnStartClicked: viewRoot.startClicked()
         onBtnLearnClicked: viewRoot.learnClicked()
         onBtnLanguageSetClicked: viewRoot.languageClicked()
