@@ -6,6 +6,7 @@
 // rebuild is measured too, for what it was as one pass.
 // Run: build/tests/editor/bench_programmerge
 #include "editorfixture.h"
+#include "../network/longprogram.h"
 #include "editor/qml/blockrowwindow.h"
 #include "engine/programstore.h"
 #include "game/programmerge.h"
@@ -23,32 +24,10 @@ namespace {
 // The rebuild makes this many blocks a pass, as the game does.
 constexpr int kPartBlocks = 64;
 
-// A player's program of `blocks` blocks: its event, its hero block and then moves, written
-// short so that 10,000 blocks fit in a frame the host takes.
-QJsonObject playerProgram(int blocks, const QString &hero)
-{
-    QJsonArray all;
-    QJsonArray queue;
-    all.append(QJsonObject{{u"id"_s, 1}, {u"parentId"_s, 0}, {u"type"_s, u"VARIABLE"_s},
-                           {u"name"_s, u"character"_s}, {u"value"_s, hero}});
-    queue.append(1);
-    for (int id = 2; id < blocks; ++id) {
-        queue.append(id);
-        all.append(QJsonObject{{u"id"_s, id}, {u"type"_s, u"Task"_s},
-                               {u"action"_s, QJsonObject{{u"type"_s, u"CREATE_TASK"_s},
-                                                         {u"data"_s, QJsonObject{{u"name"_s, u"move-right"_s}}}}}});
-    }
-    all.prepend(QJsonObject{{u"id"_s, 0}, {u"queue"_s, queue}, {u"readFromContext"_s, QJsonArray()},
-                            {u"subname"_s, u"Main"_s}, {u"type"_s, u"FunctionBlock"_s}});
-    return {{u"blocks"_s, all},
-            {u"eventsLoop"_s, QJsonArray{QJsonObject{{u"id"_s, 0}, {u"events"_s, QJsonArray{0}}, {u"type"_s, u"RUN_main"_s}}}},
-            {u"parallel"_s, QJsonObject{{u"eventsLoops"_s, QJsonArray{0}}}}};
-}
-
 QJsonObject merged(int blocks)
 {
-    return plunio::mergeProgramDocuments({plunio::ledByHero(playerProgram(blocks, u"main"_s), u"main"_s),
-                                          plunio::ledByHero(playerProgram(blocks, u"b1"_s), u"b1"_s)});
+    return plunio::mergeProgramDocuments({plunio::ledByHero(fixture::longProgram(blocks, u"main"_s), u"main"_s),
+                                          plunio::ledByHero(fixture::longProgram(blocks, u"b1"_s), u"b1"_s)});
 }
 
 // On the window's thread when a program arrives: the frame read, the program read and checked.
@@ -57,7 +36,7 @@ void receive(benchmark::State &state)
     const int blocks = int(state.range(0));
     const QString frame = QString::fromUtf8(QJsonDocument(QJsonObject{
         {u"type"_s, u"code"_s}, {u"clientId"_s, 1}, {u"character"_s, u"b1"_s},
-        {u"data"_s, playerProgram(blocks, u"b1"_s)}}).toJson(QJsonDocument::Compact));
+        {u"data"_s, fixture::longProgram(blocks, u"b1"_s)}}).toJson(QJsonDocument::Compact));
     if (!plunio::IncomingMessage::parse(frame).isValid()) {
         state.SkipWithError("the frame is refused");
         return;
@@ -76,8 +55,8 @@ void receive(benchmark::State &state)
 void merge(benchmark::State &state)
 {
     const int blocks = int(state.range(0));
-    const QJsonObject first = playerProgram(blocks, u"main"_s);
-    const QJsonObject second = playerProgram(blocks, u"b1"_s);
+    const QJsonObject first = fixture::longProgram(blocks, u"main"_s);
+    const QJsonObject second = fixture::longProgram(blocks, u"b1"_s);
     for (auto _ : state)
         benchmark::DoNotOptimize(plunio::mergeProgramDocuments({plunio::ledByHero(first, u"main"_s),
                                                                 plunio::ledByHero(second, u"b1"_s)}));
@@ -157,7 +136,7 @@ void rebuildLaterPart(benchmark::State &state)
 void stripRow(benchmark::State &state)
 {
     fixture::Editor editor;
-    if (!editor.load(QString::fromUtf8(QJsonDocument(playerProgram(int(state.range(0)), u"main"_s)).toJson()))) {
+    if (!editor.load(QString::fromUtf8(QJsonDocument(fixture::longProgram(int(state.range(0)), u"main"_s)).toJson()))) {
         state.SkipWithError("the program does not load");
         return;
     }
@@ -179,8 +158,8 @@ void stripRow(benchmark::State &state)
 void mergeAndRebuild(benchmark::State &state)
 {
     const int blocks = int(state.range(0));
-    const QJsonObject first = playerProgram(blocks, u"main"_s);
-    const QJsonObject second = playerProgram(blocks, u"b1"_s);
+    const QJsonObject first = fixture::longProgram(blocks, u"main"_s);
+    const QJsonObject second = fixture::longProgram(blocks, u"b1"_s);
     fixture::Editor editor;
     for (auto _ : state) {
         QString error;

@@ -6,8 +6,8 @@
 // on, and the process's resident memory before, after the merge and after Play (its peak too).
 // A measuring tool, not a test: it asserts nothing about the figures. Run it under a display:
 //   tests/support/xvfb-test.sh 1920x1080x24 build/tests/network/host_merge_frames [BLOCKS]
-#include "gamewindow.h"
-#include "networkfakes.h"
+#include "hostwindow.h"
+#include "longprogram.h"
 
 #include "editor/codeeditor.h"
 #include "editor/programstrips.h"
@@ -28,32 +28,6 @@ using namespace plunio;
 namespace {
 
 int blocksPerPlayer = 10'000;
-
-// A player's program of `blocks` blocks: its event's function, its hero block, then moves, each
-// one block and a block of the strip, written short so that the frame stays under the host's
-// limit.
-QVariantMap playerProgram(int blocks, const QString &hero)
-{
-    QJsonArray all;
-    QJsonArray queue;
-    all.append(QJsonObject());
-    all.append(QJsonObject{{u"id"_s, 1}, {u"parentId"_s, 0}, {u"type"_s, u"VARIABLE"_s},
-                           {u"name"_s, u"character"_s}, {u"value"_s, hero}});
-    queue.append(1);
-    for (int id = 2; id < blocks; ++id) {
-        queue.append(id);
-        all.append(QJsonObject{{u"id"_s, id}, {u"type"_s, u"Task"_s},
-                               {u"action"_s, QJsonObject{{u"type"_s, u"CREATE_TASK"_s},
-                                                         {u"data"_s, QJsonObject{{u"name"_s, u"move-right"_s}}}}}});
-    }
-    all.replace(0, QJsonObject{{u"id"_s, 0}, {u"queue"_s, queue}, {u"readFromContext"_s, QJsonArray()},
-                               {u"subname"_s, u"Main"_s}, {u"type"_s, u"FunctionBlock"_s}});
-    const QJsonObject document{
-        {u"blocks"_s, all},
-        {u"eventsLoop"_s, QJsonArray{QJsonObject{{u"id"_s, 0}, {u"events"_s, QJsonArray{0}}, {u"type"_s, u"RUN_main"_s}}}},
-        {u"parallel"_s, QJsonObject{{u"eventsLoops"_s, QJsonArray{0}}}}};
-    return document.toVariantMap();
-}
 
 // The process's resident memory and its peak, in MB.
 double memoryMb(const char *field)
@@ -118,19 +92,11 @@ void HostMergeFrames::measure()
     WebSocketController &controller = game.root().webSocketController();
     ProgramStrips &strips = game.root().codeEditor().strips();
     test::FakeHostLink link;
-    link.edition = controller.appDescSerialsId().value(0);
-    controller.setHostLink(&link);
-    const QString request = messages::accessRequest(controller.appDescSerialsId());
-    link.receive(link.connectClient(), request);
-    link.receive(link.connectClient(), request);
-    link.receive(0, controller.getCharacterMessage(u"main"_s, 0));
-    link.receive(1, controller.getCharacterMessage(u"b1"_s, 1));
-    game.view().showLevelListView(u"SERVER"_s);
-    game.openListedLevel(1);
+    fixture::joinAndOpenLevel(game, link);
     QVERIFY(!QTest::currentTestFailed());
 
-    const QString second = controller.getCodeMessage(playerProgram(blocksPerPlayer, u"b1"_s), u"b1"_s, 1);
-    const QString first = controller.getCodeMessage(playerProgram(blocksPerPlayer, u"main"_s), u"main"_s, 0);
+    const QString second = controller.getCodeMessage(fixture::longProgram(blocksPerPlayer, u"b1"_s).toVariantMap(), u"b1"_s, 1);
+    const QString first = controller.getCodeMessage(fixture::longProgram(blocksPerPlayer, u"main"_s).toVariantMap(), u"main"_s, 0);
     FrameClock frames(game.window());
     QTest::qWait(500);
     const double before = memoryMb("VmRSS:");
