@@ -26,8 +26,9 @@ class WebSocketController;
 // and program. The host checks the hero choices and collects the two programs, which it checks,
 // merges (player I's first) and loads; a program it cannot play is refused with the name of
 // its player, and one that would steer another hero than its player's (a hero block naming
-// another, a call that does not hand its hero on) is refused to that player alone. Every frame is checked before it changes anything, and a player speaks only
-// for its own slot.
+// another, a call that does not hand its hero on) is refused to that player alone; its blocks
+// before any hero block act for its hero. Every frame is checked before it changes anything,
+// and a player speaks only for its own slot.
 class HostGame : public QObject
 {
     Q_OBJECT
