@@ -49,6 +49,13 @@ QVariantMap taskData(const EngineBlock &task)
     return task.action.toObject().value(u"data"_s).toObject().value(u"data"_s).toObject().toVariantMap();
 }
 
+// The tasks whose block shows a picture of what they act with.
+bool hasTaskPicture(const QString &name)
+{
+    return name == u"use"_s || name == u"say"_s || name == u"send-stuff"_s || name == u"send"_s || name == u"push"_s
+           || name == u"transfer-energy"_s;
+}
+
 } // namespace
 
 BlockFactory::BlockFactory(const Style *style, ItemPicture itemPicture)
@@ -71,7 +78,23 @@ QString BlockFactory::styleUrl(const QString &dottedKey) const
 
 void BlockFactory::applyLook(BlockItem &item) const
 {
-    item.setLook(color(item.kind().color), styleUrl(item.kind().icon));
+    if (m_style) {
+        const QVariantMap icons = m_style->icons();
+        const QVariantMap images = m_style->images();
+        const QVariantMap colors = m_style->colors();
+        if (!icons.isSharedWith(m_looksIcons) || !images.isSharedWith(m_looksImages)
+            || !colors.isSharedWith(m_looksColors)) {
+            m_looks.clear();
+            m_looksIcons = icons;
+            m_looksImages = images;
+            m_looksColors = colors;
+        }
+    }
+    const BlockKind *kind = &item.kind();
+    auto look = m_looks.constFind(kind);
+    if (look == m_looks.cend())
+        look = m_looks.insert(kind, {color(kind->color), styleUrl(kind->icon)});
+    item.setLook(look->color, look->icon);
 }
 
 BlockItem *BlockFactory::create(const BlockDescriptor &d, QString *error) const
@@ -152,6 +175,8 @@ BlockFactory::ConditionLook BlockFactory::conditionLook(const QString &condition
 
 QString BlockFactory::taskPicture(const QString &name, const QVariantMap &data) const
 {
+    if (!hasTaskPicture(name))
+        return {};
     const QString theme = m_style ? m_style->accGraphicTheme() : u"castle"_s;
     const QString base = u"qrc:/plunioapp/media/"_s + theme + u"/"_s;
     const QString item = data.value(u"item"_s).toString();
@@ -213,6 +238,9 @@ BlockDescriptor BlockFactory::describe(const ProgramStore &program, int id, int 
     case Kind::Task: {
         d.name = taskName(*b);
         d.group = d.type = BlockKinds::groupOf(d.name);
+        // Only the tasks that show a picture read their values (most blocks are moves).
+        if (!hasTaskPicture(d.name))
+            return d;
         const QVariantMap data = taskData(*b);
         d.itemImageSource = taskPicture(d.name, data);
         static const QStringList withDirection = {u"use"_s, u"push"_s, u"say"_s, u"send-stuff"_s,

@@ -2,6 +2,7 @@
 
 #include "editor/blockdescriptor.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtCore/QVariantMap>
 
@@ -10,6 +11,7 @@
 namespace plunio {
 
 class BlockItem;
+struct BlockKind;
 class ProgramStore;
 class Style;
 
@@ -47,10 +49,20 @@ public:
     QString styleUrl(const QString &dottedKey) const;
 
 private:
+    struct Look {
+        QString color;
+        QString icon;
+    };
     void applyLook(BlockItem &item) const;
 
     const Style *m_style;
     ItemPicture m_itemPicture;
+    // Each kind's look, read from the style's tables once (a program has thousands of blocks
+    // of a few kinds); forgotten when the style makes new tables.
+    mutable QHash<const BlockKind *, Look> m_looks;
+    mutable QVariantMap m_looksIcons;
+    mutable QVariantMap m_looksImages;
+    mutable QVariantMap m_looksColors;
 };
 
 // The builders of descriptors: each takes a descriptor, adds the fields of its kind and returns it.

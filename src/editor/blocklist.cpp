@@ -33,6 +33,23 @@ void BlockList::insert(int index, BlockItem *item)
     emit countChanged();
 }
 
+void BlockList::append(const QList<BlockItem *> &items)
+{
+    if (items.isEmpty())
+        return;
+    const int first = count();
+    beginInsertRows({}, first, first + int(items.size()) - 1);
+    m_items.reserve(first + items.size());
+    for (BlockItem *item : items) {
+        item->setParent(this);
+        m_items.append(item);
+        item->setParentModel(this);
+    }
+    endInsertRows();
+    announcePlaces(first);
+    emit countChanged();
+}
+
 BlockItem *BlockList::take(int index)
 {
     if (index < 0 || index >= count())

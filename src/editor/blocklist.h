@@ -33,6 +33,8 @@ public:
     // Takes ownership and puts the block at `index` (clamped to the list).
     void insert(int index, BlockItem *item);
     void append(BlockItem *item) { insert(count(), item); }
+    // Takes ownership and puts the blocks at the end, in one change of the list.
+    void append(const QList<BlockItem *> &items);
     // Takes the block out; the caller owns it. Null outside the list.
     BlockItem *take(int index);
     // Destroys every block of the list.

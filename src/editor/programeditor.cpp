@@ -18,6 +18,9 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QLoggingCategory>
 
+#include <algorithm>
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace plunio {
@@ -316,39 +319,55 @@ void ProgramEditor::recalculate()
     emit m_blocks.recalculate();
 }
 
-void ProgramEditor::rebuildInto(BlockList *list, const QList<int> &queue, int containerId, bool removable)
+int ProgramEditor::rebuildInto(BlockList *list, const QList<int> &queue, int containerId, bool removable)
 {
+    // The list takes its blocks in one change, each made with what it holds.
+    int count = 0;
+    QList<BlockItem *> made;
+    made.reserve(queue.size());
     for (int id : queue) {
         const BlockDescriptor d = m_factory.describe(m_engine.program(), id, containerId);
-        BlockItem *item = d.isEmpty() ? nullptr : makeItem(d, removable, list->count());
+        BlockItem *item = d.isEmpty() ? nullptr : makeItem(d, removable, list->count() + int(made.size()));
         if (!item) {
             qWarning().noquote() << u"[parsing] error: "_s << id;
             continue;
         }
-        list->append(item);
+        made.append(item);
+        ++count;
         const EngineBlock *b = m_engine.program().block(id);
         if (item->family() == BlockFamily::Stacked && b->isCondition()) {
             if (const EngineBlock *branch = m_engine.program().block(b->ifId))
-                rebuildInto(item->model(), branch->queue, b->ifId, removable);
+                count += rebuildInto(item->model(), branch->queue, b->ifId, removable);
         } else if (item->family() == BlockFamily::Stacked) {
-            rebuildInto(item->model(), b->queue, id, removable);
+            count += rebuildInto(item->model(), b->queue, id, removable);
         } else if (item->family() == BlockFamily::StackedDouble) {
             if (const EngineBlock *branch = m_engine.program().block(b->ifId))
-                rebuildInto(item->model(), branch->queue, b->ifId, removable);
+                count += rebuildInto(item->model(), branch->queue, b->ifId, removable);
             if (const EngineBlock *branch = m_engine.program().block(b->elseId))
-                rebuildInto(item->modelSecond(), branch->queue, b->elseId, removable);
+                count += rebuildInto(item->modelSecond(), branch->queue, b->elseId, removable);
         }
     }
+    list->append(made);
+    return count;
 }
 
-void ProgramEditor::rebuild(const QVariantList &blocks, const QVariantList &events, bool removable)
+void ProgramEditor::rebuild(const QJsonArray &blocks, const QJsonArray &events, bool removable)
 {
+    beginRebuild(blocks, events, removable);
+    rebuildMore(std::numeric_limits<int>::max());
+}
+
+void ProgramEditor::beginRebuild(const QJsonArray &blocks, const QJsonArray &events, bool removable)
+{
+    m_filling.clear();
+    m_rebuilding = true;
+    m_removable = removable;
     unselect();
     m_strips.setBlocksModel(nullptr);
     m_editor.clearRows();
     const ProgramStore &program = m_engine.program();
-    for (const QVariant &entry : blocks) {
-        const int id = entry.toMap().value(u"id"_s, -1).toInt();
+    for (const QJsonValue &entry : blocks) {
+        const int id = entry.toObject().value(u"id"_s).toInt(-1);
         const EngineBlock *b = program.block(id);
         if (!b || !isFunctionDefinition(*b) || m_editor.isFunctionWithName(b->subname))
             continue;
@@ -356,10 +375,10 @@ void ProgramEditor::rebuild(const QVariantList &blocks, const QVariantList &even
         if (!parameters.isEmpty() && parameters.first().toString() == u"character"_s)
             parameters.removeFirst();
         m_editor.appendFunction(id, parameters, b->subname);
-        rebuildInto(m_editor.functionLists()->list(m_editor.functions()->count() - 1), b->queue, id, removable);
+        m_filling.append({m_editor.functionLists()->list(m_editor.functions()->count() - 1), b->queue, id});
     }
-    for (const QVariant &entry : events) {
-        const QVariantMap loop = entry.toMap();
+    for (const QJsonValue &entry : events) {
+        const QJsonObject loop = entry.toObject();
         // The detail between kind and hero may hold underscores itself ("ENVELOPE_3", "KEY_BLUE").
         const EventType type = EventType::fromString(loop.value(u"type"_s).toString());
         using Kind = EventType::Kind;
@@ -375,15 +394,36 @@ void ProgramEditor::rebuild(const QVariantList &blocks, const QVariantList &even
             hero = type.hero;
         }
         m_editor.appendEvent(loop.value(u"id"_s).toInt(), action, envelope, item, hero);
-        const int main = loop.value(u"events"_s).toList().value(0, -1).toInt();
+        const QJsonArray programs = loop.value(u"events"_s).toArray();
+        const int main = programs.isEmpty() ? -1 : programs.first().toInt(-1);
         if (const EngineBlock *b = program.block(main))
-            rebuildInto(m_editor.eventLists()->list(m_editor.events()->count() - 1), b->queue, main, removable);
+            m_filling.append({m_editor.eventLists()->list(m_editor.events()->count() - 1), b->queue, main});
     }
-    if (m_editor.events()->count() > 0) {
-        m_blocks.setSelectedEventId(m_editor.events()->get(0).value(u"mId"_s).toInt());
-        m_strips.setBlocksModel(m_editor.eventLists()->list(0));
+}
+
+bool ProgramEditor::rebuildMore(int blocks)
+{
+    int made = 0;
+    while (!m_filling.isEmpty() && made < blocks) {
+        Filling &f = m_filling.first();
+        const qsizetype take = std::min<qsizetype>(f.queue.size() - f.next, qsizetype(blocks) - made);
+        if (f.list && take > 0)
+            made += rebuildInto(f.list, f.queue.mid(f.next, take), f.containerId, m_removable);
+        f.next += take;
+        if (!f.list || f.next >= f.queue.size())
+            m_filling.removeFirst();
     }
-    recalculate();
+    if (!m_filling.isEmpty())
+        return false;
+    if (m_rebuilding) {
+        m_rebuilding = false;
+        if (m_editor.events()->count() > 0) {
+            m_blocks.setSelectedEventId(m_editor.events()->get(0).value(u"mId"_s).toInt());
+            m_strips.setBlocksModel(m_editor.eventLists()->list(0));
+        }
+        recalculate();
+    }
+    return true;
 }
 
 void ProgramEditor::eachCall(BlockList *list, const std::function<void(BlockItem &)> &visit) const

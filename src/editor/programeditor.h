@@ -2,7 +2,9 @@
 
 #include "editor/blockdescriptor.h"
 
+#include <QtCore/QJsonArray>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
@@ -55,7 +57,14 @@ public:
     // Refills the event and function rows and their lists from the engine's program (the
     // block and event-loop records of a program document), selects the first event and gives
     // the main strip its list. Blocks are removable when `removable` (or in developer mode).
-    void rebuild(const QVariantList &blocks, const QVariantList &events, bool removable);
+    void rebuild(const QJsonArray &blocks, const QJsonArray &events, bool removable);
+    // The same a part at a time, so that a window can draw between the parts of a large
+    // program: the rows at once, their blocks over calls of rebuildMore. A rebuild begun drops
+    // the blocks one under way has not made yet.
+    void beginRebuild(const QJsonArray &blocks, const QJsonArray &events, bool removable);
+    // Makes `blocks` more blocks or a few more (each with all it holds); true once the lists are
+    // complete, and then the first event selected and shown as rebuild leaves them.
+    bool rebuildMore(int blocks);
     // Destroys the blocks of a list and of every list inside it, and deletes them from the engine.
     void destroyBlocks(BlockList *list);
 
@@ -86,7 +95,8 @@ signals:
 
 private:
     BlockItem *makeItem(const BlockDescriptor &descriptor, bool removable, int index);
-    void rebuildInto(BlockList *list, const QList<int> &queue, int containerId, bool removable);
+    // Appends the blocks of the queue with all they hold to the list; answers how many were made.
+    int rebuildInto(BlockList *list, const QList<int> &queue, int containerId, bool removable);
     // Every event's and every function's top-level list.
     QList<BlockList *> allLists() const;
     void eachCall(BlockList *list, const std::function<void(BlockItem &)> &visit) const;
@@ -99,6 +109,16 @@ private:
     OpenProgram &m_open;
     const BlockFactory &m_factory;
     Context m_context;
+    // A rebuild under way: the lists still to fill, each from the next block of its queue.
+    struct Filling {
+        QPointer<BlockList> list;
+        QList<int> queue;
+        int containerId = -1;
+        qsizetype next = 0;
+    };
+    QList<Filling> m_filling;
+    bool m_rebuilding = false;
+    bool m_removable = false;
 };
 
 } // namespace plunio

@@ -64,6 +64,7 @@ std::optional<ProgramStore> ProgramStore::fromJson(const QJsonObject &doc, QStri
     const QJsonArray blockList = blocks.toArray();
     if (blockList.size() > kMaxBlocks)
         return refuse(error, u"the program has more than %1 blocks"_s.arg(kMaxBlocks));
+    store.m_blocks.reserve(size_t(blockList.size()));
     int highest = -1;
     for (const QJsonValue &record : blockList) {
         QString why;
@@ -81,6 +82,7 @@ std::optional<ProgramStore> ProgramStore::fromJson(const QJsonObject &doc, QStri
     // Every reference names a block of the right kind, and every block has at most one holder
     // (a queue or a branch of a condition); a call's function is referenced, not held.
     QHash<int, int> holder;
+    holder.reserve(blockList.size());
     const auto hold = [&](int container, int child, QString *err) {
         const EngineBlock *c = store.block(child);
         if (!c)

@@ -84,7 +84,12 @@ QString QueueEngine::deserialize(const QVariant &document)
 QString QueueEngine::deserialize(const QJsonObject &document)
 {
     QString why;
-    auto parsed = ProgramStore::fromJson(document, &why);
+    std::optional<ProgramStore> parsed = ProgramStore::fromJson(document, &why);
+    return deserialize(std::move(parsed), why, document);
+}
+
+QString QueueEngine::deserialize(std::optional<ProgramStore> parsed, const QString &why, const QJsonObject &document)
+{
     if (!parsed)
         return refuseDocument(why);
     // The old program's steps under way are abandoned with it.

@@ -61,6 +61,9 @@ public:
     // Loads a program document; returns "" on success, else why it was refused, in which case
     // the held program is left exactly as it was.
     QString deserialize(const QJsonObject &document);
+    // The same for a document that ProgramStore::fromJson has read already, perhaps on another
+    // thread: `read` is what it gave, `why` the reason it gave for nothing.
+    QString deserialize(std::optional<ProgramStore> read, const QString &why, const QJsonObject &document);
     const ProgramStore &program() const { return m_store; }
     const QVariantMap &globals() const { return m_globals; }
     Interpreter &interpreter() { return m_interpreter; }
@@ -133,6 +136,9 @@ public:
 
     QVariantList deserializedBlocks() const { return m_deserializedBlocks.toVariantList(); }
     QVariantList deserializedEvents() const { return m_deserializedEvents.toVariantList(); }
+    // The same records as they were read, without turning each into a variant.
+    const QJsonArray &deserializedBlockRecords() const { return m_deserializedBlocks; }
+    const QJsonArray &deserializedEventRecords() const { return m_deserializedEvents; }
     QStringList runningEventTypes() const { return m_types; }
     QString lastError() const { return m_lastError; }
 

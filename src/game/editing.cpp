@@ -26,6 +26,7 @@
 #include "editor/programlistglue.h"
 #include "editor/twoplayerlink.h"
 #include "engine/engineblock.h"
+#include "engine/programstore.h"
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
 #include "game/enginecodeowner.h"
@@ -36,6 +37,7 @@
 #include "game/steprunner.h"
 #include "screens/navigation.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -44,6 +46,8 @@
 #include <QtCore/QtDebug>
 
 #include <cmath>
+#include <future>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -53,13 +57,148 @@ using namespace gamerecords;
 
 void Game::initBlocks(bool secondList)
 {
-    QueueEngine *engine = &m_parts.engine;
-    EditorController *editor = &m_parts.editor;
-    m_parts.blocks.clearSelection();
+    // The engine's program as it is now replaces a merged program still on its way in.
+    m_mergedLoad.reset();
     if (secondList) {
         // After a merge the loaded lists must describe the merged program.
-        engine->deserialize(QVariant(engine->serialize().toVariantMap()));
+        m_parts.engine.deserialize(m_parts.engine.serialize());
     }
+    rebuildFromLoaded(secondList);
+}
+
+// A host's merged program on its way in: the step it is at, and what the steps pass on. The
+// merge and the engine's reading of the merged document run on a thread of their own (they
+// only read the players' documents); waiting for them ends the wait of `read`.
+struct Game::MergedLoad {
+    enum class Step { Merge, Read, Rows, Strips };
+    struct Read {
+        QJsonObject document;
+        std::optional<ProgramStore> store;
+        QString why;
+        bool mergeRefused = false;
+    };
+    Step step = Step::Merge;
+    std::function<QJsonObject(QString *)> merge;
+    std::function<void(const QString &)> refused;
+    std::future<Read> read;
+    quint64 number = 0;
+};
+
+namespace {
+// A pass of the event loop makes the editor's blocks for about this long, a few at a time.
+constexpr int kRowsPartMs = 8;
+constexpr int kRowsPartBlocks = 64;
+} // namespace
+
+void Game::loadMergedProgram(std::function<QJsonObject(QString *why)> merge,
+                             std::function<void(const QString &why)> refused)
+{
+    m_mergedLoad = std::make_shared<MergedLoad>();
+    m_mergedLoad->merge = std::move(merge);
+    m_mergedLoad->refused = std::move(refused);
+    m_mergedLoad->number = ++m_mergedLoads;
+    continueMergedLoad(false);
+}
+
+void Game::askNextMergedPart()
+{
+    // Queued behind what the window has to do: it draws before the part is made.
+    QMetaObject::invokeMethod(this, [this, number = m_mergedLoad->number] {
+        if (m_mergedLoad && m_mergedLoad->number == number)
+            continueMergedLoad(false);
+    }, Qt::QueuedConnection);
+}
+
+void Game::settleMergedProgram()
+{
+    continueMergedLoad(true);
+}
+
+void Game::continueMergedLoad(bool all)
+{
+    using Step = MergedLoad::Step;
+    MergedLoad *load = m_mergedLoad.get();
+    if (!load)
+        return;
+    // The merge and the engine's read each take a pass; the blocks as many as they need.
+    const auto refuse = [this](const QString &why) {
+        const auto refused = std::move(m_mergedLoad->refused);
+        m_mergedLoad.reset();
+        if (refused)
+            refused(why);
+    };
+    bool passUsed = false;
+    while (m_mergedLoad.get() == load && (all || !passUsed)) {
+        switch (load->step) {
+        case Step::Merge: {
+            // Off the window's thread; once done it asks for the next part.
+            load->read = std::async(std::launch::async, [this, merge = load->merge, number = load->number] {
+                MergedLoad::Read read;
+                QString why;
+                read.document = merge(&why);
+                if (!why.isEmpty()) {
+                    read.why = why;
+                    read.mergeRefused = true;
+                } else {
+                    read.store = ProgramStore::fromJson(read.document, &read.why);
+                }
+                QMetaObject::invokeMethod(this, [this, number] {
+                    if (m_mergedLoad && m_mergedLoad->number == number)
+                        continueMergedLoad(false);
+                }, Qt::QueuedConnection);
+                return read;
+            });
+            load->step = Step::Read;
+            if (!all)
+                return;
+            break;
+        }
+        case Step::Read: {
+            MergedLoad::Read read = load->read.get();
+            if (read.mergeRefused)
+                return refuse(read.why);
+            // A program the engine refuses leaves the one it held, and the strips as they were.
+            const QString why = m_parts.engine.deserialize(std::move(read.store), read.why, read.document);
+            if (!why.isEmpty())
+                return refuse(why);
+            // The lists just read describe the merged program: it need not be written and read again.
+            beginLoadedRows();
+            load->step = Step::Rows;
+            passUsed = true;
+            break;
+        }
+        case Step::Rows: {
+            QElapsedTimer spent;
+            spent.start();
+            bool done = false;
+            while (!done && (all || spent.elapsed() < kRowsPartMs))
+                done = moreLoadedRows(all ? std::numeric_limits<int>::max() : kRowsPartBlocks);
+            if (done)
+                load->step = Step::Strips;
+            passUsed = true;
+            break;
+        }
+        case Step::Strips:
+            m_mergedLoad.reset();
+            endLoadedRows(true, false);
+            return;
+        }
+    }
+    if (m_mergedLoad.get() == load)
+        askNextMergedPart();
+}
+
+void Game::rebuildFromLoaded(bool secondList)
+{
+    const bool received = beginLoadedRows();
+    moreLoadedRows(std::numeric_limits<int>::max());
+    endLoadedRows(secondList, received);
+}
+
+bool Game::beginLoadedRows()
+{
+    QueueEngine *engine = &m_parts.engine;
+    m_parts.blocks.clearSelection();
     TwoPlayerLink *network = m_parts.network;
     const bool received = isClient() && network->codeFromServerReceived();
     if (received && !m_codeFromServer.isEmpty()) {
@@ -68,7 +207,21 @@ void Game::initBlocks(bool secondList)
             qWarning().noquote() << u"Program from the host not loaded:"_s << error;
     }
     // Blocks of a level's starting program are locked; the child's own or the host's are not.
-    rebuildRows(engine->deserializedBlocks(), engine->deserializedEvents(), m_playerCode || received);
+    if (m_parts.code)
+        m_parts.code->program().beginRebuild(engine->deserializedBlockRecords(), engine->deserializedEventRecords(),
+                                             m_playerCode || received);
+    return received;
+}
+
+bool Game::moreLoadedRows(int blocks)
+{
+    return !m_parts.code || m_parts.code->program().rebuildMore(blocks);
+}
+
+void Game::endLoadedRows(bool secondList, bool received)
+{
+    EditorController *editor = &m_parts.editor;
+    TwoPlayerLink *network = m_parts.network;
     if (editor->events()->count() > 0)
         m_parts.blocks.setSelectedEventId(editor->events()->get(0).value(u"mId"_s).toInt());
     // A host shows the players' programs only once it has merged them.
@@ -148,12 +301,6 @@ void Game::removeBlock(const QString &blockId, bool replaceWithEmpty)
     const int id = blockId.toInt(&ok);
     if (ok && m_parts.code)
         m_parts.code->program().removeBlock(id, replaceWithEmpty);
-}
-
-void Game::rebuildRows(const QVariantList &blocks, const QVariantList &events, bool removable)
-{
-    if (m_parts.code)
-        m_parts.code->program().rebuild(blocks, events, removable);
 }
 
 QVariantMap Game::mergeCodes(const QStringList &texts, QString *error)

@@ -5,6 +5,8 @@
 #include "game/gameparts.h"
 #include "game/outcomerules.h"
 
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
@@ -122,6 +124,16 @@ public:
     }
     // Rebuilds the editor's rows and block lists from the engine's program.
     Q_INVOKABLE void initBlocks(bool secondList = false);
+    // Two-player host: merges the players' programs, loads the result into the engine and shows
+    // it in both strips, a part per pass of the event loop so that the window draws between the
+    // parts of a large program: `merge` makes the merged document when its turn comes, the
+    // engine reads it, the editor's lists are filled a part at a time, then both strips show
+    // them. `refused` hears why the merge or the engine refused it (the engine then keeps what it
+    // held, the strips stay as they were). A later load or a level load drops one under way.
+    void loadMergedProgram(std::function<QJsonObject(QString *why)> merge,
+                           std::function<void(const QString &why)> refused);
+    // Does at once what is left of a merged program's load (before a run starts).
+    void settleMergedProgram();
 
     // --- level load and run control ---
     // Loads level row `levelIndex` (a retry keeps the program); false when it cannot be read.
@@ -253,8 +265,17 @@ signals:
 
 private:
     QString loadProgramText(const QString &text);
-    // Refills the editor's rows and block lists from these block and event-loop records.
-    void rebuildRows(const QVariantList &blocks, const QVariantList &events, bool removable);
+    // Rebuilds the editor from the lists the engine read last (`secondList`: a host's two strips).
+    void rebuildFromLoaded(bool secondList);
+    // The same in parts: the rows begun (answers whether the host's program was read in place
+    // of the engine's), their blocks made `blocks` more at a time (true once all are), the end.
+    bool beginLoadedRows();
+    bool moreLoadedRows(int blocks);
+    void endLoadedRows(bool secondList, bool received);
+    // The next part of a merged program's load, or all that is left; the next part asked for
+    // a later pass of the event loop.
+    void continueMergedLoad(bool all);
+    void askNextMergedPart();
     void wire();
     void loadSettings();
     void readyLevel(bool restartLvl);
@@ -320,6 +341,11 @@ private:
     std::unique_ptr<ValidCodeOwner> m_validCodeOwner;
     std::unique_ptr<EngineCodeOwner> m_engineCodeOwner;
     OutcomeRules m_rules;
+    // A host's merged program on its way in (null when none is); dropping one waits for the
+    // part of it that runs on another thread.
+    struct MergedLoad;
+    std::shared_ptr<MergedLoad> m_mergedLoad;
+    quint64 m_mergedLoads = 0;
 
     bool m_playerCode = false;
     // A level is being loaded for the level editor (to edit it, play it there or go back to it).

@@ -256,6 +256,8 @@ bool Game::loadInto(const QString &url, const QJsonObject *document, int levelIn
 {
     QueueEngine *engine = &m_parts.engine;
     EditorController *editor = &m_parts.editor;
+    // A merged program still on its way in belongs to the level left.
+    m_mergedLoad.reset();
 
     // What a failed read puts back.
     const QString current = engineProgramText();

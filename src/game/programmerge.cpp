@@ -1,10 +1,7 @@
 #include "game/programmerge.h"
 
-#include "game/gamerecords.h"
-
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace plunio {
-
-using gamerecords::compact;
 
 namespace {
 
@@ -41,8 +36,9 @@ struct Merge {
         }
         return qint64(number);
     }
-    // The id moved past the first program's: refused when it would pass the largest id.
-    QJsonValue shifted(const QJsonValue &value, qint64 by, const QString &what)
+    // The id moved past the programs before it: refused when it would pass the largest id.
+    // `highest` follows the largest id given.
+    QJsonValue shifted(const QJsonValue &value, qint64 by, const QString &what, qint64 *highest = nullptr)
     {
         const std::optional<qint64> v = id(value, what);
         if (!v)
@@ -51,6 +47,8 @@ struct Merge {
             fail(u"%1 %2 is too large to follow the first program's ids"_s.arg(what).arg(*v));
             return value;
         }
+        if (highest)
+            *highest = std::max(*highest, *v + by);
         return QJsonValue(double(*v + by));
     }
     QJsonArray shiftedList(const QJsonValue &list, qint64 by, const QString &what)
@@ -76,83 +74,95 @@ struct Merge {
     }
 };
 
-std::optional<QJsonObject> document(const QString &text, int position, QString *error)
+bool hasProgramLists(const QJsonObject &document, int position, QString *error)
 {
-    QJsonParseError parse;
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &parse);
-    if (parse.error != QJsonParseError::NoError || !doc.isObject()) {
-        if (error)
-            *error = u"program %1 is not a program document"_s.arg(position + 1);
-        return std::nullopt;
-    }
-    const QJsonObject object = doc.object();
-    if (!object.value(u"blocks"_s).isArray() || !object.value(u"eventsLoop"_s).isArray()
-        || !object.value(u"parallel"_s).toObject().value(u"eventsLoops"_s).isArray()) {
-        if (error)
-            *error = u"program %1 lacks its blocks, event loops or parallel list"_s.arg(position + 1);
-        return std::nullopt;
-    }
-    return object;
+    if (document.value(u"blocks"_s).isArray() && document.value(u"eventsLoop"_s).isArray()
+        && document.value(u"parallel"_s).toObject().value(u"eventsLoops"_s).isArray())
+        return true;
+    if (error)
+        *error = u"program %1 lacks its blocks, event loops or parallel list"_s.arg(position + 1);
+    return false;
+}
+
+QJsonArray parallelOf(const QJsonObject &document)
+{
+    return document.value(u"parallel"_s).toObject().value(u"eventsLoops"_s).toArray();
 }
 
 } // namespace
 
-QVariantMap mergePrograms(const QStringList &texts, QString *error)
+QJsonObject mergeProgramDocuments(const QList<QJsonObject> &documents, QString *error)
 {
-    QStringList rest = texts;
-    if (rest.isEmpty())
+    if (documents.isEmpty())
         return {};
-    if (rest.size() == 1) {
-        const std::optional<QJsonObject> only = document(rest.first(), 0, error);
-        return only ? only->toVariantMap() : QVariantMap();
+    for (int i = 0; i < documents.size(); ++i) {
+        if (!hasProgramLists(documents.at(i), i, error))
+            return {};
     }
-    const std::optional<QJsonObject> first = document(rest.takeFirst(), 0, error);
-    const std::optional<QJsonObject> second = first ? document(rest.takeFirst(), 1, error) : std::nullopt;
-    if (!second)
-        return {};
+    if (documents.size() == 1)
+        return documents.first();
+    // The documents are folded into one in a single pass, each shifted past the ids of all
+    // before it, so that no document is copied again for every one that follows it.
     Merge m;
-    const QJsonArray firstBlocks = first->value(u"blocks"_s).toArray();
-    const QJsonArray firstLoops = first->value(u"eventsLoop"_s).toArray();
-    const QJsonArray firstParallel = first->value(u"parallel"_s).toObject().value(u"eventsLoops"_s).toArray();
-    const qint64 b = m.highest(firstBlocks, u"id"_s, u"a block id"_s) + 1;
-    const qint64 v = m.highest(firstLoops, u"id"_s, u"an event loop id"_s) + 1;
-    const qint64 p = m.highest(firstParallel, {}, u"a parallel entry"_s) + 1;
-    QJsonArray blocks = firstBlocks;
-    for (const QJsonValue &value : second->value(u"blocks"_s).toArray()) {
-        QJsonObject block = value.toObject();
-        block[u"id"_s] = m.shifted(block.value(u"id"_s), b, u"block id"_s);
-        if (block.contains(u"parentId"_s) && !block.value(u"parentId"_s).isNull())
-            block[u"parentId"_s] = m.shifted(block.value(u"parentId"_s), b, u"parent id"_s);
-        if (block.contains(u"queue"_s))
-            block[u"queue"_s] = m.shiftedList(block.value(u"queue"_s), b, u"queued block id"_s);
-        if (block.contains(u"ifId"_s) && !block.value(u"ifId"_s).isNull())
-            block[u"ifId"_s] = m.shifted(block.value(u"ifId"_s), b, u"if-branch id"_s);
-        // elseId -1 means no else branch and stays as it is.
-        if (block.contains(u"elseId"_s) && block.value(u"elseId"_s).toDouble(-1) > -1)
-            block[u"elseId"_s] = m.shifted(block.value(u"elseId"_s), b, u"else-branch id"_s);
-        blocks.append(block);
+    const QJsonObject &first = documents.first();
+    QJsonArray blocks = first.value(u"blocks"_s).toArray();
+    QJsonArray loops = first.value(u"eventsLoop"_s).toArray();
+    QJsonArray parallel = parallelOf(first);
+    qint64 highestBlock = m.highest(blocks, u"id"_s, u"a block id"_s);
+    qint64 highestLoop = m.highest(loops, u"id"_s, u"an event loop id"_s);
+    qint64 highestParallel = m.highest(parallel, {}, u"a parallel entry"_s);
+    for (int i = 1; i < documents.size() && !m.failed(); ++i) {
+        const QJsonObject &next = documents.at(i);
+        const qint64 b = highestBlock + 1;
+        const qint64 v = highestLoop + 1;
+        const qint64 p = highestParallel + 1;
+        for (const QJsonValue &value : next.value(u"blocks"_s).toArray()) {
+            QJsonObject block = value.toObject();
+            block[u"id"_s] = m.shifted(block.value(u"id"_s), b, u"block id"_s, &highestBlock);
+            if (block.contains(u"parentId"_s) && !block.value(u"parentId"_s).isNull())
+                block[u"parentId"_s] = m.shifted(block.value(u"parentId"_s), b, u"parent id"_s);
+            if (block.contains(u"queue"_s))
+                block[u"queue"_s] = m.shiftedList(block.value(u"queue"_s), b, u"queued block id"_s);
+            if (block.contains(u"ifId"_s) && !block.value(u"ifId"_s).isNull())
+                block[u"ifId"_s] = m.shifted(block.value(u"ifId"_s), b, u"if-branch id"_s);
+            // elseId -1 means no else branch and stays as it is.
+            if (block.contains(u"elseId"_s) && block.value(u"elseId"_s).toDouble(-1) > -1)
+                block[u"elseId"_s] = m.shifted(block.value(u"elseId"_s), b, u"else-branch id"_s);
+            blocks.append(block);
+        }
+        for (const QJsonValue &value : next.value(u"eventsLoop"_s).toArray()) {
+            QJsonObject loop = value.toObject();
+            loop[u"id"_s] = m.shifted(loop.value(u"id"_s), v, u"event loop id"_s, &highestLoop);
+            loop[u"events"_s] = m.shiftedList(loop.value(u"events"_s), b, u"event block id"_s);
+            loops.append(loop);
+        }
+        for (const QJsonValue &x : parallelOf(next))
+            parallel.append(m.shifted(x, p, u"parallel entry"_s, &highestParallel));
     }
-    QJsonArray loops = firstLoops;
-    for (const QJsonValue &value : second->value(u"eventsLoop"_s).toArray()) {
-        QJsonObject loop = value.toObject();
-        loop[u"id"_s] = m.shifted(loop.value(u"id"_s), v, u"event loop id"_s);
-        loop[u"events"_s] = m.shiftedList(loop.value(u"events"_s), b, u"event block id"_s);
-        loops.append(loop);
-    }
-    QJsonArray parallel = firstParallel;
-    for (const QJsonValue &x : second->value(u"parallel"_s).toObject().value(u"eventsLoops"_s).toArray())
-        parallel.append(m.shifted(x, p, u"parallel entry"_s));
     if (m.failed()) {
         if (error)
             *error = m.error;
         return {};
     }
-    const QJsonObject merged{{u"blocks"_s, blocks}, {u"eventsLoop"_s, loops},
-                             {u"parallel"_s, QJsonObject{{u"eventsLoops"_s, parallel}}}};
-    if (rest.isEmpty())
-        return merged.toVariantMap();
-    rest.prepend(compact(merged));
-    return mergePrograms(rest, error);
+    return {{u"blocks"_s, blocks}, {u"eventsLoop"_s, loops}, {u"parallel"_s, QJsonObject{{u"eventsLoops"_s, parallel}}}};
+}
+
+QVariantMap mergePrograms(const QStringList &texts, QString *error)
+{
+    QList<QJsonObject> documents;
+    documents.reserve(texts.size());
+    for (int i = 0; i < texts.size(); ++i) {
+        QJsonParseError parse;
+        const QJsonDocument doc = QJsonDocument::fromJson(texts.at(i).toUtf8(), &parse);
+        if (parse.error != QJsonParseError::NoError || !doc.isObject()) {
+            if (error)
+                *error = u"program %1 is not a program document"_s.arg(i + 1);
+            return {};
+        }
+        documents.append(doc.object());
+    }
+    const QJsonObject merged = mergeProgramDocuments(documents, error);
+    return merged.isEmpty() ? QVariantMap() : merged.toVariantMap();
 }
 
 } // namespace plunio

@@ -71,6 +71,7 @@ void Game::setGameRunning(bool on)
 
 bool Game::play()
 {
+    settleMergedProgram();
     QueueEngine *engine = &m_parts.engine;
     if (m_parts.runner.running())
         return false;
@@ -89,6 +90,8 @@ bool Game::play()
 
 void Game::runClicked()
 {
+    // A run plays the merged program whole.
+    settleMergedProgram();
     if (isServer())
         sendToClients(m_parts.network->getSwitchToGameplayScreenMessage());
     QList<int> strips;

@@ -23,7 +23,10 @@ void connectGameplay(const GameplayAssembly &gameplay, Game &game, ModeBar &mode
     PlayButton *play = gameplay.playButton.get();
     ModeBar *bar = &modeBar;
     QObject::connect(&game, &Game::outcomeDecided, play, &PlayButton::outcomeDecided);
-    // A host's Play uncovers both players' programs.
+    // A host's Play takes the merged program whole, also one it is still loading, before the
+    // checks of a run look at it; then it uncovers both players' programs.
+    Game *host = &game;
+    QObject::connect(play, &PlayButton::playClicked, host, [host] { host->settleMergedProgram(); });
     ProgramStrips *strips = &code.strips();
     QObject::connect(play, &PlayButton::playClicked, strips, [strips] { strips->setServerClickPlayButton(true); });
     QObject::connect(screen, &GameplayScreen::modeBarSwitchRequested, bar, &ModeBar::switchStateTo);

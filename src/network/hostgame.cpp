@@ -5,11 +5,15 @@
 #include "network/incomingmessage.h"
 #include "network/networklog.h"
 #include "network/networkmessages.h"
+#include "network/playerprogram.h"
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
 
 #include <QtCore/QJsonDocument>
+#include <QtCore/QPointer>
 #include <QtCore/QRandomGenerator>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -268,7 +272,7 @@ void HostGame::message(const IncomingMessage &m, int connection)
         qCInfo(lcNetwork) << "host dropped a program that arrived during a run";
         return;
     }
-    programReceived(slot, *program);
+    programReceived(slot, *program, m.valueText(u"data"_s));
 }
 
 void HostGame::countReadyPlayers()
@@ -314,6 +318,7 @@ QString HostGame::storedProgram(int slot) const
 
 void HostGame::forgetProgram(int slot)
 {
+    m_held[slot] = {};
     QVariantList codes = m_controller.codes();
     codes.removeIf([slot](const QVariant &entry) { return entry.toMap().value(u"clientId"_s).toInt() == slot; });
     m_controller.setCodes(codes);
@@ -335,7 +340,7 @@ void HostGame::refuseToPlayer(int slot, const QString &why)
     m_controller.sendMessageToClient(messages::error(hero), m_players[slot].connection);
 }
 
-void HostGame::programReceived(int slot, const QJsonObject &document)
+void HostGame::programReceived(int slot, const QJsonObject &document, const QString &sent)
 {
     QString why;
     const std::optional<ProgramStore> store = ProgramStore::fromJson(document, &why);
@@ -343,24 +348,49 @@ void HostGame::programReceived(int slot, const QJsonObject &document)
         refuse(slot, why);
         return;
     }
-    // A player's program drives its own hero: a hero block naming the other hero would make
-    // this player steer the other's.
-    const QString hero = m_slots.slot(slot).character;
-    for (const auto &[id, block] : store->blocks()) {
-        if (block.kind == EngineBlock::Kind::Variable && block.name == u"character"
-            && block.value.toString() != hero) {
-            refuseToPlayer(slot, u"its hero block %1 names \"%2\""_s.arg(id).arg(block.value.toString().left(32)));
-            return;
-        }
+    // A player's program drives its own hero, never the other player's.
+    const QString steered = otherHeroSteered(*store, m_slots.slot(slot).character);
+    if (!steered.isEmpty()) {
+        refuseToPlayer(slot, steered);
+        return;
     }
-    const QString program = QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact));
+    // Kept as the player spelled it: writing a large program out again costs as much as reading it.
+    const QString program =
+        !sent.isEmpty() ? sent : QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact));
     const QString other = storedProgram(1 - slot);
     if (!other.isEmpty() && m_actions.loadMergedPrograms) {
+        const PlayerProgram arrived{document, m_slots.slot(slot).character};
+        // The other program was checked when it came, and is read again only if it changed since.
+        const Held &kept = m_held[1 - slot];
+        const PlayerProgram held{kept.text == other ? kept.document : QJsonDocument::fromJson(other.toUtf8()).object(),
+                                 m_slots.slot(1 - slot).character};
+        // The merge may go on after the call: refused during it, the program is not kept; refused
+        // later, it is forgotten then, if it is still the one this player's slot holds.
+        struct Answer {
+            bool pending = true;
+            bool refused = false;
+            QString why;
+        };
+        const auto answer = std::make_shared<Answer>();
+        QPointer<HostGame> self(this);
+        const auto refused = [self, slot, program, answer](const QString &why) {
+            if (answer->pending) {
+                answer->refused = true;
+                answer->why = why;
+            } else if (self && self->storedProgram(slot) == program) {
+                self->forgetProgram(slot);
+                self->refuse(slot, why);
+            }
+        };
         // Player I's program first, whichever arrived last.
-        why = slot == 0 ? m_actions.loadMergedPrograms(program, other) : m_actions.loadMergedPrograms(other, program);
-        if (!why.isEmpty()) {
+        if (slot == 0)
+            m_actions.loadMergedPrograms(arrived, held, refused);
+        else
+            m_actions.loadMergedPrograms(held, arrived, refused);
+        answer->pending = false;
+        if (answer->refused) {
             forgetProgram(slot);
-            refuse(slot, why);
+            refuse(slot, answer->why);
             return;
         }
     }
@@ -378,6 +408,7 @@ void HostGame::programReceived(int slot, const QJsonObject &document)
     if (!replaced)
         codes.append(QVariantMap{{u"character"_s, m_slots.slot(slot).character}, {u"code"_s, program}, {u"clientId"_s, slot}});
     m_controller.setCodes(codes);
+    m_held[slot] = {program, document};
     if (!replaced && m_actions.markProgramSent)
         m_actions.markProgramSent(slot);
 }

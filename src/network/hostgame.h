@@ -25,9 +25,10 @@ class WebSocketController;
 // whose wait has run out (a tablet that lost its token cannot show it), with that player's hero
 // and program. The host checks the hero choices and collects the two programs, which it checks,
 // merges (player I's first) and loads; a program it cannot play is refused with the name of
-// its player, and one whose hero blocks name another hero than its player's is refused to that
-// player alone. Every frame is checked before it changes anything, and a player speaks only
-// for its own slot.
+// its player, and one that would steer another hero than its player's (a hero block naming
+// another, a call that does not hand its hero on) is refused to that player alone; its blocks
+// before any hero block act for its hero. Every frame is checked before it changes anything,
+// and a player speaks only for its own slot.
 class HostGame : public QObject
 {
     Q_OBJECT
@@ -38,14 +39,23 @@ public:
     // connection-info screen announces the host (five announcements, five seconds apart).
     static constexpr int kLostPlayerWaitMs = 25'000;
 
+    // A player's program as the player sent it, and the hero the player chose.
+    struct PlayerProgram {
+        QJsonObject document;
+        QString hero;
+    };
+
     // What the host asks of the game around it; an empty function is skipped.
     struct Actions {
         // The host's step timer runs (programs are not taken meanwhile).
         std::function<bool()> isRunning;
-        // Merge player I's and player II's program texts, load the result and show both
-        // strips. Answers "" when done, else why the program cannot be played (the engine
-        // then keeps what it held).
-        std::function<QString(const QString &first, const QString &second)> loadMergedPrograms;
+        // Merge player I's and player II's programs, load the result and show both strips, each
+        // player's blocks acting for its hero; the work may go on between frames after the call.
+        // `refused` hears why the program cannot be played (the engine then keeps what it held),
+        // during the call or later; never for a merge a later one or a level load replaced.
+        std::function<void(const PlayerProgram &first, const PlayerProgram &second,
+                           const std::function<void(const QString &why)> &refused)>
+            loadMergedPrograms;
         // Player `slot`'s program strip shows that the program arrived.
         std::function<void(int slot)> markProgramSent;
         // The host's current level (-1 before any level).
@@ -99,7 +109,8 @@ private:
     void disconnected(int connection);
     void message(const IncomingMessage &m, int connection);
     void heroChosen(int slot, const QString &name);
-    void programReceived(int slot, const QJsonObject &program);
+    // `sent` is the program as the frame spells it ("" when it could not be told).
+    void programReceived(int slot, const QJsonObject &program, const QString &sent);
     void refuse(int slot, const QString &why);
     // A program that cannot be for this player: refused to it alone, the game goes on.
     void refuseToPlayer(int slot, const QString &why);
@@ -117,6 +128,12 @@ private:
     WebCharactersModel &m_slots;
     Actions m_actions;
     Player m_players[2];
+    // Each player's program as kept among the controller's codes, and read.
+    struct Held {
+        QString text;
+        QJsonObject document;
+    };
+    Held m_held[2];
     QList<int> m_waiting;
     bool m_gameStarted = false;
 };

@@ -37,6 +37,52 @@ int nesting(const QByteArray &json, int limit)
     return deepest;
 }
 
+// The index past the JSON string that opens at `at` (a quote); the text's end when it is not closed.
+qsizetype pastString(QStringView text, qsizetype at)
+{
+    for (qsizetype i = at + 1; i < text.size(); ++i) {
+        if (text.at(i) == u'\\')
+            ++i;
+        else if (text.at(i) == u'"')
+            return i + 1;
+    }
+    return text.size();
+}
+
+qsizetype pastSpace(QStringView text, qsizetype at)
+{
+    while (at < text.size() && (text.at(at) == u' ' || text.at(at) == u'\t' || text.at(at) == u'\n' || text.at(at) == u'\r'))
+        ++at;
+    return at;
+}
+
+// The index past the JSON value that begins at `at`, in a text known to be JSON.
+qsizetype pastValue(QStringView text, qsizetype at)
+{
+    if (at >= text.size())
+        return at;
+    if (text.at(at) == u'"')
+        return pastString(text, at);
+    if (text.at(at) != u'{' && text.at(at) != u'[') {
+        while (at < text.size() && text.at(at) != u',' && text.at(at) != u'}' && text.at(at) != u']'
+               && text.at(at) != u' ' && text.at(at) != u'\n' && text.at(at) != u'\r' && text.at(at) != u'\t')
+            ++at;
+        return at;
+    }
+    int depth = 0;
+    for (qsizetype i = at; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'"') {
+            i = pastString(text, i) - 1;
+        } else if (c == u'{' || c == u'[') {
+            ++depth;
+        } else if ((c == u'}' || c == u']') && --depth == 0) {
+            return i + 1;
+        }
+    }
+    return text.size();
+}
+
 } // namespace
 
 QJsonDocument parseBoundedJson(const QByteArray &json, QString *error)
@@ -73,6 +119,7 @@ IncomingMessage IncomingMessage::parse(const QString &frame)
         m.m_error = u"not a JSON object"_s;
         return m;
     }
+    m.m_frame = frame;
     m.m_object = doc.object();
     const QJsonValue type = m.m_object.value(u"type"_s);
     if (!type.isString()) {
@@ -113,6 +160,41 @@ std::optional<QJsonObject> IncomingMessage::object(const QString &key) const
     if (!value.isObject())
         return std::nullopt;
     return value.toObject();
+}
+
+QString IncomingMessage::valueText(const QString &key) const
+{
+    // The frame parsed as an object: at its top level a string followed by a colon is a key.
+    const QStringView text(m_frame);
+    QStringView found;
+    int times = 0;
+    int depth = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'{' || c == u'[') {
+            ++depth;
+        } else if (c == u'}' || c == u']') {
+            --depth;
+        } else if (c == u'"') {
+            const qsizetype end = pastString(text, i);
+            const qsizetype colon = pastSpace(text, end);
+            const QStringView name = end - i >= 2 ? text.sliced(i + 1, end - i - 2) : QStringView();
+            const bool isKey = depth == 1 && colon < text.size() && text.at(colon) == u':';
+            // A key spelled with escapes could be this one written otherwise.
+            if (isKey && name.contains(u'\\'))
+                return {};
+            if (isKey && name == key) {
+                const qsizetype from = pastSpace(text, colon + 1);
+                const qsizetype to = pastValue(text, from);
+                found = text.sliced(from, to - from);
+                ++times;
+                i = to - 1;
+                continue;
+            }
+            i = end - 1;
+        }
+    }
+    return times == 1 ? found.toString() : QString();
 }
 
 } // namespace plunio

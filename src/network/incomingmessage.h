@@ -38,8 +38,12 @@ public:
     // A whole number within [min, max].
     std::optional<int> integer(const QString &key, int min, int max) const;
     std::optional<QJsonObject> object(const QString &key) const;
+    // The value under `key` spelled as the frame spells it (no need to write it out again);
+    // "" when the frame does not hold the key once, plainly spelled, at its top level.
+    QString valueText(const QString &key) const;
 
 private:
+    QString m_frame;
     QJsonObject m_object;
     QString m_typeName;
     MessageType m_type = MessageType::Unknown;

@@ -8,8 +8,10 @@
 #include "editor/programstrips.h"
 #include "engine/queueengine.h"
 #include "game/game.h"
+#include "game/programmerge.h"
 #include "game/steprunner.h"
 #include "network/networkassembly.h"
+#include "network/playerprogram.h"
 #include "network/reconnectstate.h"
 #include "screens/screenset.h"
 #include "network/twoplayerscreencalls.h"
@@ -19,22 +21,22 @@
 
 namespace plunio {
 
-HostGame::Actions hostGameActions(Game &game, QueueEngine &engine, StepRunner &runner, ProgramStrips *strips,
+HostGame::Actions hostGameActions(Game &game, StepRunner &runner, ProgramStrips *strips,
                                   std::function<int()> levelIndex, std::function<void()> connectInfo,
                                   std::function<void(int slot, const QString &hero, const QString &why)> refuse)
 {
     HostGame::Actions a;
     a.isRunning = [&runner] { return runner.running(); };
-    a.loadMergedPrograms = [&game, &engine](const QString &first, const QString &second) {
-        QString why;
-        const QVariantMap merged = Game::mergeCodes({first, second}, &why);
-        if (!why.isEmpty())
-            return why;
-        // A merge the engine refuses leaves the program it held, and the strips as they were.
-        why = engine.deserialize(QVariant(merged));
-        if (why.isEmpty())
-            game.initBlocks(true);
-        return why;
+    a.loadMergedPrograms = [&game](const HostGame::PlayerProgram &first, const HostGame::PlayerProgram &second,
+                                   const std::function<void(const QString &)> &refused) {
+        // Each player's blocks act for its hero, also those before the player's first hero
+        // block. The merge itself waits for the game's next pass, once the window has drawn.
+        game.loadMergedProgram(
+            [first, second](QString *why) {
+                return mergeProgramDocuments({ledByHero(first.document, first.hero), ledByHero(second.document, second.hero)},
+                                             why);
+            },
+            refused);
     };
     if (strips)
         a.markProgramSent = [strips](int slot) { strips->setCodeSended(slot, true); };
@@ -52,7 +54,7 @@ void connectNetwork(NetworkAssembly &network, const NetworkTargets &t)
     const NetworkAssembly *assembly = &network;
 
     HostGame::Actions host = hostGameActions(
-        t.game, t.engine, t.runner, &t.strips, [view] { return view->levelIndex(); },
+        t.game, t.runner, &t.strips, [view] { return view->levelIndex(); },
         [assembly] {
             if (TwoPlayerScreenCalls *screens = assembly->screenCalls())
                 screens->showConnectInfoView();

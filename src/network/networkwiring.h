@@ -37,7 +37,7 @@ struct NetworkTargets {
 // I's first) and showing both strips, the strips' sent marks. `levelIndex` answers the host's
 // level; `connectInfo` opens the connection-info screen; `refuse` shows that a player's
 // program cannot be played (any of the three may be empty).
-HostGame::Actions hostGameActions(Game &game, QueueEngine &engine, StepRunner &runner, ProgramStrips *strips,
+HostGame::Actions hostGameActions(Game &game, StepRunner &runner, ProgramStrips *strips,
                                   std::function<int()> levelIndex, std::function<void()> connectInfo,
                                   std::function<void(int slot, const QString &hero, const QString &why)> refuse = {});
 

@@ -9,6 +9,7 @@
 #include "editor/modebar.h"
 #include "editor/programlistglue.h"
 #include "editor/runningblockdisplay.h"
+#include "engine/programstore.h"
 #include "engine/queueengine.h"
 #include "screens/viewroot.h"
 #include "screens/viewrootnavigation.h"
@@ -24,12 +25,15 @@ namespace plunio {
 
 namespace {
 
-// No event loop of the program holds a block.
+// No event loop of the program holds a block. Read from the engine's own store: the program
+// written out as a document would cost as much as its blocks.
 bool programIsEmpty(const QueueEngine &engine)
 {
-    for (const QVariant &entry : engine.serialize().value(u"eventsLoop"_s).toArray().toVariantList()) {
-        for (const QVariant &main : entry.toMap().value(u"events"_s).toList()) {
-            if (!engine.getBlockById(main.toInt()).toMap().value(u"queue"_s).toList().isEmpty())
+    const ProgramStore &program = engine.program();
+    for (const auto &[id, loop] : program.eventLoops()) {
+        for (const int main : loop.events) {
+            const EngineBlock *block = program.block(main);
+            if (block && !block->queue.isEmpty())
                 return false;
         }
     }

@@ -59,7 +59,7 @@ struct Editor {
     {
         if (!engine.deserialize(QVariant(json)).isEmpty())
             return false;
-        program().rebuild(engine.deserializedBlocks(), engine.deserializedEvents(), removable);
+        program().rebuild(engine.deserializedBlockRecords(), engine.deserializedEventRecords(), removable);
         return true;
     }
     // An empty program with one Play event.

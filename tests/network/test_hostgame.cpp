@@ -26,6 +26,7 @@ namespace {
 const QString own = u"0739a3ca2b79bf5d3dffb51d80d72492"_s;
 
 QJsonObject json(const QString &text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
+QString text(const QJsonObject &document) { return QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact)); }
 QString type(const QString &text) { return json(text).value(u"type"_s).toString(); }
 QStringList types(const QStringList &frames)
 {
@@ -74,6 +75,21 @@ QString codeFrameWithHeroes(int clientId, const QString &sender, const QStringLi
     return messages::code(document.toVariantMap(), sender, clientId);
 }
 
+// A program whose only blocks are a call of function F1 that hands on the context `handed`.
+QString codeFrameWithCall(int clientId, const QString &sender, const QJsonArray &handed)
+{
+    const QJsonObject document{
+        {u"blocks"_s, QJsonArray{QJsonObject{{u"id"_s, 0}, {u"queue"_s, QJsonArray{1}}, {u"readFromContext"_s, QJsonArray()},
+                                             {u"subname"_s, u"Main"_s}, {u"type"_s, u"FunctionBlock"_s}},
+                                 QJsonObject{{u"id"_s, 1}, {u"parentId"_s, 0}, {u"queue"_s, QJsonArray{2}},
+                                             {u"readFromContext"_s, handed}, {u"type"_s, u"FunctionContainerBlock"_s}},
+                                 QJsonObject{{u"id"_s, 2}, {u"queue"_s, QJsonArray()}, {u"readFromContext"_s, QJsonArray{u"character"_s}},
+                                             {u"subname"_s, u"F1"_s}, {u"type"_s, u"FunctionBlock"_s}}}},
+        {u"eventsLoop"_s, QJsonArray{QJsonObject{{u"id"_s, 0}, {u"events"_s, QJsonArray{0}}, {u"type"_s, u"RUN_main"_s}}}},
+        {u"parallel"_s, QJsonObject{{u"eventsLoops"_s, QJsonArray{0}}}}};
+    return messages::code(document.toVariantMap(), sender, clientId);
+}
+
 struct Host {
     ManualScheduler clock;
     WebCharactersModel slotModel;
@@ -84,9 +100,9 @@ struct Host {
     QStringList log;
     HostGame game{clock, controller, slotModel,
                   HostGame::Actions{[this] { return running; },
-                                    [this](const QString &a, const QString &b) {
-                                        log << u"merge "_s + a + u" + "_s + b;
-                                        return QString();
+                                    [this](const HostGame::PlayerProgram &a, const HostGame::PlayerProgram &b,
+                                           const std::function<void(const QString &)> &) {
+                                        log << u"merge "_s + text(a.document) + u" + "_s + text(b.document);
                                     },
                                     [this](int slot) { log << u"strip %1 sent"_s.arg(slot); },
                                     [this] { return level; }, [this] { log << u"connection info"_s; },
@@ -359,10 +375,26 @@ void TestHostGame::programSteeringTheOtherHeroIsRefusedToItsPlayer()
     QCOMPARE(json(h.link.clients.at(0).received.last()), json(messages::error(u"main"_s)));
     QCOMPARE(h.link.clients.at(1).received.size(), sentToOne);
 
-    // Hero blocks of its own hero only: taken.
+    // A call that names its own hero for the function, or hands on none, would steer another
+    // than the caller's: refused the same way.
+    const QJsonObject other{{u"name"_s, u"character"_s}, {u"value"_s, u"b1"_s}};
+    for (const QJsonArray &handed : {QJsonArray{other}, QJsonArray{}, QJsonArray{u"character"_s, other}}) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(
+            u"host refused the program of player 1 \\(main\\): its call block 1 does not hand its hero to the function"_s));
+        h.link.receive(0, codeFrameWithCall(0, u"main"_s, handed));
+        QVERIFY(h.controller.codes().isEmpty());
+        QCOMPARE(json(h.link.clients.at(0).received.last()), json(messages::error(u"main"_s)));
+    }
+    QCOMPARE(h.link.clients.at(1).received.size(), sentToOne);
+
+    // Hero blocks of its own hero only, and a call that hands its hero on: taken.
     h.link.receive(0, codeFrameWithHeroes(0, u"main"_s, {u"main"_s, u"main"_s}));
     QCOMPARE(h.controller.collectedCodeCount(), 1);
     QCOMPARE(h.log, QStringList{u"strip 0 sent"_s});
+    h.link.receive(0, codeFrameWithCall(0, u"main"_s, {u"character"_s}));
+    QCOMPARE(h.controller.collectedCodeCount(), 1);
+    QCOMPARE(h.log, QStringList{u"strip 0 sent"_s});
+    QVERIFY(h.controller.codes().first().toMap().value(u"code"_s).toString().contains(u"F1"_s));
 }
 
 void TestHostGame::newDeviceTakesALostPlayersPlaceOnceItsWaitIsOver()

@@ -28,6 +28,8 @@ private slots:
     void malformedFrames_data();
     void malformedFrames();
     void framesNestedUpToTheLimitParse();
+    void valueKeptAsTheFrameSpellsIt_data();
+    void valueKeptAsTheFrameSpellsIt();
 };
 
 void TestNetwork::messageBuilders_data()
@@ -255,6 +257,37 @@ void TestNetwork::malformedFrames()
     const IncomingMessage m = IncomingMessage::parse(frame);
     QVERIFY(!m.isValid());
     QVERIFY(!m.error().isEmpty());
+}
+
+void TestNetwork::valueKeptAsTheFrameSpellsIt_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("spelled");
+    QTest::newRow("an object") << uR"({"type":"CODE","data":{"a":[1,{"b":"}]"}]},"x":1})"_s
+                               << uR"({"a":[1,{"b":"}]"}]})"_s;
+    QTest::newRow("blanks around it") << uR"({ "type" : "CODE" , "data" :  {"a": 1}  ,"x":2 })"_s << uR"({"a": 1})"_s;
+    QTest::newRow("a text with quotes and brackets") << uR"({"type":"CODE","data":"a\"}{b"})"_s << uR"("a\"}{b")"_s;
+    QTest::newRow("a number at the end") << uR"({"type":"CODE","data":12.5})"_s << u"12.5"_s;
+    QTest::newRow("the name as a value and inside a text")
+        << uR"({"type":"data","x":"\"data\":5","data":6})"_s << u"6"_s;
+    // Not plainly once at the top level: the caller writes the value out itself.
+    QTest::newRow("only deeper down") << uR"({"type":"CODE","x":{"data":1}})"_s << QString();
+    QTest::newRow("twice") << uR"({"type":"CODE","data":1,"data":2})"_s << QString();
+    QTest::newRow("a key spelled with an escape") << uR"({"type":"CODE","d\u0061ta":1})"_s << QString();
+}
+
+void TestNetwork::valueKeptAsTheFrameSpellsIt()
+{
+    QFETCH(QString, frame);
+    QFETCH(QString, spelled);
+    const IncomingMessage m = IncomingMessage::parse(frame);
+    QVERIFY2(m.isValid(), qPrintable(m.error()));
+    QCOMPARE(m.valueText(u"data"_s), spelled);
+    // What is kept reads as the value the message holds.
+    if (!spelled.isEmpty()) {
+        const QJsonObject wrapped = QJsonDocument::fromJson((u"{\"v\":"_s + spelled + u"}"_s).toUtf8()).object();
+        QCOMPARE(wrapped.value(u"v"_s), m.object().value(u"data"_s));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestNetwork)

@@ -4,9 +4,10 @@
 // show who has sent, merge the two and uncover them at Play. Where the other side would answer,
 // the test plays it through the network. Pictures at full HD and at 1280x800 (the player's send
 // also at 1024x768).
-#include "gamewindow.h"
-#include "networkfakes.h"
+#include "hostwindow.h"
 
+#include "editor/blockitem.h"
+#include "editor/blocklist.h"
 #include "editor/codeeditor.h"
 #include "editor/modebar.h"
 #include "editor/programstrips.h"
@@ -63,6 +64,22 @@ QVariantMap programOf(const QString &hero, const QStringList &tasks)
             {u"parallel"_s, QVariantMap{{u"eventsLoops"_s, QVariantList{0}}}}};
 }
 
+// The views of the blocks of `list` that a strip has made (drawn or about to be).
+QList<QQuickItem *> madeViews(QQuickItem *strip, const BlockList *list)
+{
+    QList<QQuickItem *> views;
+    QList<QQuickItem *> pending{strip};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        auto *block = qobject_cast<BlockItem *>(item->property("block").value<QObject *>());
+        if (block && block->parentModel() == list)
+            views << item;
+        else
+            pending << item->childItems();
+    }
+    return views;
+}
+
 QString textOf(QQuickItem *item) { return item ? item->property("text").toString() : u"(none)"_s; }
 
 // Loading screen, then the level's help pages, then the level. A player's help shows no button
@@ -85,6 +102,7 @@ private slots:
     void playerSendsItsProgram();
     void playerWithoutTheHostIsNotToldItsProgramWasSent();
     void hostCollectsBothProgramsAndPlays();
+    void longProgramsAreDrawnAPartAtATime();
 };
 
 void TestProgramExchange::playerSendsItsProgram()
@@ -193,24 +211,11 @@ void TestProgramExchange::hostCollectsBothProgramsAndPlays()
     QVERIFY(!QTest::currentTestFailed());
     WebSocketController &controller = game.root().webSocketController();
     ProgramStrips &strips = game.root().codeEditor().strips();
-
-    // Two players join and pick their heroes: Plunio for player I, the second hero for II.
     test::FakeHostLink link;
-    link.edition = controller.appDescSerialsId().value(0);
-    controller.setHostLink(&link);
-    const QString request = messages::accessRequest(controller.appDescSerialsId());
-    link.receive(link.connectClient(), request);
-    link.receive(link.connectClient(), request);
-    link.receive(0, controller.getCharacterMessage(u"main"_s, 0));
-    link.receive(1, controller.getCharacterMessage(u"b1"_s, 1));
+    fixture::joinAndOpenLevel(game, link);
+    QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(strips.player1()->hero(), u"main"_s);
     QCOMPARE(strips.player2()->hero(), u"b1"_s);
-
-    // The host opens level 1 from its level list (no tutorial lesson covers it); the players are
-    // told to start it.
-    game.view().showLevelListView(u"SERVER"_s);
-    game.openListedLevel(1);
-    QVERIFY(!QTest::currentTestFailed());
     QVERIFY(typesOf(link.toAll).contains(u"start"_s));
 
     // Each strip waits for its player; only the host's button is offered.
@@ -259,6 +264,57 @@ void TestProgramExchange::hostCollectsBothProgramsAndPlays()
     QCOMPARE(typesOf(link.toAll).value(0), u"SWITCH_TO_GAMEPLAY"_s);
     game.advance(60 * 1000);
     QVERIFY2(typesOf(link.toAll).size() > 1, qPrintable(typesOf(link.toAll).join(u' ')));
+}
+
+void TestProgramExchange::longProgramsAreDrawnAPartAtATime()
+{
+    GameWindow game({.role = WebSocketController::Server});
+    QVERIFY(!QTest::currentTestFailed());
+    WebSocketController &controller = game.root().webSocketController();
+    ProgramStrips &strips = game.root().codeEditor().strips();
+    test::FakeHostLink link;
+    fixture::joinAndOpenLevel(game, link);
+    QVERIFY(!QTest::currentTestFailed());
+
+    // Two programs of 1,500 blocks each: merged and shown, the strips make a few dozen of them.
+    constexpr int kBlocks = 1500;
+    const QStringList moves(kBlocks, u"move-right"_s);
+    link.receive(1, controller.getCodeMessage(programOf(u"b1"_s, moves), u"b1"_s, 1));
+    link.receive(0, controller.getCodeMessage(programOf(u"main"_s, moves), u"main"_s, 0));
+    QTRY_VERIFY(strips.blocksModel() && strips.blocksModel1() && strips.blocksModel1()->count() == kBlocks + 1);
+    game.pressPlay();
+    QCOMPARE(strips.blocksModel()->count(), kBlocks);
+    QQuickItem *stripI = game.item(u"stripView"_s, u"blockPath"_s);
+    QVERIFY(stripI);
+    const QRectF shown = stripI->mapRectToScene(QRectF(0, 0, stripI->width(), stripI->height()));
+    QTRY_VERIFY(!madeViews(stripI, strips.blocksModel()).isEmpty());
+    QVERIFY2(madeViews(stripI, strips.blocksModel()).size() < 100,
+             qPrintable(QString::number(madeViews(stripI, strips.blocksModel()).size())));
+    // The strip is as long as all the blocks, and its first block is drawn at its start.
+    QVERIFY(stripI->property("contentWidth").toReal() > kBlocks * 20);
+    // The first block of the program drawn inside the strip (-1 for none).
+    const auto firstDrawn = [&] {
+        int first = -1;
+        for (QQuickItem *view : madeViews(stripI, strips.blocksModel())) {
+            const QRectF rect = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+            const int index = strips.blocksModel()->indexOf(qobject_cast<BlockItem *>(view->property("block").value<QObject *>()));
+            if (view->isVisible() && shown.contains(rect.center()) && (first < 0 || index < first))
+                first = index;
+        }
+        return first;
+    };
+    QCOMPARE(firstDrawn(), 0);
+    QVERIFY(game.shots(u"host-long-programs-start"_s));
+
+    // The arrow moves the strip on; the blocks now in view are made and drawn there, the first
+    // ones left behind are dropped.
+    for (int i = 0; i < 12; ++i) {
+        game.press(u"stripRightArrow"_s);
+        QTest::qWait(100);
+    }
+    QTRY_VERIFY2(firstDrawn() >= 30, qPrintable(QString::number(firstDrawn())));
+    QVERIFY(madeViews(stripI, strips.blocksModel()).size() < 100);
+    QVERIFY(game.shots(u"host-long-programs-scrolled"_s));
 }
 
 int main(int argc, char *argv[])

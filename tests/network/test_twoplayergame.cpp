@@ -5,6 +5,10 @@
 #include "../game/levelfixture.h"
 
 #include "dialogs/gamedialogs.h"
+#include "characters/boardpanel.h"
+#include "characters/hero.h"
+#include "editor/blockitem.h"
+#include "editor/blocklist.h"
 #include "editor/codeeditor.h"
 #include "editor/programstrips.h"
 #include "engine/queueengine.h"
@@ -70,7 +74,7 @@ struct Match {
     WebSocketController host{clock, &hostSlots};
     GameWorld world{clock, GameDialogsParts{&host, &hostSlots}, [this](GameParts &parts) { parts.network = &host; }};
     HostGame hostGame{clock, host, hostSlots,
-                      hostGameActions(*world.game, *world.engine, *world.runner, &world.code->strips(),
+                      hostGameActions(*world.game, *world.runner, &world.code->strips(),
                                       [] { return 0; }, {})};
 
     Match()
@@ -106,6 +110,7 @@ class TestTwoPlayerGame : public QObject
 
 private slots:
     void fromHandshakeToTheOutcome();
+    void blocksBeforeAnyHeroBlockMoveTheSendersHero();
 };
 
 void TestTwoPlayerGame::fromHandshakeToTheOutcome()
@@ -151,6 +156,33 @@ void TestTwoPlayerGame::fromHandshakeToTheOutcome()
     QVERIFY(m.run().startsWith(u"unfinished"_s));
     QCOMPARE(plunio.heard.last().section(u' ', 0, 0), u"UNFINISHED"_s);
     QCOMPARE(other.heard.last().section(u' ', 0, 0), u"UNFINISHED"_s);
+}
+
+void TestTwoPlayerGame::blocksBeforeAnyHeroBlockMoveTheSendersHero()
+{
+    Match m;
+    Player plunio(m.clock, m.server, u"main"_s);
+    Player other(m.clock, m.server, u"b1"_s);
+    m.clock.advance(WebSocketController::accessTimeoutMs);
+    plunio.send(plunio.controller.getCharacterMessage(u"main"_s, 0));
+    other.send(other.controller.getCharacterMessage(u"b1"_s, 1));
+    QCOMPARE(m.host.numberOfReadyClients(), 2);
+    QVERIFY(m.load());
+    const auto position = [&m](const char *hero) { return m.world.panel->getCharacter(QString::fromLatin1(hero))->currentPosition(); };
+    const int plunioAt = position("main");
+    const int otherAt = position("b1");
+
+    // Player II's program has no hero block at all: its one move is the second hero's, and
+    // Plunio, one move short of the finish, does not get it.
+    other.sendProgram({u"move-right"_s});
+    plunio.sendProgram({u"move-right"_s});
+    QVERIFY(m.run().startsWith(u"unfinished"_s));
+    QCOMPARE(position("main"), plunioAt + 1);
+    QCOMPARE(position("b1"), otherAt + 1);
+    // The host's strip of player II shows whose blocks they are.
+    BlockList *second = m.world.code->strips().blocksModel1();
+    QVERIFY(second && second->count() == 2);
+    QCOMPARE(second->at(0)->name(), u"b1"_s);
 }
 
 QTEST_GUILESS_MAIN(TestTwoPlayerGame)

@@ -23,6 +23,10 @@ Item {
     // Made ahead, hidden, for a later step of a run (a strip's kept row): it loads its pictures
     // though hidden, and the blocks it holds are made between frames.
     property bool preparing: false
+    // The part of the strip in view, in the block's own coordinates: a container makes only the
+    // blocks inside it that lie there (all by default).
+    property real shownFrom: -1e12
+    property real shownTo: 1e12
 
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     readonly property real bw: zr_style.block.width
@@ -281,6 +285,8 @@ Item {
                 BlockRow {
                     list: isContainer ? block.model : null
                     preparing: view.preparing
+                    shownFrom: view.shownFrom - contentRow.x - x
+                    shownTo: view.shownTo - contentRow.x - x
                     slotBlock: isContainer ? block.emptyBlock : null
                     slotVisible: view.slotShown
                 }
@@ -297,6 +303,8 @@ Item {
                     visible: family === 4
                     list: family === 4 ? block.modelSecond : null
                     preparing: view.preparing
+                    shownFrom: view.shownFrom - contentRow.x - x
+                    shownTo: view.shownTo - contentRow.x - x
                     slotBlock: family === 4 ? block.emptyBlockElse : null
                     slotVisible: view.slotElseShown
                 }

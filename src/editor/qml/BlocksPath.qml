@@ -113,12 +113,14 @@ Item {
         scrollToItem(item, bw + gap, true)
     }
     function scrollToItem(item, room, lead, jump) {
-        if (!item || view.contentWidth <= view.width)
+        if (item)
+            scrollToPlace(item.mapToItem(view.contentItem, 0, 0).x, item.width, room, lead, jump)
+    }
+    function scrollToPlace(left, width, room, lead, jump) {
+        if (view.contentWidth <= view.width)
             return
-        const left = item.mapToItem(view.contentItem, 0, 0).x
         scrollSlide.enabled = !jump
-        view.contentX = blockStrips.scrollToShow(view.contentX, view.width, view.contentWidth, left, item.width,
-                                                 room, lead)
+        view.contentX = blockStrips.scrollToShow(view.contentX, view.width, view.contentWidth, left, width, room, lead)
         scrollSlide.enabled = true
     }
     // The drawn view of a block of this strip's program; null when the strip does not draw it.
@@ -137,13 +139,20 @@ Item {
         return null
     }
     // Scrolls to the block waiting to be shown, where its blocks now stand; it is asked again
-    // once the row has placed them, as a new block is laid out after it is announced.
+    // once the row has placed them, as a new block is laid out after it is announced. A block
+    // far from the part in view is not made yet: the strip goes to where it lies, which makes it.
     function showPendingBlock() {
         if (!strip.pendingBlock)
             return
+        const room = strip.pendingRunning ? bw + gap : margin
         const item = viewOf(strip.pendingBlock)
-        if (item)
-            scrollToItem(item, strip.pendingRunning ? bw + gap : margin, strip.pendingRunning, strip.pendingJump)
+        if (item) {
+            scrollToItem(item, room, strip.pendingRunning, strip.pendingJump)
+            return
+        }
+        const left = strip.shownRow ? strip.shownRow.leftOf(strip.pendingBlock) : -1
+        if (left >= 0)
+            scrollToPlace(left, bw, room, strip.pendingRunning, true)
     }
     function bringIntoView(block, running, jump) {
         pendingBlock = block
@@ -322,16 +331,21 @@ Item {
         QQC.ScrollBar.horizontal: stripBar
 
         // One row per kept list; only the shown list's row is drawn. During a run a hidden row
-        // is made between frames with its pictures, so that it is ready when it is shown.
+        // is made between frames with its pictures, so that it is ready when it is shown; so are
+        // the rows of a host's strip while its blanks stand in front of them. A row makes the
+        // blocks in view and half a view on either side (a hidden row: those at its start).
         Repeater {
             model: keptLists
             delegate: BlockRow {
                 required property var model
                 readonly property bool shown: !!list && list === strip.model
+                readonly property real shownLeft: shown ? view.contentX : 0
                 y: (view.height - zr_style.block.heightExpanded) / 2
                 list: model.list
                 visible: shown
-                preparing: keptLists.running && !shown
+                shownFrom: shownLeft - view.width / 2
+                shownTo: shownLeft + view.width * 1.5
+                preparing: (keptLists.running && !shown) || !strip.serverClickPlayButton
                 onShownChanged: if (shown) strip.shownRow = this
                 Component.onCompleted: if (shown) strip.shownRow = this
                 onPositioningComplete: if (shown) {

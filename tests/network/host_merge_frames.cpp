@@ -1,0 +1,156 @@
+// Measures what the host's window goes through when two players' large programs arrive: in
+// the game's own window (host role, two players on a stand-in server), player II's and then
+// player I's program of N blocks each are received, merged and shown behind the blank blocks,
+// and Play uncovers them. The window draws continuously; the tool prints one JSON line with
+// the longest gap between two drawn frames from the last program's arrival on, and from Play
+// on, and the process's resident memory before, after the merge and after Play (its peak too).
+// A measuring tool, not a test: it asserts nothing about the figures. Run it under a display:
+//   tests/support/xvfb-test.sh 1920x1080x24 build/tests/network/host_merge_frames [BLOCKS]
+#include "hostwindow.h"
+#include "longprogram.h"
+
+#include "editor/codeeditor.h"
+#include "editor/programstrips.h"
+#include "network/networkmessages.h"
+#include "network/websocketcontroller.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+using namespace plunio;
+
+namespace {
+
+int blocksPerPlayer = 10'000;
+
+// The process's resident memory and its peak, in MB.
+double memoryMb(const char *field)
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return -1;
+}
+
+// Frames swapped while `what` runs and for `ms` after; the longest gap between two, in ms.
+struct FrameClock {
+    QQuickWindow &window;
+    QElapsedTimer clock;
+    QList<qint64> swaps;
+    explicit FrameClock(QQuickWindow &w) : window(w)
+    {
+        clock.start();
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] {
+            const qint64 now = clock.nsecsElapsed();
+
+            swaps << now;
+            window.update();
+        });
+    }
+    // `ms` after `what`, and at least until `done` holds (at most a minute).
+    double longestGapMs(const std::function<void()> &what, int ms, const std::function<bool()> &done = {})
+    {
+        waitForFrame(window);
+        swaps.clear();
+        swaps << clock.nsecsElapsed();
+        what();
+        QTest::qWait(ms);
+        if (done)
+            QTest::qWaitFor(done, 60'000);
+        qint64 worst = 0;
+        for (int i = 1; i < swaps.size(); ++i)
+            worst = std::max(worst, swaps.at(i) - swaps.at(i - 1));
+        worst = std::max(worst, clock.nsecsElapsed() - swaps.last());
+        return worst / 1e6;
+    }
+    static void waitForFrame(QQuickWindow &w) { plunio::test::waitForFrame(w); }
+};
+
+} // namespace
+
+class HostMergeFrames : public QObject
+{
+    Q_OBJECT
+private slots:
+    void measure();
+};
+
+void HostMergeFrames::measure()
+{
+    GameWindow game({.role = WebSocketController::Server});
+    QVERIFY(!QTest::currentTestFailed());
+    WebSocketController &controller = game.root().webSocketController();
+    ProgramStrips &strips = game.root().codeEditor().strips();
+    test::FakeHostLink link;
+    fixture::joinAndOpenLevel(game, link);
+    QVERIFY(!QTest::currentTestFailed());
+
+    const QString second = controller.getCodeMessage(fixture::longProgram(blocksPerPlayer, u"b1"_s).toVariantMap(), u"b1"_s, 1);
+    const QString first = controller.getCodeMessage(fixture::longProgram(blocksPerPlayer, u"main"_s).toVariantMap(), u"main"_s, 0);
+    FrameClock frames(game.window());
+    QTest::qWait(500);
+    const double before = memoryMb("VmRSS:");
+    // The same window with nothing to do, for the machine's own pace.
+    const double idleGap = frames.longestGapMs([] {}, 1000);
+    const double secondGap = frames.longestGapMs([&] { link.receive(1, second); }, 1000);
+    // The host merges between frames: the strips have both programs once it is done.
+    QElapsedTimer handling;
+    qint64 mergeCallNs = 0;
+    qint64 shownNs = -1;
+    const auto shown = [&] { return strips.blocksModel() && strips.blocksModel1() && strips.blocksModel1()->count() > 0; };
+    QObject::connect(&strips, &ProgramStrips::blocksModel1Changed, &strips, [&] {
+        if (shownNs < 0 && shown())
+            shownNs = handling.nsecsElapsed();
+    });
+    const double mergeGap = frames.longestGapMs([&] {
+        handling.start();
+        link.receive(0, first);
+        mergeCallNs = handling.nsecsElapsed();
+    }, 3000, shown);
+    QVERIFY(shown());
+    const double merged = memoryMb("VmRSS:");
+    const double playGap = frames.longestGapMs([&] { game.pressPlay(); }, 3000);
+    const double played = memoryMb("VmRSS:");
+    const QJsonObject report{{u"blocksPerPlayer"_s, blocksPerPlayer},
+                             {u"longestGapMsIdle"_s, idleGap},
+                             {u"longestGapMsSecondPlayer"_s, secondGap},
+                             {u"longestGapMsMerge"_s, mergeGap},
+                             {u"mergeHandlingMs"_s, mergeCallNs / 1e6},
+                             {u"mergedShownAfterMs"_s, shownNs / 1e6},
+                             {u"longestGapMsPlay"_s, playGap},
+                             {u"rssMbBefore"_s, before},
+                             {u"rssMbMerged"_s, merged},
+                             {u"rssMbPlayed"_s, played},
+                             {u"rssMbPeak"_s, memoryMb("VmHWM:")}};
+    std::printf("%s\n", QJsonDocument(report).toJson(QJsonDocument::Compact).constData());
+}
+
+int main(int argc, char *argv[])
+{
+    prepareProcess();
+    QGuiApplication app(argc, argv);
+    // The block count is the first argument that is a number; the rest go to Qt Test.
+    QStringList args;
+    for (int i = 0; i < argc; ++i) {
+        bool number = false;
+        const int n = QString::fromLocal8Bit(argv[i]).toInt(&number);
+        if (i > 0 && number && n > 2)
+            blocksPerPlayer = n;
+        else
+            args << QString::fromLocal8Bit(argv[i]);
+    }
+    HostMergeFrames tool;
+    return QTest::qExec(&tool, args);
+}
+
+#include "host_merge_frames.moc"
