@@ -60,7 +60,7 @@ struct Host {
     WebSocketController controller{clock, &heroSlots};
     GameWorld world{clock, GameDialogsParts{&controller, &heroSlots}, [this](GameParts &parts) { parts.network = &controller; }};
     HostGame game{clock, controller, heroSlots,
-                  hostGameActions(*world.game, *world.engine, *world.runner, &world.code->strips(), [] { return 0; }, {})};
+                  hostGameActions(*world.game, *world.runner, &world.code->strips(), [] { return 0; }, {})};
 
     Host()
     {
