@@ -4,7 +4,6 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
-#include "conceptfigures.h"
 
 namespace plunio::levels {
 
@@ -58,14 +57,42 @@ QHash<QString, QString> readTwoPlayerOutcomes(const QString &indexFile, QString 
 // the distinct outcomes over the seeds}.
 QJsonObject verifyLevel(const QString &file, const VerifyOptions &options);
 
-// What the level's chapter teaches and whether its reference solution needs it: {file, chapter,
-// need, blocks, unrolled, loops, whileLoops, calls, variableReads, alwaysIf, alwaysElse (the
-// fixed-branch programs' "wins/seeds", for an if chapter), needed, why}. A loop chapter's
-// solution written out without its counted loops is at least twice as long; an if chapter's
-// solution with every if fixed to either branch loses under some seed; a function chapter's
-// solution calls one function at least twice; a variable chapter's reads a variable in a
-// condition or a count. A level outside the index, or of a chapter without such a need, is
-// needed as it is ("need" empty).
-QJsonObject reportConcepts(const QString &file, const VerifyOptions &options, const QHash<QString, ChapterNeed> &chapters);
+// One level file played again and again with programs of the checker's choosing in place of
+// its own, as verifyLevel plays it (a two-player level as its host plays it): the concepts
+// report tries this way what a level needs of its program.
+class LevelRuns
+{
+public:
+    struct Result
+    {
+        QString outcome;
+        int ticks = 0;
+    };
+
+    LevelRuns(const QString &file, const VerifyOptions &options);
+
+    // The level file as read (empty when it could not be).
+    const QJsonObject &level() const { return m_level; }
+    bool twoPlayers() const { return m_mode > 0; }
+    bool coop() const { return m_coop; }
+    bool random() const { return m_random; }
+    // The program played for `program` as the host or the single player has it: the reference
+    // solution, or for Alone each player's reference beside the other player's starting
+    // program; empty with `error` set when the file's programs do not fit the level.
+    QList<QJsonObject> programs(Program program, QString *error) const;
+    // One run with `program` under `seed`.
+    Result play(const QJsonObject &program, quint32 seed) const;
+    // Whether the outcome is what the level's reference solution must come to.
+    bool won(const QString &outcome) const;
+
+private:
+    QString m_file;
+    VerifyOptions m_options;
+    QJsonObject m_level;
+    int m_mode = 0;
+    bool m_coop = false;
+    bool m_random = false;
+    QString m_expected;
+};
 
 } // namespace plunio::levels
