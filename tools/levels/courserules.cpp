@@ -328,7 +328,7 @@ QJsonObject ruleLine(const QString &rule, const QStringList &faults, const QStri
 } // namespace
 
 QList<QJsonObject> courseRules(const QJsonObject &index, const QHash<int, QJsonObject> &levels,
-                               const QList<std::pair<QString, QJsonObject>> &twoPlayerLevels, const QHash<int, QJsonObject> &texts,
+                               const QHash<int, QJsonObject> &texts,
                                const QList<int> &tutorialLevels)
 {
     QList<QJsonObject> out;
@@ -364,7 +364,7 @@ QList<QJsonObject> courseRules(const QJsonObject &index, const QHash<int, QJsonO
         return nullptr;
     };
 
-    // Shapes: none twice in the course, none twice among the two-player levels.
+    // Shapes: none twice in the course.
     {
         QStringList faults;
         QHash<QString, int> seen;
@@ -374,14 +374,6 @@ QList<QJsonObject> courseRules(const QJsonObject &index, const QHash<int, QJsonO
                 faults << u"level %1 has the board shape of level %2"_s.arg(n).arg(seen.value(shape));
             else
                 seen.insert(shape, n);
-        }
-        QHash<QString, QString> two;
-        for (const auto &[name, level] : twoPlayerLevels) {
-            const QString shape = boardShape(level.value(u"board"_s).toObject());
-            if (two.contains(shape))
-                faults << u"two-player level %1 has the board shape of %2"_s.arg(name, two.value(shape));
-            else
-                two.insert(shape, name);
         }
         out << ruleLine(u"shapes"_s, faults, QString::number(faults.size()));
     }

@@ -27,7 +27,7 @@ QString boardShape(const QJsonObject &board);
 
 // The rules over a whole course at once, from the level files, their texts and the chapter
 // index, each a JSON line {rule, ok, figure, faults: [...]}:
-//  - "shapes": no two levels share a board shape (the two-player levels among themselves);
+//  - "shapes": no two levels share a board shape;
 //  - "sizes": at most 70 boards of 10x5 (the figure gives every size's count);
 //  - "clocks": about 90 levels have a step limit (85 to 95), and each of their help texts speaks
 //    of the shortest way and of no loop;
@@ -38,11 +38,9 @@ QString boardShape(const QJsonObject &board);
 //  - "lessons": the tutorial's lessons are the index's, and no level before a lesson offers what
 //    it teaches while the lesson's level does (the concepts report proves the lesson needs it);
 //  - "chapters": every chapter has one name, in each language, that no other chapter has.
-// `levels` are the course's level files by number, `twoPlayerLevels` the others by name;
-// `texts` the level texts by level number ({en: {mName, mCategory, instructionText}, pl: ...});
+// `levels` are the course's level files by number; `texts` the level texts by level number ({en: {mName, mCategory, instructionText}, pl: ...});
 // `tutorialLevels` the levels the tutorial script teaches.
 QList<QJsonObject> courseRules(const QJsonObject &index, const QHash<int, QJsonObject> &levels,
-                               const QList<std::pair<QString, QJsonObject>> &twoPlayerLevels,
                                const QHash<int, QJsonObject> &texts,
                                const QList<int> &tutorialLevels);
 

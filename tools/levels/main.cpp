@@ -54,8 +54,8 @@ QJsonObject readObject(const QString &path, bool *ok)
     return doc.object();
 }
 
-// The course report: every file of the index's folder by its number, the others as two-player
-// levels in the order given.
+// The course report: every file of the index's folder by its number (the others are no part of
+// the course).
 int reportCourse(const QString &chapters, const QString &textsDir, const QString &tutorial, const QStringList &files,
                  QTextStream &out)
 {
@@ -63,14 +63,11 @@ int reportCourse(const QString &chapters, const QString &textsDir, const QString
     const QJsonObject index = readObject(chapters, &ok);
     const QString folder = index.value(u"serialId"_s).toString();
     QHash<int, QJsonObject> levels;
-    QList<std::pair<QString, QJsonObject>> twoPlayer;
     for (const QString &file : files) {
         const QFileInfo info(file);
         const QJsonObject level = readObject(file, &ok);
         if (info.dir().dirName() == folder)
             levels.insert(info.completeBaseName().section(u'-', -1).toInt(), level);
-        else
-            twoPlayer.append({info.dir().dirName() + u'/' + info.fileName(), level});
     }
     QHash<int, QJsonObject> texts;
     const QDir dir(textsDir);
@@ -82,7 +79,7 @@ int reportCourse(const QString &chapters, const QString &textsDir, const QString
     QList<int> lessons;
     for (const QJsonValue &v : readObject(tutorial, &ok).value(u"tutorialLevelIndex"_s).toArray())
         lessons << v.toInt();
-    for (const QJsonObject &line : plunio::levels::courseRules(index, levels, twoPlayer, texts, lessons))
+    for (const QJsonObject &line : plunio::levels::courseRules(index, levels, texts, lessons))
         out << QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact)) << '\n';
     return ok ? 0 : 1;
 }

@@ -319,7 +319,7 @@ void TestConceptRules::courseRulesOfSmallCourses()
         textsByNumber.insert(int(n), texts.at(n));
     }
     QJsonObject judged;
-    for (const QJsonObject &line : courseRules(index, byNumber, {}, textsByNumber, tutorial)) {
+    for (const QJsonObject &line : courseRules(index, byNumber, textsByNumber, tutorial)) {
         if (line.value(u"rule"_s).toString() == rule)
             judged = line;
     }
