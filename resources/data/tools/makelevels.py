@@ -439,9 +439,9 @@ COURSES = [(1, 0, 130), (2, 130, 140), (3, 270, 152)]
 # stay small, the later ones walk the large boards. A level keeps its written length when its
 # texts count things, when the tutorial's lessons point at its cells, or when the longer
 # version does not fit the largest board.
-GROWTH = {3: 2, 4: 2, 5: 2, 6: 3, 7: 3, 8: 3,
-          11: 2, 12: 3, 13: 2, 14: 3, 15: 3, 16: 3,
-          19: 2, 20: 3, 21: 2, 22: 3, 23: 3, 24: 3, 25: 3}
+GROWTH = {3: 2, 4: 2, 5: 2, 6: 3, 7: 3,
+          11: 2, 12: 3, 13: 2, 15: 3,
+          19: 2, 20: 3, 21: 2, 22: 3, 23: 3, 24: 3}
 # The first loop chapter of each course grows its short paths onto middle boards, no larger:
 # the largest boards are for the chapters after it.
 LARGEST = {3: (14, 7), 11: (14, 7), 19: (14, 7)}
@@ -454,7 +454,7 @@ COUNTS_BLOCKS = {35, 62, 92, 100, 109, 127, 181, 207, 216, 219, 223, 235, 238, 2
                  374, 382, 396, 403, 407, 418}
 # Levels whose longer version the level checker does not pass (a friend's timing, a step limit
 # too tight for the longer path): they keep their written length.
-KEEP_LENGTH = {300, 360, 372, 375, 384, 392, 419, 421}
+KEEP_LENGTH = {80, 300, 360, 372, 375, 384, 392, 419, 421}
 # Levels whose step limit and board the editor's window tests build by presses.
 PRESSED_IN_TESTS = {39, 42}
 # Levels that keep the chapter's length even where an earlier level has their shape.
@@ -462,8 +462,12 @@ SAME_LENGTH = set()
 
 
 def shape(lvl):
-    """The cells a level's board draws, wherever they lie on it."""
-    grid = lvl.board().grid
+    """The cells a level's board draws, wherever they lie on it (as the level checker compares
+    boards)."""
+    return rows_shape(lvl.board().grid)
+
+
+def rows_shape(grid):
     cells = [(r, c) for r, row in enumerate(grid) for c, ch in enumerate(row) if ch != "."]
     r0, c0 = min(r for r, _ in cells), min(c for _, c in cells)
     return frozenset((r - r0, c - c0) for r, c in cells)
@@ -504,6 +508,25 @@ def grown(n, chapter, lvl, shapes):
         if other is not None and shape(other) not in shapes:
             return other
     return chosen
+
+
+# The smallest board of the chapters after a course's first ones: a short path lies on a
+# middle board, with room around it, so that the course's boards move toward the larger sizes.
+# The tutorial's lessons and the levels the window tests build by presses keep theirs, and a
+# path that would use fewer than half of the larger board's rows keeps the smallest.
+SMALLEST = {c: (12, 6) for c in (3, 5, 7, 8, 14, 15, 16, 18, 19, 24, 25)}
+
+
+def on_board(n, chapter, lvl):
+    """The board a level is written on: the smallest it fits, or its chapter's smallest."""
+    import levelkit as K
+    board = lvl.board()
+    floor = SMALLEST.get(chapter.number)
+    if (floor is None or n in TUTORIAL_LEVELS or n in PRESSED_IN_TESTS
+            or (board.columns, board.rows) >= floor):
+        return board
+    larger = K.Board(lvl.rows, extra=lvl.extra, counts=lvl.counts, size=floor)
+    return larger if not plain(larger) else board
 
 
 # --- paths worth reading: a way in and a way out, turning round walls -------------------
@@ -594,6 +617,25 @@ def loop_figures(program):
         b, u = walk(steps, {})
         blocks, unrolled = blocks + 1 + b, unrolled + 1 + u
     return blocks, unrolled
+
+
+def functions_pay(program):
+    """Whether written out, every call replaced by its function's blocks, the program takes half
+    as many blocks again as it does (as the level checker counts them)."""
+    def written(steps):
+        n = 0
+        for s in steps:
+            if s[0] == "call":
+                n += written(program.functions[s[1]][1])
+            elif s[0] in ("repeat", "while"):
+                n += 1 + written(s[2])
+            elif s[0] == "if":
+                n += 1 + written(s[2]) + written(s[3] or [])
+            else:
+                n += 1
+        return n
+    inlined = max(0, len(program.events) - 1) + sum(written(steps) for _, steps in program.events)
+    return 2 * inlined >= 3 * program.length()
 
 
 def _events(events):
@@ -757,6 +799,7 @@ def shaped(n, chapter, lvl, shapes):
     solution, _ = lvl.programs()
     blocks, unrolled = loop_figures(solution)
     loop_needed = NEEDS.get(lvl.concept) == "loop" and unrolled >= 2 * blocks
+    function_needed = NEEDS.get(lvl.concept) == "function" and functions_pay(solution)
     wall = "~" if n % 2 else "R"
     options = [(a, b) for a in [None] + ENTRIES for b in [None] + EXITS if a or b]
     options.sort(key=lambda ab: len(ab[0] or []) + len(ab[1] or []))
@@ -776,6 +819,8 @@ def shaped(n, chapter, lvl, shapes):
             blocks, unrolled = loop_figures(other.programs()[0])
             if unrolled < 2 * blocks:
                 continue
+        if function_needed and not functions_pay(other.programs()[0]):
+            continue
         if not plain(b):
             return other
         turns = path_figures(b)[0]
@@ -1058,13 +1103,14 @@ def write_courses():
     index = len(CHAPTER)
     clashes = []
     chapters = [{"number": 1, "first": 0, "size": len(CHAPTER), "concept": "navigation", "need": "", "course": 1}]
+    # No two levels of the course share a board shape, the first chapter's included.
+    shapes = {rows_shape(plan["rows"]) for plan in CHAPTER}
     for course in (course1, course2, course3):
         taught = set(course.TAUGHT_BEFORE)
         for chapter in course.chapters():
             assert chapter.first == index, "chapter %d starts at %d, not %d" % (chapter.number, chapter.first, index)
             texts, plan = {}, []
             chapter_used = set()
-            shapes = set()
             for k, lvl in enumerate(chapter.levels):
                 n = index + k
                 written, lvl = lvl, grown(n, chapter, lvl, shapes)
@@ -1083,18 +1129,25 @@ def write_courses():
                 solution, start = lvl.programs()
                 used = levelkit.blocks_used(solution)
                 chapter_used |= used
-                board = lvl.board()
-                clock = chapterkit.ticks(solution) + 10 if lvl.clock else 0
-                data = levelkit.level_file(board, solution, start, used, taught, clock=clock,
+                board = on_board(n, chapter, lvl)
+                data = levelkit.level_file(board, solution, start, used, taught, clock=0,
                                            ruler=lvl.ruler, sentence=lvl.pl[1], variables=lvl.variables)
+                if lvl.clock:
+                    data["settings"] = levelkit.settings(STEPS.limit(n, data))
                 write_json(os.path.join(LEVEL_DIR, "basic-%d.json" % n), data)
                 for lang in ("en", "pl"):
                     name = getattr(lvl, lang)[0]
                     if name in names[lang]:
                         clashes.append("level %d: the %s name %r is taken by level %d" % (n, lang, name, names[lang][name]))
                     names[lang][name] = n
+                task = {"en": lvl.en[1], "pl": lvl.pl[1]}
+                if lvl.clock:
+                    # A step limit asks for the shortest way, and a loop saves no step.
+                    if LOOP_WORDS.search(task["en"] + " " + task["pl"]):
+                        clashes.append("level %d: a step limit's text names loops" % n)
+                    task = {lang: task[lang] + " " + SHORTEST[lang] for lang in task}
                 texts[str(n)] = with_news({lang: {"mName": getattr(lvl, lang)[0], "mCategory": chapter.category[lang],
-                                                  "instructionText": getattr(lvl, lang)[1]} for lang in ("pl", "en")},
+                                                  "instructionText": task[lang]} for lang in ("pl", "en")},
                                           n, data)
                 plan.append((n, lvl.en[0], lvl.concept, lvl.new, board.columns, board.rows, solution.length()))
             taught |= chapter_used - {"hero:main"}
@@ -1118,6 +1171,61 @@ def write_courses():
                             for c, first, size in COURSES],
                 "news": [{"feature": f, "en": en, "pl": pl} for f, en, pl in NEWS],
                 "lessons": [{"level": n, "concept": taught} for n, taught in sorted(LESSONS.items())]})
+
+
+# What a step limit asks, said after the task of every level that has one.
+SHORTEST = {"en": "The step limit leaves no step to spare: take the shortest way.",
+            "pl": "Limit kroków nie zostawia zapasu: idź najkrótszą drogą."}
+LOOP_WORDS = re.compile(r"loop|pętl", re.IGNORECASE)
+
+
+class Steps:
+    """The steps each step-limit level's reference solution takes, as the level checker counts
+    them (the longest run under its twenty deals), kept in plans/steps.json by a fingerprint of
+    the level without its limit: the limit is those steps and one more. A level whose fingerprint
+    is new is played by the checker (PLUNIO_LEVELS, or the build folder's plunio-levels) when the
+    maker runs, and the file is written anew."""
+
+    SLACK = 1
+
+    def __init__(self):
+        self.path = os.path.join(PLANS, "steps.json")
+        self.known = json.load(open(self.path)) if os.path.exists(self.path) else {}
+        self.used = {}
+        self.stale = []
+
+    @staticmethod
+    def fingerprint(data):
+        import hashlib
+        return hashlib.sha1(json.dumps(data, sort_keys=True).encode()).hexdigest()[:16]
+
+    def limit(self, n, data):
+        key = self.fingerprint(data)
+        entry = self.known.get(str(n))
+        if entry and entry["key"] == key:
+            self.used[str(n)] = entry
+            return entry["steps"] + self.SLACK
+        self.stale.append((n, key))
+        # Unmeasured for now: room enough to be played and measured.
+        return 2000
+
+    def measure(self):
+        """Plays the stale levels (written with a limit out of reach) and writes their steps."""
+        if self.stale:
+            import subprocess
+            checker = os.environ.get("PLUNIO_LEVELS", os.path.join(ROOT, "build/tools/levels/plunio-levels"))
+            files = [os.path.join(LEVEL_DIR, "basic-%d.json" % n) for n, _ in self.stale]
+            out = subprocess.run([checker, "verify", "--seeds", "20"] + files, capture_output=True, text=True).stdout
+            ticks = {json.loads(line)["file"]: json.loads(line) for line in out.splitlines() if line.strip()}
+            for (n, key), f in zip(self.stale, files):
+                report = ticks[f]
+                assert report["outcome"] == "win", "level %d: the reference solution does not win: %s" % (n, report)
+                self.used[str(n)] = {"key": key, "steps": report["ticks"]}
+        write_json(self.path, dict(sorted(self.used.items(), key=lambda kv: int(kv[0]))))
+        return bool(self.stale)
+
+
+STEPS = Steps()
 
 
 def course_of(level):
@@ -1183,7 +1291,7 @@ def write_two_player():
     write_json(os.path.join(DATA_DIR, "two-player.json"), index)
 
 
-def main():
+def write_first_chapter():
     texts = {}
     for n, plan in enumerate(CHAPTER):
         check(n, plan)
@@ -1194,8 +1302,20 @@ def main():
                                           "instructionText": plan[lang][1]} for lang in ("pl", "en")},
                                   n, lvl, scenery=True)
     write_json(TEXTS, texts)
+
+
+def main():
+    global STEPS, NEWS_SAID
+    write_first_chapter()
     write_first_plan()
     write_courses()
+    if STEPS.measure():
+        # The new step limits measured: the courses again, with every limit set.
+        STEPS, NEWS_SAID = Steps(), News()
+        write_first_chapter()
+        write_courses()
+        assert not STEPS.stale, "unmeasured step limits: %r" % STEPS.stale
+        STEPS.measure()
     write_two_player()
     for name, lvl in fixtures().items():
         write_json(os.path.join(FIXTURES, name + ".json"), lvl)
