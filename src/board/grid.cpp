@@ -8,9 +8,7 @@
 #include "engine/heros.h"
 #include "engine/scheduler.h"
 
-#include <QtCore/QtMath>
-
-#include <memory>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -27,14 +25,6 @@ Grid::Grid(BoardModel *model, Scheduler &scheduler, QObject *parent)
     connect(model, &BoardModel::rowsChanged, this, &Grid::sizeChanged);
     m_changes.setFrameDuration(m_frameMs);
     m_changes.setSlideDuration(m_slideMs);
-}
-
-void Grid::setCellSize(qreal size)
-{
-    if (size <= 0 || qFuzzyCompare(size, m_cellSize))
-        return;
-    m_cellSize = size;
-    emit cellSizeChanged();
 }
 
 int Grid::columns() const { return m_model->columns(); }
@@ -73,64 +63,40 @@ void Grid::setItemSlideDuration(int ms)
     emit itemSlideDurationChanged();
 }
 
-// --- positions ------------------------------------------------------------------------------
+// --- cells ----------------------------------------------------------------------------------
 
-int Grid::indexAt(QPointF position) const
+int Grid::neighbour(int index, const QVariant &direction) const
+{
+    if (!m_model->contains(index))
+        return -1;
+    if (direction.typeId() != QMetaType::QString)
+        return index;
+    const QString d = direction.toString();
+    if (d == Directions::RIGHT)
+        return offset(index, 1, 0);
+    if (d == Directions::LEFT)
+        return offset(index, -1, 0);
+    if (d == Directions::DOWN)
+        return offset(index, 0, 1);
+    if (d == Directions::UP)
+        return offset(index, 0, -1);
+    return index;
+}
+
+int Grid::offset(int index, int dx, int dy) const
 {
     const int c = columns();
-    if (c <= 0 || m_cellSize <= 0 || position.x() < 0 || position.y() < 0)
-        return -1;
-    const int col = int(std::floor(position.x() / m_cellSize));
-    const int row = int(std::floor(position.y() / m_cellSize));
-    if (col >= c || row >= rows())
-        return -1;
-    const int index = row * c + col;
+    const int n = count();
+    for (int k = 0; k < std::abs(dx) && index >= 0; ++k)
+        index = Helpers::neighbourIndex(index, dx > 0 ? Helpers::Side::Right : Helpers::Side::Left, c, n);
+    for (int k = 0; k < std::abs(dy) && index >= 0; ++k)
+        index = Helpers::neighbourIndex(index, dy > 0 ? Helpers::Side::Bottom : Helpers::Side::Top, c, n);
     return m_model->contains(index) ? index : -1;
 }
 
-QPointF Grid::getNeighbourPosition(QPointF position, const QVariant &direction) const
+int Grid::getTeleportPositionIndex(int index) const
 {
-    if (direction.typeId() != QMetaType::QString)
-        return position;
-    const QString d = direction.toString();
-    if (d == Directions::RIGHT)
-        return position + QPointF(m_cellSize, 0);
-    if (d == Directions::LEFT)
-        return position - QPointF(m_cellSize, 0);
-    if (d == Directions::DOWN)
-        return position + QPointF(0, m_cellSize);
-    if (d == Directions::UP)
-        return position - QPointF(0, m_cellSize);
-    return position;
-}
-
-QPointF Grid::referencePoint(int index) const
-{
-    return Helpers::indexToReferencePoint(index, columns(), m_cellSize);
-}
-
-QPointF Grid::getFieldPosition(int index) const
-{
-    return Helpers::indexToPositionWithOffset(index, columns(), m_cellSize);
-}
-
-QVariantMap Grid::getStartCenter(const QString &hero) const
-{
-    const int index = m_model->startIndex(hero);
-    return {{u"index"_s, index},
-            {u"position"_s, index >= 0 ? getFieldPosition(index) : QPointF()}};
-}
-
-QPointF Grid::getTeleportPosition(QPointF position) const
-{
-    const int out = getTeleportPositionIndex(position);
-    return out >= 0 ? getFieldPosition(out) : QPointF();
-}
-
-int Grid::getTeleportPositionIndex(QPointF position) const
-{
-    const int index = indexAt(position);
-    if (index < 0)
+    if (!m_model->contains(index))
         return -1;
     const int out = recordAt(index).dataOutIndex();
     return m_model->contains(out) ? out : -1;
@@ -140,19 +106,17 @@ int Grid::getTeleportPositionIndex(QPointF position) const
 
 FieldRecord Grid::recordAt(int index) const
 {
-    return m_model->at(index);
+    return m_model->contains(index) ? m_model->at(index) : FieldRecord();
 }
 
-FieldRecord Grid::fieldAt(QPointF position) const
+FieldRecord Grid::fieldAt(int index) const
 {
-    const int index = indexAt(position);
-    return index >= 0 ? recordAt(index) : FieldRecord();
+    return recordAt(index);
 }
 
-QVariantMap Grid::getField(QPointF position) const
+QVariantMap Grid::getField(int index) const
 {
-    const int index = indexAt(position);
-    if (index < 0)
+    if (!m_model->contains(index))
         return {};
     QVariantMap copy = recordAt(index).values();
     copy.insert(K::index, index);
@@ -164,22 +128,15 @@ QVariantMap Grid::getFieldByIndex(int index) const
     return m_model->contains(index) ? recordAt(index).values() : QVariantMap();
 }
 
-QString Grid::typeAt(QPointF position) const
+bool Grid::typeIn(int index, const QStringList &types) const
 {
-    const int index = indexAt(position);
-    return index >= 0 ? recordAt(index).type() : QString();
+    return m_model->contains(index) && types.contains(recordAt(index).type());
 }
 
-bool Grid::typeIn(QPointF position, const QStringList &types) const
-{
-    const int index = indexAt(position);
-    return index >= 0 && types.contains(recordAt(index).type());
-}
+QString Grid::getType(int index) const { return recordAt(index).type(); }
+QString Grid::getItem(int index) const { return recordAt(index).item(); }
 
-QString Grid::getType(QPointF position) const { return typeAt(position); }
-QString Grid::getItem(QPointF position) const { return fieldAt(position).item(); }
-
-static std::optional<FieldRecord> neighbour(const BoardModel &model, int index, Helpers::Side side)
+static std::optional<FieldRecord> neighbourRecord(const BoardModel &model, int index, Helpers::Side side)
 {
     const int n = Helpers::neighbourIndex(index, side, model.columns(), model.count());
     if (n < 0)
@@ -189,82 +146,81 @@ static std::optional<FieldRecord> neighbour(const BoardModel &model, int index, 
 
 std::optional<FieldRecord> Grid::getFieldAtRightByIndex(int index) const
 {
-    return neighbour(*m_model, index, Helpers::Side::Right);
+    return neighbourRecord(*m_model, index, Helpers::Side::Right);
 }
 std::optional<FieldRecord> Grid::getFieldAtLeftByIndex(int index) const
 {
-    return neighbour(*m_model, index, Helpers::Side::Left);
+    return neighbourRecord(*m_model, index, Helpers::Side::Left);
 }
 std::optional<FieldRecord> Grid::getFieldAtDownByIndex(int index) const
 {
-    return neighbour(*m_model, index, Helpers::Side::Bottom);
+    return neighbourRecord(*m_model, index, Helpers::Side::Bottom);
 }
 std::optional<FieldRecord> Grid::getFieldAtUpByIndex(int index) const
 {
-    return neighbour(*m_model, index, Helpers::Side::Top);
+    return neighbourRecord(*m_model, index, Helpers::Side::Top);
 }
 
 // --- questions ------------------------------------------------------------------------------
 
-bool Grid::isField(QPointF position) const
+bool Grid::isField(int index) const
 {
-    const int index = indexAt(position);
-    if (index < 0)
+    if (!m_model->contains(index))
         return false;
     const QString type = recordAt(index).type();
     return type != T::INVISIBLE && type != T::MOVE_FIELD_INVALID;
 }
 
-bool Grid::canEntry(QPointF position) const
+bool Grid::canEntry(int index) const
 {
-    const int index = indexAt(position);
-    if (index < 0)
+    if (!m_model->contains(index))
         return false;
     static const QStringList blocking = {T::OBSTACLE, T::PUSH, T::SWITCH_DOOR, T::SAY_DOOR, T::NPC,
                                          T::TOGGLE_ELEMENT, T::BULB, T::TORCH, T::FUSE_WIRE};
     return !blocking.contains(recordAt(index).type());
 }
 
-bool Grid::isCollectable(QPointF position) const { return typeIn(position, {T::GATHER}); }
-bool Grid::isEmptyField(QPointF position) const { return typeIn(position, {T::EMPTY}); }
+bool Grid::isCollectable(int index) const { return typeIn(index, {T::GATHER}); }
+bool Grid::isEmptyField(int index) const { return typeIn(index, {T::EMPTY}); }
 
-bool Grid::isUseable(QPointF position) const
+bool Grid::isUseable(int index) const
 {
-    return typeIn(position, {T::CONTAINER, T::OBSTACLE, T::DEATH, T::DAMAGED_WIRE, T::FUSE,
-                             T::DAMAGED_FUSE_WIRE});
+    return typeIn(index, {T::CONTAINER, T::OBSTACLE, T::DEATH, T::DAMAGED_WIRE, T::FUSE,
+                          T::DAMAGED_FUSE_WIRE});
 }
 
-bool Grid::canUsedWith(QPointF position, const QString &item) const
+bool Grid::canUsedWith(int index, const QString &item) const
 {
-    const int index = indexAt(position);
-    return index >= 0 && !item.isEmpty() && recordAt(index).dataKey() == item;
+    return m_model->contains(index) && !item.isEmpty() && recordAt(index).dataKey() == item;
 }
 
-bool Grid::isClickable(QPointF position) const
+bool Grid::isClickable(int index) const
 {
-    return typeIn(position, {T::TELEPORT_BUTTON, T::LIGHTS_BUTTON, T::DOOR_BUTTON, T::TRAPS_BUTTON});
+    return typeIn(index, {T::TELEPORT_BUTTON, T::LIGHTS_BUTTON, T::DOOR_BUTTON, T::TRAPS_BUTTON});
 }
 
-bool Grid::isPushable(QPointF position, int dx, int dy) const
+bool Grid::isPushable(int index, int dx, int dy) const
 {
-    const QPointF step(dx * m_cellSize, dy * m_cellSize);
-    if ((dx == 0 && dy == 0) || indexAt(position + step) < 0 || indexAt(position + 2 * step) < 0)
+    if (dx == 0 && dy == 0)
         return false;
-    return typeAt(position + step) == T::PUSH && typeAt(position + 2 * step) == T::EMPTY;
-}
-
-bool Grid::canMoveNpc(QPointF position, int dx, int dy) const
-{
-    const QPointF step(dx * m_cellSize, dy * m_cellSize);
-    if ((dx == 0 && dy == 0) || indexAt(position) < 0 || indexAt(position + step) < 0)
+    const int box = offset(index, dx, dy);
+    const int beyond = offset(index, 2 * dx, 2 * dy);
+    if (box < 0 || beyond < 0)
         return false;
-    return typeIn(position, {T::NPC_1, T::NPC_2}) && typeAt(position + step) == T::EMPTY;
+    return getType(box) == T::PUSH && getType(beyond) == T::EMPTY;
 }
 
-bool Grid::isTeleport(QPointF position) const
+bool Grid::canMoveNpc(int index, int dx, int dy) const
 {
-    const int index = indexAt(position);
-    if (index < 0)
+    if ((dx == 0 && dy == 0) || !m_model->contains(index))
+        return false;
+    const int next = offset(index, dx, dy);
+    return next >= 0 && typeIn(index, {T::NPC_1, T::NPC_2}) && getType(next) == T::EMPTY;
+}
+
+bool Grid::isTeleport(int index) const
+{
+    if (!m_model->contains(index))
         return false;
     const FieldRecord r = recordAt(index);
     if (!r.dataToggleState())
@@ -274,7 +230,7 @@ bool Grid::isTeleport(QPointF position) const
     return m_ghostMode && r.type() == T::GHOST && r.typeBeforeGhost() == T::TELEPORT;
 }
 
-bool Grid::isEndField(QPointF position) const { return typeAt(position) == T::END; }
+bool Grid::isEndField(int index) const { return typeIn(index, {T::END}); }
 
 bool Grid::isEndFieldByIndex(int index, const QString &hero) const
 {
@@ -287,28 +243,28 @@ bool Grid::isEndFieldByIndex(int index, const QString &hero) const
     return type == T::END || (!hero.isEmpty() && type == u"END_"_s + hero);
 }
 
-bool Grid::isAnyEndField(QPointF position) const
+bool Grid::isAnyEndField(int index) const
 {
-    return indexAt(position) >= 0 && typeAt(position).contains(T::END);
+    return m_model->contains(index) && getType(index).contains(T::END);
 }
 
-bool Grid::isBombAtField(QPointF position) const { return typeIn(position, {T::BOMB}); }
+bool Grid::isBombAtField(int index) const { return typeIn(index, {T::BOMB}); }
 
-QString Grid::getTrap(QPointF position) const
+QString Grid::getTrap(int index) const
 {
-    const FieldRecord r = fieldAt(position);
+    const FieldRecord r = fieldAt(index);
     return r.type() == T::DEATH ? r.dataDeathType() : QString();
 }
 
-bool Grid::isTrapTurnOn(QPointF position) const
+bool Grid::isTrapTurnOn(int index) const
 {
-    const FieldRecord r = fieldAt(position);
+    const FieldRecord r = fieldAt(index);
     return r.type() == T::TRAP && r.dataToggleState();
 }
 
-QString Grid::getTrapOrientation(QPointF position) const
+QString Grid::getTrapOrientation(int index) const
 {
-    const QString overlay = fieldAt(position).foreground();
+    const QString overlay = fieldAt(index).foreground();
     if (overlay.contains(u"horizontal"_s))
         return u"horizontal"_s;
     if (overlay.contains(u"vertical"_s))
@@ -316,16 +272,15 @@ QString Grid::getTrapOrientation(QPointF position) const
     return {};
 }
 
-bool Grid::isLightTurnOff(QPointF position) const
+bool Grid::isLightTurnOff(int index) const
 {
-    const FieldRecord r = fieldAt(position);
+    const FieldRecord r = fieldAt(index);
     return (r.type() == T::BULB || r.type() == T::TORCH) && !r.dataToggleState();
 }
 
-bool Grid::isDanger(QPointF position) const
+bool Grid::isDanger(int index) const
 {
-    const int index = indexAt(position);
-    if (index < 0)
+    if (!m_model->contains(index))
         return false;
     const FieldRecord r = recordAt(index);
     if (r.type() == T::MOVE_OBSTACLE || r.type() == T::MOVE_OBSTACLE_SLOT)
@@ -333,21 +288,21 @@ bool Grid::isDanger(QPointF position) const
     return r.type() == T::SWAP_TRAP && r.dataToggleState();
 }
 
-bool Grid::isRequireEffect(QPointF position, const QString &effectName) const
+bool Grid::isRequireEffect(int index, const QString &effectName) const
 {
-    const FieldRecord r = fieldAt(position);
+    const FieldRecord r = fieldAt(index);
     return r.type() == T::SNAKES && r.dataEffect() == effectName;
 }
 
-bool Grid::shouldUpadateHp(QPointF position) const { return typeIn(position, {T::HP_ADD, T::HP_SUB}); }
-bool Grid::shouldUpadateEnergy(QPointF position) const
+bool Grid::shouldUpadateHp(int index) const { return typeIn(index, {T::HP_ADD, T::HP_SUB}); }
+bool Grid::shouldUpadateEnergy(int index) const
 {
-    return typeIn(position, {T::ENERGY_ADD, T::ENERGY_SUB});
+    return typeIn(index, {T::ENERGY_ADD, T::ENERGY_SUB});
 }
 
-int Grid::getHp(QPointF position) const
+int Grid::getHp(int index) const
 {
-    const FieldRecord r = fieldAt(position);
+    const FieldRecord r = fieldAt(index);
     if (r.type() == T::HP_ADD)
         return r.dataHp();
     if (r.type() == T::HP_SUB)
@@ -355,12 +310,11 @@ int Grid::getHp(QPointF position) const
     return 0;
 }
 
-bool Grid::isOneStepField(QPointF position) const { return typeIn(position, {T::ONE_STEP}); }
+bool Grid::isOneStepField(int index) const { return typeIn(index, {T::ONE_STEP}); }
 
-QString Grid::isCharacterAtField(QPointF position, const QString &accChar) const
+QString Grid::isCharacterAtField(int index, const QString &accChar) const
 {
-    const int index = indexAt(position);
-    if (index < 0)
+    if (!m_model->contains(index))
         return {};
     const QString self = accChar.isEmpty() ? Heros::PLUNIO : accChar;
     for (const QString &other : m_model->getOtherCharacters(self)) {
@@ -376,62 +330,55 @@ QString Grid::isCharacterAtField(QPointF position, const QString &accChar) const
 bool Grid::checkWin(const QString &item) const { return m_model->isResolved(item); }
 
 // --- changes --------------------------------------------------------------------------------
-// Each change is FieldChanges' own, applied to the cell the point hits.
+// Each change is FieldChanges' own.
 
-void Grid::setField(QPointF position, const QVariantMap &field) { m_changes.merge(indexAt(position), field); }
-void Grid::setFieldAtIndex(int index, const QVariantMap &field) { m_changes.merge(index, field); }
-void Grid::updateItemCount(QPointF position, int count) { m_changes.updateItemCount(indexAt(position), count); }
-void Grid::removeItem(QPointF position) { m_changes.removeItem(indexAt(position)); }
-bool Grid::dropItem(QPointF position) { return m_changes.dropItem(indexAt(position)); }
+void Grid::setField(int index, const QVariantMap &field) { m_changes.merge(index, field); }
+void Grid::updateItemCount(int index, int count) { m_changes.updateItemCount(index, count); }
+void Grid::removeItem(int index) { m_changes.removeItem(index); }
+bool Grid::dropItem(int index) { return m_changes.dropItem(index); }
 
-Promise Grid::removeObstacle(QPointF position, const QStringList &frames, const QString &hero)
+Promise Grid::removeObstacle(int index, const QStringList &frames)
 {
-    Q_UNUSED(hero);
-    return m_changes.removeObstacle(indexAt(position), frames);
+    return m_changes.removeObstacle(index, frames);
 }
 
-Promise Grid::removeContainer(QPointF position, const QStringList &frames)
+Promise Grid::removeContainer(int index, const QStringList &frames)
 {
-    return m_changes.removeContainer(indexAt(position), frames);
+    return m_changes.removeContainer(index, frames);
 }
 
-void Grid::removeFish(QPointF position) { m_changes.removeFish(indexAt(position)); }
+void Grid::removeFish(int index) { m_changes.removeFish(index); }
 
-Promise Grid::buildBridge(QPointF position, const QString &direction, const QString &hero)
+Promise Grid::buildBridge(int index, const QString &direction)
 {
-    Q_UNUSED(hero);
-    return m_changes.buildBridge(indexAt(position), direction);
+    return m_changes.buildBridge(index, direction);
 }
 
-void Grid::replaceWire(QPointF position) { m_changes.replaceWire(indexAt(position)); }
-void Grid::setFire(QPointF position) { m_changes.setFire(indexAt(position)); }
-void Grid::toggleField(QPointF position) { m_changes.toggle(indexAt(position)); }
-void Grid::toggleFieldAtIndex(int index) { m_changes.toggle(index); }
+void Grid::replaceWire(int index) { m_changes.replaceWire(index); }
+void Grid::setFire(int index) { m_changes.setFire(index); }
+void Grid::toggleField(int index) { m_changes.toggle(index); }
 void Grid::toggleDoorAtIndex(int index) { m_changes.toggleDoor(index); }
 void Grid::toggleLight(int index) { m_changes.toggleLight(index); }
-void Grid::updateOneStepField(QPointF position) { m_changes.crackFloor(indexAt(position)); }
-void Grid::updateField(QPointF position, bool itemTaken) { m_changes.updateField(indexAt(position), itemTaken); }
-int Grid::getEnergy(QPointF position) { return m_changes.takeEnergy(indexAt(position)); }
-void Grid::removeOpponent(QPointF position) { m_changes.removeOpponent(indexAt(position)); }
+void Grid::updateOneStepField(int index) { m_changes.crackFloor(index); }
+void Grid::updateField(int index, bool itemTaken) { m_changes.updateField(index, itemTaken); }
+int Grid::getEnergy(int index) { return m_changes.takeEnergy(index); }
+void Grid::removeOpponent(int index) { m_changes.removeOpponent(index); }
 
-Promise Grid::push(QPointF position, int dx, int dy)
+Promise Grid::push(int index, int dx, int dy)
 {
-    const QPointF step(dx * m_cellSize, dy * m_cellSize);
-    const int from = indexAt(position + step);
-    const int to = indexAt(position + 2 * step);
+    const int from = offset(index, dx, dy);
+    const int to = offset(index, 2 * dx, 2 * dy);
     return from < 0 || to < 0 ? Promise::resolved(m_scheduler, false) : m_changes.moveItem(from, to);
 }
 
-Promise Grid::pushNpc(QPointF position, int dx, int dy)
+Promise Grid::pushNpc(int index, int dx, int dy)
 {
-    const QPointF step(dx * m_cellSize, dy * m_cellSize);
-    const int from = indexAt(position);
-    const int to = indexAt(position + step);
-    return from < 0 || to < 0 ? Promise::resolved(m_scheduler, false) : m_changes.moveItem(from, to);
+    const int to = offset(index, dx, dy);
+    return !m_model->contains(index) || to < 0 ? Promise::resolved(m_scheduler, false) : m_changes.moveItem(index, to);
 }
 
-void Grid::changeFieldForGhost(QPointF position) { m_changes.markForGhost(indexAt(position)); }
-void Grid::unChangeFieldFromGhost(QPointF position) { m_changes.unmarkFromGhost(indexAt(position)); }
+void Grid::changeFieldForGhost(int index) { m_changes.markForGhost(index); }
+void Grid::unChangeFieldFromGhost(int index) { m_changes.unmarkFromGhost(index); }
 
 // --- ticks ----------------------------------------------------------------------------------
 

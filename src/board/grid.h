@@ -6,7 +6,6 @@
 #include "engine/promise.h"
 
 #include <QtCore/QObject>
-#include <QtCore/QPointF>
 #include <QtCore/QStringList>
 #include <QtCore/QVariantMap>
 
@@ -21,11 +20,10 @@ class MovingThings;
 class Scheduler;
 
 // The rule book of the board: every question a hero's action asks about a field, and the
-// changes an action makes to one (FieldChanges' own, applied to the cell a point hits).
-// Positions are points in board pixels from the grid's top-left corner; a point hits the cell
-// whose square contains it, and a point outside the grid hits no cell (questions answer false
-// or empty, changes do nothing). Heroes ask with their reference point, 0.45 cell right of and
-// 0.9 cell below their cell's corner.
+// changes an action makes to one (FieldChanges' own). Every operation names its cell by board
+// index; an index that names no cell (-1 past the board's edge) finds nothing (questions answer
+// false or empty, changes do nothing). Pixels are the board view's business: no rule depends on
+// how large or how late the board is drawn.
 //
 // The animated changes (obstacle, chest, bridge) write their frames into the cell's
 // `foreground` one per `animationFieldDuration` and commit the final record after the last
@@ -37,8 +35,6 @@ class Grid : public QObject
     Q_OBJECT
     // The board's records.
     Q_PROPERTY(plunio::BoardModel *model READ model CONSTANT)
-    // One cell's side in board pixels (> 0); the view sets it from its width / columns.
-    Q_PROPERTY(qreal cellSize READ cellSize WRITE setCellSize NOTIFY cellSizeChanged)
     Q_PROPERTY(int columns READ columns NOTIFY sizeChanged)
     Q_PROPERTY(int rows READ rows NOTIFY sizeChanged)
     // Ghost mode: cells marked by a ghost answer teleport and finish questions by the type
@@ -54,8 +50,6 @@ public:
 
     BoardModel *model() const { return m_model; }
     Scheduler &scheduler() const { return m_scheduler; }
-    qreal cellSize() const { return m_cellSize; }
-    void setCellSize(qreal size);
     int columns() const;
     int rows() const;
     int count() const;
@@ -78,29 +72,23 @@ public:
     void setScene(BoardScene *scene);
     BoardScene *scene() const { return m_scene; }
 
-    // --- positions and indexes -----------------------------------------------------------
-    // The cell hit by the point, or -1.
-    Q_INVOKABLE int indexAt(QPointF position) const;
-    // The point moved one cell towards "RIGHT", "LEFT", "DOWN" or "UP"; any other direction
-    // value (-1, "UNDER", a number) leaves it where it is.
-    Q_INVOKABLE QPointF getNeighbourPosition(QPointF position, const QVariant &direction) const;
-    // A hero's reference point in cell `index`.
-    Q_INVOKABLE QPointF referencePoint(int index) const;
-    // Sprite placement of cell `index` (corner moved by -0.05, -0.1 cell).
-    Q_INVOKABLE QPointF getFieldPosition(int index) const;
-    // {position, index} of the hero's START field; index -1 when it has none.
-    Q_INVOKABLE QVariantMap getStartCenter(const QString &hero) const;
-    Q_INVOKABLE QPointF getTeleportPosition(QPointF position) const;
-    Q_INVOKABLE int getTeleportPositionIndex(QPointF position) const;
+    // --- cells ----------------------------------------------------------------------------
+    // The neighbour of cell `index` towards "RIGHT", "LEFT", "DOWN" or "UP", -1 past the board's
+    // edge; any other direction value (-1, "UNDER", a number) names the cell itself.
+    Q_INVOKABLE int neighbour(int index, const QVariant &direction) const;
+    // The cell `dx` columns and `dy` rows away, -1 when that is off the board (no wrapping).
+    int offset(int index, int dx, int dy) const;
+    // The teleport's exit cell, or -1.
+    Q_INVOKABLE int getTeleportPositionIndex(int index) const;
 
     // --- lookups ---------------------------------------------------------------------------
-    // A copy of the record with "index" added; empty when the point hits no cell.
-    Q_INVOKABLE QVariantMap getField(QPointF position) const;
-    // The record at the point (an empty record off the board).
-    FieldRecord fieldAt(QPointF position) const;
+    // A copy of the record with "index" added; empty for no cell.
+    Q_INVOKABLE QVariantMap getField(int index) const;
+    // The record of the cell (an empty record for no cell).
+    FieldRecord fieldAt(int index) const;
     Q_INVOKABLE QVariantMap getFieldByIndex(int index) const;
-    Q_INVOKABLE QString getType(QPointF position) const;
-    Q_INVOKABLE QString getItem(QPointF position) const;
+    Q_INVOKABLE QString getType(int index) const;
+    Q_INVOKABLE QString getItem(int index) const;
     // The neighbour record by index arithmetic; none (the "INVALID_FIELD" case) past the edge.
     std::optional<FieldRecord> getFieldAtRightByIndex(int index) const;
     std::optional<FieldRecord> getFieldAtLeftByIndex(int index) const;
@@ -108,65 +96,64 @@ public:
     std::optional<FieldRecord> getFieldAtUpByIndex(int index) const;
 
     // --- questions ---------------------------------------------------------------------------
-    Q_INVOKABLE bool isField(QPointF position) const;
-    Q_INVOKABLE bool canEntry(QPointF position) const;
-    Q_INVOKABLE bool isCollectable(QPointF position) const;
-    Q_INVOKABLE bool isEmptyField(QPointF position) const;
-    Q_INVOKABLE bool isUseable(QPointF position) const;
-    Q_INVOKABLE bool canUsedWith(QPointF position, const QString &item) const;
-    Q_INVOKABLE bool isClickable(QPointF position) const;
-    Q_INVOKABLE bool isPushable(QPointF position, int dx, int dy) const;
-    Q_INVOKABLE bool canMoveNpc(QPointF position, int dx, int dy) const;
-    Q_INVOKABLE bool isTeleport(QPointF position) const;
-    Q_INVOKABLE bool isEndField(QPointF position) const;
+    Q_INVOKABLE bool isField(int index) const;
+    Q_INVOKABLE bool canEntry(int index) const;
+    Q_INVOKABLE bool isCollectable(int index) const;
+    Q_INVOKABLE bool isEmptyField(int index) const;
+    Q_INVOKABLE bool isUseable(int index) const;
+    Q_INVOKABLE bool canUsedWith(int index, const QString &item) const;
+    Q_INVOKABLE bool isClickable(int index) const;
+    // A box one step from the cell that can go one step further, onto floor.
+    Q_INVOKABLE bool isPushable(int index, int dx, int dy) const;
+    Q_INVOKABLE bool canMoveNpc(int index, int dx, int dy) const;
+    Q_INVOKABLE bool isTeleport(int index) const;
+    Q_INVOKABLE bool isEndField(int index) const;
     Q_INVOKABLE bool isEndFieldByIndex(int index, const QString &hero = QString()) const;
-    Q_INVOKABLE bool isAnyEndField(QPointF position) const;
-    Q_INVOKABLE bool isBombAtField(QPointF position) const;
+    Q_INVOKABLE bool isAnyEndField(int index) const;
+    Q_INVOKABLE bool isBombAtField(int index) const;
     // The death type ("WATER") of a DEATH cell, else empty.
-    Q_INVOKABLE QString getTrap(QPointF position) const;
-    Q_INVOKABLE bool isTrapTurnOn(QPointF position) const;
-    Q_INVOKABLE QString getTrapOrientation(QPointF position) const;
-    Q_INVOKABLE bool isLightTurnOff(QPointF position) const;
-    Q_INVOKABLE bool isDanger(QPointF position) const;
-    Q_INVOKABLE bool isRequireEffect(QPointF position, const QString &effectName) const;
-    Q_INVOKABLE bool shouldUpadateHp(QPointF position) const;
-    Q_INVOKABLE bool shouldUpadateEnergy(QPointF position) const;
-    Q_INVOKABLE int getHp(QPointF position) const;
-    Q_INVOKABLE bool isOneStepField(QPointF position) const;
+    Q_INVOKABLE QString getTrap(int index) const;
+    Q_INVOKABLE bool isTrapTurnOn(int index) const;
+    Q_INVOKABLE QString getTrapOrientation(int index) const;
+    Q_INVOKABLE bool isLightTurnOff(int index) const;
+    Q_INVOKABLE bool isDanger(int index) const;
+    Q_INVOKABLE bool isRequireEffect(int index, const QString &effectName) const;
+    Q_INVOKABLE bool shouldUpadateHp(int index) const;
+    Q_INVOKABLE bool shouldUpadateEnergy(int index) const;
+    Q_INVOKABLE int getHp(int index) const;
+    Q_INVOKABLE bool isOneStepField(int index) const;
     // The first other hero (board order) standing on, or starting from, the cell; else empty.
-    Q_INVOKABLE QString isCharacterAtField(QPointF position, const QString &accChar = QStringLiteral("main")) const;
+    Q_INVOKABLE QString isCharacterAtField(int index, const QString &accChar = QStringLiteral("main")) const;
     Q_INVOKABLE bool checkWin(const QString &item = QString()) const;
 
     // --- changes -------------------------------------------------------------------------------
-    // All three merge (none replaces the record).
-    Q_INVOKABLE void setField(QPointF position, const QVariantMap &field);
-    Q_INVOKABLE void replaceField(QPointF position, const QVariantMap &field) { setField(position, field); }
-    Q_INVOKABLE void setFieldAtIndex(int index, const QVariantMap &field);
-    Q_INVOKABLE void updateItemCount(QPointF position, int count);
-    Q_INVOKABLE void removeItem(QPointF position);
-    Q_INVOKABLE void removeBomb(QPointF position) { removeItem(position); }
-    Q_INVOKABLE bool dropItem(QPointF position);
-    Promise removeObstacle(QPointF position, const QStringList &frames = {}, const QString &hero = {});
-    Promise removeContainer(QPointF position, const QStringList &frames = {});
-    Q_INVOKABLE void removeFish(QPointF position);
-    Promise buildBridge(QPointF position, const QString &direction, const QString &hero = {});
-    Q_INVOKABLE void replaceWire(QPointF position);
-    Q_INVOKABLE void setFire(QPointF position);
-    Q_INVOKABLE void toggleField(QPointF position);
-    Q_INVOKABLE void toggleFieldAtIndex(int index);
+    // Both merge (neither replaces the record).
+    Q_INVOKABLE void setField(int index, const QVariantMap &field);
+    Q_INVOKABLE void setFieldAtIndex(int index, const QVariantMap &field) { setField(index, field); }
+    Q_INVOKABLE void updateItemCount(int index, int count);
+    Q_INVOKABLE void removeItem(int index);
+    Q_INVOKABLE void removeBomb(int index) { removeItem(index); }
+    Q_INVOKABLE bool dropItem(int index);
+    Promise removeObstacle(int index, const QStringList &frames = {});
+    Promise removeContainer(int index, const QStringList &frames = {});
+    Q_INVOKABLE void removeFish(int index);
+    Promise buildBridge(int index, const QString &direction);
+    Q_INVOKABLE void replaceWire(int index);
+    Q_INVOKABLE void setFire(int index);
+    Q_INVOKABLE void toggleField(int index);
     Q_INVOKABLE void toggleDoorAtIndex(int index);
     Q_INVOKABLE void toggleLight(int index);
-    Q_INVOKABLE void updateOneStepField(QPointF position);
-    Q_INVOKABLE void updateField(QPointF position, bool itemTaken = false);
+    Q_INVOKABLE void updateOneStepField(int index);
+    Q_INVOKABLE void updateField(int index, bool itemTaken = false);
     // Uses up an energy cell: its amount (negative for ENERGY_SUB), 0 elsewhere.
-    Q_INVOKABLE int getEnergy(QPointF position);
-    Q_INVOKABLE void removeOpponent(QPointF position);
+    Q_INVOKABLE int getEnergy(int index);
+    Q_INVOKABLE void removeOpponent(int index);
     // The box one step away moves to the cell two steps away; resolves when its slide is over.
-    Promise push(QPointF position, int dx, int dy);
-    // The figure at the point steps one cell on; resolves when its slide is over.
-    Promise pushNpc(QPointF position, int dx, int dy);
-    Q_INVOKABLE void changeFieldForGhost(QPointF position);
-    Q_INVOKABLE void unChangeFieldFromGhost(QPointF position);
+    Promise push(int index, int dx, int dy);
+    // The figure on the cell steps one cell on; resolves when its slide is over.
+    Promise pushNpc(int index, int dx, int dy);
+    Q_INVOKABLE void changeFieldForGhost(int index);
+    Q_INVOKABLE void unChangeFieldFromGhost(int index);
 
     // --- ticks -------------------------------------------------------------------------------
     Q_INVOKABLE void init();
@@ -174,19 +161,16 @@ public:
     Promise updateOpponents();
 
 signals:
-    void cellSizeChanged();
     void sizeChanged();
     void ghostModeChanged();
     void animationFieldDurationChanged();
     void itemSlideDurationChanged();
-    void loaded();
     void updatedPositions(const QList<int> &positions);
     void boardClicked();
 
 private:
     FieldRecord recordAt(int index) const;
-    QString typeAt(QPointF position) const;
-    bool typeIn(QPointF position, const QStringList &types) const;
+    bool typeIn(int index, const QStringList &types) const;
 
     BoardModel *m_model;
     Scheduler &m_scheduler;
@@ -194,7 +178,6 @@ private:
     BoardScene *m_scene = nullptr;
     QMetaObject::Connection m_movingConnection;
     HeroPositionLookup m_heroPosition;
-    qreal m_cellSize = 1.0;
     bool m_ghostMode = false;
     int m_frameMs = 200;
     int m_slideMs = 700;

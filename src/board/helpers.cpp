@@ -7,23 +7,6 @@
 
 namespace plunio::Helpers {
 
-QPointF indexToPosition(int index, int columns, qreal cellSize)
-{
-    if (columns <= 0)
-        return {};
-    return {(index % columns) * cellSize, (index / columns) * cellSize};
-}
-
-QPointF indexToPositionWithOffset(int index, int columns, qreal cellSize)
-{
-    return indexToPosition(index, columns, cellSize) - QPointF(0.05 * cellSize, 0.1 * cellSize);
-}
-
-QPointF indexToReferencePoint(int index, int columns, qreal cellSize)
-{
-    return indexToPosition(index, columns, cellSize) + QPointF(0.45 * cellSize, 0.9 * cellSize);
-}
-
 bool isInRow(int i1, int i2, int columns)
 {
     return columns > 0 && i1 >= 0 && i2 >= 0 && i1 / columns == i2 / columns;

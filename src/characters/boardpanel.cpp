@@ -19,14 +19,13 @@ namespace plunio {
 BoardPanel::BoardPanel(Grid *grid, Scheduler &scheduler, HeroEnvironment *environment,
                      GlobalVariables *globals, ActionSounds *sounds, QObject *parent)
     : QObject(parent), m_grid(grid), m_scheduler(scheduler), m_environment(environment),
-      m_globals(globals), m_sounds(sounds), m_cellSize(grid->cellSize())
+      m_globals(globals), m_sounds(sounds)
 {
     Q_ASSERT(grid);
     BoardModel *model = grid->model();
     // Every new board gets new heroes and ghosts, made before the board's other owners load.
     connect(model, &QAbstractItemModel::modelReset, this, [this] { rebuild(true); });
     connect(model, &BoardModel::countChanged, this, [this] { rebuild(false); });
-    connect(grid, &Grid::cellSizeChanged, this, &BoardPanel::followCellSize);
     connect(grid, &Grid::boardClicked, this, &BoardPanel::boardClicked);
     if (environment) {
         grid->setGhostMode(environment->ghostMode());
@@ -48,14 +47,6 @@ BoardPanel::~BoardPanel()
     m_grid->setHeroPositionLookup({});
     qDeleteAll(m_heroes);
     qDeleteAll(m_ghosts);
-}
-
-void BoardPanel::setDontRefresh(bool on)
-{
-    if (on == m_dontRefresh)
-        return;
-    m_dontRefresh = on;
-    emit dontRefreshChanged();
 }
 
 void BoardPanel::rebuild(bool newBoard)
@@ -140,25 +131,6 @@ void BoardPanel::setGhostPath(const QString &name, const QVariantList &path)
     }
 }
 
-// Positions are in the board view's pixels, so a new cell size (the board laid out late on a busy
-// machine, a resized window) moves every point with it. During a run the heroes must stay on the
-// cells the program has taken them to: sent back to their starts, a right program would go on
-// from the wrong place and fail.
-void BoardPanel::followCellSize()
-{
-    const qreal before = m_cellSize;
-    m_cellSize = m_grid->cellSize();
-    if (!m_dontRefresh) {
-        refreshHeroPosition();
-        return;
-    }
-    const qreal factor = before > 0 ? m_cellSize / before : 1.0;
-    for (Hero *h : std::as_const(m_heroes))
-        h->scalePosition(factor);
-    for (Ghost *g : std::as_const(m_ghosts))
-        g->scalePosition(factor);
-}
-
 void BoardPanel::refreshHeroPosition()
 {
     for (Hero *h : std::as_const(m_heroes))
@@ -167,7 +139,6 @@ void BoardPanel::refreshHeroPosition()
 
 void BoardPanel::refresh()
 {
-    setDontRefresh(false);
     refreshHeroPosition();
     m_grid->init();
 }

@@ -39,9 +39,6 @@ class BoardPanel : public QObject, public LevelSerializable, public HeroPosition
     Q_PROPERTY(QList<QObject *> heroes READ heroObjects NOTIFY robotsChanged)
     // The ghosts, index for index with the heroes.
     Q_PROPERTY(QList<QObject *> ghosts READ ghostObjects NOTIFY robotsChanged)
-    // While set (during a run and behind its dialog), a change of the cell size keeps every hero
-    // and ghost on its cell instead of putting the heroes back on their starts.
-    Q_PROPERTY(bool dontRefresh READ dontRefresh WRITE setDontRefresh NOTIFY dontRefreshChanged)
 
 public:
     // None of the collaborators is owned; `sounds` may be null (silent).
@@ -55,8 +52,6 @@ public:
     HeroEnvironment *environment() const { return m_environment; }
     GlobalVariables *globals() const { return m_globals; }
     ActionSounds *sounds() const { return m_sounds; }
-    bool dontRefresh() const { return m_dontRefresh; }
-    void setDontRefresh(bool on);
 
     // The first hero with that id, or null (ghosts never match).
     Q_INVOKABLE plunio::Hero *getCharacter(const QString &name) const;
@@ -70,7 +65,9 @@ public:
     // Every ghost of that hero gets the list of board indexes as its path.
     Q_INVOKABLE void setGhostPath(const QString &name, const QVariantList &path);
     Q_INVOKABLE void refreshHeroPosition();
-    // Clears dontRefresh, puts every hero on its START, re-hands the moving things.
+    // Puts every hero on its START and re-hands the moving things. Only a level load or a retry
+    // does: the heroes stand on cells, so however the board view is laid out, and whenever, it
+    // moves none of them.
     Q_INVOKABLE void refresh();
     // No hero rides a platform any more.
     Q_INVOKABLE void reset();
@@ -99,12 +96,10 @@ public:
 
 signals:
     void robotsChanged();
-    void dontRefreshChanged();
     void boardClicked();
 
 private:
     void rebuild(bool newBoard);
-    void followCellSize();
 
     Grid *m_grid;
     Scheduler &m_scheduler;
@@ -114,8 +109,6 @@ private:
     QList<Hero *> m_heroes;
     QList<Ghost *> m_ghosts;
     QStringList m_builtFor;
-    qreal m_cellSize;
-    bool m_dontRefresh = false;
 };
 
 } // namespace plunio

@@ -75,7 +75,7 @@ HeroPipeline::ActionFn HeroPipeline::fieldAction(const QString &name)
 HeroPipeline::ActionFn HeroPipeline::collect()
 {
     const Check validation = before([this](const QVariantMap &action, const QVariantMap &) -> std::optional<QVariantMap> {
-        if (grid()->isCollectable(actionPosition(action)))
+        if (grid()->isCollectable(actionCell(action)))
             return std::nullopt;
         if (!isServer())
             return robotRecord(recordTypeName(RecordType::WrongAction));
@@ -85,12 +85,12 @@ HeroPipeline::ActionFn HeroPipeline::collect()
     return compose({winValidation(), validation}, [s](const QVariantMap &action, const QVariantMap &) {
         Grid *g = s->grid();
         Hero *h = s->m_hero;
-        const QPointF at = s->actionPosition(action);
-        const FieldRecord cell = g->fieldAt(at);
-        const QString item = cell.item();
+        const int at = s->actionCell(action);
+        const FieldRecord field = g->fieldAt(at);
+        const QString item = field.item();
         // A count of 1, or one that is missing or 0, is the last item: the cell empties rather
         // than handing out items for ever.
-        if (cell.dataItemCount() <= 1)
+        if (field.dataItemCount() <= 1)
             g->removeItem(at);
         else
             g->updateField(at, true);
@@ -110,12 +110,12 @@ HeroPipeline::ActionFn HeroPipeline::collect()
 
 // The enemy cell a potion works on: the hero's own cell when an enemy's path runs through it,
 // else the aimed cell when it does; -1 when neither.
-static int potionCell(const Grid &grid, QPointF own, QPointF aimed)
+static int potionCell(const Grid &grid, int own, int aimed)
 {
-    for (QPointF p : {own, aimed}) {
-        const QString type = grid.getType(p);
+    for (int cell : {own, aimed}) {
+        const QString type = grid.getType(cell);
         if (type == T::OPPONENT || type == T::OPPONENT_SLOT)
-            return grid.indexAt(p);
+            return cell;
     }
     return -1;
 }
@@ -129,11 +129,11 @@ HeroPipeline::ActionFn HeroPipeline::use()
             return std::nullopt;
         if (item == u"POTION"_s) {
             // A potion works only on an enemy, and only for a hero that holds one.
-            if (count(item) <= 0 || potionCell(*grid(), point(), actionPosition(action)) < 0)
+            if (count(item) <= 0 || potionCell(*grid(), cell(), actionCell(action)) < 0)
                 return refusal;
             return std::nullopt;
         }
-        const QPointF t = actionPosition(action);
+        const int t = actionCell(action);
         if (!grid()->isUseable(t) || !grid()->canUsedWith(t, item) || count(item) <= 0)
             return refusal;
         return std::nullopt;
@@ -150,7 +150,7 @@ Promise HeroPipeline::useCore(const QVariantMap &action)
     Hero *h = m_hero;
     const QVariantMap p = params(action);
     const QString item = p.value(u"item"_s).toString();
-    const QPointF t = actionPosition(action);
+    const int t = actionCell(action);
     auto updated = [this](const QVariantList &counts) {
         QVariantMap r = robotRecord(recordTypeName(RecordType::EquipmentUpdated));
         r.insert(u"data"_s, counts);
@@ -163,26 +163,25 @@ Promise HeroPipeline::useCore(const QVariantMap &action)
         return answer(updated({counted(item, n)}));
     }
     if (item == u"POTION"_s) {
-        const int cell = potionCell(*g, point(), t);
-        g->removeOpponent(g->referencePoint(cell));
+        g->removeOpponent(potionCell(*g, cell(), t));
         const int n = lower(item);
         return answer(updated({counted(item, n)}));
     }
 
-    const FieldRecord cell = g->fieldAt(t);
-    const QString type = cell.type();
-    const QString key = cell.dataKey();
+    const FieldRecord target = g->fieldAt(t);
+    const QString type = target.type();
+    const QString key = target.dataKey();
     auto s = self();
     if (type == T::CONTAINER) {
         const int keys = lower(key);
-        const QString content = cell.dataItem();
-        const int got = raise(content, cell.dataItemCount());
+        const QString content = target.dataItem();
+        const int got = raise(content, target.dataItemCount());
         return g->removeContainer(t, Hero::getStatesOfField(key)).then([s, updated, key, keys, content, got](const QVariant &) -> QVariant {
             return updated({counted(key, keys), counted(content, got)});
         });
     }
     if (type == T::OBSTACLE && item == u"ROD"_s) {
-        const QString fish = cell.item();
+        const QString fish = target.item();
         g->removeFish(t);
         const int n = raise(fish, 1);
         return answer(updated({counted(fish, n)}));
@@ -191,17 +190,17 @@ Promise HeroPipeline::useCore(const QVariantMap &action)
         const int keys = lower(key);
         if (ActionSounds *sounds = m_panel->sounds())
             sounds->destroyRockSoundPlay();
-        return g->removeObstacle(t, Hero::getStatesOfField(key), id()).then([s, updated, key, keys](const QVariant &) -> QVariant {
+        return g->removeObstacle(t, Hero::getStatesOfField(key)).then([s, updated, key, keys](const QVariant &) -> QVariant {
             if (s->m_hero)
                 s->m_hero->updateFieldsVariable();
             return updated({counted(key, keys)});
         });
     }
-    if (type == T::DEATH && cell.dataDeathType() == u"WATER"_s) {
+    if (type == T::DEATH && target.dataDeathType() == u"WATER"_s) {
         const int keys = lower(key);
         if (ActionSounds *sounds = m_panel->sounds())
             sounds->buildBridgeSoundPlay();
-        return g->buildBridge(t, p.value(u"direction"_s).toString(), id()).then([s, updated, key, keys](const QVariant &) -> QVariant {
+        return g->buildBridge(t, p.value(u"direction"_s).toString()).then([s, updated, key, keys](const QVariant &) -> QVariant {
             return updated({counted(key, keys)});
         });
     }
@@ -227,22 +226,22 @@ Promise HeroPipeline::useCore(const QVariantMap &action)
 HeroPipeline::ActionFn HeroPipeline::click()
 {
     const Check validation = before([this](const QVariantMap &action, const QVariantMap &) -> std::optional<QVariantMap> {
-        if (grid()->isClickable(actionPosition(action)))
+        if (grid()->isClickable(actionCell(action)))
             return std::nullopt;
         return robotRecord(isServer() ? recordTypeName(RecordType::WrongClick) : recordTypeName(RecordType::WrongAction));
     });
     auto s = self();
     return compose({winValidation(), validation}, [s](const QVariantMap &action, const QVariantMap &) {
         Grid *g = s->grid();
-        const QPointF t = s->actionPosition(action);
+        const int t = s->actionCell(action);
         const FieldRecord button = g->fieldAt(t);
         const QString type = button.type();
         if (type == T::TELEPORT_BUTTON) {
             const int teleport = button.dataOutIndex();
             g->toggleField(t);
-            g->toggleFieldAtIndex(teleport);
+            g->toggleField(teleport);
             if (g->model()->contains(teleport))
-                g->toggleFieldAtIndex(g->model()->at(teleport).dataOutIndex());
+                g->toggleField(g->model()->at(teleport).dataOutIndex());
             return s->answer(s->record(recordTypeName(RecordType::TeleporterToggled)));
         }
         if (type == T::LIGHTS_BUTTON) {
@@ -259,11 +258,11 @@ HeroPipeline::ActionFn HeroPipeline::click()
         // TRAPS_BUTTON
         g->toggleField(t);
         for (int index : button.dataOutIndexes())
-            g->toggleFieldAtIndex(index);
+            g->toggleField(index);
         QVariantList caught;
         for (const QString &other : g->model()->getOtherCharacters(s->id())) {
             Hero *hero = s->m_panel->getCharacter(other);
-            if (hero && g->isTrapTurnOn(hero->position()))
+            if (hero && g->isTrapTurnOn(hero->cell()))
                 caught << other;
         }
         if (caught.isEmpty())
@@ -318,7 +317,7 @@ HeroPipeline::ActionFn HeroPipeline::push()
 {
     const Check validation = before([this](const QVariantMap &action, const QVariantMap &) -> std::optional<QVariantMap> {
         const QPoint d = orientationStep(pushOrientation(params(action).value(u"direction"_s), m_hero->orientation()));
-        if (grid()->isPushable(point(), d.x(), d.y()))
+        if (grid()->isPushable(cell(), d.x(), d.y()))
             return std::nullopt;
         return robotRecord(recordTypeName(RecordType::WrongAction));
     });
@@ -326,7 +325,7 @@ HeroPipeline::ActionFn HeroPipeline::push()
     return compose({removingOneStepField(), validation}, [s](const QVariantMap &action, const QVariantMap &) {
         const int o = pushOrientation(params(action).value(u"direction"_s), s->m_hero->orientation());
         const QPoint d = orientationStep(o);
-        s->grid()->push(s->point(), d.x(), d.y());
+        s->grid()->push(s->cell(), d.x(), d.y());
         return s->stepAfterPush(o);
     });
 }
@@ -338,7 +337,7 @@ Promise HeroPipeline::stepAfterPush(int orientation)
     if (const auto empty = spendStepEnergy())
         return answer(*empty);
     const QPoint d = orientationStep(orientation);
-    const QPointF destination = target();
+    const int destination = target();
     auto s = self();
     return h->moveTo(destination).then([s, d, destination](const QVariant &value) -> QVariant {
         if (!s->m_hero)
@@ -346,7 +345,7 @@ Promise HeroPipeline::stepAfterPush(int orientation)
         const int columns = s->grid()->columns();
         s->m_hero->setCurrentPosition(s->m_hero->currentPosition() + d.x() + d.y() * columns);
         s->m_hero->updateFieldsVariable();
-        return QVariantMap{{u"type"_s, recordTypeName(RecordType::Moved)}, {u"data"_s, pointMap(destination)}};
+        return QVariantMap{{u"type"_s, recordTypeName(RecordType::Moved)}, {u"data"_s, destination}};
     });
 }
 
@@ -355,18 +354,18 @@ Promise HeroPipeline::stepAfterPush(int orientation)
 HeroPipeline::ActionFn HeroPipeline::say()
 {
     const Check validation = before([this](const QVariantMap &action, const QVariantMap &) -> std::optional<QVariantMap> {
-        const QPointF t = actionPosition(action);
+        const int t = actionCell(action);
         const FieldRecord figure = grid()->fieldAt(t);
         const QPoint d = orientationStep(figure.dataDirection());
         const QString note = figure.dataKey();
-        if (grid()->indexAt(t) >= 0 && !note.isEmpty() && count(note) > 0
+        if (t >= 0 && !note.isEmpty() && count(note) > 0
             && grid()->canMoveNpc(t, d.x(), d.y()))
             return std::nullopt;
         return robotRecord(recordTypeName(RecordType::WrongAction));
     });
     auto s = self();
     return compose({validation}, [s](const QVariantMap &action, const QVariantMap &) {
-        const QPointF t = s->actionPosition(action);
+        const int t = s->actionCell(action);
         const FieldRecord figure = s->grid()->fieldAt(t);
         const QPoint d = orientationStep(figure.dataDirection());
         const QString note = figure.dataKey();
@@ -385,14 +384,14 @@ HeroPipeline::ActionFn HeroPipeline::sendStuff()
     const Check validation = before([this](const QVariantMap &action, const QVariantMap &) -> std::optional<QVariantMap> {
         const QString item = params(action).value(u"item"_s).toString();
         if (item.isEmpty() || count(item) <= 0
-            || grid()->isCharacterAtField(actionPosition(action), id()).isEmpty())
+            || grid()->isCharacterAtField(actionCell(action), id()).isEmpty())
             return robotRecord(recordTypeName(RecordType::WrongAction));
         return std::nullopt;
     });
     auto s = self();
     return compose({winValidation(), validation}, [s](const QVariantMap &action, const QVariantMap &) {
         const QString item = params(action).value(u"item"_s).toString();
-        const QString receiver = s->grid()->isCharacterAtField(s->actionPosition(action), s->id());
+        const QString receiver = s->grid()->isCharacterAtField(s->actionCell(action), s->id());
         GlobalVariables *g = s->globals();
         int total = s->count(item);
         g->setGlobalVariable(item + u'_' + s->id(), 0);
@@ -409,7 +408,7 @@ HeroPipeline::ActionFn HeroPipeline::transfer()
 {
     const Check validation = before([this](const QVariantMap &action, const QVariantMap &) -> std::optional<QVariantMap> {
         const QString named = params(action).value(u"item"_s).toString();
-        const QString there = grid()->isCharacterAtField(actionPosition(action), id());
+        const QString there = grid()->isCharacterAtField(actionCell(action), id());
         if (m_hero->energy() <= 0 || there.isEmpty() || there != named || !m_panel->getCharacter(named))
             return robotRecord(recordTypeName(RecordType::WrongAction));
         return std::nullopt;
@@ -430,21 +429,21 @@ HeroPipeline::ActionFn HeroPipeline::transfer()
 HeroPipeline::ActionFn HeroPipeline::drop()
 {
     const Check explosion = before([this](const QVariantMap &action, const QVariantMap &) -> std::optional<QVariantMap> {
-        if (!grid()->isAnyEndField(actionPosition(action)) && count(u"BOMB"_s) > 0)
+        if (!grid()->isAnyEndField(actionCell(action)) && count(u"BOMB"_s) > 0)
             return std::nullopt;
         if (ActionSounds *s = m_panel->sounds())
             s->bombSoundPlay();
         return QVariantMap{{u"type"_s, recordTypeName(RecordType::ExplosionSelf)},
-                           {u"data"_s, QVariantMap{{u"position"_s, pointMap(point())}, {u"robot"_s, id()}}}};
+                           {u"data"_s, QVariantMap{{u"position"_s, cell()}, {u"robot"_s, id()}}}};
     });
     const Check emptyCell = before([this](const QVariantMap &action, const QVariantMap &) -> std::optional<QVariantMap> {
-        if (grid()->isEmptyField(actionPosition(action)))
+        if (grid()->isEmptyField(actionCell(action)))
             return std::nullopt;
         return robotRecord(recordTypeName(RecordType::WrongAction));
     });
     auto s = self();
     return compose({winValidation(), explosion, emptyCell}, [s](const QVariantMap &action, const QVariantMap &) {
-        s->grid()->dropItem(s->actionPosition(action));
+        s->grid()->dropItem(s->actionCell(action));
         const int n = s->lower(u"BOMB"_s);
         QVariantMap r = s->robotRecord(recordTypeName(RecordType::EquipmentUpdated));
         r.insert(u"data"_s, QVariantList{counted(u"BOMB"_s, n)});

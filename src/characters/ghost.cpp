@@ -63,22 +63,13 @@ void Ghost::unmarkPath()
 {
     Grid *grid = m_panel->grid();
     for (int index : std::as_const(m_fields))
-        grid->unChangeFieldFromGhost(grid->referencePoint(index));
-}
-
-void Ghost::scalePosition(qreal factor)
-{
-    m_position *= factor;
-    emit positionChanged();
+        grid->unChangeFieldFromGhost(index);
 }
 
 void Ghost::standOn(int entry)
 {
-    Grid *grid = m_panel->grid();
     m_current = entry;
-    const int index = m_fields.at(entry);
-    m_position = grid->referencePoint(index);
-    grid->changeFieldForGhost(m_position);
+    m_panel->grid()->changeFieldForGhost(m_fields.at(entry));
     emit positionChanged();
 }
 

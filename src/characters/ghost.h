@@ -3,7 +3,6 @@
 #include "engine/scheduler.h"
 
 #include <QtCore/QObject>
-#include <QtCore/QPointF>
 #include <QtCore/QVariantList>
 
 namespace plunio {
@@ -25,8 +24,8 @@ class Ghost : public QObject
     Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged)
     // The sprite is shown.
     Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
-    // The reference point of the sprite in board pixels (it jumps, never slides).
-    Q_PROPERTY(QPointF position READ position NOTIFY positionChanged)
+    // Board index of the cell the ghost stands on, -1 when none (it jumps, never slides).
+    Q_PROPERTY(int cell READ cell NOTIFY positionChanged)
 
 public:
     static constexpr int clearMarksMs = 3000;
@@ -41,15 +40,13 @@ public:
     int acctualField() const { return m_current; }
     bool isRunning() const { return m_running; }
     bool visible() const { return m_visible; }
-    QPointF position() const { return m_position; }
+    int cell() const { return m_current >= 0 ? m_fields.value(m_current, -1) : -1; }
 
     Q_INVOKABLE void start(const QString &name = {});
     Q_INVOKABLE void initProperty(const QString &name = {});
     Q_INVOKABLE void move(bool automatic = true);
     // Removes the ghost marks of every path entry.
     void unmarkPath();
-    // The same place on a board drawn at `factor` times the cell size.
-    void scalePosition(qreal factor);
 
 signals:
     void fieldsChanged();
@@ -71,7 +68,6 @@ private:
     int m_current = -1;
     bool m_running = false;
     bool m_visible = false;
-    QPointF m_position;
     Scheduler::Handle m_stepTimer = 0;
     Scheduler::Handle m_clearTimer = 0;
 };

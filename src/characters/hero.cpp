@@ -150,7 +150,7 @@ void Hero::init()
         m_path.append(index); // the start is always the path's first entry
     setCurrentPosition(index);
     emit pathChanged();
-    putOn(grid->referencePoint(index));
+    putOn(index);
 }
 
 void Hero::refresh()
@@ -161,33 +161,28 @@ void Hero::refresh()
     }
 }
 
-void Hero::setPosition(QPointF position, int slideMs)
+void Hero::setCell(int cell, int slideMs)
 {
     m_slideDuration = slideMs;
-    m_position = position;
-    emit positionChanged();
+    m_cell = cell;
+    emit cellChanged();
 }
 
-void Hero::scalePosition(qreal factor)
+void Hero::putOn(int cell)
 {
-    setPosition(m_position * factor, 0);
-}
-
-void Hero::putOn(QPointF position)
-{
-    setPosition(position, 0);
+    setCell(cell, 0);
     if (!m_placed) {
         m_placed = true;
         emit placedChanged();
     }
 }
 
-Promise Hero::moveTo(QPointF position)
+Promise Hero::moveTo(int cell)
 {
     if (ActionSounds *sounds = m_panel->sounds())
         sounds->moveSoundPlay(id());
     Promise done(m_panel->scheduler());
-    setPosition(position, m_speed);
+    setCell(cell, m_speed);
     m_panel->scheduler().after(m_speed, [done] { done.resolve(); });
     return done;
 }
@@ -344,10 +339,9 @@ void Hero::followPlatform()
     m_riding = true;
     m_ride = connect(m_panel->grid(), &Grid::updatedPositions, this, [this] {
         Grid *grid = m_panel->grid();
-        const FieldRecord under = grid->fieldAt(m_position);
-        const int cell = under.dataCurrentPosition();
+        const int cell = grid->fieldAt(m_cell).dataCurrentPosition();
         if (grid->model()->contains(cell))
-            setPosition(grid->referencePoint(cell), m_speed);
+            setCell(cell, m_speed);
     });
 }
 

@@ -4,7 +4,6 @@
 #include "engine/promise.h"
 
 #include <QtCore/QObject>
-#include <QtCore/QPointF>
 #include <QtCore/QPointer>
 #include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
@@ -24,10 +23,11 @@ class BoardPanel;
 // (`speed` ms), bumps after the bump frames, collects after the collect frames, chest, rock
 // and bridge uses after the cell's frames. A hero that is busy or dead answers SKIPPED.
 //
-// The sprite (Robot.qml) draws what the hero announces: `position` (the reference point, the
-// middle of the sprite's bottom edge) with `slideDuration` (0 for a jump), `orientation`, the
-// current `animationFrame`, and the death state. Heroes are made by the board panel, one per
-// START field, and live for one level load.
+// The sprite (Robot.qml) draws what the hero announces: the `cell` it stands on, reached over
+// `slideDuration` (0 for a jump), `orientation`, the current `animationFrame`, and the death
+// state. The hero knows no pixels: the view turns the cell into a place on the board as large
+// as it is drawn. Heroes are made by the board panel, one per START field, and live for one
+// level load.
 class Hero : public QObject
 {
     Q_OBJECT
@@ -57,10 +57,12 @@ class Hero : public QObject
     Q_PROPERTY(plunio::Effects *effects READ effects CONSTANT)
     // Slide duration in ms for the next move (half the step length; 3/4 onto a platform).
     Q_PROPERTY(int speed READ speed NOTIFY speedChanged)
-    // Reference point in board pixels (0.45 / 0.9 of a cell inside the hero's cell).
-    Q_PROPERTY(QPointF position READ position NOTIFY positionChanged)
-    // How long the sprite takes to reach `position` (0: it jumps there).
-    Q_PROPERTY(int slideDuration READ slideDuration NOTIFY positionChanged)
+    // Board index of the cell the hero stands on and is drawn on (-1 before it is placed). It
+    // differs from currentPosition after a refused move (which names the refused cell) and
+    // during a platform ride (which carries the hero along).
+    Q_PROPERTY(int cell READ cell NOTIFY cellChanged)
+    // How long the sprite takes to reach `cell` (0: it jumps there).
+    Q_PROPERTY(int slideDuration READ slideDuration NOTIFY cellChanged)
     // The sprite has been placed on the board.
     Q_PROPERTY(bool placed READ placed NOTIFY placedChanged)
     // Set by the first bump: the orientation pictures stay hidden from then on.
@@ -96,16 +98,14 @@ public:
     Q_INVOKABLE void init();
     // Ends a platform ride.
     Q_INVOKABLE void refresh();
-    // The same place on a board drawn at `factor` times the cell size: the hero keeps its cell.
-    void scalePosition(qreal factor);
     // Kills the hero with the outcome's reason ("bomb", "HOLE_v", "HOLE_h", "energy", other).
     Q_INVOKABLE void deathAction(const QString &reason);
     // Publishes FIELD_<CURRENT|TOP|RIGHT|BOTTOM|LEFT>_<hero>.
     Q_INVOKABLE void updateFieldsVariable();
 
     // Sprite operations, each resolving when its animation has ended.
-    void putOn(QPointF position);
-    Promise moveTo(QPointF position);
+    void putOn(int cell);
+    Promise moveTo(int cell);
     Promise edgeCollision(int orientation);
     Promise collect(const QString &item);
     // The collect frames of an item (empty for an item without any).
@@ -132,7 +132,7 @@ public:
     void setNotCollectAll(bool on);
     Effects *effects() const { return m_effects; }
     int speed() const { return m_speed; }
-    QPointF position() const { return m_position; }
+    int cell() const { return m_cell; }
     int slideDuration() const { return m_slideDuration; }
     bool placed() const { return m_placed; }
     bool isAnimated() const { return m_isAnimated; }
@@ -153,7 +153,7 @@ signals:
     void isAtEndFieldChanged();
     void notCollectAllChanged();
     void speedChanged();
-    void positionChanged();
+    void cellChanged();
     void placedChanged();
     void isAnimatedChanged();
     void animationFrameChanged();
@@ -168,7 +168,7 @@ private:
     void setCurrentPosition(int index);
     void setPrevPosition(int index);
     void setSpeed(int ms);
-    void setPosition(QPointF position, int slideMs);
+    void setCell(int cell, int slideMs);
     void setAnimationFrame(const QString &frame);
     Promise playFrames(const QStringList &frames, int restFrames);
     void followPlatform();
@@ -191,7 +191,7 @@ private:
     bool m_notCollectAll = false;
     int m_speed = 400;
     bool m_speedFollowsStep = true;
-    QPointF m_position;
+    int m_cell = -1;
     int m_slideDuration = 0;
     bool m_placed = false;
     bool m_isAnimated = false;

@@ -97,10 +97,10 @@ void HeroEnvironment::setEndConditionMap(const QVariantMap &condition)
     m_endCondition = c;
 }
 
-void HeroEnvironment::sendCollisionMessage(const QString &hero, const QVariantMap &field, QPointF point)
+void HeroEnvironment::sendCollisionMessage(const QString &hero, const QVariantMap &field)
 {
     if (m_collisionHook)
-        m_collisionHook(hero, field, point);
+        m_collisionHook(hero, field);
 }
 
 void HeroEnvironment::sendMessageEvent(const QString &type, const QString &note)

@@ -2,7 +2,6 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
-#include <QtCore/QPointF>
 #include <QtCore/QString>
 #include <QtCore/QVariantMap>
 
@@ -48,7 +47,7 @@ class HeroEnvironment : public QObject
     Q_PROPERTY(bool isServer READ isServer WRITE setIsServer NOTIFY isServerChanged)
 
 public:
-    using CollisionHook = std::function<void(const QString &hero, const QVariantMap &field, QPointF point)>;
+    using CollisionHook = std::function<void(const QString &hero, const QVariantMap &field)>;
     using MessageHook = std::function<void(const QString &type, const QString &note)>;
 
     explicit HeroEnvironment(QObject *parent = nullptr);
@@ -73,7 +72,7 @@ public:
     Q_INVOKABLE void setEndConditionMap(const QVariantMap &condition);
 
     // The collision event of a hero that has just moved onto `field`.
-    virtual void sendCollisionMessage(const QString &hero, const QVariantMap &field, QPointF point);
+    virtual void sendCollisionMessage(const QString &hero, const QVariantMap &field);
     // Starts the event loops of a message; `note` is empty for a message without one.
     virtual void sendMessageEvent(const QString &type, const QString &note);
     void setCollisionHook(CollisionHook hook) { m_collisionHook = std::move(hook); }

@@ -51,16 +51,11 @@ QVariantMap HeroPipeline::moveRefusal() const
     return robotRecord(isServer() ? recordTypeName(RecordType::MoveError) : recordTypeName(RecordType::WrongAction));
 }
 
-QVariantMap HeroPipeline::pointMap(QPointF point)
-{
-    return {{u"x"_s, point.x()}, {u"y"_s, point.y()}};
-}
-
 QVariantMap HeroPipeline::trapRecord(const QString &trap, bool withPosition) const
 {
     QVariantMap data = {{u"trap"_s, trap}, {u"robot"_s, id()}};
     if (withPosition)
-        data.insert(u"position"_s, pointMap(point()));
+        data.insert(u"position"_s, cell());
     return {{u"type"_s, recordTypeName(RecordType::InTrap)}, {u"data"_s, data}};
 }
 
@@ -111,9 +106,9 @@ int HeroPipeline::health() const
 
 // --- positions ------------------------------------------------------------------------------
 
-QPointF HeroPipeline::point() const
+int HeroPipeline::cell() const
 {
-    return m_hero ? m_hero->position() : QPointF();
+    return m_hero ? m_hero->cell() : -1;
 }
 
 QPoint HeroPipeline::orientationStep(int orientation)
@@ -127,11 +122,10 @@ QPoint HeroPipeline::orientationStep(int orientation)
     }
 }
 
-QPointF HeroPipeline::target() const
+int HeroPipeline::target() const
 {
     const QPoint s = orientationStep(m_hero ? m_hero->orientation() : -1);
-    const qreal c = grid() ? grid()->cellSize() : 0;
-    return point() + QPointF(s.x() * c, s.y() * c);
+    return grid() ? grid()->offset(cell(), s.x(), s.y()) : -1;
 }
 
 QVariantMap HeroPipeline::params(const QVariantMap &action)
@@ -139,9 +133,9 @@ QVariantMap HeroPipeline::params(const QVariantMap &action)
     return action.value(u"data"_s).toMap().value(u"data"_s).toMap();
 }
 
-QPointF HeroPipeline::actionPosition(const QVariantMap &action) const
+int HeroPipeline::actionCell(const QVariantMap &action) const
 {
-    return grid() ? grid()->getNeighbourPosition(point(), params(action).value(u"direction"_s)) : point();
+    return grid() ? grid()->neighbour(cell(), params(action).value(u"direction"_s)) : cell();
 }
 
 // --- composition ----------------------------------------------------------------------------
@@ -254,9 +248,9 @@ Promise HeroPipeline::makeAction(const QVariantMap &action, const QVariantMap &c
 
 std::optional<QVariantMap> HeroPipeline::caughtByEnemy()
 {
-    const int index = grid()->indexAt(point());
-    const FieldRecord r = grid()->fieldAt(point());
-    if ((r.type() != T::OPPONENT && r.type() != T::OPPONENT_SLOT) || r.dataCurrentPosition() != index)
+    const int index = cell();
+    const FieldRecord r = grid()->fieldAt(index);
+    if (index < 0 || (r.type() != T::OPPONENT && r.type() != T::OPPONENT_SLOT) || r.dataCurrentPosition() != index)
         return std::nullopt;
     if (ActionSounds *sounds = m_panel->sounds())
         sounds->trapSoundPlay();
@@ -285,7 +279,7 @@ HeroPipeline::Check HeroPipeline::opponentBefore()
 HeroPipeline::Check HeroPipeline::moveTrapsValidation()
 {
     return before([this](const QVariantMap &, const QVariantMap &) -> std::optional<QVariantMap> {
-        if (!grid()->isDanger(point()))
+        if (!grid()->isDanger(cell()))
             return std::nullopt;
         if (ActionSounds *sounds = m_panel->sounds())
             sounds->trapSoundPlay();
@@ -298,7 +292,7 @@ HeroPipeline::Check HeroPipeline::removingOneStepField()
     auto s = self();
     return [s](ActionFn inner) -> ActionFn {
         return [s, inner](const QVariantMap &action, const QVariantMap &context) {
-            const QPointF left = s->point();
+            const int left = s->cell();
             return inner(action, context).then([s, left](const QVariant &value) -> QVariant {
                 if (s->m_hero)
                     s->grid()->updateField(left);
@@ -328,11 +322,11 @@ HeroPipeline::ActionFn HeroPipeline::moveChain(int bumpOrientation, bool crack)
         };
     }
     auto sounds = [this] { return m_panel->sounds(); };
-    auto atHero = [this] { return grid()->fieldAt(point()); };
+    auto atHero = [this] { return grid()->fieldAt(cell()); };
 
     const Check positionsIndexTrack = before([this](const QVariantMap &, const QVariantMap &) -> std::optional<QVariantMap> {
-        m_hero->setPrevPosition(grid()->indexAt(point()));
-        const int t = grid()->indexAt(target());
+        m_hero->setPrevPosition(cell());
+        const int t = target();
         if (t >= 0) {
             m_hero->setCurrentPosition(t);
             return std::nullopt;
@@ -340,8 +334,8 @@ HeroPipeline::ActionFn HeroPipeline::moveChain(int bumpOrientation, bool crack)
         return robotRecord(isServer() ? recordTypeName(RecordType::MoveError) : recordTypeName(RecordType::UnvalidMove));
     });
     const Check moveObstacle = before([this](const QVariantMap &, const QVariantMap &) -> std::optional<QVariantMap> {
-        const int t = grid()->indexAt(target());
-        const FieldRecord r = grid()->fieldAt(target());
+        const int t = target();
+        const FieldRecord r = grid()->fieldAt(t);
         if ((r.type() == T::MOVE_OBSTACLE || r.type() == T::MOVE_OBSTACLE_SLOT) && r.dataCurrentPosition() == t)
             return moveRefusal();
         return std::nullopt;
@@ -353,8 +347,8 @@ HeroPipeline::ActionFn HeroPipeline::moveChain(int bumpOrientation, bool crack)
         return std::nullopt;
     });
     const Check moveField = before([this](const QVariantMap &, const QVariantMap &) -> std::optional<QVariantMap> {
-        const int t = grid()->indexAt(target());
-        const FieldRecord r = grid()->fieldAt(target());
+        const int t = target();
+        const FieldRecord r = grid()->fieldAt(t);
         if (r.type() != T::MOVE_FIELD && r.type() != T::MOVE_FIELD_SLOT)
             return std::nullopt;
         if (r.dataCurrentPosition() != t)
@@ -369,24 +363,24 @@ HeroPipeline::ActionFn HeroPipeline::moveChain(int bumpOrientation, bool crack)
         return QVariantMap{{u"type"_s, recordTypeName(RecordType::NoHp)}, {u"data"_s, u"BRAK PUNKTÓW ZDROWIA"_s}};
     });
     const Check hpUpdate = after([this](const QVariantMap &result) -> std::optional<QVariantMap> {
-        if (stayedPut(result) || !grid()->shouldUpadateHp(point()))
+        if (stayedPut(result) || !grid()->shouldUpadateHp(cell()))
             return std::nullopt;
-        const int hp = health() + grid()->getHp(point());
+        const int hp = health() + grid()->getHp(cell());
         if (GlobalVariables *g = globals())
             g->setGlobalVariable(u"hp_"_s + id(), hp);
         return QVariantMap{{u"type"_s, recordTypeName(RecordType::MovedAndHpChanged)}, {u"data"_s, hp}};
     });
     const Check energyUpdate = after([this](const QVariantMap &result) -> std::optional<QVariantMap> {
-        if (stayedPut(result) || !m_hero->batteryMode() || !grid()->shouldUpadateEnergy(point()))
+        if (stayedPut(result) || !m_hero->batteryMode() || !grid()->shouldUpadateEnergy(cell()))
             return std::nullopt;
-        const int amount = grid()->getEnergy(point());
+        const int amount = grid()->getEnergy(cell());
         const int e = m_hero->energy() + amount;
         m_hero->setEnergy(amount >= 0 ? qMin(e, m_hero->maxEnergy()) : qMax(e, 0));
         return record(recordTypeName(RecordType::MovedAndEnergyChanged));
     });
     const Check collisionDetect = after([this](const QVariantMap &) -> std::optional<QVariantMap> {
         if (env())
-            env()->sendCollisionMessage(id(), grid()->getField(point()), point());
+            env()->sendCollisionMessage(id(), grid()->getField(cell()));
         return std::nullopt;
     });
     const Check invisibility = before([this, sounds, atHero](const QVariantMap &, const QVariantMap &) -> std::optional<QVariantMap> {
@@ -399,19 +393,18 @@ HeroPipeline::ActionFn HeroPipeline::moveChain(int bumpOrientation, bool crack)
         return trapRecord(u"SNAKES"_s, true);
     });
     const Check teleport = after([this, sounds](const QVariantMap &result) -> std::optional<QVariantMap> {
-        if (stayedPut(result) || !grid()->isTeleport(point()))
+        if (stayedPut(result) || !grid()->isTeleport(cell()))
             return std::nullopt;
-        const int out = grid()->getTeleportPositionIndex(point());
+        const int out = grid()->getTeleportPositionIndex(cell());
         if (out < 0)
             return std::nullopt;
-        const QPointF destination = grid()->referencePoint(out);
-        m_hero->putOn(destination);
+        m_hero->putOn(out);
         m_hero->setCurrentPosition(out);
         m_hero->updateFieldsVariable();
         if (ActionSounds *s = sounds())
             s->teleportSoundPlay();
         emit m_hero->moveMaked();
-        return QVariantMap{{u"type"_s, recordTypeName(RecordType::Moved)}, {u"data"_s, pointMap(destination)}};
+        return QVariantMap{{u"type"_s, recordTypeName(RecordType::Moved)}, {u"data"_s, out}};
     });
     const Check obstacleValidation = before([this](const QVariantMap &, const QVariantMap &) -> std::optional<QVariantMap> {
         if (grid()->canEntry(target()))
@@ -419,12 +412,12 @@ HeroPipeline::ActionFn HeroPipeline::moveChain(int bumpOrientation, bool crack)
         return moveRefusal();
     });
     const Check light = after([this](const QVariantMap &) -> std::optional<QVariantMap> {
-        const QPointF above = point() - QPointF(0, grid()->cellSize());
+        const int above = grid()->offset(cell(), 0, -1);
         const FieldRecord r = grid()->fieldAt(above);
         if (!grid()->isLightTurnOff(above) && r.type() != u"LIGHT_TOP_OFF"_s)
             return std::nullopt;
         return QVariantMap{{u"type"_s, recordTypeName(RecordType::InDarkness)},
-                           {u"data"_s, QVariantMap{{u"position"_s, pointMap(point())}}}};
+                           {u"data"_s, QVariantMap{{u"position"_s, cell()}}}};
     });
     const Check safe = after([this, sounds, atHero](const QVariantMap &) -> std::optional<QVariantMap> {
         const FieldRecord r = atHero();
@@ -455,13 +448,13 @@ HeroPipeline::ActionFn HeroPipeline::moveChain(int bumpOrientation, bool crack)
         return trapRecord(r.foreground().contains(u"horizontal"_s) ? u"HOLE_h"_s : u"HOLE_v"_s, true);
     });
     const Check bomb = after([this, sounds](const QVariantMap &) -> std::optional<QVariantMap> {
-        if (!grid()->isBombAtField(point()))
+        if (!grid()->isBombAtField(cell()))
             return std::nullopt;
-        grid()->removeBomb(point());
+        grid()->removeBomb(cell());
         if (ActionSounds *s = sounds())
             s->bombSoundPlay();
         return QVariantMap{{u"type"_s, recordTypeName(RecordType::Explosion)},
-                           {u"data"_s, QVariantMap{{u"position"_s, pointMap(point())}, {u"robot"_s, id()}}}};
+                           {u"data"_s, QVariantMap{{u"position"_s, cell()}, {u"robot"_s, id()}}}};
     });
 
     auto s = self();
@@ -477,22 +470,22 @@ HeroPipeline::ActionFn HeroPipeline::moveChain(int bumpOrientation, bool crack)
 Promise HeroPipeline::coreMove(int bumpOrientation, bool crack)
 {
     Hero *h = m_hero;
-    const QPointF t = target();
+    const int t = target();
     if (grid()->isField(t)) {
         if (const auto empty = spendStepEnergy())
             return answer(*empty);
         auto s = self();
         return h->moveTo(t).then([s, t, crack](const QVariant &) -> QVariant {
-            if (s->m_hero && crack && s->grid()->isOneStepField(s->point()))
-                s->grid()->updateOneStepField(s->point());
-            return QVariantMap{{u"type"_s, recordTypeName(RecordType::Moved)}, {u"data"_s, pointMap(t)}};
+            if (s->m_hero && crack && s->grid()->isOneStepField(s->cell()))
+                s->grid()->updateOneStepField(s->cell());
+            return QVariantMap{{u"type"_s, recordTypeName(RecordType::Moved)}, {u"data"_s, t}};
         });
     }
     if (isServer())
         return answer(robotRecord(recordTypeName(RecordType::MoveError)));
     auto s = self();
     return h->edgeCollision(bumpOrientation).then([s, t](const QVariant &) -> QVariant {
-        return QVariantMap{{u"type"_s, recordTypeName(RecordType::UnvalidMove)}, {u"data"_s, pointMap(t)}, {u"robot"_s, s->id()}};
+        return QVariantMap{{u"type"_s, recordTypeName(RecordType::UnvalidMove)}, {u"data"_s, t}, {u"robot"_s, s->id()}};
     });
 }
 

@@ -3,7 +3,6 @@
 #include "engine/promise.h"
 
 #include <QtCore/QPoint>
-#include <QtCore/QPointF>
 #include <QtCore/QPointer>
 #include <QtCore/QVariantMap>
 
@@ -57,7 +56,6 @@ private:
     QVariantMap moveRefusal() const;
     QVariantMap trapRecord(const QString &trap, bool withPosition) const;
     Promise answer(const QVariantMap &record);
-    static QVariantMap pointMap(QPointF point);
 
     // Counts (engine globals <ITEM>_<hero>).
     int count(const QString &item) const;
@@ -65,11 +63,13 @@ private:
     int lower(const QString &item);
     int health() const;
 
-    QPointF point() const;
-    QPointF target() const;
+    // The cell the hero stands on, and the one in front of it (-1 past the board's edge).
+    int cell() const;
+    int target() const;
     // One cell towards `orientation` (0 right, 1 down, 2 left, 3 up); no step for any other.
     static QPoint orientationStep(int orientation);
-    QPointF actionPosition(const QVariantMap &action) const;
+    // The cell an action's direction names: a neighbour, or the hero's own cell.
+    int actionCell(const QVariantMap &action) const;
     static QVariantMap params(const QVariantMap &action);
 
     Check before(Test test);

@@ -59,7 +59,7 @@ void WinRules::singlePlayerFlags(Hero *actor, BoardPanel *panel, const EndCondit
     const bool several = finishers.size() > 1;
     for (const QString &id : finishers) {
         Hero *x = panel->getCharacter(id);
-        if (x && (x == actor || several) && grid->getType(x->position()) == FieldTypes::END)
+        if (x && (x == actor || several) && grid->getType(x->cell()) == FieldTypes::END)
             x->setIsAtEndField(true);
     }
 }

@@ -1,11 +1,11 @@
 #include "configurator/levelfiles.h"
 
 #include "board/serializator.h"
+#include "engine/recordfile.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonDocument>
-#include <QtCore/QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -81,19 +81,10 @@ void LevelFiles::forgetFile()
 
 bool LevelFiles::write(const QString &path)
 {
-    const QByteArray bytes = QJsonDocument(m_serializator.serializeLevel()).toJson(QJsonDocument::Indented);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(path + u": "_s + file.errorString());
-    // QSaveFile buffers: a write that fails on a full disk shows only when the buffer is
-    // flushed, and commit() alone would put the cut file in place of the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return fail(path + u": "_s + error);
-    }
-    if (!file.commit())
-        return fail(path + u": "_s + file.errorString());
+    // A save into a folder that does not exist fails: the designer named the wrong place.
+    RecordFile file(path, u"Level file"_s, RecordFile::Folder::MustExist);
+    if (!file.write(m_serializator.serializeLevel()))
+        return fail(file.problem());
     succeed(path);
     emit saved(path);
     return true;

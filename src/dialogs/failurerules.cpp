@@ -84,6 +84,8 @@ DialogLook unfinishedLook(const QString &reason, const DialogLook &previous)
         // A step into the dark is told as such, not with a stale text.
         return backToGame(group, "descriptionDarkness", PictureRef::popup("incomplete_code"));
     case OutcomeCause::StepTimeout:
+        // The computer, not the program, held the run up: nothing here blames the child.
+        return backToGame(group, "descriptionInterrupted", PictureRef::popup("incomplete_code"));
     case OutcomeCause::Other:
         break;
     }

@@ -51,8 +51,9 @@ class EditorController : public QObject, public LevelSerializable
     Q_PROPERTY(QVariantMap availableRobotSpeeds READ availableRobotSpeeds CONSTANT)
     // Length of one field animation in ms (200).
     Q_PROPERTY(int animationFieldDuration READ animationFieldDuration CONSTANT)
-    // The loaded program holds an empty placeholder block (its program is then not stored).
-    Q_PROPERTY(bool isBasicCodeAtLevel MEMBER m_isBasicCodeAtLevel NOTIFY isBasicCodeAtLevelChanged)
+    // The starting program of the level loaded last holds empty placeholder blocks to complete
+    // (its program is then not stored); every level load sets it anew.
+    Q_PROPERTY(bool isBasicCodeAtLevel READ isBasicCodeAtLevel NOTIFY isBasicCodeAtLevelChanged)
     // Energy per cell of a hero's battery gauge (10).
     Q_PROPERTY(int energyCellSize READ energyCellSize CONSTANT)
     // The host edits a level for two players; nothing in this edition sets it.

@@ -1,13 +1,13 @@
 #include "engine/scheduler.h"
 
-#include <QtCore/QDateTime>
-
 namespace plunio {
 
 TimerScheduler::TimerScheduler(QObject *parent)
     : QObject(parent)
-    , m_start(QDateTime::currentMSecsSinceEpoch())
 {
+    // A setting of the wall clock (by hand, by the network time, after a sleep) must not
+    // lengthen or cut short anything the game times.
+    m_clock.start();
 }
 
 TimerScheduler::~TimerScheduler()
@@ -61,7 +61,7 @@ void TimerScheduler::cancel(Handle handle)
 
 qint64 TimerScheduler::now() const
 {
-    return QDateTime::currentMSecsSinceEpoch() - m_start;
+    return m_clock.elapsed();
 }
 
 Scheduler::Handle ManualScheduler::after(int ms, Task task)

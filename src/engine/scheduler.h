@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QObject>
 #include <QtCore/QHash>
 #include <QtCore/QTimer>
@@ -29,11 +30,12 @@ public:
     virtual void defer(Task task) = 0;
     // Forgets a task that has not run yet; unknown or spent handles are ignored.
     virtual void cancel(Handle handle) = 0;
-    // Milliseconds since the scheduler was made (the manual clock's own time in tests).
+    // Milliseconds since the scheduler was made (the manual clock's own time in tests). A
+    // monotonic count: it never goes back and never jumps when the wall clock is set.
     virtual qint64 now() const = 0;
 };
 
-// Real time: Qt's timers and queued calls of the event loop.
+// Real time: Qt's timers and queued calls of the event loop, on the monotonic clock.
 class TimerScheduler : public QObject, public Scheduler
 {
     Q_OBJECT
@@ -53,7 +55,7 @@ private:
     QHash<Handle, QTimer *> m_timers;
     std::deque<Task> m_deferred;
     bool m_drainPosted = false;
-    qint64 m_start = 0;
+    QElapsedTimer m_clock;
 };
 
 // A clock that moves only when told: tests drive whole runs in microseconds.

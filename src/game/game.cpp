@@ -140,7 +140,7 @@ void Game::wire()
     m_parts.field.environment->setMessageHook(
         [this](const QString &type, const QString &note) { sendMessageEvent(type, note); });
     m_parts.field.environment->setCollisionHook(
-        [this](const QString &hero, const QVariantMap &field, QPointF) { sendCollisionMessage(hero, field); });
+        [this](const QString &hero, const QVariantMap &field) { sendCollisionMessage(hero, field); });
 
     if (m_parts.network) {
         // The heroes report failed actions the host's way while the role is set.
@@ -150,19 +150,18 @@ void Game::wire()
     }
 
     RunDialogs::Answers answers;
+    // Both leave the level as the win left it on the screen: the winning program back in the
+    // engine and on the strip, the heroes on their start fields, ready to play again.
     answers.levelListChosen = [this] {
         markLevelFinished();
+        backToTheWonLevel();
         m_parts.navigation.showLevelList();
     };
     // A host's unfinished dialog, once confirmed, starts the level again by itself.
     answers.hostLevelReload = [this] { resetBoardAndRetry(); };
     answers.winClosed = [this] {
         markLevelFinished();
-        putProgram(m_backupCode);
-        m_parts.field.panel->setDontRefresh(true);
-        resetBoardAndRetry();
-        // Back to the edit view, where the ruler and the help button are offered again.
-        m_parts.navigation.switchGameplayState(0, false);
+        backToTheWonLevel();
     };
     m_parts.dialogs.setAnswers(std::move(answers));
 }

@@ -36,8 +36,9 @@ class Game : public QObject
     Q_PROPERTY(QString validCode MEMBER m_validCode NOTIFY validCodeChanged)
     // The level's starting program as program-document JSON text ("" until a level is loaded).
     Q_PROPERTY(QString engineCode MEMBER m_engineCode NOTIFY engineCodeChanged)
-    // The program of the last win, restored when the win dialog is closed.
-    Q_PROPERTY(QString backupCode MEMBER m_backupCode NOTIFY backupCodeChanged)
+    // The program of a win (JSON text) while its dialog is open: the engine is stopped then, and
+    // the dialog's close or level list puts it back. Empty otherwise.
+    Q_PROPERTY(QString backupCode READ backupCode NOTIFY backupCodeChanged)
     // The program a two-player client received from the host (JSON text), read at the next
     // rebuild of the editor.
     Q_PROPERTY(QString codeFromServer MEMBER m_codeFromServer NOTIFY codeFromServerChanged)
@@ -72,7 +73,7 @@ class Game : public QObject
     // "too-long-code", ...); empty while none has been decided since the last load.
     Q_PROPERTY(QString lastOutcome READ lastOutcome NOTIFY outcomeDecided)
 public:
-    // Longest a tick may take to settle before the run is ended as failed (ms).
+    // Longest a tick may take to settle before the run is stopped as interrupted (ms).
     static constexpr int kStepTimeoutMs = 30000;
     explicit Game(const GameParts &parts, QObject *parent = nullptr);
     ~Game() override;
@@ -188,6 +189,11 @@ public:
     int coinsEarnedAtPackage() const { return m_coinsEarnedAtPackage; }
     QVariantList doneLevelsArray() const { return m_doneLevelsArray; }
     QVariantList playerCodes() const { return m_playerCodes; }
+    QString backupCode() const { return m_backupCode; }
+    // Keeps the program the child sees in the level as the child's program of that level (the
+    // host's "savedCode" + level index), unless it is none the engine would read; the callers
+    // decide when a level's program is the child's.
+    void saveLevelProgram();
     // The hosting player's state functions (none in this edition).
     void setHost(HostServices *host) { m_parts.host = host; }
     // Merges program documents (JSON texts, two or more) into one document; an empty record,
@@ -269,6 +275,11 @@ private:
     void afterFailure(Promise dialog, bool afterFail, bool repairButton, std::function<void()> beforeRetry = {});
     // The program of a win is restored when its dialog closes; the engine stops.
     void keepWinningProgram(const QString &program);
+    // After the win dialog's close or level list: its program back in the engine, the level
+    // started again with it.
+    void backToTheWonLevel();
+    // backupCode: the program of a win while its dialog is open, else empty.
+    void setBackupCode(const QString &program);
     void win(const QString &winner);
     void winGhost(int percent);
     void draw();

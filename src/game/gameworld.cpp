@@ -42,7 +42,6 @@ GameWorld::GameWorld(Scheduler &scheduler_, const GameDialogsParts &dialogParts,
     functions = std::make_unique<FunctionsModel>();
     serializator = std::make_unique<Serializator>();
     field = std::make_unique<PlayField>(board.get(), tools.get(), *engine, scheduler);
-    field->grid->setCellSize(10);
     panel = field->panel.get();
     blocks = std::make_unique<BlocksController>();
     editor = std::make_unique<EditorController>(

@@ -23,6 +23,8 @@ public:
     virtual void savePackageStateByParamKey(const QString &paramKey, const QVariant &value) = 0;
     // Forgets the application's stored state (after the reset confirmation).
     virtual void clearAppState() {}
+    // The game is ending: whatever the host holds and has not kept yet is kept now.
+    virtual void keepNow() {}
     // The root keeps the players' programs in the application state's playerCodes too.
     virtual bool saveCodesInArray() const { return false; }
 };

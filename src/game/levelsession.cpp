@@ -249,8 +249,11 @@ bool Game::loadInto(const QString &url, const QJsonObject *document, int levelIn
     m_lastOutcome.clear();
     // The repair button of a failed run belongs to its level: left shown, it would keep Play of
     // the next level refused. A retry keeps it until it is pressed.
-    if (!restartLvl)
+    if (!restartLvl) {
         m_parts.navigation.dropRepairCodeButton();
+        // A win's program belongs to the level it was won in.
+        setBackupCode({});
+    }
     m_parts.navigation.setLevelIndex(levelIndex);
     if (m_levelIndex != levelIndex) {
         m_levelIndex = levelIndex;
@@ -273,8 +276,9 @@ bool Game::loadInto(const QString &url, const QJsonObject *document, int levelIn
             deserialize(QVariant(kept));
         putProgram(m_engineCode);
     }
-    if (engine->isAnyEmptyBlock())
-        editor->setBasicCodeAtLevel(true);
+    // The flag belongs to the level loaded now, whichever road led here: a level whose starting
+    // program has blocks to complete keeps no program of the child's, any other level does.
+    editor->setBasicCodeAtLevel(engine->isAnyEmptyBlock());
     // What the child played before is asked for, but not on a retry, which keeps the program on
     // the screen (a later answer would replace it), nor for the level editor, whose levels are
     // never the child's.

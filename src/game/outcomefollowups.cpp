@@ -240,25 +240,21 @@ void Game::afterFailure(Promise dialog, bool afterFail, bool repairButton, std::
 
 void Game::descriptedError(const QString &description, const QString &heroId)
 {
-    m_parts.field.panel->setDontRefresh(true);
     afterFailure(m_parts.dialogs.showError(description, heroId), true, true);
 }
 
 void Game::darkness()
 {
-    m_parts.field.panel->setDontRefresh(true);
     afterFailure(m_parts.dialogs.showGameOver(outcomeCauseName(OutcomeCause::Darkness)), true, false);
 }
 
 void Game::tooLongCode()
 {
-    m_parts.field.panel->setDontRefresh(true);
     afterFailure(m_parts.dialogs.showErrorTooLongCode(), false, false);
 }
 
 void Game::unfinished(const QString &reason, const QStringList &clearNotCollectAll)
 {
-    m_parts.field.panel->setDontRefresh(true);
     std::function<void()> clear;
     if (!clearNotCollectAll.isEmpty()) {
         clear = [this, clearNotCollectAll] {
@@ -310,9 +306,25 @@ void Game::draw()
 
 void Game::keepWinningProgram(const QString &program)
 {
+    setBackupCode(program);
+    m_parts.engine.stop();
+}
+
+void Game::backToTheWonLevel()
+{
+    putProgram(m_backupCode);
+    setBackupCode({});
+    resetBoardAndRetry();
+    // Back to the edit view, where the ruler and the help button are offered again.
+    m_parts.navigation.switchGameplayState(0, false);
+}
+
+void Game::setBackupCode(const QString &program)
+{
+    if (program == m_backupCode)
+        return;
     m_backupCode = program;
     emit backupCodeChanged();
-    m_parts.engine.stop();
 }
 
 void Game::openWinDialog(Promise dialog)
@@ -328,6 +340,7 @@ void Game::openWinDialog(Promise dialog)
             if (run != m_runId)
                 return QVariant();
             m_parts.engine.stop();
+            setBackupCode({});
             m_parts.navigation.showMainMenu();
             return QVariant();
         });
@@ -337,8 +350,7 @@ void Game::nextLevel()
 {
     Navigation *nav = &m_parts.navigation;
     markLevelFinished();
-    m_backupCode.clear();
-    emit backupCodeChanged();
+    setBackupCode({});
     const int following = nav->levelIndex() + 1;
     nav->setLevelIndex(following);
     nav->showLoading(following, true);

@@ -23,6 +23,7 @@
 #include "editor/playercontroller.h"
 #include "editor/twoplayerlink.h"
 #include "engine/engineblock.h"
+#include "engine/programstore.h"
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
 #include "game/enginecodeowner.h"
@@ -49,16 +50,36 @@ using namespace gamerecords;
 
 void Game::saveProgram(const QString &program)
 {
-    if (!m_parts.host)
-        return;
     const int level = levelIndex();
+    // No level is open: there is no level to keep a program for.
+    if (!m_parts.host || level < 0)
+        return;
+    // A document the engine would refuse would be no program at the level's next opening, and
+    // would take the place of the one kept before.
+    const QJsonDocument document = QJsonDocument::fromJson(program.toUtf8());
+    QString why;
+    if (!document.isObject())
+        why = u"not a program document"_s;
+    else if (!ProgramStore::fromJson(document.object(), &why) && why.isEmpty())
+        why = u"the engine refuses it"_s;
+    if (!why.isEmpty()) {
+        qWarning().noquote() << u"Program not saved for level %1: %2"_s.arg(QString::number(level), why);
+        return;
+    }
     m_parts.host->saveStateByParamKey(u"savedCode"_s + QString::number(level), program);
-    if (!m_parts.host->saveCodesInArray() || level < 0)
+    if (!m_parts.host->saveCodesInArray())
         return;
     while (m_playerCodes.size() <= level)
         m_playerCodes.append(QVariant());
     m_playerCodes[level] = QJsonDocument::fromJson(program.toUtf8()).object().toVariantMap();
     emit playerCodesChanged();
+}
+
+void Game::saveLevelProgram()
+{
+    // While the win dialog is open the engine is stopped: the program on the strip is the one
+    // kept at the win.
+    saveProgram(m_backupCode.isEmpty() ? engineProgramText() : m_backupCode);
 }
 
 void Game::addCoins()

@@ -123,10 +123,6 @@ void Game::boardClicked()
 void Game::run()
 {
     QueueEngine *engine = &m_parts.engine;
-    // From here the heroes stand where the program takes them, whatever the board's layout does;
-    // the next level load or retry puts them on their starts again.
-    if (m_parts.field.panel)
-        m_parts.field.panel->setDontRefresh(true);
     m_parts.board.prepareRandomFields();
     QStringList events;
     for (const QString &id : kHeroIds)
@@ -149,13 +145,14 @@ Promise Game::makeStep()
         return panel->updateFields();
     });
     // A step that never settles would leave the child before a frozen board: after a generous
-    // bound the run ends with the wrong-code dialog.
+    // bound the run stops. A stalled or sleeping computer is not the program's fault, so the
+    // child is told the run was interrupted, never that the program is wrong, and keeps it.
     const quint64 run = m_runId;
     Scheduler *scheduler = &m_parts.scheduler;
     const auto watchdog = scheduler->after(kStepTimeoutMs, [this, tick, run] {
         const QString cause = outcomeCauseName(OutcomeCause::StepTimeout);
-        if (tick.isPending() && run == m_runId && takeOutcome({Outcome::Kind::WrongCode, cause}))
-            descriptedError(cause, Heros::PLUNIO);
+        if (tick.isPending() && run == m_runId && takeOutcome({Outcome::Kind::Unfinished, cause}))
+            unfinished(cause, {});
     });
     return tick.finally([scheduler, watchdog] { scheduler->cancel(watchdog); });
 }

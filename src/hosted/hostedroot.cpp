@@ -1,6 +1,7 @@
 #include "hosted/hostedroot.h"
 
 #include "board/globallevellist.h"
+#include "game/finishedlevels.h"
 #include "game/game.h"
 #include "hosted/playerservices.h"
 #include "hosted/smokerun.h"
@@ -38,22 +39,6 @@ std::optional<QJsonValue> parseJsonText(const QString &text)
     return document.array().first();
 }
 
-// Finished level positions from outside: whole non-negative numbers, each once.
-QVariantList levelPositions(const QVariant &value)
-{
-    QVariantList positions;
-    for (const QVariant &entry : value.toList()) {
-        bool ok = false;
-        const double number = entry.toDouble(&ok);
-        const int position = int(number);
-        if (!ok || entry.typeId() == QMetaType::QString || entry.typeId() == QMetaType::Bool || number != position
-            || position < 0 || positions.contains(position))
-            continue;
-        positions << position;
-    }
-    return positions;
-}
-
 // A record handed in from C++ or from a script (where it arrives as a script value); anything
 // that is not an object is no record.
 QVariant asRecord(const QVariant &value)
@@ -80,6 +65,10 @@ HostedRoot::HostedRoot(Parts parts, QObject *parent)
     // The finished levels belong to the application state too, so the player keeps them.
     connect(&m_parts.game, &Game::doneLevelsArrayChanged, this, &HostedRoot::copyDoneLevelsToAppState);
     connect(&m_parts.network, &WebSocketController::editionChosen, this, &HostedRoot::useHostEdition);
+    connect(&m_parts.network, &WebSocketController::rejoinTokenChanged, this, [this] {
+        if (m_layoutReady && m_parts.network.isClient())
+            m_parts.player.saveStateByParamKey(kRejoinTokenKey.toString(), m_parts.network.rejoinToken());
+    });
 }
 
 void HostedRoot::useHostEdition(const QString &editionId)
@@ -96,6 +85,15 @@ void HostedRoot::useHostEdition(const QString &editionId)
 }
 
 HostedRoot::~HostedRoot() = default;
+
+QVariantList HostedRoot::finishedLevels(const QVariant &stored) const
+{
+    // With no level listed (an edition this build has no levels of) the list is left as the
+    // player keeps it: nothing here reads it, and a build with those levels will.
+    if (m_parts.levels.count() == 0)
+        return stored.toList();
+    return finishedLevelsOf(stored, m_parts.levels.count());
+}
 
 void HostedRoot::setAppType(int type)
 {
@@ -167,6 +165,12 @@ void HostedRoot::layoutLoaded()
         m_parts.levels.setNameTableIds({getSerialId()});
     if (m_fileUrls.typeId() == QMetaType::QStringList)
         m_parts.levels.initFromURLs(m_fileUrls.toStringList());
+    if (m_webSocketType == WebSocketController::Client) {
+        // Before the role opens the socket: the first access request carries the kept token.
+        const QVariant token = m_settings.toMap().value(kRejoinTokenKey.toString());
+        if (token.typeId() == QMetaType::QString && token.toString().size() <= 128)
+            m_parts.network.setRejoinToken(token.toString());
+    }
     if (m_webSocketType != 0)
         m_parts.network.setType(m_webSocketType);
     const QStringList editionLevels = m_parts.player.getLevels(getSerialId());
@@ -223,7 +227,7 @@ void HostedRoot::applyStoredSettings()
     const QVariantList codes = settings.value(K::playerCodes).typeId() == QMetaType::QVariantList
                                    ? settings.value(K::playerCodes).toList()
                                    : QVariantList();
-    const QVariantList done = levelPositions(settings.value(K::doneLevelsArray));
+    const QVariantList done = finishedLevels(settings.value(K::doneLevelsArray));
     bool numeric = false;
     const double storedCoins = settings.value(K::coinsEarned).toDouble(&numeric);
     const int coins = numeric && settings.value(K::coinsEarned).typeId() != QMetaType::QString && storedCoins >= 0
@@ -290,7 +294,7 @@ void HostedRoot::receiveState(const QString &paramKey, const QString &state)
             return;
         }
         // Through the game, which copies the list into the application state.
-        game.setDoneLevelsArray(levelPositions(value));
+        game.setDoneLevelsArray(finishedLevels(value));
         copyDoneLevelsToAppState();
     } else if (paramKey == K::coinsEarned) {
         if (parsed->isDouble() && parsed->toDouble() >= 0)
@@ -331,7 +335,7 @@ void HostedRoot::setNewState(const QString &newState)
                                    : QVariantList();
     setAppState(record);
     m_parts.game.setPlayerCodes(codes);
-    m_parts.game.setDoneLevelsArray(levelPositions(record.value(K::doneLevelsArray)));
+    m_parts.game.setDoneLevelsArray(finishedLevels(record.value(K::doneLevelsArray)));
 }
 
 void HostedRoot::profileChangedByUser()

@@ -68,6 +68,9 @@ public:
 
     // The parameter set's start value of the edition type.
     static constexpr int kStartEditionType = 9;
+    // The key under which a two-player client keeps the token its host gave it, in the
+    // player's storage of this application: a game that restarts comes back as the same player.
+    static constexpr QStringView kRejoinTokenKey = u"rejoinToken";
     // The edition played with every course joined.
     static constexpr int kBigEditionType = 27;
 
@@ -131,6 +134,8 @@ private:
     // A two-player client lists the levels of its host's edition.
     void useHostEdition(const QString &editionId);
     void applyStoredSettings();
+    // The finished levels of a stored list: the listed levels it names.
+    QVariantList finishedLevels(const QVariant &stored) const;
     void setAppState(const QVariantMap &record);
     void copyDoneLevelsToAppState();
 

@@ -6,10 +6,13 @@
 #include "hosted/interactionsettings.h"
 #include "hosted/quorvel/connectedclientsmodel.h"
 #include "hosted/quorvel/devicemanager.h"
+#include "hosted/quorvel/levelcatalog.h"
 #include "hosted/quorvel/playeroptions.h"
 #include "hosted/quorvel/quorvelplayer.h"
 #include "hosted/quorvel/websocketserver.h"
 #include "network/websocketcontroller.h"
+#include "screens/progressnotice.h"
+#include "screens/viewroot.h"
 #include "shell/appsmodel.h"
 #include "shell/appstate.h"
 #include "shell/compositionroot.h"
@@ -25,7 +28,9 @@ HostedServices::HostedServices(CompositionRoot &root, Options options)
     : m_composition(root)
 {
     // A refused command line starts the defaults; the launcher reads startError() and stops.
-    const PlayerOptions chosen = PlayerOptions::parse(options.arguments, root.appsModel());
+    const LevelCatalog catalog = options.levelFolder.isEmpty() ? LevelCatalog(root.appsModel())
+                                                               : LevelCatalog(root.appsModel(), options.levelFolder);
+    const PlayerOptions chosen = PlayerOptions::parse(options.arguments, root.appsModel(), catalog, options.accepts);
     m_startError = chosen.error;
     const PlayerOptions usable = chosen.error.isEmpty() ? chosen : PlayerOptions();
     m_player = std::make_unique<QuorvelPlayer>(root.appsModel(), options.stateFolder, u"plunioapp"_s, options.levelFolder);
@@ -55,6 +60,16 @@ HostedServices::HostedServices(CompositionRoot &root, Options options)
     // The host's frames travel through the player's server.
     root.webSocketController().setHostLink(server);
 
+    // The child is told, on the main menu, when the player's state files cannot be used or
+    // written (the package's was read already).
+    ProgressNotice *notice = root.viewRoot().progressNotice();
+    const auto tellWhenNotKept = [player, notice] {
+        if (!player->storageError().isEmpty())
+            notice->raise();
+    };
+    QObject::connect(player, &QuorvelPlayer::storageErrorChanged, notice, tellWhenNotKept);
+    tellWhenNotKept();
+
     // The application whose state is kept and the host's edition id follow the edition type.
     const auto followEdition = [hosted, player, server] {
         player->setApplicationId(hosted->getSerialId());
@@ -71,6 +86,15 @@ HostedServices::HostedServices(CompositionRoot &root, Options options)
     AppState *state = &root.appState();
     QObject::connect(state, &AppState::recordChanged, player, [state, player] { player->storeAppState(state->record()); });
     QObject::connect(server, &QuorvelWebSocketServer::statusLogged, hosted, &HostedRoot::log);
+    // Configured as a host, the player serves the clients with its device manager's server as
+    // soon as the root takes the role (the server launcher starts its own).
+    if (PlayerOptions::configurationRecord(usable.configurationName).toMap().value(u"isServer"_s).toBool()) {
+        WebSocketController *controller = &root.webSocketController();
+        QObject::connect(controller, &WebSocketController::typeChanged, server, [controller, server] {
+            if (controller->isServer())
+                server->setActive(true);
+        });
+    }
 }
 
 HostedServices::~HostedServices()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hosted/quorvel/playeroptions.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -28,8 +30,9 @@ public:
         // The player's state folder (the user's writable application data folder in a launcher).
         QString stateFolder;
         // The process's arguments: "--runTests", "--debug", "--config NAME", "--type N"
-        // (see PlayerOptions).
+        // (see PlayerOptions), of which the launcher takes those `accepts` names.
         QStringList arguments;
+        PlayerOptions::Accepts accepts;
         // Ends the application (after the smoke run).
         std::function<void()> quit;
         // Where the host's server listens once active: the two-player port on every interface

@@ -20,9 +20,9 @@ std::optional<QStringList> requestedIds(const IncomingMessage &message)
     const std::optional<QString> data = message.text(u"data"_s);
     if (!data || data->size() > IncomingMessage::maxFrameSize)
         return std::nullopt;
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(data->toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
+    QString error;
+    const QJsonDocument doc = parseBoundedJson(data->toUtf8(), &error);
+    if (!error.isEmpty() || !doc.isObject())
         return std::nullopt;
     QStringList ids;
     for (const QJsonValue &id : doc.object().value(u"descSerialId"_s).toArray()) {

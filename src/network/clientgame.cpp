@@ -1,5 +1,7 @@
 #include "network/clientgame.h"
 
+#include <climits>
+
 #include "network/incomingmessage.h"
 #include "network/networklog.h"
 #include "network/networkmessages.h"
@@ -130,8 +132,12 @@ bool ClientGame::act(const IncomingMessage &m)
         m_controller.setNumberOfReadyClients(2);
         return true;
     case T::HeroChooseActive:
-        if (m_screens)
+        if (m_screens) {
+            // Every hero choice the host opens is a new one: this player picks again, whatever
+            // it picked in the game before.
+            m_screens->resetChooseCharacterView();
             m_screens->setChooseCharacterActive();
+        }
         return true;
     case T::SwitchToLevels:
         if (m_screens)
@@ -270,6 +276,9 @@ void ClientGame::leave(bool appClosed)
     if (!appClosed) {
         call(m_actions.requestExitLevel);
         call(m_actions.showMainMenu);
+        // The game is over: the next one begins when the host opens its hero choice again.
+        if (m_screens)
+            m_screens->setChooseCharacterActiveToFalse();
         return;
     }
     call(m_actions.resetViews);
@@ -289,19 +298,27 @@ bool ClientGame::reconnect(const IncomingMessage &m)
     const std::optional<QString> character = m.text(u"character"_s);
     const QJsonValue codeValue = m.object().value(u"code"_s);
     const std::optional<QJsonObject> slotData = m.object(u"data"_s);
-    const int count = m_actions.levelCount ? m_actions.levelCount() : 0;
-    const std::optional<int> level = m.integer(u"levelIndex"_s, -1, count - 1);
-    if (!id || !character || !WebCharactersModel::isSlotHero(*character) || !slotData || !level
+    if (!id || !character || !WebCharactersModel::isSlotHero(*character) || !slotData || !m.integer(u"levelIndex"_s, -1, INT_MAX)
         || !(codeValue.isString() || codeValue.isUndefined() || codeValue.isNull()))
         return false;
     WebCharactersModel check;
     if (!check.applySnapshot(*slotData))
         return false;
+    const QString code = codeValue.toString();
+    // The program is read again at the next editor rebuild: as bounded as any frame.
+    QString why;
+    if (!code.isEmpty() && !parseBoundedJson(code.toUtf8(), &why).isObject())
+        return false;
+    // The host's edition first: a game that has just started (and lost its level list's place)
+    // lists the host's levels only now, and the level is one of them.
     if (!acceptEdition(m))
+        return false;
+    const int count = m_actions.levelCount ? m_actions.levelCount() : 0;
+    const std::optional<int> level = m.integer(u"levelIndex"_s, -1, count - 1);
+    if (!level)
         return false;
     m_controller.setClientId(*id);
     takeToken(m);
-    const QString code = codeValue.toString();
     if (!code.isEmpty()) {
         m_controller.setCodeFromServerReceived(true);
         call(m_actions.setCodeFromServer, code);

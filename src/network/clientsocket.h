@@ -26,10 +26,16 @@ public:
     virtual void close() = 0;
     // One text frame; nothing unless Open.
     virtual void sendTextMessage(const QString &message) = 0;
+    // Asks the host for a pong (the host answers while the link holds); nothing unless Open.
+    virtual void ping() {}
+    // Drops the connection at once, without the closing handshake a dead link never answers.
+    virtual void abort() { close(); }
 
 signals:
     void statusChanged(plunio::ClientSocket::Status status);
     void textMessageReceived(const QString &message);
+    // The host answered a ping.
+    void pong();
 };
 
 } // namespace plunio

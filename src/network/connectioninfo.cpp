@@ -28,10 +28,11 @@ ConnectionInfo::~ConnectionInfo() { m_scheduler.cancel(m_timer); }
 
 QString ConnectionInfo::tryText() const { return QString::number(m_tryCounter + 1) + u"/"_s + QString::number(kTries); }
 
-bool ConnectionInfo::buttonsEnabled() const { return !waiting() && !m_peer.isConnected(); }
+bool ConnectionInfo::buttonsEnabled() const { return !waiting() && !m_peer.isConnected() && m_seatGivenTo < 0; }
 
 void ConnectionInfo::open()
 {
+    m_seatGivenTo = -1;
     start();
     setVisible(true);
 }
@@ -41,13 +42,32 @@ void ConnectionInfo::hide()
     // A hidden screen announces nothing more.
     m_scheduler.cancel(m_timer);
     m_timer = 0;
+    m_seatGivenTo = -1;
     setTryCounter(0);
     setVisible(false);
     emit changed();
 }
 
+void ConnectionInfo::seatGivenToNewDevice(int slot)
+{
+    m_scheduler.cancel(m_timer);
+    m_timer = 0;
+    setTryCounter(0);
+    m_seatGivenTo = slot == 0 || slot == 1 ? slot : -1;
+    setVisible(true);
+    emit changed();
+}
+
+void ConnectionInfo::acknowledge()
+{
+    if (m_seatGivenTo >= 0)
+        hide();
+}
+
 void ConnectionInfo::tryAgain()
 {
+    if (m_seatGivenTo >= 0)
+        return;
     setTryCounter(0);
     start();
 }

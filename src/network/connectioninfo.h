@@ -14,7 +14,8 @@ class NetworkPeer;
 
 // The host's connection-info screen: opened when a client is lost, it re-announces the host's
 // address every five seconds, at most five times, until both players are back. Then it waits
-// for the child's Try again (a new series) or Cancel.
+// for the child's Try again (a new series) or Cancel. When a new device takes a lost player's
+// place, it says so until OK is pressed.
 class ConnectionInfo : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,8 @@ class ConnectionInfo : public QObject
     Q_PROPERTY(bool visible READ visible NOTIFY changed)
     // Try again and Cancel take presses: the series is over and no client socket is open.
     Q_PROPERTY(bool buttonsEnabled READ buttonsEnabled NOTIFY changed)
+    // The player (0 or 1) whose place a new device took, shown with OK; -1 for none.
+    Q_PROPERTY(int seatGivenTo READ seatGivenTo NOTIFY changed)
 public:
     static constexpr int kTryMs = 5000;
     static constexpr int kTries = 5;
@@ -41,12 +44,17 @@ public:
     bool visible() const { return m_visible; }
     bool buttonsEnabled() const;
     bool waiting() const { return m_timer != 0; }
+    int seatGivenTo() const { return m_seatGivenTo; }
 
     // Starts the wait for the next announcement and shows the screen.
     Q_INVOKABLE void open();
     Q_INVOKABLE void hide();
     Q_INVOKABLE void tryAgain();
     Q_INVOKABLE void cancel();
+    // A new device took player `slot`'s place: the screen says so (no more announcements).
+    void seatGivenToNewDevice(int slot);
+    // OK on that notice.
+    Q_INVOKABLE void acknowledge();
 
 signals:
     void fail();
@@ -66,6 +74,7 @@ private:
     QString m_ipAddress;
     bool m_addressRead = false;
     int m_tryCounter = 0;
+    int m_seatGivenTo = -1;
     bool m_visible = false;
     Scheduler::Handle m_timer = 0;
 };

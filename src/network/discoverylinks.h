@@ -7,16 +7,31 @@
 namespace plunio {
 
 // The machine's local IPv4 addresses as dotted texts, in the platform's order (the first is the
-// one a host announces).
+// one the host's screens show), each with the broadcast address of its network.
 class LocalAddresses
 {
 public:
+    struct Entry {
+        QString address;
+        // Dotted text; "255.255.255.255" where the network names none.
+        QString broadcast;
+    };
+
     virtual ~LocalAddresses() = default;
     virtual QStringList ipv4List() const = 0;
+    // The same addresses with their networks' broadcast addresses.
+    virtual QList<Entry> ipv4Entries() const
+    {
+        QList<Entry> entries;
+        for (const QString &address : ipv4List())
+            entries.append({address, QStringLiteral("255.255.255.255")});
+        return entries;
+    }
 };
 
-// The host's side of discovery: each send() puts one datagram carrying the host's address on
-// the local network. refreshIpList() reads the address again (the network may have changed).
+// The host's side of discovery: each send() puts on each local network one datagram carrying
+// the host's address on that network. refreshIpList() reads the addresses again (the network
+// may have changed).
 class BroadcastSender
 {
 public:

@@ -75,8 +75,8 @@ void HeroChoiceState::reset()
     m_names[0] = m_names[1] = u"?"_s;
     m_playerName.clear();
     m_playerChoosen = false;
-    if (m_state == u"CLIENT")
-        m_confirmed = false;
+    // Also while the screen is between roles, as a client's is when the next game begins.
+    m_confirmed = false;
     for (CardState &card : m_cards)
         card = CardState{};
     emit changed();

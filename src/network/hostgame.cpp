@@ -15,8 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-HostGame::HostGame(WebSocketController &controller, WebCharactersModel &slotData, Actions actions, QObject *parent)
+HostGame::HostGame(Scheduler &scheduler, WebSocketController &controller, WebCharactersModel &slotData,
+                   Actions actions, QObject *parent)
     : QObject(parent)
+    , m_scheduler(scheduler)
     , m_controller(controller)
     , m_slots(slotData)
     , m_actions(std::move(actions))
@@ -32,6 +34,12 @@ HostGame::HostGame(WebSocketController &controller, WebCharactersModel &slotData
     });
     connect(&controller, &WebSocketController::clientAdmitted, this, &HostGame::admitted);
     connect(&controller, &WebSocketController::clientMessage, this, &HostGame::message);
+}
+
+HostGame::~HostGame()
+{
+    for (Player &player : m_players)
+        m_scheduler.cancel(player.waitOver);
 }
 
 QString HostGame::newToken()
@@ -83,6 +91,7 @@ void HostGame::endGame()
     m_controller.clearCodes();
     for (int slot = 0; slot < 2; ++slot) {
         if (m_players[slot].connection < 0) {
+            forgetWait(slot);
             m_players[slot] = Player();
             m_slots.setSlot(slot, HeroSlot());
         } else {
@@ -91,6 +100,7 @@ void HostGame::endGame()
     }
     m_slots.clearHeroes();
     countReadyPlayers();
+    seatWaiting();
     // Each player still here hears of its slot again, under the token of the next game.
     for (int slot = 0; slot < 2; ++slot) {
         if (m_players[slot].connection >= 0)
@@ -109,35 +119,85 @@ void HostGame::admitted(int connection, const QString &token)
             continue;
         // The player is back: its slot, hero and program, whatever the address it comes from.
         const int old = player.connection;
-        player.connection = connection;
         // A connection that went quiet without closing has not been noticed gone yet.
         if (old >= 0 && old != connection) {
+            player.connection = -1;
             if (HostLink *link = m_controller.hostLink())
                 link->closeClient(old);
         }
-        setPlayerConnected(slot, true);
-        const QString character = m_slots.getDataForReconectedPlayer(slot).value(u"character"_s).toString();
-        const int level = m_actions.levelIndex ? m_actions.levelIndex() : -1;
-        m_controller.sendMessageToClient(
-            messages::reconnect(slot, character, storedProgram(slot), level,
-                                m_controller.hostLink() ? m_controller.hostLink()->editionId() : QString(),
-                                m_slots.snapshot(), player.token),
-            connection);
+        rejoin(slot, connection);
         return;
     }
-    const QVariantMap free = m_slots.isEmptySlot();
-    if (!free.value(u"emptySlot"_s).toBool())
-        return; // both slots are taken: a third device plays no part
-    const int slot = free.value(u"clientId"_s).toInt();
-    m_players[slot] = Player{connection, newToken()};
+    m_waiting.append(connection);
+    seatWaiting();
+    if (m_waiting.contains(connection))
+        qCInfo(lcNetwork) << "host let in connection" << connection << "while both slots are taken: it waits for a seat";
+}
+
+void HostGame::rejoin(int slot, int connection)
+{
+    Player &player = m_players[slot];
+    forgetWait(slot);
+    player.connection = connection;
     setPlayerConnected(slot, true);
-    m_controller.sendMessageToClient(messages::modelUpdate(slot, m_slots.snapshot(), m_players[slot].token), connection);
+    const QString character = m_slots.getDataForReconectedPlayer(slot).value(u"character"_s).toString();
+    const int level = m_actions.levelIndex ? m_actions.levelIndex() : -1;
+    m_controller.sendMessageToClient(
+        messages::reconnect(slot, character, storedProgram(slot), level,
+                            m_controller.hostLink() ? m_controller.hostLink()->editionId() : QString(),
+                            m_slots.snapshot(), player.token),
+        connection);
+}
+
+void HostGame::forgetWait(int slot)
+{
+    m_scheduler.cancel(m_players[slot].waitOver);
+    m_players[slot].waitOver = 0;
+    m_players[slot].lostAt = -1;
+}
+
+void HostGame::seatWaiting()
+{
+    const qint64 now = m_scheduler.now();
+    while (!m_waiting.isEmpty()) {
+        const QVariantMap free = m_slots.isEmptySlot();
+        if (free.value(u"emptySlot"_s).toBool()) {
+            const int slot = free.value(u"clientId"_s).toInt();
+            const int connection = m_waiting.takeFirst();
+            m_players[slot] = Player{connection, newToken()};
+            setPlayerConnected(slot, true);
+            m_controller.sendMessageToClient(messages::modelUpdate(slot, m_slots.snapshot(), m_players[slot].token),
+                                             connection);
+            continue;
+        }
+        int lost = -1;
+        for (int slot = 0; slot < 2 && lost < 0; ++slot) {
+            const Player &player = m_players[slot];
+            if (m_gameStarted && player.connection < 0 && player.lostAt >= 0 && now - player.lostAt >= kLostPlayerWaitMs)
+                lost = slot;
+        }
+        if (lost < 0)
+            return;
+        // The lost player did not come back in time (a tablet that lost its token cannot say
+        // who it is): the device that waits longest plays on with its hero and program.
+        const int connection = m_waiting.takeFirst();
+        m_players[lost].token = newToken();
+        qCWarning(lcNetwork).noquote()
+            << u"host gave player %1's place (%2) to a new device, connection %3: the player was not back within %4 s"_s
+                   .arg(lost == 0 ? u"I"_s : u"II"_s, m_slots.slot(lost).character)
+                   .arg(connection)
+                   .arg(kLostPlayerWaitMs / 1000);
+        rejoin(lost, connection);
+        if (m_actions.seatGivenToNewDevice)
+            m_actions.seatGivenToNewDevice(lost);
+    }
 }
 
 void HostGame::disconnected(int connection)
 {
     if (!m_controller.isServer())
         return;
+    m_waiting.removeAll(connection);
     const int slot = slotOf(connection);
     if (slot < 0)
         return;
@@ -149,7 +209,15 @@ void HostGame::disconnected(int connection)
         forgetProgram(slot);
         m_slots.setSlot(slot, HeroSlot());
         countReadyPlayers();
+        seatWaiting();
     } else {
+        Player &player = m_players[slot];
+        m_scheduler.cancel(player.waitOver);
+        player.lostAt = m_scheduler.now();
+        player.waitOver = m_scheduler.after(kLostPlayerWaitMs, [this, slot] {
+            m_players[slot].waitOver = 0;
+            seatWaiting();
+        });
         m_slots.getHeroOfClient(slot);
         if (m_actions.pauseGameAndShowConnectInfo)
             m_actions.pauseGameAndShowConnectInfo();
@@ -259,12 +327,31 @@ void HostGame::refuse(int slot, const QString &why)
         m_actions.refuseProgram(slot, hero, why);
 }
 
+void HostGame::refuseToPlayer(int slot, const QString &why)
+{
+    const QString hero = m_slots.slot(slot).character;
+    qCWarning(lcNetwork).noquote() << u"host refused the program of player %1 (%2): %3"_s.arg(slot + 1).arg(hero, why);
+    // The player's failure dialog: its own program is wrong.
+    m_controller.sendMessageToClient(messages::error(hero), m_players[slot].connection);
+}
+
 void HostGame::programReceived(int slot, const QJsonObject &document)
 {
     QString why;
-    if (!ProgramStore::fromJson(document, &why)) {
+    const std::optional<ProgramStore> store = ProgramStore::fromJson(document, &why);
+    if (!store) {
         refuse(slot, why);
         return;
+    }
+    // A player's program drives its own hero: a hero block naming the other hero would make
+    // this player steer the other's.
+    const QString hero = m_slots.slot(slot).character;
+    for (const auto &[id, block] : store->blocks()) {
+        if (block.kind == EngineBlock::Kind::Variable && block.name == u"character"
+            && block.value.toString() != hero) {
+            refuseToPlayer(slot, u"its hero block %1 names \"%2\""_s.arg(id).arg(block.value.toString().left(32)));
+            return;
+        }
     }
     const QString program = QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact));
     const QString other = storedProgram(1 - slot);

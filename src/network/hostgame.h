@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scheduler.h"
+
 #include <QtCore/QJsonObject>
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -18,16 +20,23 @@ class WebSocketController;
 // connection keeps its slot, hero and program and takes them back on a new connection by
 // showing that token (the address proves nothing). In the lobby a player who leaves frees its
 // slot; when the game ends (the host is back in its main menu) the heroes are given back and
-// every player still there is given a new token. The host checks the hero choices and
-// collects the two programs, which it checks, merges (player I's first) and loads, and a
-// program it cannot play is refused with the name of its player. Every frame is checked before
-// it changes anything, and a player speaks only for its own slot.
+// every player still there is given a new token. A device let in while both slots are taken
+// waits for a seat: it takes a slot that goes free, and during a game the slot of a lost player
+// whose wait has run out (a tablet that lost its token cannot show it), with that player's hero
+// and program. The host checks the hero choices and collects the two programs, which it checks,
+// merges (player I's first) and loads; a program it cannot play is refused with the name of
+// its player, and one whose hero blocks name another hero than its player's is refused to that
+// player alone. Every frame is checked before it changes anything, and a player speaks only
+// for its own slot.
 class HostGame : public QObject
 {
     Q_OBJECT
 public:
     // The heroes a player can choose (the cards of the hero choice).
     static bool isChoosableHero(const QString &name) { return name == u"main" || name == u"b1"; }
+    // How long a player lost during a game keeps its slot for itself: as long as the
+    // connection-info screen announces the host (five announcements, five seconds apart).
+    static constexpr int kLostPlayerWaitMs = 25'000;
 
     // What the host asks of the game around it; an empty function is skipped.
     struct Actions {
@@ -46,10 +55,15 @@ public:
         // The program of `hero` (player `slot`) cannot be played, and why: the host shows it
         // in its failure dialog and tells the players whose program it was.
         std::function<void(int slot, const QString &hero, const QString &why)> refuseProgram;
+        // Player `slot`'s place went to a newly admitted device: the host says so.
+        std::function<void(int slot)> seatGivenToNewDevice;
     };
 
-    // Without a HostLink on the controller nothing reaches this object.
-    HostGame(WebSocketController &controller, WebCharactersModel &slotData, Actions actions, QObject *parent = nullptr);
+    // Without a HostLink on the controller nothing reaches this object. A lost player's wait
+    // runs on `scheduler`, which outlives it.
+    HostGame(Scheduler &scheduler, WebSocketController &controller, WebCharactersModel &slotData, Actions actions,
+             QObject *parent = nullptr);
+    ~HostGame() override;
 
     // The host left its lobby for the hero choice: from now on a player who drops keeps its
     // slot until the game ends.
@@ -62,18 +76,33 @@ public:
     // The connection that holds player `slot` (-1: none) and that player's token.
     int connectionOf(int slot) const;
     QString tokenOf(int slot) const;
+    // Connections let in without a slot, oldest first.
+    QList<int> waitingConnections() const { return m_waiting; }
 
 private:
     struct Player {
         int connection = -1;
         QString token;
+        // When the player's connection was lost during a game, on the scheduler's clock; -1
+        // while it is connected or the slot is free.
+        qint64 lostAt = -1;
+        Scheduler::Handle waitOver = 0;
     };
     void admitted(int connection, const QString &token);
+    // The player `slot` is on `connection` again (its own device, or a new one that took its
+    // place): its hero, program and level go to it.
+    void rejoin(int slot, int connection);
+    // Gives the waiting devices the slots that are free, and the slots of lost players whose
+    // wait has run out.
+    void seatWaiting();
+    void forgetWait(int slot);
     void disconnected(int connection);
     void message(const IncomingMessage &m, int connection);
     void heroChosen(int slot, const QString &name);
     void programReceived(int slot, const QJsonObject &program);
     void refuse(int slot, const QString &why);
+    // A program that cannot be for this player: refused to it alone, the game goes on.
+    void refuseToPlayer(int slot, const QString &why);
     void setPlayerConnected(int slot, bool on);
     // The slot the connection holds; -1 for none.
     int slotOf(int connection) const;
@@ -83,10 +112,12 @@ private:
     void logDrop(int connection, const QString &kind, const QString &line);
     static QString newToken();
 
+    Scheduler &m_scheduler;
     WebSocketController &m_controller;
     WebCharactersModel &m_slots;
     Actions m_actions;
     Player m_players[2];
+    QList<int> m_waiting;
     bool m_gameStarted = false;
 };
 

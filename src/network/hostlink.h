@@ -28,6 +28,9 @@ public:
     virtual void closeClient(int id) = 0;
     // The edition id of the running application, checked against a client's access request.
     virtual QString editionId() const = 0;
+    // The connection `id` passed the access check: a server that must make room for a new
+    // device drops connections that never did first.
+    virtual void markAdmitted(int id) { Q_UNUSED(id); }
 
 signals:
     // Every text frame a connection sends, with its id.

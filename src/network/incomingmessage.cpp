@@ -3,11 +3,58 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonParseError>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace plunio {
+
+namespace {
+
+// The deepest nesting of objects and arrays in a JSON text, brackets inside strings left out;
+// the count stops once it passes `limit`.
+int nesting(const QByteArray &json, int limit)
+{
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (qsizetype i = 0; i < json.size() && deepest <= limit; ++i) {
+        const char c = json.at(i);
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+} // namespace
+
+QJsonDocument parseBoundedJson(const QByteArray &json, QString *error)
+{
+    if (nesting(json, IncomingMessage::maxDepth) > IncomingMessage::maxDepth) {
+        if (error)
+            *error = u"not JSON: nested more than %1 deep"_s.arg(IncomingMessage::maxDepth);
+        return {};
+    }
+    QJsonParseError parse;
+    QJsonDocument doc = QJsonDocument::fromJson(json, &parse);
+    if (parse.error != QJsonParseError::NoError) {
+        if (error)
+            *error = u"not JSON: "_s + parse.errorString();
+        return {};
+    }
+    return doc;
+}
 
 IncomingMessage IncomingMessage::parse(const QString &frame)
 {
@@ -16,10 +63,10 @@ IncomingMessage IncomingMessage::parse(const QString &frame)
         m.m_error = u"frame of %1 characters is too large"_s.arg(frame.size());
         return m;
     }
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(frame.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        m.m_error = u"not JSON: "_s + error.errorString();
+    QString why;
+    const QJsonDocument doc = parseBoundedJson(frame.toUtf8(), &why);
+    if (!why.isEmpty()) {
+        m.m_error = why;
         return m;
     }
     if (!doc.isObject()) {

@@ -2,6 +2,7 @@
 
 #include "network/messagetypes.h"
 
+#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
@@ -18,6 +19,9 @@ class IncomingMessage
 public:
     // Larger frames are refused unread: a program document is a few kilobytes.
     static constexpr qsizetype maxFrameSize = 1024 * 1024;
+    // Deeper nesting of objects and arrays is refused before it is parsed (a program document
+    // nests about eight deep): every reader of the value walks it, and some recursively.
+    static constexpr int maxDepth = 32;
 
     static IncomingMessage parse(const QString &frame);
 
@@ -44,5 +48,10 @@ private:
 
 // The same checks for a value inside a message.
 std::optional<int> wholeNumber(const QJsonValue &value, int min, int max);
+
+// A JSON document from the network, parsed only when its objects and arrays nest at most
+// IncomingMessage::maxDepth deep; otherwise (or when it is no JSON) an invalid document and
+// the reason in *error.
+QJsonDocument parseBoundedJson(const QByteArray &json, QString *error);
 
 } // namespace plunio

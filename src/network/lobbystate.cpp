@@ -15,13 +15,12 @@ namespace {
 const QString kKeys = u"app.views.viewMainPanel."_s;
 }
 
-LobbyState::LobbyState(NetworkPeer &peer, Broadcaster &broadcaster, AppStateRecord &appState, std::function<bool()> visible,
+LobbyState::LobbyState(NetworkPeer &peer, Broadcaster &broadcaster, AppStateRecord &appState,
                        std::function<QString()> address, QObject *parent)
     : QObject(parent)
     , m_peer(peer)
     , m_broadcaster(broadcaster)
     , m_appState(appState)
-    , m_visible(std::move(visible))
     , m_address(std::move(address))
 {
     readSlots();
@@ -118,8 +117,6 @@ void LobbyState::reset()
 
 void LobbyState::setChooseCharacterActive()
 {
-    if (!m_visible || !m_visible())
-        return;
     m_chooseCharacterActive = true;
     emit changed();
 }

@@ -46,10 +46,9 @@ public:
     static constexpr const char *kSuccessColor = "#39DC53";
     static constexpr const char *kFailureColor = "#FF4949";
 
-    // `visible` tells whether the lobby is on the screen; `address` gives the host's first
-    // local address (read once); `testServerMode` the hosting root's test switch.
-    LobbyState(NetworkPeer &peer, Broadcaster &broadcaster, AppStateRecord &appState, std::function<bool()> visible,
-               std::function<QString()> address, QObject *parent = nullptr);
+    // `address` gives the host's first local address (read once).
+    LobbyState(NetworkPeer &peer, Broadcaster &broadcaster, AppStateRecord &appState, std::function<QString()> address,
+               QObject *parent = nullptr);
 
     QString state() const { return m_state; }
     QString titleKey() const;
@@ -107,7 +106,6 @@ private:
     NetworkPeer &m_peer;
     Broadcaster &m_broadcaster;
     AppStateRecord &m_appState;
-    std::function<bool()> m_visible;
     std::function<QString()> m_address;
     QString m_ipAddress;
     bool m_addressRead = false;

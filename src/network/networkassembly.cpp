@@ -13,6 +13,7 @@ namespace plunio {
 
 NetworkAssembly::NetworkAssembly(QObject &owner, Scheduler &scheduler, const QStringList &accessIds)
     : owner(owner)
+    , scheduler(scheduler)
     , characters(new WebCharactersModel(&owner))
     , controller(new WebSocketController(scheduler, characters, defaultServerAddress(), {}, &owner))
     , reconnect(new ReconnectState(scheduler, *controller, &owner))
@@ -27,7 +28,7 @@ NetworkAssembly::NetworkAssembly(QObject &owner, Scheduler &scheduler, const QSt
 
 void NetworkAssembly::startHandlers(HostGame::Actions hostActions, ClientGame::Actions clientActions)
 {
-    host = new HostGame(*controller, *characters, std::move(hostActions), &owner);
+    host = new HostGame(scheduler, *controller, *characters, std::move(hostActions), &owner);
     client = new ClientGame(*controller, *characters, std::move(clientActions), &owner);
     client->setScreens(m_screens);
 }

@@ -44,6 +44,7 @@ struct NetworkAssembly
     static QString defaultServerAddress();
 
     QObject &owner;
+    Scheduler &scheduler;
     WebCharactersModel *characters;
     WebSocketController *controller;
     // The reconnect screen's tries.

@@ -60,6 +60,10 @@ void connectNetwork(NetworkAssembly &network, const NetworkTargets &t)
         // The host's wrong-code dialog, and the players' described errors saying whose program
         // it was; the collected programs are given back, so both send again.
         [dialogs](int, const QString &hero, const QString &why) { dialogs->showError(why, hero); });
+    host.seatGivenToNewDevice = [assembly](int slot) {
+        if (TwoPlayerScreenCalls *screens = assembly->screenCalls())
+            screens->showSeatGivenToNewDevice(slot);
+    };
 
     ClientGame::Actions c;
     c.resetPopups = [view] { view->resetPopupsViewMultiMode(); };

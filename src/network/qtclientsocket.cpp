@@ -30,6 +30,7 @@ QWebSocket &QtClientSocket::socket()
     connect(m_socket.get(), &QWebSocket::stateChanged, this, &QtClientSocket::followState);
     connect(m_socket.get(), qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this] { setStatus(Error); });
     connect(m_socket.get(), &QWebSocket::textMessageReceived, this, &ClientSocket::textMessageReceived);
+    connect(m_socket.get(), &QWebSocket::pong, this, &ClientSocket::pong);
     return *m_socket;
 }
 
@@ -86,6 +87,18 @@ void QtClientSocket::sendTextMessage(const QString &message)
 {
     if (m_status == Open && m_socket)
         m_socket->sendTextMessage(message);
+}
+
+void QtClientSocket::ping()
+{
+    if (m_status == Open && m_socket)
+        m_socket->ping();
+}
+
+void QtClientSocket::abort()
+{
+    if (m_socket)
+        m_socket->abort();
 }
 
 } // namespace plunio

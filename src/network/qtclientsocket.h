@@ -25,6 +25,8 @@ public:
     void open(const QUrl &url) override;
     void close() override;
     void sendTextMessage(const QString &message) override;
+    void ping() override;
+    void abort() override;
 
 private:
     void setStatus(Status status);

@@ -12,8 +12,8 @@ class TwoPlayerScreenCalls
 public:
     virtual ~TwoPlayerScreenCalls() = default;
 
-    // The host opened the hero choice: the client's lobby lets it go on (only while the lobby
-    // is visible; an activation that arrives while it is hidden is lost).
+    // The host opened the hero choice: the client's lobby lets it go on, now or when the child
+    // opens it (a child still in the menu when the host goes on is not left behind).
     virtual void setChooseCharacterActive() = 0;
     // The lobby's hero-choice flag is cleared whether or not the lobby shows.
     virtual void setChooseCharacterActiveToFalse() = 0;
@@ -29,6 +29,8 @@ public:
     virtual void resetChooseCharacterView() = 0;
     // The host lost a client: the connection-info screen opens unless the lobby shows.
     virtual void showConnectInfoView() = 0;
+    // The host gave player `slot`'s place to a new device: the connection-info screen says so.
+    virtual void showSeatGivenToNewDevice(int slot) = 0;
 };
 
 } // namespace plunio

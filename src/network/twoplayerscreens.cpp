@@ -33,8 +33,7 @@ TwoPlayerScreens::TwoPlayerScreens(Scheduler &scheduler, ViewRoot &view, AppStat
 
     ScreenSet &screens = *m_view.screens();
     const auto address = [this] { return firstAddress(); };
-    m_lobby = new LobbyState(peer, *m_lobbyBroadcast, appState, [&screens] { return screens.mainPanel(); }, address,
-                             this);
+    m_lobby = new LobbyState(peer, *m_lobbyBroadcast, appState, address, this);
     m_manual = new ManualConnection(
         peer, [&screens](bool on) { screens.set(ScreenSet::ManualConnection, on); }, address, this);
     m_heroChoice = new HeroChoiceState(peer, this);
@@ -157,5 +156,7 @@ void TwoPlayerScreens::showConnectInfoView()
     if (!m_view.screens()->mainPanel())
         m_connectionInfo->open();
 }
+
+void TwoPlayerScreens::showSeatGivenToNewDevice(int slot) { m_connectionInfo->seatGivenToNewDevice(slot); }
 
 } // namespace plunio

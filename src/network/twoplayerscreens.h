@@ -68,6 +68,7 @@ public:
     void confirmCharChoice(const QString &name) override;
     void resetChooseCharacterView() override;
     Q_INVOKABLE void showConnectInfoView() override;
+    void showSeatGivenToNewDevice(int slot) override;
 
 signals:
     void testServerModeChanged();

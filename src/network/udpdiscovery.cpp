@@ -5,6 +5,7 @@
 #include <QtNetwork/QNetworkInterface>
 #include <QtNetwork/QUdpSocket>
 
+#include <QtCore/QDebug>
 #include <QtCore/QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -35,9 +36,9 @@ bool isAnnouncedHost(const QString &text, const QString &sender)
     return oneMachine && named.isEqual(QHostAddress(sender), QHostAddress::ConvertV4MappedToIPv4);
 }
 
-QStringList NetworkInterfaceAddresses::ipv4List() const
+QList<LocalAddresses::Entry> NetworkInterfaceAddresses::ipv4Entries() const
 {
-    QStringList list;
+    QList<Entry> entries;
     const auto interfaces = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface &interface : interfaces) {
         const auto flags = interface.flags();
@@ -45,33 +46,58 @@ QStringList NetworkInterfaceAddresses::ipv4List() const
             || flags.testFlag(QNetworkInterface::IsLoopBack))
             continue;
         for (const QNetworkAddressEntry &entry : interface.addressEntries()) {
-            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol)
-                list.append(entry.ip().toString());
+            if (entry.ip().protocol() != QAbstractSocket::IPv4Protocol)
+                continue;
+            const QHostAddress broadcast = entry.broadcast().isNull() ? QHostAddress(QHostAddress::Broadcast)
+                                                                       : entry.broadcast();
+            entries.append({entry.ip().toString(), broadcast.toString()});
         }
     }
+    return entries;
+}
+
+QStringList NetworkInterfaceAddresses::ipv4List() const
+{
+    QStringList list;
+    for (const Entry &entry : ipv4Entries())
+        list.append(entry.address);
     return list;
 }
 
 UdpBroadcastSender::UdpBroadcastSender(const LocalAddresses &addresses, quint16 port)
     : m_addresses(addresses)
     , m_port(port)
-    , m_socket(new QUdpSocket)
 {
 }
 
-UdpBroadcastSender::~UdpBroadcastSender() { delete m_socket; }
+UdpBroadcastSender::~UdpBroadcastSender() = default;
 
 void UdpBroadcastSender::refreshIpList()
 {
-    const QStringList list = m_addresses.ipv4List();
-    m_address = list.isEmpty() ? QString() : list.first();
+    m_announcers.clear();
+    for (const LocalAddresses::Entry &entry : m_addresses.ipv4Entries()) {
+        auto socket = std::make_unique<QUdpSocket>();
+        // Bound to the address it announces, the datagram leaves from that address.
+        if (!socket->bind(QHostAddress(entry.address), 0)) {
+            qWarning().noquote() << u"Discovery: cannot announce %1: %2"_s.arg(entry.address, socket->errorString());
+            continue;
+        }
+        m_announcers.push_back({entry.address, entry.broadcast, std::move(socket)});
+    }
 }
 
 void UdpBroadcastSender::send()
 {
-    if (m_address.isEmpty())
-        return;
-    m_socket->writeDatagram(m_address.toUtf8(), QHostAddress::Broadcast, m_port);
+    for (Announcer &announcer : m_announcers)
+        announcer.socket->writeDatagram(announcer.address.toUtf8(), QHostAddress(announcer.broadcast), m_port);
+}
+
+QStringList UdpBroadcastSender::announced() const
+{
+    QStringList addresses;
+    for (const Announcer &announcer : m_announcers)
+        addresses.append(announcer.address);
+    return addresses;
 }
 
 UdpBroadcastReceiver::UdpBroadcastReceiver(quint16 port, QObject *parent)

@@ -2,7 +2,11 @@
 
 #include "network/discoverylinks.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
+
+#include <memory>
+#include <vector>
 
 class QUdpSocket;
 
@@ -16,9 +20,13 @@ class NetworkInterfaceAddresses : public LocalAddresses
 {
 public:
     QStringList ipv4List() const override;
+    QList<Entry> ipv4Entries() const override;
 };
 
-// Broadcasts the first local address as a datagram to the discovery port.
+// Announces each local address on its own network: a socket bound to that address sends the
+// address as a datagram to its network's broadcast address on the discovery port, so that every
+// datagram comes from the very address it names (the check a client makes) on a host with
+// several addresses too (Ethernet and Wi-Fi, a virtual adapter).
 class UdpBroadcastSender : public BroadcastSender
 {
 public:
@@ -27,12 +35,18 @@ public:
 
     void refreshIpList() override;
     void send() override;
+    // The addresses announced since the last refresh (those a socket could be bound to).
+    QStringList announced() const;
 
 private:
+    struct Announcer {
+        QString address;
+        QString broadcast;
+        std::unique_ptr<QUdpSocket> socket;
+    };
     const LocalAddresses &m_addresses;
     quint16 m_port;
-    QString m_address;
-    QUdpSocket *m_socket;
+    std::vector<Announcer> m_announcers;
 };
 
 // Listens on the discovery port (shared with other listeners on the machine) and hands on

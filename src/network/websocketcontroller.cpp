@@ -24,9 +24,11 @@ WebSocketController::WebSocketController(Scheduler &scheduler, WebCharactersMode
 {
     QObject::connect(m_socket.get(), &ClientSocket::statusChanged, this, &WebSocketController::socketStatusChanged);
     QObject::connect(m_socket.get(), &ClientSocket::textMessageReceived, this, [this](const QString &message) {
+        heardHost();
         if (isClient())
             emit messageFromServerReceived(message);
     });
+    QObject::connect(m_socket.get(), &ClientSocket::pong, this, &WebSocketController::heardHost);
     QObject::connect(this, &WebSocketController::accessAllowed, this, [this] { setConnectionAllowed(true); });
     QObject::connect(this, &WebSocketController::accessDenied, this, &WebSocketController::onAccessDenied);
 }
@@ -34,6 +36,8 @@ WebSocketController::WebSocketController(Scheduler &scheduler, WebCharactersMode
 WebSocketController::~WebSocketController()
 {
     m_scheduler.cancel(m_accessTimeout);
+    m_scheduler.cancel(m_liveness);
+    m_scheduler.cancel(m_connectTimeout);
 }
 
 void WebSocketController::setHostLink(HostLink *link)
@@ -88,6 +92,7 @@ void WebSocketController::onHostFrame(const QString &message, int id)
         logDrop(id, u"request"_s, u"host ignored a repeated access request of connection %1"_s.arg(id));
         return;
     case AccessCheck::Outcome::Allowed: {
+        m_hostLink->markAdmitted(id);
         const std::optional<QString> token = m.text(messages::rejoinTokenKey.toString());
         emit clientAdmitted(id, token && token->size() <= 128 ? *token : QString());
         m_hostLink->sendMessage(messages::accessAllowed(own), id);
@@ -182,6 +187,32 @@ void WebSocketController::applySocket()
         return;
     m_openedUrl = url();
     m_socket->open(m_openedUrl);
+    m_scheduler.cancel(m_connectTimeout);
+    m_connectTimeout = m_scheduler.after(silenceLimitMs, [this] {
+        m_connectTimeout = 0;
+        // A host that never completes the opening (a link that went dead meanwhile) would leave
+        // the try hanging for good.
+        if (m_socket->status() == ClientSocket::Connecting) {
+            qCInfo(lcNetwork) << "WS: no answer to the connection, given up";
+            m_socket->abort();
+        }
+    });
+}
+
+void WebSocketController::heardHost() { m_lastHeard = m_scheduler.now(); }
+
+void WebSocketController::checkHost()
+{
+    m_liveness = 0;
+    if (m_socket->status() != ClientSocket::Open)
+        return;
+    if (m_scheduler.now() - m_lastHeard > silenceLimitMs) {
+        qCInfo(lcNetwork) << "WS: the host went silent, connection dropped";
+        m_socket->abort();
+        return;
+    }
+    m_socket->ping();
+    m_liveness = m_scheduler.after(pingIntervalMs, [this] { checkHost(); });
 }
 
 void WebSocketController::connect(const QString &ipAdress)
@@ -210,6 +241,11 @@ void WebSocketController::socketStatusChanged(ClientSocket::Status status)
     switch (status) {
     case ClientSocket::Open:
         qCInfo(lcNetwork) << "POŁĄCZONO";
+        m_scheduler.cancel(m_connectTimeout);
+        m_connectTimeout = 0;
+        heardHost();
+        m_scheduler.cancel(m_liveness);
+        m_liveness = m_scheduler.after(pingIntervalMs, [this] { checkHost(); });
         setConnected(true);
         emit connected();
         m_scheduler.cancel(m_accessTimeout);
@@ -223,12 +259,18 @@ void WebSocketController::socketStatusChanged(ClientSocket::Status status)
         break;
     case ClientSocket::Error:
         qCInfo(lcNetwork) << "WS: ERROR";
+        m_scheduler.cancel(m_connectTimeout);
+        m_connectTimeout = 0;
         if (isClient() && m_isConnected)
             setConnected(false);
         emit serverError();
         break;
     case ClientSocket::Closed:
         qCInfo(lcNetwork) << "WS: CLOSED";
+        m_scheduler.cancel(m_connectTimeout);
+        m_connectTimeout = 0;
+        m_scheduler.cancel(m_liveness);
+        m_liveness = 0;
         m_openedUrl.clear();
         if (isClient() && m_isConnected)
             setConnected(false);
@@ -354,6 +396,10 @@ void WebSocketController::setCodeFromServerReceived(bool received)
 void WebSocketController::setShouldTryReconnect(bool on)
 {
     assign(this, m_shouldTryReconnect, on, &WebSocketController::shouldTryReconnectChanged);
+}
+void WebSocketController::setRejoinToken(const QString &token)
+{
+    assign(this, m_rejoinToken, token, &WebSocketController::rejoinTokenChanged);
 }
 
 // --- builders ---

@@ -84,6 +84,11 @@ public:
     Q_ENUM(Type)
 
     static constexpr int accessTimeoutMs = 4000;
+    // A client pings its host as often as the host pings it, and a host that has sent nothing,
+    // not even a pong, for the silence limit counts as lost (as a silent client does for the
+    // host). A connection that does not open within the same limit is given up.
+    static constexpr int pingIntervalMs = 2000;
+    static constexpr int silenceLimitMs = 6000;
     static constexpr const char *defaultPort = "12349";
 
     // `slotData` gives the builders their slot snapshot; `socket` replaces the real WebSocket
@@ -145,7 +150,7 @@ public:
     // Client: the token the host gave this player with its slot; the access request carries it
     // when the client comes back, so the host gives it its own slot again. Empty: none.
     QString rejoinToken() const { return m_rejoinToken; }
-    void setRejoinToken(const QString &token) { m_rejoinToken = token; }
+    void setRejoinToken(const QString &token);
     // Host: at most a few lines per connection and kind (see LogLimiter).
     LogLimiter &hostLog() { return m_hostLog; }
 
@@ -234,6 +239,8 @@ signals:
     void codesChanged();
     void codeFromServerReceivedChanged();
     void shouldTryReconnectChanged();
+    // Client: the token changed (a hosting root keeps it, so a restarted game can come back).
+    void rejoinTokenChanged();
 
 private:
     void socketStatusChanged(ClientSocket::Status status);
@@ -241,6 +248,9 @@ private:
     void setConnectionAllowed(bool on);
     // Opens or closes the socket to match the wanted active flag and address.
     void applySocket();
+    void heardHost();
+    // While Open: pings the host, or drops a connection whose host went silent.
+    void checkHost();
     void onAccessDenied();
     void onHostFrame(const QString &message, int id);
     // One line about a dropped frame of the connection `id`, within the log's bounds.
@@ -254,6 +264,9 @@ private:
     LogLimiter m_hostLog;
     QString m_rejoinToken;
     Scheduler::Handle m_accessTimeout = 0;
+    Scheduler::Handle m_liveness = 0;
+    Scheduler::Handle m_connectTimeout = 0;
+    qint64 m_lastHeard = 0;
 
     int m_type = Unknown;
     bool m_serverEditMode = false;

@@ -47,14 +47,10 @@ ViewRootParts viewParts(const ScreensSources &s)
     parts.pictureFolder = s.pictureFolder;
     QueueEngine *engine = &s.engine;
     const EditorController *editor = &s.editor;
-    parts.programText = [engine] {
-        return QString::fromUtf8(QJsonDocument(engine->serialize()).toJson(QJsonDocument::Compact));
-    };
     parts.startsWithBlocksToComplete = [editor] { return editor->isBasicCodeAtLevel(); };
     parts.hasEmptyBlock = [engine] { return engine->isAnyEmptyBlock(); };
     parts.programIsEmpty = [engine] { return programIsEmpty(*engine); };
-    parts.saveState = s.saveState;
-    parts.savePackageState = s.savePackageState;
+    parts.saveLevelProgram = s.saveLevelProgram;
     parts.clearAppState = s.clearAppState;
     return parts;
 }

@@ -48,9 +48,9 @@ struct ScreensSources
     HelpCenter::PictureLookup picture;
     // Where the level help's board picture is written; empty: the user's cache folder.
     QString pictureFolder;
-    // The host's state functions (see ViewRootParts); empty: nothing is kept.
-    std::function<void(const QString &key, const QVariant &value)> saveState;
-    std::function<void(const QString &key, const QVariant &value)> savePackageState;
+    // Keeping the child's program of a level and the host's reset (see ViewRootParts); empty:
+    // nothing is kept.
+    std::function<void()> saveLevelProgram;
     std::function<void()> clearAppState;
 };
 

@@ -89,6 +89,14 @@ ViewRoot::ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeB
     m_levelHelp.setTitleOfUntitledPage(text(u"app.views.viewLevelHelp.title"_s) + u" 0"_s);
     connect(&m_modeBar, &ModeBar::stateChanged, this, &ViewRoot::modeBarStateChanged);
     connect(&m_welcome, &WelcomeProgress::reconnect, this, &ViewRoot::rejoinLevel);
+    // The notice is seen where the child sees the menu: the welcome screen in its menu state,
+    // with nothing laid over it.
+    const auto followMenu = [this] {
+        m_progressNotice.setMenuOnScreen(m_screens.welcome() && m_welcome.isMenu() && !welcomeCovered());
+    };
+    connect(&m_screens, &ScreenSet::changed, this, followMenu);
+    connect(&m_welcome, &WelcomeProgress::stateChanged, this, followMenu);
+    connect(&m_dialogs, &GameDialogs::openDialogChanged, this, followMenu);
 }
 
 QString ViewRoot::modeBarState() const
@@ -479,14 +487,20 @@ void ViewRoot::requestExitLevel()
 
 void ViewRoot::saveProgramOnLeave()
 {
-    // A level played from the level editor is the designer's, and its program never the child's.
-    if (multiMode() || m_runFromEditor)
+    // A level in the level editor, or played from it, is the designer's, and its program never
+    // the child's.
+    if (multiMode() || m_runFromEditor || m_isEditMode)
         return;
     if (m_parts.startsWithBlocksToComplete && m_parts.startsWithBlocksToComplete())
         return;
-    if (!m_parts.programText || !m_parts.saveState)
-        return;
-    m_parts.saveState(u"savedCode"_s + QString::number(m_levelIndex), m_parts.programText());
+    if (m_parts.saveLevelProgram)
+        m_parts.saveLevelProgram();
+}
+
+void ViewRoot::keepLevelOnEnd()
+{
+    if (m_levelIndex >= 0 && m_screens.gameplay())
+        saveProgramOnLeave();
 }
 
 void ViewRoot::reloadLevel(bool loadScreen)

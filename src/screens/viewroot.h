@@ -5,6 +5,7 @@
 #include "screens/helpcenter.h"
 #include "screens/loadingsequence.h"
 #include "screens/pagebook.h"
+#include "screens/progressnotice.h"
 #include "screens/screenset.h"
 #include "screens/welcomeprogress.h"
 
@@ -40,16 +41,15 @@ struct ViewRootParts
     TwoPlayerLink *network = nullptr;
     // A style picture's URL by its path below the style's images ("popups.first_steps_1").
     HelpCenter::PictureLookup picture;
-    // The engine's program as a program document in JSON text.
-    std::function<QString()> programText;
+    // Keeps the program on the screen as the child's program of the open level (the host's
+    // "savedCode" + its row).
+    std::function<void()> saveLevelProgram;
     // The level's starting program holds placeholder blocks to be completed.
     std::function<bool()> startsWithBlocksToComplete;
     // The engine holds an empty block / no event list holds a block.
     std::function<bool()> hasEmptyBlock;
     std::function<bool()> programIsEmpty;
     // Host functions of a hosting player (this edition's root supplies none).
-    std::function<void(const QString &key, const QVariant &value)> saveState;
-    std::function<void(const QString &key, const QVariant &value)> savePackageState;
     std::function<void()> clearAppState;
     // A two-player client is connected to its host (taken as connected while unset).
     std::function<bool()> clientConnected;
@@ -69,6 +69,8 @@ class ViewRoot : public QObject
     // The welcome screen's load counter and the loading screen's run.
     Q_PROPERTY(plunio::WelcomeProgress *welcome READ welcome CONSTANT)
     Q_PROPERTY(plunio::LoadingSequence *loading READ loading CONSTANT)
+    // The main menu's line that the progress is not being kept.
+    Q_PROPERTY(plunio::ProgressNotice *progressNotice READ progressNotice CONSTANT)
     // The level help's pages and the page on show; the help section's; the first steps'.
     Q_PROPERTY(plunio::PageBook *levelHelpPages READ levelHelpPages CONSTANT)
     Q_PROPERTY(plunio::PageBook *helpSectionPages READ helpSectionPages CONSTANT)
@@ -142,6 +144,7 @@ public:
 
     ScreenSet *screens() { return &m_screens; }
     WelcomeProgress *welcome() { return &m_welcome; }
+    ProgressNotice *progressNotice() { return &m_progressNotice; }
     LoadingSequence *loading() { return &m_loading; }
     PageBook *levelHelpPages() { return &m_levelHelp; }
     PageBook *helpSectionPages() { return &m_helpSection; }
@@ -220,6 +223,9 @@ public:
     Q_INVOKABLE void showMainMenu();
     // Leaves the open level: saves the program, the gameplay screen back to its edit view.
     Q_INVOKABLE void requestExitLevel();
+    // The game ends (its window closes, the application quits): the program of a level on the
+    // screen is kept as leaving it to the menu keeps it.
+    void keepLevelOnEnd();
     // A retry of the open level that keeps the current program (no loading screen).
     Q_INVOKABLE void reloadLevel(bool loadScreen = true);
     // Hides the level list and shows the gameplay screen in its level-editor state.
@@ -410,6 +416,7 @@ private:
 
     ScreenSet m_screens;
     WelcomeProgress m_welcome;
+    ProgressNotice m_progressNotice;
     LoadingSequence m_loading;
     PageBook m_levelHelp;
     PageBook m_helpSection;

@@ -45,6 +45,7 @@
 #include "shell/appsmodel.h"
 #include "shell/appstate.h"
 #include "shell/editorpopupsources.h"
+#include "shell/gameend.h"
 #include "shell/hiddenkeysequence.h"
 #include "shell/rootstart.h"
 #include "shell/sound/audioactionsounds.h"
@@ -60,6 +61,7 @@
 #include "uikit/qml/tintedpictures.h"
 #include "uikit/qml/uikitqmltypes.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
 
@@ -111,6 +113,18 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     add(u"shellAppState"_s, m_appState);
     add(u"shellKeySequence"_s, m_keySequence);
     add(u"shellStart"_s, m_rootStart);
+    // However the game ends, the level's program and the progress are kept once; the objects
+    // it reads are made below.
+    m_gameEnd = new GameEnd(
+        [this] {
+            m_screens->view->keepLevelOnEnd();
+            if (m_host)
+                m_host->keepNow();
+        },
+        this);
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, m_gameEnd, &GameEnd::ending);
+    add(u"shellGameEnd"_s, m_gameEnd);
 
     // The engine, the look and the sound player.
     m_textLookup = std::make_unique<TranslationLookup>(*m_translations);
@@ -163,15 +177,8 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
                                *m_queueEngine, *m_editorController, *m_modeBar, *m_playField->panel,
                                *m_levelModels->levels, *m_levelModels->instructions, *m_network->controller,
                                [this](const QString &name) { return stylePicture(name); }, cacheFolder};
-        // The host is read at each call: it is given after the screens are made.
-        screens.saveState = [this](const QString &key, const QVariant &value) {
-            if (m_host)
-                m_host->saveStateByParamKey(key, value);
-        };
-        screens.savePackageState = [this](const QString &key, const QVariant &value) {
-            if (m_host)
-                m_host->savePackageStateByParamKey(key, value);
-        };
+        // The game and the host are read at each call: they are made after the screens.
+        screens.saveLevelProgram = [this] { m_game->saveLevelProgram(); };
         screens.clearAppState = [this] {
             if (m_host)
                 m_host->clearAppState();

@@ -28,6 +28,7 @@ struct LevelSettingsAssembly;
 struct DialogsAssembly;
 class EditorController;
 class Game;
+class GameEnd;
 class GameAudioPlayer;
 class GameDialogs;
 struct GameplayAssembly;
@@ -93,6 +94,8 @@ public:
     AppState &appState() const { return *m_appState; }
     HiddenKeySequence &keySequence() const { return *m_keySequence; }
     RootStart &rootStart() const { return *m_rootStart; }
+    // The end of the game, which keeps the level's program and the progress once.
+    GameEnd &gameEnd() const { return *m_gameEnd; }
     Game &game() const { return *m_game; }
     ViewRoot &viewRoot() const;
     ViewRootNavigation &navigation() const;
@@ -125,6 +128,7 @@ private:
     AppState *m_appState = nullptr;
     HiddenKeySequence *m_keySequence = nullptr;
     RootStart *m_rootStart = nullptr;
+    GameEnd *m_gameEnd = nullptr;
 
     std::unique_ptr<TextLookup> m_textLookup;
     QueueEngine *m_queueEngine = nullptr;

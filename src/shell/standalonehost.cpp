@@ -1,10 +1,16 @@
 #include "shell/standalonehost.h"
 
 #include "engine/programstore.h"
+#include "game/finishedlevels.h"
 #include "game/game.h"
+#include "screens/progressnotice.h"
+#include "screens/viewroot.h"
+#include "shell/appsmodel.h"
 #include "shell/appstate.h"
+#include "shell/compositionroot.h"
 #include "uikit/appstatekeys.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonParseError>
@@ -55,8 +61,17 @@ QJsonObject programOf(const QJsonValue &value)
     return ProgramStore::fromJson(document.object(), &why) ? document.object() : QJsonObject();
 }
 
+// The levels this edition ships: the level files of its folder.
+int editionLevelCount(const AppsModel &apps)
+{
+    const QString edition = apps.serialIdOfType(AppsModel::editionType).toString();
+    if (edition.isEmpty())
+        return 0;
+    return int(QDir(u":/plunioapp/data/local-app-desc/"_s + edition).entryList({u"*.json"_s}, QDir::Files).size());
+}
+
 // What a stored record gives the game, by the hosting root's rules: a flag that is not a
-// boolean is true, finished levels are whole non-negative numbers each once, coins a whole
+// boolean is true, finished levels are levels of the edition each once, coins a whole
 // non-negative number or 0. Keys whose values could not be used are named, and `mended` is the
 // record with those values replaced by what the game takes (a saved program that is no program
 // document is left out).
@@ -70,7 +85,7 @@ struct Restored
     QJsonObject mended;
 };
 
-Restored restoredFrom(const QJsonObject &stored)
+Restored restoredFrom(const QJsonObject &stored, int levelCount)
 {
     Restored r;
     r.mended = stored;
@@ -88,21 +103,11 @@ Restored restoredFrom(const QJsonObject &stored)
     flag(K::showAppDownload, r.appDownload);
 
     if (stored.contains(K::doneLevelsArray)) {
-        const QJsonValue value = stored.value(K::doneLevelsArray);
-        bool clean = value.isArray();
-        QJsonArray kept;
-        for (const QJsonValue &entry : value.toArray()) {
-            const int level = entry.toInt(-1);
-            if (!isCount(entry) || r.done.contains(level)) {
-                clean = false;
-                continue;
-            }
-            r.done << level;
-            kept.append(level);
-        }
+        bool clean = true;
+        r.done = finishedLevelsOf(stored.value(K::doneLevelsArray).toVariant(), levelCount, &clean);
         if (!clean) {
             r.unusable << K::doneLevelsArray;
-            r.mended.insert(K::doneLevelsArray, kept);
+            r.mended.insert(K::doneLevelsArray, QJsonArray::fromVariantList(r.done));
         }
     }
 
@@ -126,11 +131,13 @@ Restored restoredFrom(const QJsonObject &stored)
 
 } // namespace
 
-StandaloneHost::StandaloneHost(AppState &state, Game &game, const QString &folder, QObject *parent)
+StandaloneHost::StandaloneHost(CompositionRoot &root, const QString &folder, QObject *parent)
     : QObject(parent)
-    , m_state(state)
-    , m_game(game)
-    , m_file(folder)
+    , m_state(root.appState())
+    , m_game(root.game())
+    , m_notice(*root.viewRoot().progressNotice())
+    , m_levelCount(editionLevelCount(root.appsModel()))
+    , m_file(QDir(folder).filePath(kFileName), u"Progress"_s)
 {
     restore();
     connect(&m_state, &AppState::recordChanged, this, &StandaloneHost::absorbState);
@@ -142,25 +149,25 @@ StandaloneHost::~StandaloneHost() = default;
 
 void StandaloneHost::restore()
 {
-    const QJsonObject stored = m_file.read();
-    if (!m_file.note().isEmpty())
-        qWarning().noquote() << u"Progress: %1; the game starts from the beginning."_s.arg(m_file.note());
-    const Restored r = restoredFrom(stored);
+    const QJsonObject stored = m_file.read().value_or(QJsonObject());
+    // The file could not be used: what the child had done is not there this time.
+    if (!m_file.problem().isEmpty())
+        m_notice.raise();
+    const Restored r = restoredFrom(stored, m_levelCount);
     m_record = r.mended;
     if (!r.unusable.isEmpty()) {
         const QString names = r.unusable.join(u", "_s);
-        const QString copy = m_file.keepCopy();
+        const QString copy = m_file.keepCopy(u"original"_s);
         if (copy.isEmpty()) {
-            qWarning().noquote() << u"Progress: %1 holds values that cannot be used (%2), taken as at the start; %3."_s.arg(
-                m_file.filePath(), names, m_file.note());
+            qWarning().noquote() << u"Progress: %1 holds values that cannot be used (%2), taken as at the start."_s.arg(
+                m_file.filePath(), names);
         } else {
             qWarning().noquote()
                 << u"Progress: %1 holds values that cannot be used (%2), taken as at the start; the file as it was is kept as %3."_s
                        .arg(m_file.filePath(), names, copy);
             // Once the copy is safe the file holds what the game took, so the next start finds
             // nothing to mend.
-            if (!m_file.write(m_record))
-                qWarning().noquote() << u"Progress not saved: %1; the game goes on."_s.arg(m_file.note());
+            write();
         }
     }
 
@@ -210,14 +217,21 @@ void StandaloneHost::keep(const QJsonObject &record)
     if (record == m_record)
         return;
     m_record = record;
-    if (m_file.write(m_record)) {
-        m_writeNote.clear();
-        return;
-    }
-    // One line per kind of failure, not one per change.
-    if (m_file.note() != m_writeNote)
-        qWarning().noquote() << u"Progress not saved: %1; the game goes on."_s.arg(m_file.note());
-    m_writeNote = m_file.note();
+    write();
+}
+
+bool StandaloneHost::write()
+{
+    m_unwritten = !m_file.write(m_record);
+    if (m_unwritten)
+        m_notice.raise();
+    return !m_unwritten;
+}
+
+void StandaloneHost::keepNow()
+{
+    if (m_unwritten)
+        write();
 }
 
 void StandaloneHost::getStateByParamKey(const QString &paramKey)

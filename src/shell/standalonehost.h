@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/recordfile.h"
 #include "game/hostservices.h"
-#include "shell/appstatefile.h"
 
 #include <QtCore/QJsonObject>
 #include <QtCore/QObject>
@@ -11,21 +11,27 @@
 namespace plunio {
 
 class AppState;
+class CompositionRoot;
 class Game;
+class ProgressNotice;
 
 // The host functions of the standalone game: it keeps what a hosting player keeps, under the
 // same keys ("showFirstStep", "showAppDownload", "doneLevelsArray", "coinsEarned" and a
 // program document as JSON text under "savedCode" + level index), in the state file of a
 // folder (the user's application data folder in the game). The file is read once, when the
 // host is made, before the root's init: its values become the record init starts from and the
-// game's finished levels and coins. From then on every change is written at once; keys it does
-// not know are kept as they are. A failed write is logged and the game goes on with what it
-// holds in memory.
+// game's finished levels (those of levels this edition ships) and coins. From then on every
+// change is written at once; keys it does not know are kept as they are. A file that could not
+// be used or written is logged, the main menu says that the progress is not kept, and the game
+// goes on with what it holds in memory.
 class StandaloneHost : public QObject, public HostServices
 {
     Q_OBJECT
 public:
-    StandaloneHost(AppState &state, Game &game, const QString &folder, QObject *parent = nullptr);
+    // The file's name in its folder.
+    static inline const QString kFileName = QStringLiteral("state.json");
+
+    StandaloneHost(CompositionRoot &root, const QString &folder, QObject *parent = nullptr);
     ~StandaloneHost() override;
 
     // "savedCode" + level index: the saved program goes into the game at once, before the
@@ -38,8 +44,10 @@ public:
     // Back to the start record, in memory and in the file: the finished levels, the coins and
     // the saved programs go.
     void clearAppState() override;
+    // Writes what is held in memory once more when the last write failed.
+    void keepNow() override;
 
-    // What is kept now (what the file holds after the last good write).
+    // What is kept now: the record in memory, which the file holds unless the last write failed.
     QJsonObject record() const { return m_record; }
     QString filePath() const { return m_file.filePath(); }
 
@@ -49,13 +57,17 @@ private:
     void absorbState();
     void copyDoneLevelsToState();
     void keep(const QJsonObject &record);
+    bool write();
 
     AppState &m_state;
     Game &m_game;
-    AppStateFile m_file;
+    ProgressNotice &m_notice;
+    // Levels this edition ships; a finished level beyond them is none.
+    int m_levelCount = 0;
+    RecordFile m_file;
     QJsonObject m_record;
-    // Why the last write failed (empty after a good one).
-    QString m_writeNote;
+    // The last write failed: the file holds less than m_record.
+    bool m_unwritten = false;
 };
 
 } // namespace plunio

@@ -2,6 +2,7 @@
 
 #include "engine/scheduler.h"
 #include "shell/compositionroot.h"
+#include "shell/gameend.h"
 #include "shell/rootstart.h"
 #include "shell/scenerenderer.h"
 #include "shell/filereader.h"
@@ -78,8 +79,7 @@ int runApplication(const QUrl &rootUrl, const std::function<void(QQmlApplication
 
     CompositionRoot root(*engine, scheduler);
     // The child's progress is kept in the user's application data folder between runs.
-    StandaloneHost host(root.appState(), root.game(),
-                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    StandaloneHost host(root, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     root.setHost(&host);
     if (beforeLoad)
         beforeLoad(*engine);
@@ -95,6 +95,8 @@ int runApplication(const QUrl &rootUrl, const std::function<void(QQmlApplication
         },
         Qt::QueuedConnection);
     engine->load(rootUrl);
+    // A termination signal (a logout, a kill) ends the game as its End does, keeping its work.
+    GameEnd::quitOnTerminationSignals();
     const int result = QCoreApplication::exec();
     engine.reset();
     root.setHost(nullptr);

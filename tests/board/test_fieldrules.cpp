@@ -23,10 +23,8 @@ struct Board
     Grid grid{&model, scheduler};
     explicit Board(const QStringList &rows, const QMap<int, QVariantMap> &overrides = {})
     {
-        grid.setCellSize(10);
         sketch::load(model, rows, overrides);
     }
-    QPointF at(int index) const { return grid.referencePoint(index); }
     QString type(int index) const { return model.at(index).type(); }
     QVariant key(int index, const QString &k) const { return model.at(index).value(k); }
 };
@@ -40,8 +38,8 @@ class TestFieldRules : public QObject
 private slots:
     void neighboursByIndexStopAtTheEdge_data();
     void neighboursByIndexStopAtTheEdge();
-    void positionsHitCells_data();
-    void positionsHitCells();
+    void directionsNameCells_data();
+    void directionsNameCells();
     void questionsPerFieldType_data();
     void questionsPerFieldType();
     void pushAndFigureNeedAnEmptyCellBehind_data();
@@ -97,35 +95,36 @@ void TestFieldRules::neighboursByIndexStopAtTheEdge()
     QCOMPARE(Helpers::neighbourIndex(index, s, 4, 12), expected);
 }
 
-void TestFieldRules::positionsHitCells_data()
+void TestFieldRules::directionsNameCells_data()
 {
-    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<int>("cell");
     QTest::addColumn<QVariant>("direction");
     QTest::addColumn<int>("expected");
-    const QPointF inCell4(4.5, 19); // column 0, row 1
-    QTest::newRow("a hero's point is inside its cell") << inCell4 << QVariant() << 4;
-    QTest::newRow("collect on column 0 with direction -1 works on the own cell") << inCell4 << QVariant(-1) << 4;
-    QTest::newRow("UNDER is the own cell") << inCell4 << QVariant(u"UNDER"_s) << 4;
-    QTest::newRow("an orientation number is the own cell") << inCell4 << QVariant(2) << 4;
-    QTest::newRow("LEFT from column 0 is off the board") << inCell4 << QVariant(u"LEFT"_s) << -1;
-    QTest::newRow("RIGHT is the next cell") << inCell4 << QVariant(u"RIGHT"_s) << 5;
-    QTest::newRow("DOWN is the cell below") << inCell4 << QVariant(u"DOWN"_s) << 8;
-    QTest::newRow("UP is the cell above") << inCell4 << QVariant(u"UP"_s) << 0;
-    QTest::newRow("below the last row is off the board") << QPointF(4.5, 39) << QVariant(u"DOWN"_s) << -1;
-    QTest::newRow("right of the last column is off the board") << QPointF(34.5, 9) << QVariant(u"RIGHT"_s) << -1;
+    // A 4 x 3 board: 0..3 / 4..7 / 8..11.
+    QTest::newRow("no direction is the own cell") << 4 << QVariant() << 4;
+    QTest::newRow("collect on column 0 with direction -1 works on the own cell") << 4 << QVariant(-1) << 4;
+    QTest::newRow("UNDER is the own cell") << 4 << QVariant(u"UNDER"_s) << 4;
+    QTest::newRow("an orientation number is the own cell") << 4 << QVariant(2) << 4;
+    QTest::newRow("LEFT from column 0 is off the board, not the row above") << 4 << QVariant(u"LEFT"_s) << -1;
+    QTest::newRow("RIGHT is the next cell") << 4 << QVariant(u"RIGHT"_s) << 5;
+    QTest::newRow("DOWN is the cell below") << 4 << QVariant(u"DOWN"_s) << 8;
+    QTest::newRow("UP is the cell above") << 4 << QVariant(u"UP"_s) << 0;
+    QTest::newRow("below the last row is off the board") << 8 << QVariant(u"DOWN"_s) << -1;
+    QTest::newRow("right of the last column is off the board, not the next row") << 3 << QVariant(u"RIGHT"_s) << -1;
+    QTest::newRow("from no cell every direction is no cell") << -1 << QVariant(u"RIGHT"_s) << -1;
 }
 
-void TestFieldRules::positionsHitCells()
+void TestFieldRules::directionsNameCells()
 {
-    QFETCH(QPointF, point);
+    QFETCH(int, cell);
     QFETCH(QVariant, direction);
     QFETCH(int, expected);
     Board b({u"...."_s, u"...."_s, u"...."_s});
-    const QPointF p = b.grid.getNeighbourPosition(point, direction);
-    QCOMPARE(b.grid.indexAt(p), expected);
-    QCOMPARE(b.grid.getField(p).isEmpty(), expected < 0);
+    const int n = b.grid.neighbour(cell, direction);
+    QCOMPARE(n, expected);
+    QCOMPARE(b.grid.getField(n).isEmpty(), expected < 0);
     if (expected >= 0)
-        QCOMPARE(b.grid.getField(p).value(u"index"_s).toInt(), expected);
+        QCOMPARE(b.grid.getField(n).value(u"index"_s).toInt(), expected);
 }
 
 void TestFieldRules::questionsPerFieldType_data()
@@ -162,7 +161,7 @@ void TestFieldRules::questionsPerFieldType()
     QFETCH(QString, question);
     QFETCH(bool, expected);
     Board b({QString(u'.') + cell + u'.'});
-    const QPointF p = b.at(1);
+    const int p = 1;
     const QHash<QString, std::function<bool()>> questions = {
         {u"canEntry"_s, [&] { return b.grid.canEntry(p); }},
         {u"isField"_s, [&] { return b.grid.isField(p); }},
@@ -177,8 +176,8 @@ void TestFieldRules::questionsPerFieldType()
     };
     QVERIFY(questions.contains(question));
     QCOMPARE(questions.value(question)(), expected);
-    // Every question about a point off the board is false.
-    QVERIFY(!b.grid.isField(QPointF(-1, 5)) && !b.grid.canEntry(QPointF(35, 5)));
+    // Every question about no cell is false.
+    QVERIFY(!b.grid.isField(-1) && !b.grid.canEntry(-1) && !b.grid.canEntry(3));
 }
 
 void TestFieldRules::pushAndFigureNeedAnEmptyCellBehind_data()
@@ -198,13 +197,13 @@ void TestFieldRules::pushAndFigureNeedAnEmptyCellBehind()
     QFETCH(bool, pushable);
     Board b({row});
     const int hero = int(row.indexOf(u'M'));
-    QCOMPARE(b.grid.isPushable(b.at(hero), 1, 0), pushable);
-    QVERIFY(!b.grid.isPushable(b.at(hero), 0, 0));
+    QCOMPARE(b.grid.isPushable(hero, 1, 0), pushable);
+    QVERIFY(!b.grid.isPushable(hero, 0, 0));
 
     Board npc({u"N."_s, u"N#"_s});
-    QVERIFY(npc.grid.canMoveNpc(npc.at(0), 1, 0));
-    QVERIFY(!npc.grid.canMoveNpc(npc.at(2), 1, 0));
-    QVERIFY(!npc.grid.canMoveNpc(npc.at(1), 1, 0));
+    QVERIFY(npc.grid.canMoveNpc(0, 1, 0));
+    QVERIFY(!npc.grid.canMoveNpc(2, 1, 0));
+    QVERIFY(!npc.grid.canMoveNpc(1, 1, 0));
 }
 
 void TestFieldRules::instantChanges_data()
@@ -246,7 +245,7 @@ void TestFieldRules::instantChanges()
     QFETCH(QVariant, answer);
     const bool three = cell == u'3';
     Board b({QString(u'.') + (three ? QChar(u'k') : cell)}, three ? QMap<int, QVariantMap>{{1, {{u"data_item_count"_s, 3}}}} : QMap<int, QVariantMap>{});
-    const QPointF p = b.at(1);
+    const int p = 1;
     QVariant got;
     if (change == u"removeItem"_s)
         b.grid.removeItem(p);
@@ -274,7 +273,7 @@ void TestFieldRules::switchesAreForGood()
     Board door({u".D"_s});
     door.grid.toggleDoorAtIndex(1);
     QCOMPARE(door.type(1), u"SWITCH_DOOR_OPEN"_s);
-    QVERIFY(door.grid.canEntry(door.at(1)));
+    QVERIFY(door.grid.canEntry(1));
     door.grid.toggleDoorAtIndex(1);
     QCOMPARE(door.type(1), u"SWITCH_DOOR_OPEN"_s);
     QCOMPARE(door.key(1, u"foreground"_s).toString(), u"image-4a.png"_s);
@@ -286,24 +285,23 @@ void TestFieldRules::switchesAreForGood()
     QCOMPARE(lamp.key(0, u"foreground"_s).toString(), u"image-2b.png"_s);
     lamp.grid.toggleLight(0);
     QCOMPARE(lamp.type(2), u"EMPTY"_s);
-    QVERIFY(lamp.grid.isLightTurnOff(lamp.at(0)));
+    QVERIFY(lamp.grid.isLightTurnOff(0));
 }
 
 void TestFieldRules::teleportWorksOnlyWhenOn()
 {
     Board b({u"Q..."_s}, {{0, {{u"data_toggle_state"_s, false}, {u"data_out_index"_s, 3}}}});
-    QVERIFY(!b.grid.isTeleport(b.at(0)));
-    b.grid.toggleFieldAtIndex(0);
-    QVERIFY(b.grid.isTeleport(b.at(0)));
-    QCOMPARE(b.grid.getTeleportPositionIndex(b.at(0)), 3);
-    QCOMPARE(b.grid.getTeleportPosition(b.at(0)), QPointF(29.5, -1));
+    QVERIFY(!b.grid.isTeleport(0));
+    b.grid.toggleField(0);
+    QVERIFY(b.grid.isTeleport(0));
+    QCOMPARE(b.grid.getTeleportPositionIndex(0), 3);
 }
 
 void TestFieldRules::animatedChangesCommitAfterTheirFrames()
 {
     Board b({u"R K W"_s.replace(u' ', u'.')});
     // The rock shows its three frames, 200 ms each, and is gone after the last one.
-    Promise rock = b.grid.removeObstacle(b.at(0), {u"4b.png"_s, u"4c.png"_s, u"4d.png"_s});
+    Promise rock = b.grid.removeObstacle(0, {u"4b.png"_s, u"4c.png"_s, u"4d.png"_s});
     QCOMPARE(b.key(0, u"foreground"_s).toString(), u"traps/4b.png"_s);
     b.scheduler.advance(200);
     QCOMPARE(b.key(0, u"foreground"_s).toString(), u"traps/4c.png"_s);
@@ -317,7 +315,7 @@ void TestFieldRules::animatedChangesCommitAfterTheirFrames()
     QVERIFY(rock.isFulfilled());
 
     // The chest keeps its content's name but no longer counts it.
-    Promise chest = b.grid.removeContainer(b.at(2), {u"a.png"_s, u"b.png"_s, u"c.png"_s});
+    Promise chest = b.grid.removeContainer(2, {u"a.png"_s, u"b.png"_s, u"c.png"_s});
     b.scheduler.advance(599);
     QCOMPARE(b.type(2), u"CONTAINER"_s);
     b.scheduler.advance(1);
@@ -326,7 +324,7 @@ void TestFieldRules::animatedChangesCommitAfterTheirFrames()
     QCOMPARE(b.key(2, u"data_item"_s).toString(), u"PLANT"_s);
 
     // A bridge laid upwards is turned a quarter anticlockwise; the water picture stays below it.
-    Promise bridge = b.grid.buildBridge(b.at(4), u"UP"_s);
+    Promise bridge = b.grid.buildBridge(4, u"UP"_s);
     QCOMPARE(b.key(4, u"orientation"_s).toInt(), 3);
     b.scheduler.advance(399);
     QCOMPARE(b.type(4), u"DEATH"_s);
@@ -335,24 +333,24 @@ void TestFieldRules::animatedChangesCommitAfterTheirFrames()
     QCOMPARE(b.key(4, u"foreground"_s).toString(), u"bridge/action-use-object-5c.png"_s);
     QCOMPARE(b.key(4, u"image"_s).toString(), u"water11111111.png"_s);
     QCOMPARE(b.key(4, u"data_death_type"_s).toString(), u"WATER"_s);
-    QVERIFY(b.grid.getTrap(b.at(4)).isEmpty());
+    QVERIFY(b.grid.getTrap(4).isEmpty());
 
     // Without frames an obstacle goes at once.
     Board quick({u"L"_s});
-    quick.grid.removeObstacle(quick.at(0));
+    quick.grid.removeObstacle(0);
     QCOMPARE(quick.type(0), u"EMPTY"_s);
 }
 
 void TestFieldRules::aPushedBoxStandsOnItsNewCellAtOnce()
 {
     Board b({u"MP.N."_s});
-    Promise slid = b.grid.push(b.at(0), 1, 0);
+    Promise slid = b.grid.push(0, 1, 0);
     // Whatever acts next finds the box where it lands and cannot walk into its cell.
     QCOMPARE(b.type(1), u"EMPTY"_s);
     QCOMPARE(b.type(2), u"PUSH"_s);
     QCOMPARE(b.key(2, u"item"_s).toString(), u"PUSHABLE_ITEM"_s);
-    QVERIFY(!b.grid.canEntry(b.at(2)));
-    QVERIFY(b.grid.isPushable(b.at(1), 1, 0) == false); // the figure stands behind it
+    QVERIFY(!b.grid.canEntry(2));
+    QVERIFY(b.grid.isPushable(1, 1, 0) == false); // the figure stands behind it
     b.scheduler.advance(699);
     QVERIFY(slid.isPending());
     b.scheduler.advance(1);
@@ -360,21 +358,21 @@ void TestFieldRules::aPushedBoxStandsOnItsNewCellAtOnce()
     QCOMPARE(slid.value(), QVariant(true));
 
     // A figure steps aside: its new cell is an NPC at once, its picture follows after the slide.
-    b.grid.pushNpc(b.at(3), 1, 0);
+    b.grid.pushNpc(3, 1, 0);
     QCOMPARE(b.type(3), u"EMPTY"_s);
     QCOMPARE(b.type(4), u"NPC"_s);
-    QVERIFY(!b.grid.canEntry(b.at(4)));
+    QVERIFY(!b.grid.canEntry(4));
     QVERIFY(b.key(4, u"foreground"_s).toString().isEmpty());
     b.scheduler.advance(700);
     QCOMPARE(b.key(4, u"foreground"_s).toString(), u"action-use-object-10-right.png"_s);
 
     // Nothing to push moves nothing.
-    QCOMPARE(b.grid.push(b.at(2), 1, 0).value(), QVariant(false));
+    QCOMPARE(b.grid.push(2, 1, 0).value(), QVariant(false));
     QCOMPARE(b.type(3), u"EMPTY"_s);
 
     // A new board takes no figure picture from a slide still under way.
     sketch::load(b.model, {u"...N."_s});
-    b.grid.pushNpc(b.at(3), 1, 0);
+    b.grid.pushNpc(3, 1, 0);
     sketch::load(b.model, {u"....."_s});
     b.scheduler.advance(700);
     QCOMPARE(b.type(4), u"EMPTY"_s);
@@ -386,9 +384,9 @@ void TestFieldRules::theBoardViewsSceneGivesTheSameBoard()
     Board b({u"RMP.W"_s});
     BoardScene scene(&b.model, &b.scheduler);
     b.grid.setScene(&scene);
-    b.grid.removeObstacle(b.at(0), {u"4b.png"_s, u"4c.png"_s, u"4d.png"_s});
-    b.grid.push(b.at(1), 1, 0);
-    b.grid.buildBridge(b.at(4), u"LEFT"_s);
+    b.grid.removeObstacle(0, {u"4b.png"_s, u"4c.png"_s, u"4d.png"_s});
+    b.grid.push(1, 1, 0);
+    b.grid.buildBridge(4, u"LEFT"_s);
     QCOMPARE(b.key(0, u"foreground"_s).toString(), u"traps/4b.png"_s);
     QCOMPARE(b.type(2), u"EMPTY"_s);
     QCOMPARE(b.type(3), u"PUSH"_s);
@@ -418,7 +416,7 @@ void TestFieldRules::wiresAndFuses()
     const QVariantMap wire = {{u"type"_s, u"DAMAGED_WIRE"_s}, {u"data_in_index"_s, 0}, {u"data_out_indexes"_s, u"[2]"_s},
                               {u"data_open_image"_s, u"9b.png"_s}, {u"data_close_image"_s, u"9a.png"_s}};
     Board b({u"b.b"_s, u"..d"_s}, {{0, {{u"data_toggle_state"_s, true}}}, {1, wire}});
-    b.grid.replaceWire(b.at(1));
+    b.grid.replaceWire(1);
     QCOMPARE(b.type(1), u"REPAIRED_WIRE"_s);
     QCOMPARE(b.key(1, u"foreground"_s).toString(), u"9a.png"_s);
     QVERIFY(b.key(2, u"data_toggle_state"_s).toBool());
@@ -429,7 +427,7 @@ void TestFieldRules::wiresAndFuses()
     const QVariantMap fuse = {{u"type"_s, u"FUSE"_s}, {u"data_key"_s, u"MATCHSTICK"_s}, {u"data_out_indexes"_s, u"[1]"_s},
                               {u"data_open_image"_s, u"15b"_s}, {u"data_close_image"_s, u"15a"_s}};
     Board f({u".."_s, u".d"_s}, {{0, fuse}, {1, torch}});
-    f.grid.setFire(f.at(0));
+    f.grid.setFire(0);
     QCOMPARE(f.key(0, u"foreground"_s).toString(), u"15b"_s);
     QVERIFY(f.key(1, u"data_toggle_state"_s).toBool());
     QCOMPARE(f.type(3), u"EMPTY"_s);
@@ -454,7 +452,7 @@ void TestFieldRules::finishFieldsPerHero()
     Board b({u".."_s}, {{1, {{u"type"_s, type}}}});
     QCOMPARE(b.grid.isEndFieldByIndex(1, hero), finish);
     // A bomb can be dropped on any finish.
-    QVERIFY(b.grid.dropItem(b.at(1)));
+    QVERIFY(b.grid.dropItem(1));
 }
 
 void TestFieldRules::heroAtFieldIsAnotherHeroStandingThere()
@@ -462,27 +460,27 @@ void TestFieldRules::heroAtFieldIsAnotherHeroStandingThere()
     Board b({u"MB..."_s});
     QHash<QString, int> where = {{u"main"_s, 0}, {u"b1"_s, 3}};
     b.grid.setHeroPositionLookup([&](const QString &id) { return where.value(id, -1); });
-    QCOMPARE(b.grid.isCharacterAtField(b.at(3), u"main"_s), u"b1"_s);
-    QVERIFY(b.grid.isCharacterAtField(b.at(3), u"b1"_s).isEmpty());
+    QCOMPARE(b.grid.isCharacterAtField(3, u"main"_s), u"b1"_s);
+    QVERIFY(b.grid.isCharacterAtField(3, u"b1"_s).isEmpty());
     // b1 has left its start: nothing may be handed to it there.
-    QVERIFY(b.grid.isCharacterAtField(b.at(1), u"main"_s).isEmpty());
+    QVERIFY(b.grid.isCharacterAtField(1, u"main"_s).isEmpty());
     where.remove(u"b1"_s);
-    QCOMPARE(b.grid.isCharacterAtField(b.at(1), u"main"_s), u"b1"_s);
+    QCOMPARE(b.grid.isCharacterAtField(1, u"main"_s), u"b1"_s);
 }
 
 void TestFieldRules::ghostMarksKeepTheCellsOwnType()
 {
     Board b({u"Q.E"_s}, {{0, {{u"data_out_index"_s, 1}}}});
     b.grid.setGhostMode(true);
-    b.grid.changeFieldForGhost(b.at(0));
-    b.grid.changeFieldForGhost(b.at(0));
-    b.grid.changeFieldForGhost(b.at(2));
+    b.grid.changeFieldForGhost(0);
+    b.grid.changeFieldForGhost(0);
+    b.grid.changeFieldForGhost(2);
     QCOMPARE(b.type(0), u"GHOST"_s);
-    QVERIFY(b.grid.isTeleport(b.at(0)));
+    QVERIFY(b.grid.isTeleport(0));
     QVERIFY(b.grid.isEndFieldByIndex(2));
-    b.grid.unChangeFieldFromGhost(b.at(0));
+    b.grid.unChangeFieldFromGhost(0);
     QCOMPARE(b.type(0), u"TELEPORT"_s);
-    b.grid.unChangeFieldFromGhost(b.at(0));
+    b.grid.unChangeFieldFromGhost(0);
     QCOMPARE(b.type(0), u"TELEPORT"_s);
 }
 

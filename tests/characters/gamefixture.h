@@ -45,7 +45,6 @@ struct Game
 
     explicit Game(const QStringList &rows, const QMap<int, QVariantMap> &overrides = {})
     {
-        grid.setCellSize(10);
         fixture::load(board, rows, overrides);
         for (const QString &id : board.getCharacters())
             globals.setGlobalVariable(QStringLiteral("hp_") + id, 20);

@@ -97,7 +97,7 @@ void TestFieldActions::actions_data()
         << QVariantMap{{u"type"_s, u"ENVELOPE_2"_s}, {u"note"_s, u"NOTE_1"_s}} << "WRONG_ACTION" << "" << "" << "NOTE_1_main=0" << 0;
 
     QTest::newRow("push a box onto floor") << QStringList{u"MP."_s} << none << "" << "push" << QVariantMap{{u"direction"_s, 0}}
-        << "MOVED" << "{\"x\":14.5,\"y\":9}" << "1:type=EMPTY;2:type=PUSH" << "" << 700;
+        << "MOVED" << "1" << "1:type=EMPTY;2:type=PUSH" << "" << 700;
     QTest::newRow("push a box into water") << QStringList{u"MPW"_s} << none << "" << "push" << QVariantMap{{u"direction"_s, 0}}
         << "WRONG_ACTION" << "" << "1:type=PUSH" << "" << 0;
     QTest::newRow("push a box against the board's edge") << QStringList{u"MP"_s} << none << "" << "push" << QVariantMap{{u"direction"_s, 0}}
@@ -124,7 +124,7 @@ void TestFieldActions::actions_data()
     QTest::newRow("drop a bomb on floor") << QStringList{u"M."_s} << none << "BOMB=2" << "drop" << right
         << "EQUIPMENT_UPDATED" << "[{\"count\":1,\"item\":\"BOMB\"}]" << "1:type=BOMB" << "BOMB_main=1" << 0;
     QTest::newRow("drop a bomb on the finish") << QStringList{u"ME"_s} << none << "BOMB=2" << "drop" << right
-        << "EXPLOSION_SELF" << "{\"position\":{\"x\":4.5,\"y\":9},\"robot\":\"main\"}" << "1:type=END" << "BOMB_main=2" << 0;
+        << "EXPLOSION_SELF" << "{\"position\":0,\"robot\":\"main\"}" << "1:type=END" << "BOMB_main=2" << 0;
     QTest::newRow("drop without a bomb") << QStringList{u"M."_s} << none << "" << "drop" << right
         << "EXPLOSION_SELF" << "" << "1:type=EMPTY" << "" << 0;
     QTest::newRow("drop a bomb on a coin") << QStringList{u"Mc"_s} << none << "BOMB=2" << "drop" << right
@@ -216,7 +216,7 @@ void TestFieldActions::buttons()
     const QVariantMap jump = g.run(u"move-right"_s);
     QCOMPARE(typeOf(jump), u"MOVED"_s);
     QCOMPARE(g.hero()->currentPosition(), 3);
-    QCOMPARE(g.hero()->position(), g.grid.referencePoint(3));
+    QCOMPARE(g.hero()->cell(), 3);
     QVERIFY(g.sounds.played.contains(u"teleport"_s));
     QVERIFY(!g.sounds.played.contains(u"collect"_s));
 
@@ -243,7 +243,7 @@ void TestFieldActions::buttons()
     QCOMPARE(typeOf(l.run(u"main"_s, u"click"_s, {{u"direction"_s, -1}})), u"WRONG_ACTION"_s);
     l.board.merge(8, door);
     QCOMPARE(typeOf(l.run(u"main"_s, u"click"_s, {{u"direction"_s, -1}})), u"DOORSWITCH_TOGGLED"_s);
-    QVERIFY(l.grid.canEntry(l.grid.referencePoint(9)));
+    QVERIFY(l.grid.canEntry(9));
     QCOMPARE(l.type(9), u"SWITCH_DOOR_OPEN"_s);
 }
 

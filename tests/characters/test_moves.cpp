@@ -36,16 +36,16 @@ void TestMoves::moveChecksInOrder_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("detail");
     QTest::addColumn<QString>("sound");
-    QTest::newRow("step onto floor") << QStringList{u"M."_s} << "move-right" << "MOVED" << "14.5,9" << "move main";
+    QTest::newRow("step onto floor") << QStringList{u"M."_s} << "move-right" << "MOVED" << "1" << "move main";
     QTest::newRow("step into water") << QStringList{u"MW"_s} << "move-right" << "IN_TRAP" << "WATER" << "trap";
     QTest::newRow("step onto a live trap") << QStringList{u"MT"_s} << "move-right" << "IN_TRAP" << "HOLE_h" << "laser trap";
     QTest::newRow("step into the dark below an unlit lamp") << QStringList{u".b"_s, u"Md"_s} << "move-right" << "IN_DARKNESS" << "" << "";
     QTest::newRow("water below an unlit lamp: the dark comes first") << QStringList{u".b"_s, u"MW"_s} << "move-right" << "IN_DARKNESS" << "" << "trap";
     QTest::newRow("step off the board") << QStringList{u"M"_s} << "move-right" << "UNVALID_MOVE" << "" << "";
-    QTest::newRow("step onto no cell inside the board bumps") << QStringList{u"M#"_s} << "move-right" << "UNVALID_MOVE" << "14.5,9" << "";
+    QTest::newRow("step onto no cell inside the board bumps") << QStringList{u"M#"_s} << "move-right" << "UNVALID_MOVE" << "1" << "";
     QTest::newRow("step into a rock") << QStringList{u"MR"_s} << "move-right" << "WRONG_ACTION" << "" << "";
     QTest::newRow("step into a closed door") << QStringList{u"MD"_s} << "move-right" << "WRONG_ACTION" << "" << "";
-    QTest::newRow("step onto a live teleport: its exit is not checked") << QStringList{u"MQ.W"_s} << "move-right" << "MOVED" << "34.5,9" << "teleport";
+    QTest::newRow("step onto a live teleport: its exit is not checked") << QStringList{u"MQ.W"_s} << "move-right" << "MOVED" << "3" << "teleport";
     QTest::newRow("step onto a bomb") << QStringList{u"MX"_s} << "move-right" << "EXPLOSION" << "" << "bomb";
     QTest::newRow("step onto health +10") << QStringList{u"Mh"_s} << "move-right" << "MOVED_AND_HP_CHANGED" << "30" << "";
     QTest::newRow("stand on snakes and move on") << QStringList{u"MS."_s} << "move-right,move-right" << "IN_TRAP" << "SNAKES" << "trap";
@@ -67,10 +67,6 @@ void TestMoves::moveChecksInOrder()
     if (type == u"IN_TRAP"_s) {
         QCOMPARE(dataOf(r).value(u"trap"_s).toString(), detail);
         QCOMPARE(dataOf(r).value(u"robot"_s).toString(), u"main"_s);
-    } else if (detail.contains(u',')) {
-        const QStringList xy = detail.split(u',');
-        QCOMPARE(dataOf(r).value(u"x"_s).toDouble(), xy.at(0).toDouble());
-        QCOMPARE(dataOf(r).value(u"y"_s).toDouble(), xy.at(1).toDouble());
     } else if (!detail.isEmpty()) {
         QCOMPARE(r.value(u"data"_s).toString(), detail);
     } else if (type == u"UNVALID_MOVE"_s || type == u"WRONG_ACTION"_s) {
@@ -155,7 +151,7 @@ void TestMoves::energyRunsOut()
     QCOMPARE(typeOf(empty), u"NO_ENERGY"_s);
     QCOMPARE(dataOf(empty).value(u"robot"_s).toString(), u"main"_s);
     QVERIFY(h->death());
-    QCOMPARE(h->position(), g.grid.referencePoint(1));
+    QCOMPARE(h->cell(), 1);
     QCOMPARE(typeOf(g.run(u"move-right"_s)), u"SKIPPED"_s);
     QCOMPARE(typeOf(g.run(u"collect"_s)), u"SKIPPED"_s);
 
@@ -267,7 +263,7 @@ void TestMoves::twoHeroesInOneTick()
     g.scheduler.advance(200);
     g.scheduler.runDeferred();
     QCOMPARE(typeOf(step.value().toMap()), u"WRONG_ACTION"_s);
-    QCOMPARE(g.hero(u"b1"_s)->position(), g.grid.referencePoint(6));
+    QCOMPARE(g.hero(u"b1"_s)->cell(), 6);
     // A push slides the hero at its full speed (no move has halved it yet).
     QVERIFY(push.isPending());
     g.scheduler.advance(200);
@@ -342,7 +338,7 @@ void TestMoves::platformsAndMovingObstacles()
     // The platform steps on: the hero's picture rides along, its field index stays.
     g.board.setMany({1, 2}, {{u"data_current_position"_s, 2}});
     emit g.grid.updatedPositions({1, 2});
-    QCOMPARE(g.hero()->position(), g.grid.referencePoint(2));
+    QCOMPARE(g.hero()->cell(), 2);
     QCOMPARE(g.hero()->currentPosition(), 1);
     g.panel.reset();
     QVERIFY(!g.hero()->riding());
@@ -357,7 +353,7 @@ void TestMoves::platformsAndMovingObstacles()
     const QVariantMap caught = o.run(u"move-right"_s);
     QCOMPARE(typeOf(caught), u"IN_TRAP"_s);
     QCOMPARE(dataOf(caught).value(u"trap"_s).toString(), u"MOVE_OBSTACLE_COLLISION"_s);
-    QCOMPARE(o.hero()->position(), o.grid.referencePoint(1));
+    QCOMPARE(o.hero()->cell(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestMoves)

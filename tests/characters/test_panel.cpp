@@ -22,7 +22,7 @@ private slots:
     void deathsShowTheirPicture();
     void ghostPathsAreTheLevelsGhostsKey();
     void ghostReplays();
-    void resizingPutsHeroesBackUnlessHeld();
+    void onlyARefreshPutsHeroesBackOnTheirStarts();
     void engineDispatcherSettlesOnceWithTheRecord();
     void charactersTable();
 };
@@ -37,7 +37,7 @@ void TestPanel::heroesFollowTheStartFieldsOfEachBoard()
     QVERIFY(!g.panel.getGhost(u"b2"_s));
     Hero *main = g.hero();
     QCOMPARE(main->currentPosition(), 3);
-    QCOMPARE(main->position(), QPointF(34.5, 9));
+    QCOMPARE(main->cell(), 3);
     QVERIFY(main->placed());
     QCOMPARE(main->orientation(), 1);
     QCOMPARE(main->energy(), 100);
@@ -140,22 +140,18 @@ void TestPanel::ghostReplays()
     QCOMPARE(g.scheduler.pendingTimers(), 0);
 }
 
-void TestPanel::resizingPutsHeroesBackUnlessHeld()
+void TestPanel::onlyARefreshPutsHeroesBackOnTheirStarts()
 {
     Game g({u"M..."_s});
     g.run(u"move-right"_s);
-    g.panel.setDontRefresh(true);
-    g.grid.setCellSize(20);
-    // Held, the hero keeps its cell at the new size and the next step goes on from there.
-    QCOMPARE(g.hero()->currentPosition(), 1);
-    QCOMPARE(g.hero()->position(), QPointF(29, 18));
     g.run(u"move-right"_s);
+    // The heroes stand on cells: nothing but a level load or a retry (refresh) moves them back.
     QCOMPARE(g.hero()->currentPosition(), 2);
-    QCOMPARE(g.hero()->position(), QPointF(49, 18));
-    g.panel.setDontRefresh(false);
-    g.grid.setCellSize(30);
+    QCOMPARE(g.hero()->cell(), 2);
+    g.panel.refresh();
     QCOMPARE(g.hero()->currentPosition(), 0);
-    QCOMPARE(g.hero()->position(), QPointF(13.5, 27));
+    QCOMPARE(g.hero()->cell(), 0);
+    QCOMPARE(g.hero()->slideDuration(), 0);
     QCOMPARE(g.hero()->orientation(), 0);
 }
 

@@ -62,7 +62,7 @@ void TestPushes::aPushedBoxIsWhereItLandsForTheNextStep()
     QCOMPARE(w.runner->interval(), stepMs);
     QVERIFY(play.run());
     QCOMPARE(w.game->lastOutcome(), outcome);
-    QCOMPARE(w.panel->getCharacter(u"main"_s)->position(), w.panel->grid()->referencePoint(hero));
+    QCOMPARE(w.panel->getCharacter(u"main"_s)->cell(), hero);
     QCOMPARE(w.board->at(box).type(), u"PUSH"_s);
 }
 

@@ -66,7 +66,8 @@ void TestSprites::spritesFollowTheHeroesMidRun()
     panelItem->setSize(QSizeF(900, 500));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(g.grid.cellSize(), 100.0);
+    // The view alone knows how large a cell is drawn.
+    QTRY_COMPARE(panelItem->property("cellSize").toReal(), 100.0);
     g.panel.refresh();
 
     // Mid-run: main pushed the box on, b1 collected its coin, b2 bumped into the wall.
@@ -82,11 +83,14 @@ void TestSprites::spritesFollowTheHeroesMidRun()
     QQuickItem *b1 = robotItem(panelItem, u"b1"_s);
     QQuickItem *b2 = robotItem(panelItem, u"b2"_s);
     QVERIFY(main && b1 && b2);
-    // The sprite's bottom middle is the hero's reference point once its slide has ended.
-    QTRY_COMPARE(main->x() + main->width() / 2, g.hero()->position().x());
-    QCOMPARE(main->y() + main->height(), g.hero()->position().y());
+    // Once its slide has ended, the sprite's bottom middle lies 0.45 cell right of and 0.9 cell
+    // below the corner of the hero's cell.
+    const auto referenceX = [](const Hero *h) { return (h->cell() % 9 + 0.45) * 100; };
+    QCOMPARE(g.hero()->cell(), 11);
+    QTRY_COMPARE(main->x() + main->width() / 2, referenceX(g.hero()));
+    QCOMPARE(main->y() + main->height(), (g.hero()->cell() / 9 + 0.9) * 100);
     QCOMPARE(main->width(), 100.0);
-    QTRY_COMPARE(b1->x() + b1->width() / 2, g.hero(u"b1"_s)->position().x());
+    QTRY_COMPARE(b1->x() + b1->width() / 2, referenceX(g.hero(u"b1"_s)));
     QCOMPARE(b1->property("orientation").toInt(), 0);
     QCOMPARE(b1->property("shownSource").toUrl().toString(),
              u"qrc:/plunioapp/qml/app/Characters/_media/castle/b1/hero-secondary-right.png"_s);

@@ -198,6 +198,8 @@ void TestDialogRules::unfinishedCauses()
         {"NOT COLLECT COIN", "{descriptionNoCoin}", "popups.coinsNotCollected"},
         // Darkness has a text of its own instead of whatever was shown last.
         {"DARKENSS", "{descriptionDarkness}", "popups.incomplete_code"},
+        // A stalled step is told as an interruption, never as the program's fault.
+        {"STEP_TIMEOUT", "{descriptionInterrupted}", "popups.incomplete_code"},
         {"NOT COLLECT COIN", "{descriptionNoCoin}", "popups.coinsNotCollected"},
         // Another reason keeps what the last showing left.
         {"SOMETHING ELSE", "{descriptionNoCoin}", "popups.coinsNotCollected"},

@@ -253,7 +253,8 @@ void TestOutcomes::winAnswers_data()
     QTest::newRow("next level") << u"next"_s << QStringList{u"levels done"_s, u"loading 1 with help"_s, u"gameplay 0"_s} << true << 1;
     QTest::newRow("close and play again") << u"close"_s << QStringList{u"levels done"_s, u"reload"_s, u"gameplay 0"_s} << true << 0;
     QTest::newRow("main menu") << u"menu"_s << QStringList{u"menu"_s} << false << 0;
-    QTest::newRow("level list") << u"list"_s << QStringList{u"levels done"_s, u"level list"_s} << true << 0;
+    QTest::newRow("level list over the level ready to play again")
+        << u"list"_s << QStringList{u"levels done"_s, u"reload"_s, u"gameplay 0"_s, u"level list"_s} << true << 0;
 }
 
 void TestOutcomes::winAnswers()
@@ -287,7 +288,7 @@ void TestOutcomes::winAnswers()
     QCOMPARE(w.navigation->levelDoneIndex().contains(0), finished);
     QCOMPARE(w.navigation->levelIndex(), levelIndex);
     QVERIFY(!dialog->visible());
-    if (answer == u"close"_s)
+    if (answer == u"close"_s || answer == u"list"_s)
         QCOMPARE(w.engine->serialize(), won);
 }
 

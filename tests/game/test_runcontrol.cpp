@@ -37,7 +37,7 @@ private slots:
     void newLevelStartsFromItsStartingProgram();
     void unreadableLevelLosesNothing();
     void stopByLoadingMidStep();
-    void boardLaidOutDuringARun();
+    void aStalledStepIsNotTheProgramsFault();
     void editorRowsFollowTheProgram();
     void mergeRenumbersTheSecondProgram();
     void mergeRefusesWhatItCannotShift_data();
@@ -62,21 +62,42 @@ void TestRunControl::stepLimitTakesExactlyNSteps()
     QCOMPARE(w.dialogs->runDialog(u"gameOverPopup"_s)->shownCount(), 1);
 }
 
-// On a busy machine the board may get its size only after Play: the heroes stay where the program
-// has taken them, so a right program still wins.
-void TestRunControl::boardLaidOutDuringARun()
+// A computer that stalls or sleeps holds a step up: after the bound the run stops, the child is
+// told the run was interrupted, never that the program is wrong, and the program stays.
+void TestRunControl::aStalledStepIsNotTheProgramsFault()
 {
     Play play({u"M..E"_s}, {u"move-right"_s, u"move-right"_s, u"move-right"_s});
     plunio::GameWorld &w = play.world;
+    const QJsonObject played = w.engine->serialize();
+    // The hero never answers the second task.
+    const plunio::TaskDispatcher heroes = w.panel->dispatcher();
+    int tasks = 0;
+    w.engine->setDispatcher([&](const QVariant &action) -> plunio::TaskRunner {
+        if (++tasks == 2)
+            return [](plunio::SettleFunction, plunio::SettleFunction, const QVariantMap &, const QVariantMap &) {};
+        return heroes(action);
+    });
     QVERIFY(w.game->play());
-    plunio::Hero *hero = w.panel->getCharacter(u"main"_s);
-    for (int ms = 0; hero->currentPosition() < 2 && ms < 10000; ms += 10)
+    for (int ms = 0; tasks < 2 && ms < 10000; ms += 10)
         play.scheduler.advance(10);
-    QCOMPARE(hero->currentPosition(), 2);
-    w.panel->grid()->setCellSize(w.panel->grid()->cellSize() * 3);
-    play.scheduler.runUntilIdle(600 * 1000);
-    QCOMPARE(hero->currentPosition(), 3);
-    QCOMPARE(w.game->lastOutcome(), u"win"_s);
+    QCOMPARE(tasks, 2);
+    // The held step began at most 10 ms ago.
+    play.scheduler.advance(plunio::Game::kStepTimeoutMs - 10);
+    QVERIFY(w.runner->running());
+    QVERIFY(w.game->lastOutcome().isEmpty());
+    play.scheduler.advance(10);
+    QVERIFY(!w.runner->running());
+    QCOMPARE(w.game->lastOutcome(), u"unfinished:STEP_TIMEOUT"_s);
+    QCOMPARE(w.dialogs->runDialog(u"gameOverPopup"_s)->shownCount(), 1);
+    QCOMPARE(w.dialogs->runDialog(u"errorPopup"_s)->shownCount(), 0);
+    QCOMPARE(w.engine->serialize(), played);
+    // Back in the game, the retry starts from the same program.
+    w.dialogs->runDialog(u"gameOverPopup"_s)->accept();
+    play.scheduler.runUntilIdle();
+    QVERIFY(w.navigation->pressRepair());
+    play.scheduler.runUntilIdle();
+    QCOMPARE(w.engine->serialize(), played);
+    QCOMPARE(w.panel->getCharacter(u"main"_s)->currentPosition(), 0);
 }
 
 void TestRunControl::speedSwitchAppliesFromTheNextShot()

@@ -1,5 +1,6 @@
 // Measures how smoothly a level runs on the gameplay screen: plays a level's reference
-// solution at normal speed on the game's own objects with real timers, records the time of
+// solution at normal speed on the game's own objects with real timers (Play pressed on its
+// button once the board is drawn), records the time of
 // every swapped frame (QQuickWindow::frameSwapped) and prints one JSON line with the number of
 // frames that a 60 Hz display would have missed. With --bare SECONDS a Qt Quick window holding
 // one button is drawn the same way for that long, as the yardstick of what the machine's load
@@ -8,9 +9,14 @@
 //   tests/support/xvfb-test.sh 1920x1080x24 build/tests/gameplay/frame_drops basic-11.json
 #include "plunio_qml_plugins.h"
 
+#include "testsupport.h"
+
 #include "board/globallevellist.h"
+#include "characters/boardpanel.h"
+#include "characters/hero.h"
 #include "engine/scheduler.h"
 #include "game/game.h"
+#include "game/playfield.h"
 #include "gameplay/gameplayscreen.h"
 #include "shell/compositionroot.h"
 #include "shell/scenerenderer.h"
@@ -27,6 +33,7 @@
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickView>
+#include <QtTest/QtTest>
 
 #include <cmath>
 #include <cstdio>
@@ -149,18 +156,32 @@ int main(int argc, char **argv)
         // Keep measuring through the end-of-run animation, then report.
         QTimer::singleShot(1500, &app, &QCoreApplication::quit);
     });
-    // Once the board panel has loaded: open the level, load its solution and press Play.
-    QTimer::singleShot(1500, &view, [&] {
-        game->levelSelected(0, false, false, false);
-        screen->switchToGameplay();
-        game->codeLoad();
-        QTimer::singleShot(500, &view, [&] {
-            clock.start();
-            measuring = true;
-            game->runClicked();
-            screen->switchToGameRun();
-        });
-    });
+    if (!QTest::qWaitForWindowExposed(&view))
+        return 2;
+    // Open the level and load its solution.
+    game->levelSelected(0, false, false, false);
+    screen->switchToGameplay();
+    game->codeLoad();
+    // Play is pressed once the board is drawn: its cells laid out, Plunio on his cell, the Play
+    // button ready, and a frame swapped since.
+    QQuickItem *runButton = nullptr;
+    const bool drawn = QTest::qWaitFor([&] {
+        const Hero *plunio = root.playField().panel->getCharacter(u"main"_s);
+        QQuickItem *board = test::lastVisibleItem(view.contentItem(), u"gameBoard"_s);
+        auto *render = board ? board->property("render").value<QQuickItem *>() : nullptr;
+        QQuickItem *sprite = test::lastVisibleItem(view.contentItem(), u"main"_s);
+        runButton = test::lastVisibleItem(view.contentItem(), u"run_button"_s);
+        return render && sprite && runButton && plunio && screen->playButton()->btnIsReady()
+            && test::drawnOffCell(*render, *sprite, plunio->cell()).isEmpty();
+    }, 30000);
+    if (!drawn) {
+        std::fprintf(stderr, "the board was not drawn\n");
+        return 2;
+    }
+    test::waitForFrame(view);
+    clock.start();
+    measuring = true;
+    test::clickItem(view, *runButton);
     QTimer::singleShot(120000, &app, &QCoreApplication::quit);
     app.exec();
 

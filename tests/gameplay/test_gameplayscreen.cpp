@@ -10,6 +10,8 @@
 #include "characters/hero.h"
 #include "game/playfield.h"
 #include "editor/blockscontroller.h"
+#include "editor/modebar.h"
+#include "engine/taskdispatcher.h"
 #include "editor/codeeditor.h"
 #include "editor/programstrips.h"
 #include "editor/blocklist.h"
@@ -69,6 +71,8 @@ private slots:
     void levelZeroFitsEveryCommonWindow();
     void levelZeroBuiltByPressesIsWonAndLeadsToTheNextLevel();
     void waterGivesTheWrongCodeDialogAndRepairKeepsTheProgram();
+    void aStalledRunIsInterruptedNotWrongAndKeepsTheProgram();
+    void theHeroStaysOnItsCellThroughTheProgramPreview();
     void fastSpeedAndPauseKeepTheProgram();
     void threeHeroesShowTheirInventories();
     void inventoryCountsWhatTheHeroPicksUp();
@@ -241,6 +245,98 @@ void TestGameplayScreen::waterGivesTheWrongCodeDialogAndRepairKeepsTheProgram()
     QVERIFY(game().item(u"blockInPath1"_s));
     QCOMPARE(strip->at(0)->name(), u"move-right"_s);
     QCOMPARE(strip->at(1)->name(), u"move-down"_s);
+}
+
+void TestGameplayScreen::aStalledRunIsInterruptedNotWrongAndKeepsTheProgram()
+{
+    openLevelZero();
+    if (QTest::currentTestFailed())
+        return;
+    for (int i = 0; i < 3; ++i)
+        game().press(u"blockMoveRightButton"_s);
+    const QJsonObject before = game().engine().serialize();
+    // A computer that stalls: Plunio never finishes its second step.
+    auto tasks = std::make_shared<int>(0);
+    const TaskDispatcher heroes = game().root().playField().panel->dispatcher();
+    game().engine().setDispatcher([tasks, heroes](const QVariant &action) -> TaskRunner {
+        if (++*tasks == 2)
+            return [](SettleFunction, SettleFunction, const QVariantMap &, const QVariantMap &) {};
+        return heroes(action);
+    });
+
+    game().pressPlay();
+    QVERIFY2(game().runUntilShown(u"gameOverPopup"_s, Game::kStepTimeoutMs + 5000), "a dialog opens once the step is overdue");
+    QVERIFY2(!game().shows(u"errorPopup"_s), "the right program is not called wrong");
+    QCOMPARE(game().root().game().lastOutcome(), u"unfinished:STEP_TIMEOUT"_s);
+    QQuickItem *text = game().item(u"headerText"_s, u"gameOverPopup"_s);
+    QVERIFY(text);
+    QCOMPARE(text->property("text").toString(), u"Coś przerwało działanie programu. Spróbuj jeszcze raz!"_s);
+    QCOMPARE(test::whyNotSeen(game().window(), text), QString());
+    QVERIFY(!game().shot(u"cells-run-interrupted"_s).isEmpty());
+
+    // Back in the game, the program is the child's, on the strip and in the engine.
+    game().press(u"btnBack"_s, u"gameOverPopup"_s);
+    game().advance(1000);
+    game().press(u"repairCodeButton"_s);
+    game().advance(LoadingSequence::kDurationMs);
+    QTRY_VERIFY(!game().shows(u"repairOverlay"_s));
+    QCOMPARE(game().engine().serialize(), before);
+    // The three steps right are one block on the strip.
+    BlockList *strip = game().root().codeEditor().strips().blocksModel();
+    QCOMPARE(strip->count(), 1);
+    QCOMPARE(strip->at(0)->name(), u"move-right"_s);
+    QVERIFY(game().item(u"blockInPath0"_s));
+}
+
+void TestGameplayScreen::theHeroStaysOnItsCellThroughTheProgramPreview()
+{
+    // Level 388: an 18x9 board, Plunio on its bottom row.
+    openFarLevel(game(), 388);
+    if (QTest::currentTestFailed())
+        return;
+    const Hero *hero = game().root().playField().panel->getCharacter(u"main"_s);
+    QVERIFY(hero);
+    ModeBar &bar = game().root().modeBar();
+    const auto onItsCell = [this, hero](const QByteArray &when) {
+        QTRY_VERIFY(game().shows(u"main"_s));
+        QQuickItem *board = game().item(u"gameBoard"_s);
+        QVERIFY(board);
+        auto *render = board->property("render").value<QQuickItem *>();
+        QQuickItem *sprite = game().item(u"main"_s);
+        QVERIFY(render && sprite);
+        QTRY_COMPARE_WITH_TIMEOUT(test::drawnOffCell(*render, *sprite, hero->cell()), QString(), 2000);
+        // Nothing but the board itself (its press area lies over its heroes) covers the hero.
+        QQuickItem *area = game().item(u"playground"_s);
+        const QRectF r = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
+        const QPointF centre = sprite->mapToScene(QPointF(sprite->width() / 2, sprite->height() / 2));
+        const QString hidden = test::whyNotSeen(game().window(), area, (centre.x() - r.left()) / r.width(),
+                                                (centre.y() - r.top()) / r.height());
+        QVERIFY2(hidden.isEmpty(), (when + ": " + hidden.toUtf8()).constData());
+    };
+    for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1024, 768)}) {
+        const QString suffix = size == QSize(1920, 1080) ? QString() : u"-%1x%2"_s.arg(size.width()).arg(size.height());
+        game().resize(size);
+        onItsCell("before the preview at " + suffix.toUtf8());
+        if (QTest::currentTestFailed())
+            return;
+        // The programs, their preview (a taller code area, so a smaller board) and back.
+        if (bar.state() == u"STATE_EVENT"_s)
+            game().press(u"navigationCenter_backArrow"_s);
+        QCOMPARE(bar.state(), u"STATE_EVENTS"_s);
+        game().press(u"navigationCenter_programPreview"_s);
+        QCOMPARE(bar.state(), u"STATE_EVENTS_PREVIEW"_s);
+        onItsCell("in the preview at " + suffix.toUtf8());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!game().shot(u"onscreen2-hero-in-preview-388"_s + suffix).isEmpty());
+        game().press(u"navigationCenter_buttonSwitch"_s);
+        QCOMPARE(bar.state(), u"STATE_EVENTS"_s);
+        onItsCell("after the preview at " + suffix.toUtf8());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!game().shot(u"onscreen2-hero-after-preview-388"_s + suffix).isEmpty());
+    }
+    QCOMPARE(hero->cell(), 148);
 }
 
 void TestGameplayScreen::fastSpeedAndPauseKeepTheProgram()

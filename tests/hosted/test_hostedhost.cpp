@@ -416,24 +416,23 @@ void TestHostedHost::closedConnectionsLeaveTheList()
     QVERIFY(one);
     QCOMPARE(one->slot(), 0);
 
-    // The limit counts open connections: one over it is turned away with 1008 until one
-    // closes.
+    // The limit counts open connections: at it, a new device takes the place of the oldest
+    // connection that was never let in, and the player that was let in keeps its own.
     std::vector<std::unique_ptr<Peer>> open;
     while (host.hosted->server().clientCount() < QuorvelWebSocketServer::kMaxClients) {
         open.push_back(std::make_unique<Peer>(host.port()));
         QVERIFY(open.back()->open());
         QTRY_COMPARE(host.hosted->server().clientCount(), int(open.size()) + 1);
     }
-    Peer over(host.port());
-    QTRY_VERIFY(over.closed);
-    QCOMPARE(over.socket.closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
-    open.back()->socket.close();
-    QTRY_COMPARE(host.hosted->server().clientCount(), QuorvelWebSocketServer::kMaxClients - 1);
-    Peer next(host.port());
-    QVERIFY(next.open());
-    QTRY_COMPARE(host.hosted->server().clientCount(), QuorvelWebSocketServer::kMaxClients);
+    auto next = join(host);
+    QVERIFY(next);
+    QTRY_VERIFY(open.front()->closed);
+    QCOMPARE(next->slot(), 1);
+    QCOMPARE(host.hosted->server().clientCount(), QuorvelWebSocketServer::kMaxClients);
     QTest::qWait(100);
-    QVERIFY(!next.closed);
+    QVERIFY(!one->closed);
+    for (std::size_t i = 1; i < open.size(); ++i)
+        QVERIFY(!open.at(i)->closed);
 }
 
 void TestHostedHost::lossCountsAdmittedPlayers()

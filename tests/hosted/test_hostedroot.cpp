@@ -103,7 +103,26 @@ private slots:
     void simulatedInputArea_data();
     void simulatedInputArea();
     void trackerSettingsDefaultWhileAbsent();
+    void clientKeepsItsRejoinTokenInItsSettings();
 };
+
+void TestHostedRoot::clientKeepsItsRejoinTokenInItsSettings()
+{
+    World world;
+    world.hosted.setWebSocketType(WebSocketController::Client);
+    world.start(QVariant(), object(R"({"rejoinToken": "t-1"})"));
+    QCOMPARE(world.root.webSocketController().rejoinToken(), u"t-1"_s);
+    world.root.webSocketController().setRejoinToken(u"t-2"_s);
+    QVERIFY(world.player.saved.contains(qMakePair(u"rejoinToken"_s, QVariant(u"t-2"_s))));
+
+    // A host has no token of its own to read or keep.
+    World host;
+    host.start(QVariant(object(R"({"isInteractive": false, "isServer": true})")), object(R"({"rejoinToken": "t-9"})"));
+    QCOMPARE(host.root.webSocketController().rejoinToken(), QString());
+    host.root.webSocketController().setRejoinToken(u"t-3"_s);
+    for (const auto &entry : std::as_const(host.player.saved))
+        QVERIFY(entry.first != u"rejoinToken"_s);
+}
 
 void TestHostedRoot::editionsByType_data()
 {
@@ -225,11 +244,11 @@ void TestHostedRoot::storedSettingsBecomeTheState_data()
         << QVariant() << object(R"({"showFirstStep": true, "showAppDownload": true, "doneLevelsArray": [], "playerCodes": []})")
         << 0;
     QTest::newRow("settings without showFirstStep: it becomes true")
-        << QVariant(object(R"({"showAppDownload": false, "doneLevelsArray": [2, 5], "coinsEarned": 4})"))
-        << object(R"({"showFirstStep": true, "showAppDownload": false, "doneLevelsArray": [2, 5], "playerCodes": [], "coinsEarned": 4})")
+        << QVariant(object(R"({"showAppDownload": false, "doneLevelsArray": [1, 0], "coinsEarned": 4})"))
+        << object(R"({"showFirstStep": true, "showAppDownload": false, "doneLevelsArray": [1, 0], "playerCodes": [], "coinsEarned": 4})")
         << 4;
-    QTest::newRow("values of the wrong kind fall back, levels are checked")
-        << QVariant(object(R"({"showFirstStep": "yes", "doneLevelsArray": [1, "x", -3, 1.5, 1], "coinsEarned": "many"})"))
+    QTest::newRow("values of the wrong kind fall back, levels are checked (the edition lists two)")
+        << QVariant(object(R"({"showFirstStep": "yes", "doneLevelsArray": [1, "x", -3, 1.5, 1, 2, 2147483647], "coinsEarned": "many"})"))
         << object(R"({"showFirstStep": true, "showAppDownload": true, "doneLevelsArray": [1], "playerCodes": [], "coinsEarned": 0})")
         << 0;
 }
@@ -263,7 +282,8 @@ void TestHostedRoot::stateAnswers_data()
     QTest::newRow("coins as the text 7") << u"coinsEarned"_s << u"7"_s << 7 << none << true << false;
     QTest::newRow("coins that are not JSON are ignored") << u"coinsEarned"_s << u"7 coins{"_s << 3 << none << true << true;
     QTest::newRow("coins that are not a number are ignored") << u"coinsEarned"_s << u"\"7\""_s << 3 << none << true << true;
-    QTest::newRow("finished levels") << u"doneLevelsArray"_s << u"[3, 1]"_s << 3 << QVariantList{3, 1} << true << false;
+    QTest::newRow("finished levels, of the levels listed") << u"doneLevelsArray"_s << u"[1, 0, 9, 1]"_s << 3
+                                                           << QVariantList{1, 0} << true << false;
     QTest::newRow("finished levels that are not a list") << u"doneLevelsArray"_s << u"{\"a\": 1}"_s << 3 << none << true << true;
     QTest::newRow("the first-steps offer") << u"showFirstStep"_s << u"false"_s << 3 << none << false << false;
     QTest::newRow("a key of another name") << u"somethingElse"_s << u"[1]"_s << 3 << none << true << false;
@@ -382,7 +402,7 @@ void TestHostedRoot::newWholeState_data()
     QTest::newRow("a new state that is not JSON: both offers off, nothing finished")
         << u"{broken"_s << object(R"({"showFirstStep": false, "showAppDownload": false, "doneLevelsArray": [], "playerCodes": []})");
     QTest::newRow("a new state with finished levels")
-        << u"{\"showFirstStep\": true, \"doneLevelsArray\": [4]}"_s << object(R"({"showFirstStep": true, "doneLevelsArray": [4]})");
+        << u"{\"showFirstStep\": true, \"doneLevelsArray\": [1]}"_s << object(R"({"showFirstStep": true, "doneLevelsArray": [1]})");
 }
 
 void TestHostedRoot::newWholeState()

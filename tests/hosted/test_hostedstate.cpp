@@ -6,6 +6,7 @@
 #include "hosted/hostedroot.h"
 #include "hosted/hostedservices.h"
 #include "hosted/quorvel/quorvelplayer.h"
+#include "screens/progressnotice.h"
 #include "screens/viewroot.h"
 #include "shell/compositionroot.h"
 #include "shell/jsonfile.h"
@@ -37,6 +38,7 @@ class TestHostedState : public QObject
     Q_OBJECT
 private slots:
     void leavingALevelStoresItsProgramAndTheResetClearsTheKeys();
+    void aStateFileThatCouldNotBeUsedIsSaidOnTheMenu();
 };
 
 void TestHostedState::leavingALevelStoresItsProgramAndTheResetClearsTheKeys()
@@ -75,6 +77,23 @@ void TestHostedState::leavingALevelStoresItsProgramAndTheResetClearsTheKeys()
         QVERIFY2(!cleared.contains(key), qPrintable(key + u" is still stored"_s));
     // The package keeps the coins of the other applications.
     QCOMPARE(fileObject(state.filePath(u"package-plunioapp.json"_s)).value(u"coinsEarned"_s).toInt(), 5);
+}
+
+void TestHostedState::aStateFileThatCouldNotBeUsedIsSaidOnTheMenu()
+{
+    ManualScheduler clock;
+    SilentSoundOutputFactory sounds;
+    CompositionRoot root(clock, &sounds);
+    QTemporaryDir state;
+    {
+        QFile file(state.filePath(kEdition + u".json"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"doneLevelsArray\": [0,");
+    }
+    HostedServices hosted(root, HostedServices::Options{state.path(), {}, {}});
+    hosted.root().setAppType(27);
+    QVERIFY(root.viewRoot().progressNotice()->shown());
+    QVERIFY(QFile::exists(state.filePath(kEdition + u"-unreadable-1.json"_s)));
 }
 
 QTEST_GUILESS_MAIN(TestHostedState)

@@ -2,6 +2,7 @@
 // values handed back as JSON text, atomic writes, damaged files kept aside), edition ids checked
 // before they name a file or a folder, the configuration records by name, and the command line
 // that chooses them.
+#include "hosted/quorvel/levelcatalog.h"
 #include "hosted/quorvel/playeroptions.h"
 #include "hosted/quorvel/quorvelplayer.h"
 #include "hosted/quorvel/statestorage.h"
@@ -157,6 +158,8 @@ void TestQuorvelPlayer::damagedFileIsReportedAndKept()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(kEdition + u".json"_s);
+    const QString firstAside = folder.filePath(kEdition + u"-unreadable-1.json"_s);
+    const QString secondAside = folder.filePath(kEdition + u"-unreadable-2.json"_s);
     const QByteArray damaged = "{\"coinsEarned\": 4, \"doneLev";
     {
         QFile file(path);
@@ -167,15 +170,29 @@ void TestQuorvelPlayer::damagedFileIsReportedAndKept()
     QSignalSpy reported(&player, &QuorvelPlayer::storageErrorChanged);
     player.setApplicationId(kEdition);
     QCOMPARE(reported.size(), 1);
-    QVERIFY(player.storageError().contains(u".corrupt"_s));
+    QVERIFY2(player.storageError().contains(firstAside), qPrintable(player.storageError()));
     QVERIFY(!player.storedSettings().isValid());
-    QCOMPARE(readAll(path + u".corrupt"_s), damaged);
+    QCOMPARE(readAll(firstAside), damaged);
     // New state goes to a fresh file; the damaged bytes stay where they were put.
     player.saveStateByParamKey(u"coinsEarned"_s, 1);
-    QCOMPARE(readAll(path + u".corrupt"_s), damaged);
+    QCOMPARE(readAll(firstAside), damaged);
     StateStorage fresh(path);
     QVERIFY(fresh.load());
     QCOMPARE(fresh.value(u"coinsEarned"_s).toInt(), 1);
+
+    // A second damaged file goes beside the first, which stays as it was.
+    const QByteArray again = "[\"no record\"]";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(again);
+    }
+    StateStorage next(path);
+    QVERIFY(!next.load());
+    QCOMPARE(readAll(firstAside), damaged);
+    QCOMPARE(readAll(secondAside), again);
+    QVERIFY(next.setValue(u"coinsEarned"_s, 2));
+    QCOMPARE(readAll(secondAside), again);
 }
 
 void TestQuorvelPlayer::unsafeApplicationIdsNameNoFile_data()
@@ -253,42 +270,69 @@ void TestQuorvelPlayer::configurationsByName()
 void TestQuorvelPlayer::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    // Whether the launcher takes --config and --type.
+    QTest::addColumn<bool>("takesBoth");
     QTest::addColumn<QString>("configuration");
     QTest::addColumn<int>("type");
     // A part of the reason given, or empty when the line is usable.
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("nothing chosen: this edition, no configuration") << QStringList() << QString() << 27 << QString();
+    QTest::newRow("nothing chosen: this edition, no configuration")
+        << QStringList() << true << QString() << 27 << QString();
     QTest::newRow("a floor projection of this edition")
-        << QStringList{u"--config"_s, u"floor-standard"_s, u"--debug"_s} << u"floor-standard"_s << 27 << QString();
+        << QStringList{u"--config"_s, u"floor-standard"_s, u"--debug"_s} << true << u"floor-standard"_s << 27 << QString();
     QTest::newRow("a host on the server edition for all courses")
-        << QStringList{u"--config"_s, u"pc-server"_s, u"--type"_s, u"26"_s} << u"pc-server"_s << 26 << QString();
+        << QStringList{u"--config"_s, u"pc-server"_s, u"--type"_s, u"26"_s} << true << u"pc-server"_s << 26 << QString();
     QTest::newRow("a floor host on a two-player edition")
-        << QStringList{u"--type"_s, u"28"_s, u"--config"_s, u"floor-server"_s} << u"floor-server"_s << 28 << QString();
+        << QStringList{u"--type"_s, u"28"_s, u"--config"_s, u"floor-server"_s} << true << u"floor-server"_s << 28
+        << QString();
+    QTest::newRow("the options written with '='")
+        << QStringList{u"--config=pc-server"_s, u"--type=39"_s, u"--runTests"_s} << true << u"pc-server"_s << 39
+        << QString();
+    QTest::newRow("'=' on this edition is the same refused host")
+        << QStringList{u"--config=pc-server"_s} << true << QString() << 27 << u"clients do not accept edition type 27"_s;
     QTest::newRow("a host on this edition, which no client accepts")
-        << QStringList{u"--config"_s, u"pc-server"_s} << QString() << 27 << u"clients do not accept edition type 27"_s;
+        << QStringList{u"--config"_s, u"pc-server"_s} << true << QString() << 27
+        << u"clients do not accept edition type 27; choose one of the two-player editions with --type (26, 28, 29"_s;
     QTest::newRow("a misspelt configuration")
-        << QStringList{u"--config"_s, u"pc-sever"_s} << QString() << 27 << u"unknown configuration \"pc-sever\""_s;
+        << QStringList{u"--config"_s, u"pc-sever"_s} << true << QString() << 27 << u"unknown configuration \"pc-sever\""_s;
     QTest::newRow("a configuration option without its name")
-        << QStringList{u"--config"_s} << QString() << 27 << u"unknown configuration \"\""_s;
+        << QStringList{u"--config"_s} << true << QString() << 27 << u"unknown configuration \"\""_s;
     QTest::newRow("a type past the table")
-        << QStringList{u"--type"_s, u"40"_s} << QString() << 27 << u"unknown edition type \"40\""_s;
+        << QStringList{u"--type"_s, u"40"_s} << true << QString() << 27 << u"unknown edition type \"40\""_s;
     QTest::newRow("a type that is no number")
-        << QStringList{u"--type"_s, u"server"_s} << QString() << 27 << u"unknown edition type \"server\""_s;
+        << QStringList{u"--type"_s, u"server"_s} << true << QString() << 27 << u"unknown edition type \"server\""_s;
+    QTest::newRow("a course edition without levels in this build")
+        << QStringList{u"--type=5"_s} << true << QString() << 27
+        << u"edition type 5 has no levels in this build (types with levels: 26 to 39)"_s;
+    QTest::newRow("an option no launcher knows")
+        << QStringList{u"--typ"_s, u"28"_s} << true << QString() << 27 << u"unknown option \"--typ\""_s;
+    QTest::newRow("a launcher that plays a fixed edition is given a type")
+        << QStringList{u"--type"_s, u"26"_s} << false << QString() << 27 << u"this launcher does not take --type: fixed"_s;
+    QTest::newRow("a launcher without a configuration is given one")
+        << QStringList{u"--config=pc-server"_s} << false << QString() << 27 << u"this launcher does not take --config"_s;
+    QTest::newRow("such a launcher still takes the debug and smoke-run switches")
+        << QStringList{u"--debug"_s, u"--runTests"_s} << false << QString() << 27 << QString();
 }
 
 void TestQuorvelPlayer::commandLine()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(bool, takesBoth);
     QFETCH(QString, configuration);
     QFETCH(int, type);
     QFETCH(QString, refusal);
-    const PlayerOptions options = PlayerOptions::parse(QStringList{u"plunio-quorvel-viewer"_s} + arguments, m_apps);
+    const LevelCatalog levels(m_apps);
+    const PlayerOptions::Accepts accepts = takesBoth ? PlayerOptions::Accepts{}
+                                                     : PlayerOptions::Accepts{false, false, u"fixed"_s};
+    const PlayerOptions options
+        = PlayerOptions::parse(QStringList{u"plunio-quorvel-viewer"_s} + arguments, m_apps, levels, accepts);
     QVERIFY2(refusal.isEmpty() ? options.error.isEmpty() : options.error.contains(refusal), qPrintable(options.error));
     if (!refusal.isEmpty())
         return;
     QCOMPARE(options.configurationName, configuration);
     QCOMPARE(options.editionType, type);
     QCOMPARE(options.debug, arguments.contains(u"--debug"_s));
+    QCOMPARE(options.runTests, arguments.contains(u"--runTests"_s));
 }
 
 QTEST_GUILESS_MAIN(TestQuorvelPlayer)

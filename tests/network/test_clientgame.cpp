@@ -31,6 +31,7 @@ struct RecordingScreens : TwoPlayerScreenCalls {
     void confirmCharChoice(const QString &name) override { log << u"confirm "_s + name; }
     void resetChooseCharacterView() override { log << u"hero choice reset"_s; }
     void showConnectInfoView() override { log << u"connection info"_s; }
+    void showSeatGivenToNewDevice(int slot) override { log << u"seat given %1"_s.arg(slot); }
     QStringList &log;
 };
 
@@ -134,7 +135,9 @@ void TestClientGame::eachMessage_data()
     QTest::newRow("this client's pick confirmed") << messages::charConfirmed(u"b1"_s, 1) << QStringList{u"confirm b1"_s};
     QTest::newRow("the other client's pick confirmed: nothing here") << messages::charConfirmed(u"main"_s, 0)
                                                                      << QStringList{};
-    QTest::newRow("the hero choice opens") << messages::heroChooseActive() << QStringList{u"choose active"_s};
+    // A second game's choice starts afresh on a client that stayed connected.
+    QTest::newRow("the hero choice opens: a new pick")
+        << messages::heroChooseActive() << QStringList{u"hero choice reset"_s, u"choose active"_s};
     QTest::newRow("on to the level list") << messages::switchToLevels() << QStringList{u"levels view"_s};
     QTest::newRow("a level starts")
         << messages::start(4, u"loops"_s)
@@ -169,7 +172,8 @@ void TestClientGame::eachMessage_data()
     QTest::newRow("the host closed its dialog")
         << messages::closeEndPopup() << QStringList{u"send button reset"_s, u"every dialog hidden"_s};
     QTest::newRow("the host left the level")
-        << messages::exitToMenu() << QStringList{u"popups closed"_s, hide, u"level left"_s, u"main menu"_s};
+        << messages::exitToMenu()
+        << QStringList{u"popups closed"_s, hide, u"level left"_s, u"main menu"_s, u"choose off"_s};
     QTest::newRow("the host closed the game")
         << messages::mainAppClosed()
         << QStringList{u"popups closed"_s, hide, u"every dialog hidden"_s, u"main menu"_s, u"lobby reset"_s,

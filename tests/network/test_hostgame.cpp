@@ -13,6 +13,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 
 #include <optional>
@@ -54,6 +55,25 @@ QString codeFrame(int clientId, const QString &hero, const QString &move)
     return messages::code(QJsonDocument::fromJson(program(move).toUtf8()).object().toVariantMap(), hero, clientId);
 }
 
+// The same program led by hero blocks naming these heroes, as a player's editor makes it.
+QString codeFrameWithHeroes(int clientId, const QString &sender, const QStringList &heroBlocks)
+{
+    QJsonObject document = QJsonDocument::fromJson(program(u"move-up"_s).toUtf8()).object();
+    QJsonArray blocks = document.value(u"blocks"_s).toArray();
+    QJsonObject main = blocks.at(0).toObject();
+    QJsonArray queue = main.value(u"queue"_s).toArray();
+    for (int i = 0; i < heroBlocks.size(); ++i) {
+        const int id = 2 + i;
+        blocks.append(QJsonObject{{u"id"_s, id}, {u"parentId"_s, 0}, {u"type"_s, u"VARIABLE"_s},
+                                  {u"name"_s, u"character"_s}, {u"value"_s, heroBlocks.at(i)}});
+        queue.insert(i, id);
+    }
+    main.insert(u"queue"_s, queue);
+    blocks.replace(0, main);
+    document.insert(u"blocks"_s, blocks);
+    return messages::code(document.toVariantMap(), sender, clientId);
+}
+
 struct Host {
     ManualScheduler clock;
     WebCharactersModel slotModel;
@@ -62,7 +82,7 @@ struct Host {
     bool running = false;
     int level = 3;
     QStringList log;
-    HostGame game{controller, slotModel,
+    HostGame game{clock, controller, slotModel,
                   HostGame::Actions{[this] { return running; },
                                     [this](const QString &a, const QString &b) {
                                         log << u"merge "_s + a + u" + "_s + b;
@@ -72,7 +92,8 @@ struct Host {
                                     [this] { return level; }, [this] { log << u"connection info"_s; },
                                     [this](int slot, const QString &hero, const QString &) {
                                         log << u"refused %1 %2"_s.arg(slot).arg(hero);
-                                    }}};
+                                    },
+                                    [this](int slot) { log << u"seat given %1"_s.arg(slot); }}};
 
     Host()
     {
@@ -120,6 +141,9 @@ private slots:
     void resentProgramReplacesTheOld();
     void programDuringARunIsDropped();
     void lostAndReturningClient();
+    void programSteeringTheOtherHeroIsRefusedToItsPlayer();
+    void newDeviceTakesALostPlayersPlaceOnceItsWaitIsOver();
+    void deviceWaitingInTheLobbyTakesTheSlotThatGoesFree();
 };
 
 void TestHostGame::accessCheck_data()
@@ -320,6 +344,72 @@ void TestHostGame::lostAndReturningClient()
     const QString first = h.token(0);
     h.link.dropClient(0);
     QCOMPARE(json(h.link.clients.at(h.join(first)).received.first()).value(u"code"_s).toString(), QString());
+}
+
+void TestHostGame::programSteeringTheOtherHeroIsRefusedToItsPlayer()
+{
+    Host h;
+    h.startWithHeroes();
+    const qsizetype sentToOne = h.link.clients.at(1).received.size();
+    // Its own hero block, then one of the other hero's: refused to player I alone, with a line.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"host refused the program of player 1 \\(main\\): its hero block 3 names \"b1\""_s));
+    h.link.receive(0, codeFrameWithHeroes(0, u"main"_s, {u"main"_s, u"b1"_s}));
+    QVERIFY(h.controller.codes().isEmpty());
+    QVERIFY(h.log.isEmpty());
+    QCOMPARE(json(h.link.clients.at(0).received.last()), json(messages::error(u"main"_s)));
+    QCOMPARE(h.link.clients.at(1).received.size(), sentToOne);
+
+    // Hero blocks of its own hero only: taken.
+    h.link.receive(0, codeFrameWithHeroes(0, u"main"_s, {u"main"_s, u"main"_s}));
+    QCOMPARE(h.controller.collectedCodeCount(), 1);
+    QCOMPARE(h.log, QStringList{u"strip 0 sent"_s});
+}
+
+void TestHostGame::newDeviceTakesALostPlayersPlaceOnceItsWaitIsOver()
+{
+    Host h;
+    h.startWithHeroes();
+    h.link.receive(1, codeFrame(1, u"b1"_s, u"move-down"_s));
+    const QString lostToken = h.token(1);
+    h.link.dropClient(1);
+
+    // A tablet that lost its token comes in: let in, it waits while the player may still return.
+    const int newDevice = h.join();
+    QCOMPARE(h.received(newDevice), QStringList{u"ACCESS_TO_EFFECT_ALLOWED"_s});
+    QCOMPARE(h.game.waitingConnections(), QList<int>{newDevice});
+    h.clock.advance(HostGame::kLostPlayerWaitMs - 1);
+    QCOMPARE(h.received(newDevice), QStringList{u"ACCESS_TO_EFFECT_ALLOWED"_s});
+
+    // The wait is over: the new device plays on as player II, with the hero and the program,
+    // and the host says so.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"host gave player II's place \\(b1\\) to a new device"_s));
+    h.clock.advance(1);
+    QCOMPARE(h.received(newDevice), (QStringList{u"ACCESS_TO_EFFECT_ALLOWED"_s, u"RECONNECT"_s}));
+    const QJsonObject message = json(h.link.clients.at(newDevice).received.last());
+    QCOMPARE(message.value(u"clientId"_s).toInt(), 1);
+    QCOMPARE(message.value(u"character"_s).toString(), u"b1"_s);
+    QCOMPARE(message.value(u"code"_s).toString(), program(u"move-down"_s));
+    QVERIFY(h.controller.player2Connected());
+    QCOMPARE(h.log.last(), u"seat given 1"_s);
+    QVERIFY(h.game.waitingConnections().isEmpty());
+
+    // The old token is spent: the old tablet, back after all, waits for a seat.
+    const int oldDevice = h.join(lostToken);
+    QCOMPARE(h.received(oldDevice), QStringList{u"ACCESS_TO_EFFECT_ALLOWED"_s});
+    QCOMPARE(h.game.connectionOf(1), newDevice);
+}
+
+void TestHostGame::deviceWaitingInTheLobbyTakesTheSlotThatGoesFree()
+{
+    Host h;
+    h.join();
+    h.join();
+    const int third = h.join();
+    QCOMPARE(h.received(third), QStringList{u"ACCESS_TO_EFFECT_ALLOWED"_s});
+    h.link.dropClient(0);
+    QCOMPARE(h.received(third), (QStringList{u"ACCESS_TO_EFFECT_ALLOWED"_s, u"modelUpdate"_s}));
+    QCOMPARE(json(h.link.clients.at(third).received.last()).value(u"clientId"_s).toInt(), 0);
+    QCOMPARE(h.game.connectionOf(0), third);
 }
 
 QTEST_GUILESS_MAIN(TestHostGame)

@@ -27,6 +27,7 @@ private slots:
     void snapshotTravelsWithoutConnected();
     void malformedFrames_data();
     void malformedFrames();
+    void framesNestedUpToTheLimitParse();
 };
 
 void TestNetwork::messageBuilders_data()
@@ -220,6 +221,21 @@ void TestNetwork::snapshotTravelsWithoutConnected()
     QCOMPARE(rows(client), (QStringList{u"main/0/chosen/on"_s, u"?/-1/-/on"_s}));
 }
 
+// A "start" frame whose data holds arrays `depth` deep inside the frame's own object.
+static QString nested(int depth)
+{
+    return uR"({"type":"start","data":)"_s + QString(depth, u'[') + QString(depth, u']') + u"}"_s;
+}
+
+void TestNetwork::framesNestedUpToTheLimitParse()
+{
+    const IncomingMessage m = IncomingMessage::parse(nested(IncomingMessage::maxDepth - 1));
+    QVERIFY2(m.isValid(), qPrintable(m.error()));
+    // Brackets inside a text are no nesting.
+    const IncomingMessage text = IncomingMessage::parse(uR"({"type":"start","data":")"_s + QString(1000, u'[') + uR"("})"_s);
+    QVERIFY2(text.isValid(), qPrintable(text.error()));
+}
+
 void TestNetwork::malformedFrames_data()
 {
     QTest::addColumn<QString>("frame");
@@ -229,6 +245,8 @@ void TestNetwork::malformedFrames_data()
     QTest::newRow("no type") << uR"({"data":{}})"_s;
     QTest::newRow("a type that is not text") << uR"({"type":7})"_s;
     QTest::newRow("a frame of two megabytes") << (uR"({"type":"start","x":")"_s + QString(2 * 1024 * 1024, u'a') + uR"("})"_s);
+    QTest::newRow("data nested 1,000 deep") << nested(1000);
+    QTest::newRow("data one level too deep") << nested(IncomingMessage::maxDepth);
 }
 
 void TestNetwork::malformedFrames()

@@ -240,9 +240,12 @@ void TestProgramExchange::hostCollectsBothProgramsAndPlays()
     send(0, u"main"_s, {u"move-right"_s, u"move-right"_s});
     QCOMPARE(controller.collectedCodeCount(), 2);
     QTRY_VERIFY(strips.blocksModel() && strips.blocksModel1());
+    // Each strip still names its player beside the blanks, and neither says "sent" any more.
     QVERIFY(game.item(u"stripPlaceholders"_s, u"blockPath"_s));
     QVERIFY(game.item(u"stripPlaceholders"_s, u"containerBlocks1"_s));
-    QVERIFY(!game.shows(u"hostStripStatus"_s));
+    QCOMPARE(textOf(game.item(u"hostStripPlayer"_s, u"blockPath"_s)), u"Gracz I"_s);
+    QCOMPARE(textOf(game.item(u"hostStripPlayer"_s, u"containerBlocks1"_s)), u"Gracz II"_s);
+    QVERIFY(!game.shows(u"hostStripCodeStatus"_s));
     const QJsonArray loops = game.engine().serialize().value(u"eventsLoop"_s).toArray();
     QCOMPARE(loops.size(), 2);
     QVERIFY(game.shots(u"mode-bar-host-merged"_s));
@@ -252,6 +255,7 @@ void TestProgramExchange::hostCollectsBothProgramsAndPlays()
     game.pressPlay();
     QVERIFY(strips.player1()->serverClickPlayButton() && strips.player2()->serverClickPlayButton());
     QVERIFY(!game.shows(u"stripPlaceholders"_s));
+    QVERIFY(!game.shows(u"hostStripStatus"_s));
     QCOMPARE(typesOf(link.toAll).value(0), u"SWITCH_TO_GAMEPLAY"_s);
     game.advance(60 * 1000);
     QVERIFY2(typesOf(link.toAll).size() > 1, qPrintable(typesOf(link.toAll).join(u' ')));

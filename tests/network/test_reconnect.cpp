@@ -1,5 +1,6 @@
 // A client's reconnect screen: five tries one second apart, its counter, its buttons after the
-// last try, a host that comes back in the middle, and giving up.
+// last try, a host that comes back in the middle, and giving up; and how a client finds its host
+// lost when the link goes dark without a word (its pings go unanswered).
 #include "engine/scheduler.h"
 #include "network/reconnectstate.h"
 #include "network/websocketcontroller.h"
@@ -55,6 +56,8 @@ private slots:
     void hostNeverBack();
     void cancelGivesUp();
     void lobbyShowsTheStateItself();
+    void hostThatFallsSilentIsFoundLost();
+    void connectionThatNeverOpensIsGivenUp();
 };
 
 void TestReconnect::hostBackAfterTwoAndAHalfSeconds()
@@ -125,6 +128,54 @@ void TestReconnect::lobbyShowsTheStateItself()
     lobby = false;
     c.screen.autoRecconectTry();
     QVERIFY(c.screen.visible());
+}
+
+void TestReconnect::hostThatFallsSilentIsFoundLost()
+{
+    ManualScheduler clock;
+    auto *socket = new test::FakeClientSocket;
+    WebSocketController controller{clock, nullptr, u"127.0.0.1"_s, std::unique_ptr<ClientSocket>(socket)};
+    ReconnectState screen{clock, controller};
+    // As the client's game does: a lost connection opens the reconnect screen.
+    QObject::connect(&controller, &WebSocketController::isConnectedChanged, &screen, [&] {
+        if (!controller.isConnected())
+            screen.autoRecconectTry();
+    });
+    controller.setType(WebSocketController::Client);
+    socket->accept();
+    emit controller.accessAllowed(); // what the client's game does with the host's answer
+
+    // A host that answers stays, however long nothing else is said.
+    clock.advance(60000);
+    QVERIFY(controller.isConnected());
+    QCOMPARE(socket->pings, 60000 / WebSocketController::pingIntervalMs);
+    QCOMPARE(socket->aborts, 0);
+
+    // The link goes dark: a frame keeps it alive for a while, then after the silence limit
+    // (and at most one ping interval more) the client drops it and the screen opens.
+    socket->answersPings = false;
+    clock.advance(3000);
+    socket->receive(u"{\"type\":\"allClients\"}"_s);
+    clock.advance(WebSocketController::silenceLimitMs);
+    QVERIFY(controller.isConnected());
+    clock.advance(WebSocketController::pingIntervalMs);
+    QVERIFY(!controller.isConnected());
+    QCOMPARE(socket->aborts, 1);
+    QVERIFY(screen.visible());
+}
+
+void TestReconnect::connectionThatNeverOpensIsGivenUp()
+{
+    ManualScheduler clock;
+    auto *socket = new test::FakeClientSocket;
+    WebSocketController controller{clock, nullptr, u"127.0.0.1"_s, std::unique_ptr<ClientSocket>(socket)};
+    controller.setType(WebSocketController::Client);
+    QCOMPARE(socket->status(), ClientSocket::Connecting);
+    clock.advance(WebSocketController::silenceLimitMs - 1);
+    QCOMPARE(socket->aborts, 0);
+    clock.advance(1);
+    QCOMPARE(socket->aborts, 1);
+    QCOMPARE(socket->status(), ClientSocket::Closed);
 }
 
 QTEST_GUILESS_MAIN(TestReconnect)

@@ -69,7 +69,7 @@ struct Match {
     WebCharactersModel hostSlots;
     WebSocketController host{clock, &hostSlots};
     GameWorld world{clock, GameDialogsParts{&host, &hostSlots}, [this](GameParts &parts) { parts.network = &host; }};
-    HostGame hostGame{host, hostSlots,
+    HostGame hostGame{clock, host, hostSlots,
                       hostGameActions(*world.game, *world.engine, *world.runner, &world.code->strips(),
                                       [] { return 0; }, {})};
 

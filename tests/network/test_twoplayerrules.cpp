@@ -36,6 +36,7 @@ private slots:
     void connectionInfoHidesWhenBothPlayersAreBack();
     void connectionInfoWithNobodyBackMakesFiveAnnouncements();
     void connectionInfoCancel();
+    void connectionInfoTellsOfAGivenSeatUntilOk();
 
     void hostLobbyPagesAndBack_data();
     void hostLobbyPagesAndBack();
@@ -54,6 +55,7 @@ private slots:
 
     void clientPickAcceptedAndSeenByTheOtherClient();
     void clientPickRefused();
+    void confirmedPickIsForgottenByTheNextChoice();
     void clientShowAfterTheOtherPlayerPicked();
     void clientBackAfterALostConnection_data();
     void clientBackAfterALostConnection();
@@ -286,6 +288,35 @@ void TestTwoPlayerRules::connectionInfoWithNobodyBackMakesFiveAnnouncements()
     QCOMPARE(f.info.tryText(), u"2/5"_s);
 }
 
+void TestTwoPlayerRules::connectionInfoTellsOfAGivenSeatUntilOk()
+{
+    InfoFixture f;
+    f.info.open();
+    f.clock.advance(5000);
+    QCOMPARE(f.sender.refreshes, 1);
+    f.info.acknowledge();
+    QVERIFY(f.shown);
+
+    // The notice stops the announcing and keeps the screen until the host presses OK.
+    f.info.seatGivenToNewDevice(1);
+    QVERIFY(f.shown);
+    QCOMPARE(f.info.seatGivenTo(), 1);
+    QVERIFY(!f.info.buttonsEnabled());
+    f.info.tryAgain();
+    f.clock.advance(60000);
+    QCOMPARE(f.sender.refreshes, 1);
+    QVERIFY(f.shown);
+    f.info.acknowledge();
+    QVERIFY(!f.shown);
+    QCOMPARE(f.info.seatGivenTo(), -1);
+
+    // Opened again, it announces as before.
+    f.info.open();
+    QCOMPARE(f.info.seatGivenTo(), -1);
+    f.clock.advance(5000);
+    QCOMPARE(f.sender.refreshes, 2);
+}
+
 void TestTwoPlayerRules::connectionInfoCancel()
 {
     InfoFixture f;
@@ -310,8 +341,7 @@ struct LobbyFixture {
     FakeReceiver receiver;
     AppState appState;
     Broadcaster broadcaster{clock};
-    bool visible = true;
-    LobbyState lobby{peer, broadcaster, appState, [this] { return visible; }, [] { return u"192.168.0.7"_s; }};
+    LobbyState lobby{peer, broadcaster, appState, [] { return u"192.168.0.7"_s; }};
     explicit LobbyFixture(bool host)
     {
         peer.server = host;
@@ -394,13 +424,13 @@ void TestTwoPlayerRules::clientLobbyNext()
     f.lobby.showMainPanel(u"CLIENT"_s);
     f.peer.setSocket(true, true);
     QVERIFY(!f.lobby.nextEnabled());
-    // An activation that arrives while the lobby is hidden is lost.
-    f.visible = false;
-    f.lobby.setChooseCharacterActive();
-    QVERIFY(!f.lobby.nextEnabled());
-    f.visible = true;
+    // The host's activation holds whether or not the lobby showed when it came, until the
+    // game ends.
     f.lobby.setChooseCharacterActive();
     QVERIFY(f.lobby.nextEnabled());
+    f.lobby.setChooseCharacterActiveToFalse();
+    QVERIFY(!f.lobby.nextEnabled());
+    f.lobby.setChooseCharacterActive();
     f.peer.setSocket(false, true);
     QVERIFY(!f.lobby.nextEnabled());
     QVERIFY(f.lobby.connectionButtonsEnabled());
@@ -643,6 +673,24 @@ void TestTwoPlayerRules::clientPickRefused()
     choice.reset();
     QVERIFY(choice.leftEnabled() && choice.rightEnabled());
     QCOMPARE(choice.rightLabel(), QString());
+}
+
+void TestTwoPlayerRules::confirmedPickIsForgottenByTheNextChoice()
+{
+    FakePeer peer;
+    peer.client = true;
+    peer.id = 0;
+    HeroChoiceState choice(peer);
+    choice.show(u"CLIENT"_s);
+    choice.cardClicked(HeroChoiceState::Left);
+    choice.confirmCharChoice(u"main"_s);
+    QVERIFY(choice.nextEnabled());
+    // The game ends and the screen leaves its client state; the next game's choice resets it.
+    choice.show(QString());
+    choice.reset();
+    choice.show(u"CLIENT"_s);
+    QVERIFY(!choice.nextEnabled());
+    QCOMPARE(choice.playerName(), QString());
 }
 
 void TestTwoPlayerRules::clientShowAfterTheOtherPlayerPicked()

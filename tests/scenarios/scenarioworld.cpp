@@ -14,6 +14,7 @@
 #include "game/game.h"
 #include "game/playfield.h"
 #include "game/steprunner.h"
+#include "gameplay/gameplayscreen.h"
 #include "gameplay/playbutton.h"
 #include "network/websocketcontroller.h"
 #include "screens/screenset.h"
@@ -136,6 +137,21 @@ QString World::load(const Row &row)
     screens.show(ScreenSet::Gameplay);
     m_root->viewRoot().showLevelGameplay();
     m_clock->runDeferred();
+    if (row.editorBoard && !m_editorBoardMade)
+        return makeEditorBoard();
+    return {};
+}
+
+QString World::makeEditorBoard()
+{
+    auto *screen = qobject_cast<GameplayScreen *>(m_root->object(u"gameplayScreen"_s));
+    screen->switchToEditor();
+    m_clock->runDeferred();
+    if (!visibleItem(u"editorBoard"_s))
+        return u"the level editor's board was not made"_s;
+    screen->switchToGameplay();
+    m_clock->runDeferred();
+    m_editorBoardMade = true;
     return {};
 }
 

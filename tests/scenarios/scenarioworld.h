@@ -43,6 +43,8 @@ struct Row
     QString dialog;
     // Longest the run may take, in game time.
     int waitMs = 100000;
+    // The level editor's board is made beside the game's (as when the editor was opened once).
+    bool editorBoard = false;
 };
 
 class World
@@ -87,6 +89,8 @@ public:
 
 private:
     QQuickItem *visibleItem(const QString &name) const;
+    // Opens the gameplay screen's level editor once and leaves it, so its board is made.
+    QString makeEditorBoard();
     plunio::QueueEngine &engine() const;
     QString watchDialogs();
     // The end-of-run dialogs visible now.
@@ -104,6 +108,7 @@ private:
     QStringList m_opened;
     QStringList m_records;
     qint64 m_playedAt = 0;
+    bool m_editorBoardMade = false;
 };
 
 // The worlds of a run of the test functions: one world for the rows of one test function while

@@ -8,6 +8,7 @@
 // PLUNIO_SCENARIO_SHARD=K/N keeps every N-th row starting at row K (1-based), so ctest can
 // spread one long case over several entries.
 #include "scenarioworld.h"
+#include "testsupport.h"
 
 #include "shell/startup.h"
 
@@ -45,22 +46,6 @@ constexpr Course kCourses[] = {{0, 129}, {130, 269}, {270, 421}};
 constexpr int kCourseWaitMs = 300000;
 constexpr int kScenarioWaitMs = 100000;
 
-struct Shard
-{
-    int index = 0;
-    int count = 1;
-};
-
-Shard shard()
-{
-    static const QRegularExpression form(u"^(\\d+)/(\\d+)$"_s);
-    const QRegularExpressionMatch m = form.match(qEnvironmentVariable("PLUNIO_SCENARIO_SHARD"));
-    if (!m.hasMatch() || m.captured(2).toInt() < 1 || m.captured(1).toInt() < 1
-        || m.captured(1).toInt() > m.captured(2).toInt())
-        return {};
-    return {m.captured(1).toInt() - 1, m.captured(2).toInt()};
-}
-
 void addColumns()
 {
     QTest::addColumn<QString>("source");
@@ -69,16 +54,16 @@ void addColumns()
     QTest::addColumn<bool>("host");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<int>("waitMs");
+    QTest::addColumn<bool>("editorBoard");
 }
 
 // Adds the rows of this shard; `position` counts every row offered, kept or not.
 void addRow(int position, const QString &tag, const scenario::Row &row)
 {
-    const Shard s = shard();
-    if (position % s.count != s.index)
+    if (!plunio::test::shardFromEnvironment("PLUNIO_SCENARIO_SHARD").keeps(position))
         return;
     QTest::newRow(qPrintable(tag)) << row.source << row.levelIndex << row.referenceSolution << row.host << row.dialog
-                                   << row.waitMs;
+                                   << row.waitMs << row.editorBoard;
 }
 
 // The shipped level files by number.
@@ -183,6 +168,13 @@ private slots:
         multiRow(u"multi/ghost-win.json"_s, u"Plunio walks the ghost's path"_s, u"winPopupGhost"_s);
     }
     void multiLevelsGhost() { replay(); }
+    // The same rows with the hidden level editor's board made too: a level's logic never
+    // depends on which board views exist.
+    void multiLevelsGhostWithEditorBoard_data()
+    {
+        multiRow(u"multi/ghost-win.json"_s, u"Plunio walks the ghost's path"_s, u"winPopupGhost"_s, true);
+    }
+    void multiLevelsGhostWithEditorBoard() { replay(); }
     void multiLevelsGhostDraw_data()
     {
         multiRow(u"multi/ghost-draw.json"_s, u"both heroes walk their ghosts' paths"_s, u"drawPopup"_s);
@@ -200,7 +192,7 @@ private slots:
 
 private:
     void courseRows(int course);
-    void multiRow(const QString &file, const QString &name, const QString &dialog);
+    void multiRow(const QString &file, const QString &name, const QString &dialog, bool editorBoard = false);
     void scenarioRows(const QString &dialog);
     void replay();
 
@@ -236,13 +228,14 @@ void ScenarioRunner::courseRows(int course)
     }
 }
 
-void ScenarioRunner::multiRow(const QString &file, const QString &name, const QString &dialog)
+void ScenarioRunner::multiRow(const QString &file, const QString &name, const QString &dialog, bool editorBoard)
 {
     addColumns();
     int position = 0;
-    addRow(position++, u"%1: %2"_s.arg(file, name), {kScenarioFolder + file, 0, true, true, dialog, kCourseWaitMs});
+    addRow(position++, u"%1: %2"_s.arg(file, name),
+           {kScenarioFolder + file, 0, true, true, dialog, kCourseWaitMs, editorBoard});
     for (const TwoPlayerLevel &level : twoPlayerLevels(dialog))
-        addRow(position++, level.tag, {level.source, level.levelIndex, true, true, dialog, kCourseWaitMs});
+        addRow(position++, level.tag, {level.source, level.levelIndex, true, true, dialog, kCourseWaitMs, editorBoard});
 }
 
 void ScenarioRunner::scenarioRows(const QString &dialog)
@@ -261,10 +254,11 @@ void ScenarioRunner::replay()
     QFETCH(bool, host);
     QFETCH(QString, dialog);
     QFETCH(int, waitMs);
+    QFETCH(bool, editorBoard);
 
     scenario::World &world = m_session.world(QString::fromLatin1(QTest::currentTestFunction()));
     QVERIFY2(world.error().isEmpty(), qPrintable(world.error()));
-    const QString failure = world.replay({source, levelIndex, referenceSolution, host, dialog, waitMs});
+    const QString failure = world.replay({source, levelIndex, referenceSolution, host, dialog, waitMs, editorBoard});
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 

@@ -64,13 +64,10 @@ struct Switcher
         parts.levels = &levels;
         parts.levelPages = &pages;
         parts.picture = [](const QString &name) { return u"pic:"_s + name; };
-        parts.programText = [] { return u"{\"program\":1}"_s; };
         parts.startsWithBlocksToComplete = [this] { return blocksToComplete; };
         parts.hasEmptyBlock = [this] { return emptyBlock; };
         parts.programIsEmpty = [this] { return emptyProgram; };
-        parts.saveState = [this](const QString &key, const QVariant &value) {
-            log << u"save "_s + key + u' ' + value.toString();
-        };
+        parts.saveLevelProgram = [this] { log << u"save savedCode%1 {\"program\":1}"_s.arg(view->levelIndex()); };
         parts.clearAppState = [this] { log << u"clear state"_s; };
         parts.pictureFolder = folder.path() + u"/cache/plunio"_s;
         view = std::make_unique<ViewRoot>(lookup, dialogs, modeBar, clock, state, parts);

@@ -1,15 +1,13 @@
 // The kept progress as a child meets it: the game's own window, started, played and ended three
 // times over one data folder. A level won and another left with a program are found again at
-// the next start; after the reset nothing of them is.
+// the next start; after the reset nothing of them is. When the progress cannot be kept (its
+// file could not be used, the disk is full) the main menu says so, once.
+#include "../support/fulldisk.h"
 #include "gamewindow.h"
 
-#include "editor/blockitem.h"
-#include "editor/blocklist.h"
-#include "editor/codeeditor.h"
 #include "editor/editorcontroller.h"
-#include "editor/programstrips.h"
 #include "game/game.h"
-#include "shell/appstatefile.h"
+#include "shell/standalonehost.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
@@ -29,7 +27,7 @@ constexpr int kLeftLevel = 11;
 
 QJsonObject stateIn(const QTemporaryDir &data)
 {
-    QFile file(data.filePath(AppStateFile::kFileName));
+    QFile file(data.filePath(StandaloneHost::kFileName));
     return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
 }
 
@@ -40,13 +38,14 @@ class TestProgressWindow : public QObject
     Q_OBJECT
 private slots:
     void progressIsFoundAgainUntilTheReset();
+    void aFileThatCouldNotBeUsedIsSaidOnTheMenuOnce();
+    void aFullDiskIsSaidOnTheMenu();
 
 private:
     // The level list from the menu, scrolled until the entry of `level` shows.
     void showListedEntry(GameWindow &game, int level);
     // The entry of `level` shows its done mark.
     bool doneMarkShows(GameWindow &game, int level);
-    QStringList stripNames(GameWindow &game);
 };
 
 namespace {
@@ -78,15 +77,6 @@ bool TestProgressWindow::doneMarkShows(GameWindow &game, int level)
     return inListView(game, game.item(u"doneMark"_s, u"levelEntry%1"_s.arg(level)));
 }
 
-QStringList TestProgressWindow::stripNames(GameWindow &game)
-{
-    QStringList names;
-    BlockList *strip = game.root().codeEditor().strips().blocksModel();
-    for (int i = 0; i < strip->count(); ++i)
-        names << strip->at(i)->name();
-    return names;
-}
-
 void TestProgressWindow::progressIsFoundAgainUntilTheReset()
 {
     QTemporaryDir data;
@@ -113,7 +103,7 @@ void TestProgressWindow::progressIsFoundAgainUntilTheReset()
         game.openListedLevel(kLeftLevel);
         game.press(u"blockMoveRightButton"_s);
         game.press(u"blockMoveDownButton"_s);
-        QCOMPARE(stripNames(game), (QStringList{u"move-right"_s, u"move-down"_s}));
+        QCOMPARE(game.stripNames(), (QStringList{u"move-right"_s, u"move-down"_s}));
         game.press(u"btnClose"_s, u"viewGameplay"_s);
         game.press(u"exitQuit"_s);
         QTRY_VERIFY(game.view().mainMenuVisible());
@@ -136,7 +126,7 @@ void TestProgressWindow::progressIsFoundAgainUntilTheReset()
         QVERIFY(!doneMarkShows(game, kLeftLevel));
         QVERIFY(game.shots(u"progress-kept-level-list"_s));
         game.openListedLevel(kLeftLevel);
-        QCOMPARE(stripNames(game), (QStringList{u"move-right"_s, u"move-down"_s}));
+        QCOMPARE(game.stripNames(), (QStringList{u"move-right"_s, u"move-down"_s}));
         QVERIFY2(game.item(u"blockInPath1"_s), "the program's second block is drawn on the strip");
         QVERIFY(game.shots(u"progress-kept-program"_s));
 
@@ -163,7 +153,60 @@ void TestProgressWindow::progressIsFoundAgainUntilTheReset()
     showListedEntry(game, kWonLevel);
     QVERIFY(!doneMarkShows(game, kWonLevel));
     game.openListedLevel(kLeftLevel);
-    QCOMPARE(stripNames(game), QStringList());
+    QCOMPARE(game.stripNames(), QStringList());
+}
+
+void TestProgressWindow::aFileThatCouldNotBeUsedIsSaidOnTheMenuOnce()
+{
+    QTemporaryDir data;
+    {
+        QFile file(data.filePath(StandaloneHost::kFileName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"doneLevelsArray\": [0, 1");
+    }
+    GameWindow game({.dataFolder = data.path()});
+    QVERIFY(!QTest::currentTestFailed());
+    game.resize(QSize(1920, 1080));
+    QQuickItem *notice = game.item(u"progressNotKeptNotice"_s);
+    QVERIFY2(notice, "the main menu says that the progress is not kept");
+    QCOMPARE(notice->property("text").toString(), u"Nie udało się zachować postępów w grze."_s);
+    QCOMPARE(test::whyNotSeen(game.window(), notice), QString());
+    QVERIFY(!game.shot(u"progress-not-kept-notice"_s).isEmpty());
+    game.resize(QSize(1024, 768));
+    QCOMPARE(test::whyNotSeen(game.window(), notice), QString());
+    QCOMPARE(test::whyNotSeen(game.window(), game.item(u"btnEnd"_s)), QString());
+    QVERIFY(!game.shot(u"progress-not-kept-notice-1024x768"_s).isEmpty());
+    game.resize(QSize(1920, 1080));
+
+    // Seen once: back on the menu from the level list, the line is gone.
+    game.press(u"btnStart"_s);
+    QTRY_VERIFY(game.shows(u"viewLevelList"_s));
+    game.press(u"levelListClose"_s);
+    QTRY_VERIFY(game.view().mainMenuVisible());
+    QVERIFY(game.item(u"btnStart"_s));
+    QVERIFY(!game.shows(u"progressNotKeptNotice"_s));
+}
+
+void TestProgressWindow::aFullDiskIsSaidOnTheMenu()
+{
+    test::FullDisk disk;
+    GameWindow game({.language = u"en"_s, .dataFolder = disk.folder()});
+    QVERIFY(!QTest::currentTestFailed());
+    game.resize(QSize(1920, 1080));
+    QVERIFY(!game.shows(u"progressNotKeptNotice"_s));
+    game.openLevel(kLeftLevel);
+    game.press(u"blockMoveRightButton"_s);
+    // The disk is full when the child leaves the level with a program of its own.
+    game.press(u"btnClose"_s, u"viewGameplay"_s);
+    QVERIFY(disk.fill(64));
+    game.press(u"exitQuit"_s);
+    disk.free();
+    QTRY_VERIFY(game.view().mainMenuVisible());
+    QQuickItem *notice = game.item(u"progressNotKeptNotice"_s);
+    QVERIFY2(notice, "the main menu says that the progress is not kept");
+    QCOMPARE(notice->property("text").toString(), u"The game could not keep your progress."_s);
+    QCOMPARE(test::whyNotSeen(game.window(), notice), QString());
+    QVERIFY(!game.shot(u"progress-not-kept-notice-en"_s).isEmpty());
 }
 
 QTEST_MAIN(TestProgressWindow)

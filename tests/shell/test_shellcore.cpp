@@ -433,7 +433,7 @@ void TestShellCore::everySharedObjectIsPublishedOnce()
         QCOMPARE(root.object(id)->objectName(), id);
     ids.sort();
     QStringList expected{u"shellTranslations"_s, u"shellAppsModel"_s, u"shellAppState"_s, u"shellKeySequence"_s,
-        u"shellStart"_s, u"programsModel"_s, u"functionsModel"_s, u"toolsModel"_s, u"settingsModel"_s,
+        u"shellStart"_s, u"shellGameEnd"_s, u"programsModel"_s, u"functionsModel"_s, u"toolsModel"_s, u"settingsModel"_s,
         u"instructionModel"_s, u"boardModel"_s, u"templateBoardModel"_s, u"charactersModel"_s, u"globalLevelList"_s,
         u"zr_layoutSystem"_s, u"zr_style"_s, u"gameAudioPlayer"_s, u"queueEngine"_s, u"serializator"_s,
         u"webSocketController"_s, u"webCharactersModel"_s, u"twoPlayerScreens"_s, u"gameDialogs"_s, u"viewRoot"_s, u"zr_gameController"_s,

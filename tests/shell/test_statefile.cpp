@@ -2,6 +2,7 @@
 // kind of state file it may find, that nothing of a file it cannot use is lost, and that a
 // program left in a level comes back when the level is opened again (not on a retry, nor in the
 // level editor) until the reset.
+#include "../support/fulldisk.h"
 #include "../support/logcapture.h"
 
 #include "board/globallevellist.h"
@@ -10,8 +11,8 @@
 #include "game/game.h"
 #include "screens/viewroot.h"
 #include "shell/appstate.h"
-#include "shell/appstatefile.h"
 #include "shell/compositionroot.h"
+#include "shell/gameend.h"
 #include "shell/jsonfile.h"
 #include "shell/sound/soundoutput.h"
 #include "shell/standalonehost.h"
@@ -59,7 +60,7 @@ struct World
 {
     explicit World(const QString &folder)
         : root(clock, &sounds)
-        , host(root.appState(), root.game(), folder)
+        , host(root, folder)
     {
         root.setHost(&host);
         root.appState().setRecord(root.appState().initialRecord());
@@ -95,7 +96,9 @@ private slots:
     void theGameStartsFromWhatTheFileHolds_data();
     void theGameStartsFromWhatTheFileHolds();
     void aFileThatCannotBeWrittenLeavesTheGameGoing();
+    void aFullDiskKeepsTheLastFileUntilThereIsRoom();
     void aLeftProgramComesBackWhenItsLevelOpens();
+    void aProgramTheEngineWouldRefuseIsNeverKept();
     void theResetPutsBackTheStartRecord();
 };
 
@@ -130,6 +133,9 @@ void TestStateFile::theGameStartsFromWhatTheFileHolds_data()
                       R"( "savedCode2": 12})")
         << true << QVariantList{3, 7} << 0 << true << u"state-original-1.json"_s
         << u"showFirstStep, doneLevelsArray, coinsEarned, savedCode2"_s;
+    QTest::newRow("finished levels this edition does not ship are left out, each level counted once")
+        << QByteArray(R"({"doneLevelsArray": [0, 421, 422, 2147483647, 0, 1e300]})") << true << QVariantList{0, 421}
+        << 0 << true << u"state-original-1.json"_s << u"(doneLevelsArray)"_s;
     QTest::newRow("a key this game does not know is kept")
         << QByteArray(R"({"doneLevelsArray": [1], "coinsEarned": 4, "favouriteHero": "b1"})") << true
         << QVariantList{1} << 4 << true << QString() << QString();
@@ -146,7 +152,7 @@ void TestStateFile::theGameStartsFromWhatTheFileHolds()
     QFETCH(QString, logSays);
 
     QTemporaryDir data;
-    const QString path = data.filePath(AppStateFile::kFileName);
+    const QString path = data.filePath(StandaloneHost::kFileName);
     if (present) {
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly));
@@ -165,13 +171,15 @@ void TestStateFile::theGameStartsFromWhatTheFileHolds()
 
     if (keptAs.isEmpty()) {
         QCOMPARE(log.progressLines(), QString());
-        QCOMPARE(filesIn(data.path()), QStringList{AppStateFile::kFileName});
+        QCOMPARE(filesIn(data.path()), QStringList{StandaloneHost::kFileName});
     } else {
         // Not one byte of the old file is lost, and the log says where it went.
         QCOMPARE(bytesOf(data.filePath(keptAs)), file);
         QVERIFY2(log.progressLines().contains(data.filePath(keptAs)), qPrintable(log.progressLines()));
         QVERIFY2(log.progressLines().contains(logSays), qPrintable(log.progressLines()));
     }
+    // What the child did before is not there this time: the main menu says so.
+    QCOMPARE(g.root.viewRoot().progressNotice()->shown(), keptAs.contains(u"unreadable"_s));
     // What the game took is in the file, and a key it does not know stays beside it after the
     // next change.
     g.host.saveStateByParamKey(u"coinsEarned"_s, coins + 1);
@@ -183,9 +191,9 @@ void TestStateFile::theGameStartsFromWhatTheFileHolds()
     if (file.contains("favouriteHero"))
         QCOMPARE(written.value(u"favouriteHero"_s).toString(), u"b1"_s);
     // A second start finds nothing more to set aside.
-    LogCapture again;
+    const qsizetype linesBefore = log.log.lines().size();
     World next(data.path());
-    QCOMPARE(again.progressLines(), QString());
+    QCOMPARE(log.log.lines().mid(linesBefore).filter(u"Progress"_s), QStringList());
     QCOMPARE(next.game().coinsEarned(), coins + 1);
 }
 
@@ -203,15 +211,46 @@ void TestStateFile::aFileThatCannotBeWrittenLeavesTheGameGoing()
     LogCapture log;
     World g(folder);
     QCOMPARE(g.state(), g.root.appState().startRecord());
-    QVERIFY2(log.progressLines().contains(u"Progress not saved: the folder %1 cannot be made"_s.arg(folder)),
-             qPrintable(log.progressLines()));
     // The game goes on: a level opens, is played from memory, and its coins count.
     QVERIFY(g.game().initLevelAndBoard(1));
     g.host.saveStateByParamKey(u"coinsEarned"_s, 3);
     QCOMPARE(g.host.record().value(u"coinsEarned"_s).toInt(), 3);
-    // One line for the kind of failure, not one per change.
-    QCOMPARE(log.log.lines().filter(u"Progress not saved"_s).size(), 1);
+    g.host.saveStateByParamKey(u"coinsEarned"_s, 4);
+    QVERIFY2(log.progressLines().contains(u"Progress: "_s + folder), qPrintable(log.progressLines()));
+    // One line for the kind of failure, not one per change, and the main menu says it.
+    QCOMPARE(log.log.lines().filter(u"the folder %1 cannot be made"_s.arg(folder)).size(), 1);
+    QVERIFY(g.root.viewRoot().progressNotice()->shown());
     QCOMPARE(bytesOf(folder), QByteArray("not a folder"));
+}
+
+void TestStateFile::aFullDiskKeepsTheLastFileUntilThereIsRoom()
+{
+    test::FullDisk disk;
+    const QString path = disk.filePath(StandaloneHost::kFileName);
+    World g(disk.folder());
+    QVERIFY(g.game().initLevelAndBoard(1));
+    g.host.saveStateByParamKey(u"coinsEarned"_s, 2);
+    const QByteArray kept = bytesOf(path);
+    QCOMPARE(object(kept).value(u"coinsEarned"_s).toInt(), 2);
+
+    // The disk fills up; the child leaves the level with a program of its own, which does not fit.
+    QVERIFY(disk.fill(64));
+    LogCapture log;
+    QVERIFY(g.engine().deserialize(QVariant::fromValue(g.solutionOf(1))).isEmpty());
+    const QJsonObject left = g.engine().serialize();
+    g.root.viewRoot().requestExitLevel();
+    g.host.saveStateByParamKey(u"coinsEarned"_s, 3);
+    disk.free();
+    QCOMPARE(bytesOf(path), kept);
+    QCOMPARE(log.log.lines().filter(u"was not written"_s).size(), 1);
+    QVERIFY2(log.progressLines().contains(path), qPrintable(log.progressLines()));
+    QVERIFY(g.root.viewRoot().progressNotice()->shown());
+
+    // When the game ends there is room again: what it held is written then.
+    g.root.gameEnd().ending();
+    const QJsonObject written = object(bytesOf(path));
+    QCOMPARE(written.value(u"coinsEarned"_s).toInt(), 3);
+    QCOMPARE(object(written.value(u"savedCode1"_s).toString().toUtf8()), left);
 }
 
 void TestStateFile::aLeftProgramComesBackWhenItsLevelOpens()
@@ -225,7 +264,7 @@ void TestStateFile::aLeftProgramComesBackWhenItsLevelOpens()
     QVERIFY(g.engine().deserialize(QVariant::fromValue(mine)).isEmpty());
     // Leaving the level to the menu keeps its program under the level's key.
     g.root.viewRoot().requestExitLevel();
-    const QJsonObject kept = object(bytesOf(data.filePath(AppStateFile::kFileName)));
+    const QJsonObject kept = object(bytesOf(data.filePath(StandaloneHost::kFileName)));
     QCOMPARE(object(kept.value(u"savedCode1"_s).toString().toUtf8()), g.engine().serialize());
     const QJsonObject left = g.engine().serialize();
 
@@ -248,7 +287,7 @@ void TestStateFile::aLeftProgramComesBackWhenItsLevelOpens()
     g.game().runFromEditorClicked();
     QVERIFY(g.root.viewRoot().runFromEditor());
     g.root.viewRoot().requestExitLevel();
-    QCOMPARE(object(object(bytesOf(data.filePath(AppStateFile::kFileName))).value(u"savedCode1"_s).toString().toUtf8()),
+    QCOMPARE(object(object(bytesOf(data.filePath(StandaloneHost::kFileName))).value(u"savedCode1"_s).toString().toUtf8()),
              left);
 
     // The same in the next run of the game.
@@ -263,10 +302,28 @@ void TestStateFile::aLeftProgramComesBackWhenItsLevelOpens()
     QCOMPARE(next.engine().serialize(), start);
 }
 
+void TestStateFile::aProgramTheEngineWouldRefuseIsNeverKept()
+{
+    QTemporaryDir data;
+    World g(data.path());
+    QVERIFY(g.game().initLevelAndBoard(1));
+    QVERIFY(g.engine().deserialize(QVariant::fromValue(g.solutionOf(1))).isEmpty());
+    g.root.viewRoot().requestExitLevel();
+    const QByteArray kept = bytesOf(data.filePath(StandaloneHost::kFileName));
+    QVERIFY(object(kept).contains(u"savedCode1"_s));
+
+    // A stopped engine names blocks it no longer holds: leaving keeps the program saved before.
+    g.engine().stop();
+    LogCapture log;
+    g.root.viewRoot().requestExitLevel();
+    QCOMPARE(bytesOf(data.filePath(StandaloneHost::kFileName)), kept);
+    QCOMPARE(log.log.lines().filter(u"Program not saved for level 1"_s).size(), 1);
+}
+
 void TestStateFile::theResetPutsBackTheStartRecord()
 {
     QTemporaryDir data;
-    const QString path = data.filePath(AppStateFile::kFileName);
+    const QString path = data.filePath(StandaloneHost::kFileName);
     {
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly));

@@ -6,6 +6,10 @@
 // names (the last visible match, as the tutorial finds its targets).
 #include "testsupport.h"
 
+#include "editor/blockitem.h"
+#include "editor/blocklist.h"
+#include "editor/codeeditor.h"
+#include "editor/programstrips.h"
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
 #include "gameplay/playbutton.h"
@@ -60,6 +64,15 @@ public:
         return *qobject_cast<plunio::QueueEngine *>(m_root->object(QStringLiteral("queueEngine")));
     }
     template <typename T> T *shared(const QString &id) const { return qobject_cast<T *>(m_root->object(id)); }
+    // The names of the blocks on the program strip shown now ("move-right", ...).
+    QStringList stripNames() const
+    {
+        QStringList names;
+        const plunio::BlockList *strip = m_root->codeEditor().strips().blocksModel();
+        for (int i = 0; i < strip->count(); ++i)
+            names << strip->at(i)->name();
+        return names;
+    }
 
     // The last visible item of that name under the visible item `within` (the whole scene when
     // empty), given a moment to appear from its loader; null when there is none.

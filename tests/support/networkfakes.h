@@ -41,6 +41,20 @@ public:
         if (sent)
             sent(message);
     }
+    // A host that still answers pongs each ping at once; a silent one (answersPings false)
+    // does not.
+    void ping() override
+    {
+        ++pings;
+        if (m_status == Open && answersPings)
+            emit pong();
+    }
+    // What a dropped connection reports: closed, without an error.
+    void abort() override
+    {
+        ++aborts;
+        close();
+    }
 
     // The host answered the connection.
     void accept()
@@ -67,6 +81,9 @@ public:
     std::function<void()> opening;
     std::function<void()> closing;
     bool autoAccept = false;
+    bool answersPings = true;
+    int pings = 0;
+    int aborts = 0;
 
 private:
     void setStatus(Status status)

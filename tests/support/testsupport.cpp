@@ -8,6 +8,7 @@
 #include "uikit/qml/texturepictures.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QVariant>
 #include <QtGui/QImage>
@@ -37,8 +38,7 @@ public:
         : QObject(&engine)
         , scheduler(std::make_unique<ManualScheduler>())
         , root(new CompositionRoot(engine, *scheduler, &sounds, this, cache.path()))
-        , host(std::make_unique<StandaloneHost>(root->appState(), root->game(),
-                                                dataFolder.isEmpty() ? data.path() : dataFolder))
+        , host(std::make_unique<StandaloneHost>(*root, dataFolder.isEmpty() ? data.path() : dataFolder))
     {
         setObjectName(u"plunioTestSharedObjects"_s);
         root->setHost(host.get());
@@ -185,6 +185,31 @@ QQuickItem *topItemAt(QQuickWindow &window, QPointF scenePoint)
     });
 }
 
+QString drawnOffCell(QQuickItem &render, QQuickItem &sprite, int cell)
+{
+    const qreal size = render.property("cellSize").toReal();
+    const int columns = render.property("columns").toInt();
+    const int rows = render.property("rows").toInt();
+    if (size <= 0 || columns <= 0 || cell < 0)
+        return u"the board view draws no cells (cell size %1, %2 columns) for cell %3"_s.arg(size).arg(columns).arg(cell);
+    // The cells are centred in the view.
+    const QPointF corner = render.mapToScene(QPointF((render.width() - columns * size) / 2 + (cell % columns) * size,
+                                                     (render.height() - rows * size) / 2 + (cell / columns) * size));
+    const QPointF expected = corner + QPointF(0.45 * size, 0.9 * size);
+    const QPointF drawn = sprite.mapToScene(QPointF(sprite.width() / 2, sprite.height()));
+    if (qAbs(drawn.x() - expected.x()) <= 0.5 && qAbs(drawn.y() - expected.y()) <= 0.5 && qAbs(sprite.width() - size) <= 0.5)
+        return {};
+    return u"%1 is drawn %2 wide with its foot at (%3, %4), but cell %5 (%6 wide) has its foot at (%7, %8)"_s
+        .arg(sprite.objectName())
+        .arg(sprite.width())
+        .arg(drawn.x())
+        .arg(drawn.y())
+        .arg(cell)
+        .arg(size)
+        .arg(expected.x())
+        .arg(expected.y());
+}
+
 QString whyNotSeen(QQuickWindow &window, QQuickItem *target, qreal fx, qreal fy)
 {
     if (!target)
@@ -211,6 +236,19 @@ QString whyNotSeen(QQuickWindow &window, QQuickItem *target, qreal fx, qreal fy)
                                                         : top->objectName();
     const QString text = top ? top->property("text").toString() : QString();
     return name + u" is covered by "_s + cover + (text.isEmpty() ? QString() : u" \""_s + text + u'"');
+}
+
+Shard shardFromEnvironment(const char *variable)
+{
+    static const QRegularExpression form(u"^(\\d+)/(\\d+)$"_s);
+    const QRegularExpressionMatch m = form.match(qEnvironmentVariable(variable));
+    if (!m.hasMatch())
+        return {};
+    const int k = m.captured(1).toInt();
+    const int n = m.captured(2).toInt();
+    if (n < 1 || k < 1 || k > n)
+        return {};
+    return {k - 1, n};
 }
 
 } // namespace plunio::test

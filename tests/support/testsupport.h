@@ -69,4 +69,21 @@ QQuickItem *topmostUnder(QQuickItem *item, QPointF scenePoint, const std::functi
 // the window and not covered, else why not, in words for a failure message.
 QString whyNotSeen(QQuickWindow &window, QQuickItem *target, qreal fx = 0.5, qreal fy = 0.5);
 
+// Where a hero or ghost picture is drawn against cell `cell` of the board view `render` (a
+// BoardRender): "" when its bottom middle is the cell's reference point (0.45 cell right of and
+// 0.9 cell below the cell's corner, as far as half a pixel), else where each lies, in words for
+// a failure message.
+QString drawnOffCell(QQuickItem &render, QQuickItem &sprite, int cell);
+
+// The slice of a table's rows one of several ctest entries runs, named by the environment
+// variable `variable` as "K/N" (K from 1): every N-th row, starting at row K; every row when the
+// variable is unset or malformed.
+struct Shard
+{
+    int index = 0;
+    int count = 1;
+    bool keeps(int position) const { return position % count == index; }
+};
+Shard shardFromEnvironment(const char *variable);
+
 } // namespace plunio::test

@@ -432,6 +432,8 @@ int main(int argc, char *argv[])
                         "  Button { anchors.centerIn: parent; text: \"Start\" } }\n");
         return QCoreApplication::exec();
     }
+    // The game's own name, under which it keeps its progress (run.py may put a state there).
+    QCoreApplication::setApplicationName(u"plunio"_s);
     return plunio::runApplication(plunio::rootDocumentUrl(), [&app, levelList, lateLevel](QQmlApplicationEngine &engine) {
         reportStage("shared-objects");
         if (qEnvironmentVariableIsSet("PLUNIO_PROBE_DOCUMENTS")) {

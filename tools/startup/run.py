@@ -3,11 +3,12 @@
 way under Xvfb: exec to the first frame and to the main menu on the screen, and peak memory;
 the bare window twice, drawn by the renderer the game chooses (the game's own cost) and by
 Qt's default renderer (what any Qt Quick program costs without choosing);
-then the game's longest frame gap in the two seconds after the level list is opened from the
-menu; then, in the same rounds, the game walked as a child goes through it (menu, level list,
-level 0, and a late level on the largest board) with its resident memory once each settled and
-its peak, against the bare window's peak; and the QML documents the game had asked for by its
-first frame and by its menu.
+the game with a kept state of 100,000 finished levels (its first frame and menu against those
+with the 212 levels it makes of them and with an empty state); then the game's longest frame
+gap in the two seconds after the level list is opened from the menu; then, in the same rounds,
+the game walked as a child goes through it (menu, level list, level 0, and a late level on the
+largest board) with its resident memory once each settled and its peak, against the bare
+window's peak; and the QML documents the game had asked for by its first frame and by its menu.
 
 Each start gets a fresh Xvfb server and a fresh home folder, made before the clock starts. The
 clock is the monotonic one, read by this script in the child process right before it executes
@@ -17,6 +18,7 @@ printed with the medians.
 
 usage: tools/startup/run.py BUILD_DIR [ROUNDS] [LATE_LEVEL]
 """
+import json
 import os
 import shutil
 import statistics
@@ -51,13 +53,25 @@ def note_exec_time():
     os.write(1, f"exec-ns {time.clock_gettime_ns(time.CLOCK_MONOTONIC)}\n".encode())
 
 
+# A kept state whose finished levels are 100,000 entries: every level many times over, and as
+# many numbers of no level; and the state the game makes of it, the levels of the 422 it names
+# each once (212), so that the two starts differ only in the list's length (the menu shows the
+# same progress).
+BIG_STATE_NAME = "game, 100,000"
+BIG_STATE = {"showFirstStep": False, "showAppDownload": True, "coinsEarned": 12,
+             "doneLevelsArray": [n % 422 if n % 2 else n * 7919 % 2147483647 for n in range(100000)]}
+MENDED_STATE_NAME = "game, 212"
+MENDED_STATE = dict(BIG_STATE, doneLevelsArray=list(dict.fromkeys(n for n in BIG_STATE["doneLevelsArray"] if n < 422)))
+STATES = {BIG_STATE_NAME: BIG_STATE, MENDED_STATE_NAME: MENDED_STATE}
+
 # A late level on the largest board of the shipped levels (18x9).
 LATE_LEVEL = 416
 WALK_STAGES = ("menu", "level-list", "level-0", "late-level")
 
 
-def probe_output(probe, option, stages=None, extra_env=None):
-    """Runs the probe once; returns its "name value" lines as a dictionary of integers."""
+def probe_output(probe, option, stages=None, extra_env=None, state=None):
+    """Runs the probe once, with `state` (a record) as the game's kept state when given; returns
+    its "name value" lines as a dictionary of integers."""
     work = tempfile.mkdtemp(prefix="plunio-startup-")
     server = None
     try:
@@ -68,6 +82,11 @@ def probe_output(probe, option, stages=None, extra_env=None):
                "XDG_CACHE_HOME": home + "/cache", "XDG_RUNTIME_DIR": work}
         env.update(extra_env or {})
         os.makedirs(home)
+        if state is not None:
+            # Where the game keeps its progress: its application name's folder of the data home.
+            os.makedirs(home + "/data/plunio")
+            with open(home + "/data/plunio/state.json", "w") as out:
+                json.dump(state, out)
         args = [probe] + (option.split() if option else [])
         run = subprocess.run(args, capture_output=True, text=True, env=env, timeout=120,
                              preexec_fn=note_exec_time, close_fds=False)
@@ -88,11 +107,12 @@ def probe_output(probe, option, stages=None, extra_env=None):
         shutil.rmtree(work, ignore_errors=True)
 
 
-BARE = {"bare window": "--bare", "bare, Qt default": "--bare-qt-default", "game": None}
+BARE = {"bare window": "--bare", "bare, Qt default": "--bare-qt-default", "game": None,
+        MENDED_STATE_NAME: None, BIG_STATE_NAME: None}
 
 
 def one_start(probe, name):
-    values = probe_output(probe, BARE[name])
+    values = probe_output(probe, BARE[name], state=STATES.get(name))
     start = values["exec-ns"]
     return {
         "first-frame": (values["first-frame"] - start) / 1e6,
@@ -116,7 +136,7 @@ def main():
     samples = {name: [] for name in BARE}
     walks = []
     for n in range(rounds):
-        order = ("bare window", "bare, Qt default", "game", "walk")
+        order = ("bare window", "bare, Qt default", "game", MENDED_STATE_NAME, BIG_STATE_NAME, "walk")
         for name in order if n % 2 == 0 else reversed(order):
             if name == "walk":
                 stages = {}
@@ -139,6 +159,10 @@ def main():
         print(f"{name:16s} first frame {r['first-frame']:7.0f} ms   menu {r['menu']:7.0f} ms"
               f"   peak memory {r['peak-kb'] / 1024:6.1f} MiB")
     game = medians["game"]
+    big, mended = medians[BIG_STATE_NAME], medians[MENDED_STATE_NAME]
+    for name, other in (("the same 212 levels", mended), ("an empty state", game)):
+        print(f"ratio 100,000 finished levels kept/{name}: first frame {big['first-frame'] / other['first-frame']:.2f}, "
+              f"menu {big['menu'] / other['menu']:.2f}")
     walk = {key: statistics.median(w[key] for w in walks) for key in WALK_STAGES + ("peak",)}
     for name in ("bare window", "bare, Qt default"):
         bare = medians[name]

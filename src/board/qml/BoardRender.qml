@@ -61,17 +61,6 @@ Item {
     function forceUpdate() {
         grid.forceLayout()
     }
-    // Moves the box or figure standing at the first point to the cell at the second.
-    function moveItem(positionFrom, dstPosition) {
-        const from = getChildAt(positionFrom.x, positionFrom.y)
-        const to = getChildAt(dstPosition.x, dstPosition.y)
-        if (from && to && scene)
-            scene.moveItemAt(from.dataIndex, to.dataIndex)
-    }
-    function indexToPosition(index) {
-        return Qt.point((index % columns) * cellSize, Math.floor(index / columns) * cellSize)
-    }
-
     onBlockedChanged: if (scene) scene.sprites.blocked = blocked
 
     Item {

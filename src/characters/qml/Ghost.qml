@@ -7,6 +7,7 @@ RobotBase {
     objectName: actor ? actor.objectName : ""
     orientation: 1
     batteryMode: false
+    slides: false
     opacity: 0.5
     visible: actor ? actor.visible : false
 }

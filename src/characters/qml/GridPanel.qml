@@ -3,7 +3,8 @@ import Plunio.Board
 
 // The board panel: the board view and, in its game layer, one hero and one ghost per START
 // field, drawn from the core board panel `panel` (the game's BoardPanel object). Refreshing,
-// the ticks, dontRefresh and the ghosts key are the panel's own: callers use it directly.
+// the ticks and the ghosts key are the panel's own: callers use it directly. The core knows
+// only cells; this view draws them as large as it is laid out, and tells the core nothing of it.
 Item {
     id: root
 
@@ -21,14 +22,6 @@ Item {
     property var heroItems: []
 
     signal boardClicked()
-
-    // The core's positions are in this view's pixels.
-    Binding {
-        target: root.grid
-        property: "cellSize"
-        value: board.cellSize
-        when: root.grid !== null && board.cellSize > 0
-    }
 
     BoardRender {
         id: board
@@ -90,6 +83,7 @@ Item {
                 required property var modelData
                 actor: modelData
                 stepSize: board.cellSize
+                columns: board.columns
             }
         }
         Repeater {
@@ -100,6 +94,7 @@ Item {
                 required property var modelData
                 actor: modelData
                 stepSize: board.cellSize
+                columns: board.columns
             }
         }
     }

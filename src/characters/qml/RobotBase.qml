@@ -1,15 +1,20 @@
 import QtQuick
 
 // The picture of a hero or ghost, one cell square: the orientation pictures of its row in the
-// characters table, and the animation frame the core announces. Its place follows the core's
-// reference point (the middle of the bottom edge): a slide over `slideDuration`, or a jump.
+// characters table, and the animation frame the core announces. The core names the cell it
+// stands on; this view alone knows how large a cell is drawn, and slides the picture from cell
+// to cell in cell units, so a board laid out again (late, or in a resized window) keeps every
+// picture on its cell, even in the middle of a slide.
 Item {
     id: base
 
     // The core object drawn (a Hero or a Ghost); its objectName is the hero id.
     property var actor: null
-    // Side of one board cell in pixels.
+    // Side of one board cell in pixels, and the board's columns (the board view's).
     property real stepSize: 0
+    property int columns: 0
+    // Whether a change of cell slides over the actor's slideDuration (a ghost jumps).
+    property bool slides: true
     // Reference point as fractions of the size, from the top-left corner.
     property real orginX: 0.5
     property real orginY: 1
@@ -18,6 +23,11 @@ Item {
     property bool batteryMode: actor && actor.batteryMode !== undefined ? actor.batteryMode : false
     // Orientation pictures are hidden (death, bump frames).
     property bool hideOrientation: false
+    // The column and row drawn now, in cells (between two cells while sliding).
+    property real drawnColumn: 0
+    property real drawnRow: 0
+    // The first placement of a picture made while its actor is under way is a jump.
+    property bool placedOnce: false
 
     readonly property var row: actor ? charactersModel.getCharacter(actor.objectName) : null
 
@@ -38,39 +48,45 @@ Item {
                                      : orientation === 3 ? backSource : frontSource
 
     function place() {
-        if (!actor || stepSize <= 0)
+        if (!actor || columns <= 0 || actor.cell < 0)
             return
-        const p = actor.position
-        const tx = p.x - orginX * width
-        const ty = p.y - orginY * height
-        const ms = actor.slideDuration !== undefined ? actor.slideDuration : 0
+        const toColumn = actor.cell % columns
+        const toRow = Math.floor(actor.cell / columns)
+        const ms = slides && placedOnce ? actor.slideDuration : 0
         slide.stop()
         if (ms > 0) {
-            slideX.to = tx
-            slideY.to = ty
-            slideX.duration = ms
-            slideY.duration = ms
+            slideColumn.to = toColumn
+            slideRow.to = toRow
+            slideColumn.duration = ms
+            slideRow.duration = ms
             slide.start()
         } else {
-            x = tx
-            y = ty
+            drawnColumn = toColumn
+            drawnRow = toRow
         }
+        placedOnce = true
     }
 
     width: stepSize
     height: stepSize
-    onStepSizeChanged: place()
+    // The reference point lies 0.45 cell right of and 0.9 cell below the cell's corner.
+    x: (drawnColumn + 0.45) * stepSize - orginX * width
+    y: (drawnRow + 0.9) * stepSize - orginY * height
+    onColumnsChanged: {
+        placedOnce = false
+        place()
+    }
     Component.onCompleted: place()
 
     Connections {
         target: base.actor
-        function onPositionChanged() { base.place() }
+        function onCellChanged() { base.place() }
     }
 
     ParallelAnimation {
         id: slide
-        NumberAnimation { id: slideX; target: base; property: "x" }
-        NumberAnimation { id: slideY; target: base; property: "y" }
+        NumberAnimation { id: slideColumn; target: base; property: "drawnColumn" }
+        NumberAnimation { id: slideRow; target: base; property: "drawnRow" }
     }
 
     Image {

@@ -216,10 +216,13 @@ Item {
         onItemAdded: strip.publishTutorialAnchors()
     }
 
-    // A host's strip without a program: who is coding and whether the program has arrived.
+    // A host's strip names its player until Play shows the program: with no program yet it
+    // says whether the program has arrived, with one it shows blank blocks in its place.
+    readonly property bool hostHidesProgram: !strip.serverClickPlayButton && !!strip.model
     Row {
+        id: hostStripStatus
         objectName: "hostStripStatus"
-        visible: webSocketController.isServer && !strip.model && strip.clientId >= 0
+        visible: webSocketController.isServer && strip.clientId >= 0 && (!strip.model || strip.hostHidesProgram)
         anchors.left: leftArrow.right
         anchors.leftMargin: zr_style.spacing
         height: parent.height
@@ -234,6 +237,7 @@ Item {
         }
         Item { width: 10 * vf; height: 1 }
         Text {
+            objectName: "hostStripPlayer"
             width: 105 * vf
             anchors.verticalCenter: parent.verticalCenter
             text: strip.tr("app.toolbars.blocksPath.playerStatus") + (strip.clientId === 0 ? " I" : " II")
@@ -244,6 +248,7 @@ Item {
         }
         Text {
             objectName: "hostStripCodeStatus"
+            visible: !strip.model
             width: 220 * vf
             anchors.verticalCenter: parent.verticalCenter
             wrapMode: Text.WordWrap
@@ -255,20 +260,26 @@ Item {
         }
     }
 
-    // A host's strip with a program before Play: blank blocks in its place, made only there.
-    Row {
-        objectName: "stripPlaceholders"
-        visible: !strip.serverClickPlayButton && !!strip.model
-        x: 32 * vf
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: strip.gap
-        Repeater {
-            model: parent.visible ? 15 : 0
-            delegate: Image {
-                width: 60 * vf
-                fillMode: Image.PreserveAspectFit
-                sourceSize.width: width
-                source: zr_style.images.blocks.blank_block
+    // The blank blocks, made only while they are shown; past the strip's end they are cut off.
+    Item {
+        visible: strip.hostHidesProgram
+        anchors.left: hostStripStatus.visible ? hostStripStatus.right : parent.left
+        anchors.leftMargin: hostStripStatus.visible ? strip.gap : 32 * vf
+        anchors.right: parent.right
+        height: parent.height
+        clip: true
+        Row {
+            objectName: "stripPlaceholders"
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: strip.gap
+            Repeater {
+                model: parent.parent.visible ? 15 : 0
+                delegate: Image {
+                    width: 60 * vf
+                    fillMode: Image.PreserveAspectFit
+                    sourceSize.width: width
+                    source: zr_style.images.blocks.blank_block
+                }
             }
         }
     }

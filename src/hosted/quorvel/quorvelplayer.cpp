@@ -30,7 +30,7 @@ QuorvelPlayer::QuorvelPlayer(const AppsModel &apps, QString stateFolder, QString
     if (kPackageName.match(packageName).hasMatch()) {
         m_package = std::make_unique<StateStorage>(m_folder + u"/package-"_s + packageName + u".json"_s);
         if (!m_package->load())
-            report(m_package->errorString());
+            storageFailed(*m_package);
     } else {
         report(u"no package state: unusable package name"_s);
     }
@@ -50,7 +50,7 @@ void QuorvelPlayer::setApplicationId(const QString &editionId)
     }
     m_app = std::make_unique<StateStorage>(m_folder + u'/' + editionId + u".json"_s);
     if (!m_app->load())
-        report(m_app->errorString());
+        storageFailed(*m_app);
 }
 
 void QuorvelPlayer::getStateByParamKey(const QString &paramKey) { answer(false, paramKey); }
@@ -100,7 +100,7 @@ void QuorvelPlayer::save(StateStorage *storage, const QString &paramKey, const Q
     if (storage->value(paramKey) == value && storage->contains(paramKey))
         return;
     if (!storage->setValue(paramKey, value))
-        report(storage->errorString());
+        storageFailed(*storage);
 }
 
 void QuorvelPlayer::storeAppState(const QVariant &record)
@@ -122,7 +122,7 @@ QVariant QuorvelPlayer::storedSettings() const
 void QuorvelPlayer::clearAppState()
 {
     if (m_app && !m_app->clear())
-        report(m_app->errorString());
+        storageFailed(*m_app);
 }
 
 QVariant QuorvelPlayer::configuration() const
@@ -143,6 +143,17 @@ void QuorvelPlayer::setDebugMode(bool on)
 void QuorvelPlayer::report(const QString &error)
 {
     qWarning().noquote() << "Quorvel state:" << error;
+    setStorageError(error);
+}
+
+void QuorvelPlayer::storageFailed(const StateStorage &storage)
+{
+    // The storage's file has logged it already.
+    setStorageError(storage.errorString());
+}
+
+void QuorvelPlayer::setStorageError(const QString &error)
+{
     m_storageError = error;
     emit storageErrorChanged();
 }

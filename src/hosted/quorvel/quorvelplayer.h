@@ -63,6 +63,8 @@ private:
     void answer(bool package, const QString &paramKey);
     void save(StateStorage *storage, const QString &paramKey, const QJsonValue &value);
     void report(const QString &error);
+    void storageFailed(const StateStorage &storage);
+    void setStorageError(const QString &error);
 
     LevelCatalog m_catalog;
     QString m_folder;

@@ -1,90 +1,36 @@
 #include "hosted/quorvel/statestorage.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonParseError>
-#include <QtCore/QSaveFile>
-
 using namespace Qt::StringLiterals;
 
 namespace plunio {
 
 StateStorage::StateStorage(QString filePath)
-    : m_filePath(std::move(filePath))
+    : m_file(std::move(filePath), u"Quorvel state"_s)
 {
 }
 
 bool StateStorage::load()
 {
-    m_record = QJsonObject();
-    m_exists = false;
-    m_error.clear();
-    QFile file(m_filePath);
-    if (!file.exists())
-        return true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = u"cannot read %1: %2"_s.arg(m_filePath, file.errorString());
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    QJsonParseError parse;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse);
-    if (parse.error == QJsonParseError::NoError && document.isObject()) {
-        m_record = document.object();
-        m_exists = true;
-        return true;
-    }
-    // Keep the damaged bytes for a look later; the next write must not overwrite them.
-    const QString aside = m_filePath + u".corrupt"_s;
-    QFile::remove(aside);
-    const bool moved = QFile::rename(m_filePath, aside);
-    m_error = u"%1 is not a JSON object (%2); %3"_s.arg(
-        m_filePath, parse.error == QJsonParseError::NoError ? u"not an object"_s : parse.errorString(),
-        moved ? u"kept as "_s + aside : u"it could not be moved aside"_s);
-    return false;
+    const std::optional<QJsonObject> stored = m_file.read();
+    m_record = stored.value_or(QJsonObject());
+    m_exists = stored.has_value();
+    return m_file.problem().isEmpty();
 }
 
 bool StateStorage::setValue(const QString &key, const QJsonValue &value)
 {
-    const QJsonObject before = m_record;
-    m_record.insert(key, value);
-    if (write())
-        return true;
-    m_record = before;
-    return false;
+    QJsonObject next = m_record;
+    next.insert(key, value);
+    return replaceBy(next);
 }
 
-bool StateStorage::clear()
-{
-    const QJsonObject before = m_record;
-    m_record = QJsonObject();
-    if (write())
-        return true;
-    m_record = before;
-    return false;
-}
+bool StateStorage::clear() { return replaceBy(QJsonObject()); }
 
-bool StateStorage::write()
+bool StateStorage::replaceBy(const QJsonObject &record)
 {
-    m_error.clear();
-    const QFileInfo info(m_filePath);
-    if (!QDir().mkpath(info.absolutePath())) {
-        m_error = u"cannot create the folder of %1"_s.arg(m_filePath);
+    if (!m_file.write(record))
         return false;
-    }
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_error = u"cannot write %1: %2"_s.arg(m_filePath, file.errorString());
-        return false;
-    }
-    file.write(QJsonDocument(m_record).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
-        m_error = u"cannot write %1: %2"_s.arg(m_filePath, file.errorString());
-        return false;
-    }
+    m_record = record;
     m_exists = true;
     return true;
 }

@@ -75,6 +75,7 @@ bool QuorvelWebSocketServer::listen(const QHostAddress &address)
     if (!m_server->listen(address, m_port)) {
         emit statusLogged(kStatus + u"Error: "_s + m_server->errorString());
         emit activeChanged();
+        emit listenFailed(m_server->errorString());
         return false;
     }
     emit statusLogged(kStatus + u"Listening on port: "_s + QString::number(m_server->serverPort()));
@@ -177,6 +178,12 @@ void QuorvelWebSocketServer::closeClient(int id)
     emit clientDisconnected(id);
 }
 
+void QuorvelWebSocketServer::markAdmitted(int id)
+{
+    if (Client *client = find(id))
+        client->admitted = true;
+}
+
 void QuorvelWebSocketServer::cut(Client &client, const QString &why, bool flood)
 {
     const int id = client.id;
@@ -225,6 +232,11 @@ void QuorvelWebSocketServer::accept()
         });
         const auto record = m_peers.constFind(socket->peerAddress().toString());
         const bool turnedAway = record != m_peers.cend() && now < record->turnedAwayUntil;
+        if (m_clients.size() >= kMaxClients && !turnedAway) {
+            const auto stranger = std::find_if(m_clients.begin(), m_clients.end(), [](const Client &c) { return !c.admitted; });
+            if (stranger != m_clients.end())
+                cut(*stranger, u"it was never let in, and a new device needs its place"_s);
+        }
         if (m_clients.size() >= kMaxClients || turnedAway) {
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
                           turnedAway ? u"sent too much, try later"_s : u"too many clients"_s);

@@ -33,7 +33,9 @@ public:
     // Longest frame a client may send; longer ones close its connection. A program document
     // of a child is a few kilobytes; this takes several thousand blocks.
     static constexpr qint64 kMaxFrameBytes = 1 << 20;
-    // Most open connections; later devices are turned away until one closes.
+    // Most open connections. At the cap a new device takes the place of the oldest connection
+    // that was never let in (a device that never asked, or was denied, keeps no child out);
+    // only when every connection was let in is it turned away.
     static constexpr int kMaxClients = 16;
     // Output a connection may leave unread before it is closed: a few of the largest messages
     // the host sends one player (a reconnection carrying a program).
@@ -76,12 +78,15 @@ public:
     Q_INVOKABLE void sendMessageToAllClients(const QString &message) override;
     void closeClient(int id) override;
     QString editionId() const override { return m_editionId; }
+    void markAdmitted(int id) override;
 
 signals:
     void portChanged();
     void activeChanged();
     // One line for the root's debug log ("WEB SOCKET SERVER STATUS: ...").
     void statusLogged(const QString &line);
+    // listen() failed, with the server's reason: no client can reach this host.
+    void listenFailed(const QString &why);
 
 private:
     // What a connection may still make the host read, refilled with time.
@@ -96,6 +101,8 @@ private:
         // When the peer was last heard (a frame or a pong), on the scheduler's clock.
         qint64 lastHeard = 0;
         Budget budget;
+        // Passed the access check.
+        bool admitted = false;
     };
     // A peer address whose connection was cut: until when it is turned away, and when a cut
     // connection of it was last logged.

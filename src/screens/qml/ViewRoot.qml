@@ -116,6 +116,7 @@ View {
         visible: switcherView.screens.welcome
         covered: viewRoot.welcomeCovered
         progress: switcherView.progress
+        notice: viewRoot.progressNotice
         onBtnStartClicked: viewRoot.startClicked()
         onBtnLearnClicked: viewRoot.learnClicked()
         onBtnLanguageSetClicked: viewRoot.languageClicked()
@@ -213,23 +214,8 @@ View {
         source: "SwitcherPopups.qml"
         onLoaded: switcherView.progress.addLoads(20)
     }
-    // 34, 35. The reconnect and connection-info screens of the two-player mode.
-    ScreenLoader {
-        id: reconnectViewLoader
-        progress: switcherView.progress
-        counted: switcherView.viewsActive
-        needed: switcherView.screens.reconnect
-        document: "../../Network/qml/ViewAutoRecconect.qml"
-        madeWith: ({ state: reconnectState })
-    }
-    ScreenLoader {
-        id: sendConnectionInfoLoader
-        progress: switcherView.progress
-        counted: switcherView.viewsActive
-        needed: switcherView.screens.connectionInfo
-        document: "../../Network/qml/ViewSendConnectionInfo.qml"
-        madeWith: ({ info: twoPlayerScreens.connectionInfo })
-    }
+    // 34, 35: the reconnect and connection-info screens of the two-player mode are the
+    // composition root's, over the end-of-run dialogs.
 
     Connections {
         target: viewRoot

@@ -9,6 +9,8 @@ View {
     background.visible: false
 
     required property var progress
+    // The line that the progress is not being kept (ProgressNotice).
+    required property var notice
     readonly property bool menu: progress.state === "STATE_MENU"
     readonly property bool network: webSocketController.multiMode
     readonly property bool client: webSocketController.isClient
@@ -140,6 +142,16 @@ View {
                 frontBarItem.color: "#FFA01C"
                 backBarBackground.color: "#192F15"
                 visible: !welcome.menu
+            }
+            Header1 {
+                objectName: "progressNotKeptNotice"
+                anchors.centerIn: parent
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                color: "#FFA01C"
+                text: Tr.text("app.views.viewWelcome.progressNotKept")
+                visible: welcome.menu && welcome.notice.shown
             }
         }
     }

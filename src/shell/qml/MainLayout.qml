@@ -150,6 +150,28 @@ Item {
             z: 50
             dialogSet: gameDialogs
         }
+
+        // A lost connection's screens draw over the dialogs too: the child and the teacher see
+        // at once that a player is missing, whatever dialog the run left open. Two of the
+        // welcome's loads, as the switcher's other screens.
+        ScreenLoader {
+            id: reconnectViewLoader
+            z: 60
+            progress: switcherView.progress
+            counted: switcherView.viewsActive
+            needed: switcherView.screens.reconnect
+            document: "../../Network/qml/ViewAutoRecconect.qml"
+            madeWith: ({ state: reconnectState })
+        }
+        ScreenLoader {
+            id: sendConnectionInfoLoader
+            z: 60
+            progress: switcherView.progress
+            counted: switcherView.viewsActive
+            needed: switcherView.screens.connectionInfo
+            document: "../../Network/qml/ViewSendConnectionInfo.qml"
+            madeWith: ({ info: twoPlayerScreens.connectionInfo })
+        }
     }
 
     onHeightChanged: game.setWindowHeight(height)

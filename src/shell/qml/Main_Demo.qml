@@ -38,6 +38,8 @@ MobileBaseApp {
     property alias webCharacterModel: mainLayout.webCharacterModel
 
     onAppClosed: Qt.quit()
+    // Closed by the window manager or a logout: the level's program and the progress are kept.
+    onClosing: shellGameEnd.ending()
 
     // The language choice: every text and localised picture follows the new table at once.
     function setLanguage(lang) {

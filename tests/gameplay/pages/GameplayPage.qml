@@ -2,7 +2,7 @@ import QtQuick
 import Plunio.Gameplay
 
 // The gameplay screen alone, as the screen switcher shows it: filling the window, its board
-// components loaded, visible.
+// components loaded, visible, its Play button pressed as the app presses it.
 Item {
     id: page
     ViewGameplay {
@@ -12,6 +12,7 @@ Item {
         tutorialFrame: page
         progress: viewRoot.welcome
         levelIndex: viewRoot.levelIndex
+        onBtnPlayClicked: viewRoot.playClicked()
         Component.onCompleted: loadBoardComponents()
     }
 }

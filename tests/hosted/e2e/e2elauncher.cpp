@@ -1,9 +1,10 @@
 // A developer launcher as the two-player road test starts it: the same launcher document on the
 // same objects as plunio-viewer-server or plunio-viewer-client, with the test's port and level
 // folder, and the test's driver in the process.
-//   e2e_launcher --document NAME --driver SERVER --as NAME [--port N] [--levels URL]
+//   e2e_launcher --document NAME --driver SERVER --as NAME [--port N] [--levels URL] [--player ARGS]
 // --port: where a host listens, or where a client's socket goes; --levels: the folder holding
-// one folder of level files per edition id.
+// one folder of level files per edition id; --player: the player's own command line, as one
+// text ("--config pc-server --type 30").
 #include "launcherdriver.h"
 
 #include "hosted/launcher.h"
@@ -32,14 +33,16 @@ int main(int argc, char *argv[])
     const QCommandLineOption name(u"as"_s, u"this process's name for the test"_s, u"name"_s);
     const QCommandLineOption port(u"port"_s, u"two-player port"_s, u"port"_s);
     const QCommandLineOption levels(u"levels"_s, u"level folder"_s, u"url"_s);
-    parser.addOptions({document, driver, name, port, levels});
+    const QCommandLineOption player(u"player"_s, u"the player's options"_s, u"arguments"_s);
+    parser.addOptions({document, driver, name, port, levels, player});
     parser.process(app);
 
-    const bool host = parser.value(document) == u"QuorvelViewerServer";
+    const bool host = parser.value(document) == u"QuorvelViewerServer" || parser.value(player).contains(u"server"_s);
     LauncherSetup setup;
     setup.options = [&](HostedServices::Options &options) {
-        // The player reads none of the test's options.
-        options.arguments = {QCoreApplication::arguments().value(0)};
+        // The player reads none of the test's options, only its own.
+        options.arguments = QStringList{QCoreApplication::arguments().value(0)}
+                            + parser.value(player).split(u' ', Qt::SkipEmptyParts);
         options.localServerOnly = true;
         if (host && parser.isSet(port))
             options.serverPort = parser.value(port).toInt();

@@ -10,6 +10,7 @@
 #include "engine/queueengine.h"
 #include "game/game.h"
 #include "hosted/hostedservices.h"
+#include "network/connectioninfo.h"
 #include "network/herochoicestate.h"
 #include "network/lobbystate.h"
 #include "network/networkassembly.h"
@@ -115,6 +116,27 @@ QJsonObject LauncherDriver::run(const QJsonObject &command)
     }
     if (what == u"program")
         return setProgram(command.value(u"document"_s).toObject());
+    if (what == u"brightness") {
+        // What the window draws where the visible item of that name is: the mean of its
+        // pixels' grey values (0-255), from a picture of the whole window.
+        QQuickWindow *w = window();
+        QQuickItem *item = w ? test::lastVisibleItem(w->contentItem(), command.value(u"name"_s).toString()) : nullptr;
+        if (!item)
+            return failed(u"nothing visible named "_s + command.value(u"name"_s).toString());
+        test::waitForFrame(*w);
+        const QImage picture = w->grabWindow();
+        const qreal ratio = picture.width() / qreal(std::max(1, w->width()));
+        const QRect box = QRectF(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).topLeft() * ratio,
+                                 QSizeF(item->width(), item->height()) * ratio)
+                              .toAlignedRect()
+                              .intersected(picture.rect());
+        double sum = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x)
+                sum += qGray(picture.pixel(x, y));
+        }
+        return {{u"ok"_s, !box.isEmpty()}, {u"value"_s, box.isEmpty() ? 0.0 : sum / (box.width() * box.height())}};
+    }
     if (what == u"shot") {
         QQuickWindow *w = window();
         const QString path = w ? test::writeScreenshot(*w, command.value(u"name"_s).toString()) : QString();
@@ -197,7 +219,11 @@ QJsonObject LauncherDriver::state() const
             {u"stripsSent"_s, QJsonArray{m_root.codeEditor().strips().codeSended(0), m_root.codeEditor().strips().codeSended(1)}},
             {u"codeSended"_s, m_root.modeBar().codeSended()},
             {u"lobbyNext"_s, screens.lobby()->nextEnabled()},
+            {u"lobbyState"_s, screens.lobby()->state()},
             {u"heroChoiceNext"_s, screens.heroChoice()->nextEnabled()},
             {u"reconnecting"_s, m_root.network().reconnect->visible()},
+            {u"connectionInfoSeat"_s, screens.connectionInfo()->seatGivenTo()},
+            {u"ownPick"_s, screens.heroChoice()->playerName()},
+            {u"cardsEnabled"_s, QJsonArray{screens.heroChoice()->leftEnabled(), screens.heroChoice()->rightEnabled()}},
             {u"program"_s, engine ? engine->serialize() : QJsonObject()}};
 }
