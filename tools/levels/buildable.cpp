@@ -1,4 +1,5 @@
 #include "buildable.h"
+#include "programvariants.h"
 
 #include "board/toolsmodel.h"
 #include "editor/blockfactory.h"
@@ -317,16 +318,9 @@ private:
                 fault(id, u"sending %1 is not offered"_s.arg(envelope));
         }
     }
-
-    // A counted move or wait: the loop the editor wraps around its one task holds its count.
     bool countedStep(const QJsonObject &loop) const
     {
-        const QList<int> inner = queue(loop);
-        if (inner.size() != 1)
-            return false;
-        const QJsonObject t = block(inner.first());
-        return t.value(u"type"_s).toString() == u"Task"_s
-               && t.value(u"action"_s).toObject().value(u"data"_s).toObject().contains(u"repetitions"_s);
+        return plunio::levels::isCountedStep(loop, [this](int id) { return block(id); });
     }
 
     // Checks the block and what it holds; returns the hero whose steps follow it.

@@ -1,4 +1,5 @@
 #include "conceptfigures.h"
+#include "programvariants.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
@@ -129,16 +130,9 @@ private:
         }
         return type == u"VARIABLE"_s || type == u"Task"_s ? 1 : 0;
     }
-
-    // A move or a wait with a count: the loop the editor wraps around its one task.
     bool isCountedStep(const QJsonObject &b) const
     {
-        const QList<int> inner = queue(b);
-        if (inner.size() != 1)
-            return false;
-        const QJsonObject task = block(inner.first());
-        return task.value(u"type"_s).toString() == u"Task"_s
-               && task.value(u"action"_s).toObject().value(u"data"_s).toObject().contains(u"repetitions"_s);
+        return plunio::levels::isCountedStep(b, [this](int id) { return block(id); });
     }
 
     void readName(const QString &name)

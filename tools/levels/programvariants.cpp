@@ -61,15 +61,9 @@ QString taskName(const QJsonObject &block)
                : QString();
 }
 
-// A move or a wait counted by a loop: the editor keeps its count in the loop around its task.
 bool isCountedStep(Blocks &blocks, const QJsonObject &loop)
 {
-    const QJsonArray queue = loop.value(u"queue"_s).toArray();
-    if (queue.size() != 1 || !blocks.contains(queue.at(0).toInt()))
-        return false;
-    const QJsonObject task = blocks[queue.at(0).toInt()];
-    return task.value(u"type"_s).toString() == u"Task"_s
-           && task.value(u"action"_s).toObject().value(u"data"_s).toObject().contains(u"repetitions"_s);
+    return levels::isCountedStep(loop, [&](int id) { return blocks.contains(id) ? blocks[id] : QJsonObject(); });
 }
 
 QStringList wordsOf(const QString &text) { return text.split(u' '); }
@@ -104,6 +98,16 @@ QList<std::pair<TextPlace, QString>> textsOf(const QJsonObject &block)
 }
 
 } // namespace
+
+bool isCountedStep(const QJsonObject &loop, const std::function<QJsonObject(int)> &block)
+{
+    const QJsonArray queue = loop.value(u"queue"_s).toArray();
+    if (queue.size() != 1)
+        return false;
+    const QJsonObject task = block(queue.at(0).toInt());
+    return task.value(u"type"_s).toString() == u"Task"_s
+           && task.value(u"action"_s).toObject().value(u"data"_s).toObject().contains(u"repetitions"_s);
+}
 
 QList<int> blocksOfType(const QJsonObject &program, const QStringList &types)
 {
