@@ -1,7 +1,7 @@
 # Runs the level checker's course report over every shipped level: the board shapes, the board
 # sizes, the step limits, the news of the help texts, the palettes, the lessons and the chapter
 # names, each rule over the whole course at once; a rule the list UNMET names ("course <rule>")
-# is not judged yet.
+# is not judged yet, and fails once it holds.
 cmake_policy(VERSION 3.20)
 set(unmet "")
 if(EXISTS "${UNMET}")
@@ -27,6 +27,8 @@ foreach(line IN LISTS lines)
   if(NOT ok AND NOT "course ${rule}" IN_LIST unmet)
     string(JSON faults GET "${line}" faults)
     string(APPEND failures "the rule ${rule} fails: ${faults}\n")
+  elseif(ok AND "course ${rule}" IN_LIST unmet)
+    string(APPEND failures "the rule ${rule} holds: its line in the unmet list goes\n")
   endif()
 endforeach()
 if(failures)

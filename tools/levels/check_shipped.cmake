@@ -5,7 +5,7 @@
 # first, or always the other) loses under some seed, and no co-operative level is won by one
 # player's program beside the other's starting program; and each level meets every rule of the
 # concept report (the chapter index CHAPTERS says what its chapter and lesson ask of it), but for
-# the rules the list UNMET names for it.
+# the rules the list UNMET names for it; a rule the list names that the level meets fails too.
 cmake_policy(VERSION 3.20)
 set(failures "")
 list(LENGTH LEVELS expected)
@@ -87,6 +87,9 @@ foreach(line IN LISTS lines)
       string(JSON why GET "${line}" rules ${rule} why)
       if(NOT ok AND NOT "${rule} ${folder}/${name}" IN_LIST unmet)
         string(APPEND failures "${folder}/${name} breaks the rule ${rule}: ${why}\n")
+      elseif(ok AND "${rule} ${folder}/${name}" IN_LIST unmet)
+        # The list stays the truth about what is left: a level that meets its rule leaves it.
+        string(APPEND failures "${folder}/${name} meets the rule ${rule}: its line in the unmet list goes\n")
       endif()
     endforeach()
   endif()
