@@ -1,5 +1,5 @@
 #include "buildable.h"
-#include "programvariants.h"
+#include "conceptfigures.h"
 
 #include "board/toolsmodel.h"
 #include "editor/blockfactory.h"

@@ -1,5 +1,4 @@
 #include "conceptfigures.h"
-#include "programvariants.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
@@ -12,6 +11,16 @@
 using namespace Qt::StringLiterals;
 
 namespace plunio::levels {
+
+bool isCountedStep(const QJsonObject &loop, const std::function<QJsonObject(int)> &block)
+{
+    const QJsonArray queue = loop.value(u"queue"_s).toArray();
+    if (queue.size() != 1)
+        return false;
+    const QJsonObject task = block(queue.at(0).toInt());
+    return task.value(u"type"_s).toString() == u"Task"_s
+           && task.value(u"action"_s).toObject().value(u"data"_s).toObject().contains(u"repetitions"_s);
+}
 
 namespace {
 

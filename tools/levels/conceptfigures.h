@@ -5,7 +5,13 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
+
 namespace plunio::levels {
+
+// Whether a loop only holds the count of the one move or wait inside it, as the editor writes a
+// counted step (no loop the child built); `block` gives a block of the program by its id.
+bool isCountedStep(const QJsonObject &loop, const std::function<QJsonObject(int)> &block);
 
 // What a program's blocks show of the concepts it uses, read from its record without playing it.
 struct ConceptFigures

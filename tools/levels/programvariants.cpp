@@ -1,5 +1,7 @@
 #include "programvariants.h"
 
+#include "conceptfigures.h"
+
 #include <QtCore/QJsonArray>
 #include <QtCore/QSet>
 
@@ -98,16 +100,6 @@ QList<std::pair<TextPlace, QString>> textsOf(const QJsonObject &block)
 }
 
 } // namespace
-
-bool isCountedStep(const QJsonObject &loop, const std::function<QJsonObject(int)> &block)
-{
-    const QJsonArray queue = loop.value(u"queue"_s).toArray();
-    if (queue.size() != 1)
-        return false;
-    const QJsonObject task = block(queue.at(0).toInt());
-    return task.value(u"type"_s).toString() == u"Task"_s
-           && task.value(u"action"_s).toObject().value(u"data"_s).toObject().contains(u"repetitions"_s);
-}
 
 QList<int> blocksOfType(const QJsonObject &program, const QStringList &types)
 {

@@ -6,18 +6,12 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-#include <functional>
-
 namespace plunio::levels {
 
 // The ways the checker rewrites a program record ("validCode") to see what a level needs of it:
 // each rewrite takes one thing the child might leave out (an if's decision, a loop's condition,
 // a variable, a wait, a message, a second program) and puts a plain stand-in in its place. The
 // record keeps its ids, so the rewritten program loads and plays like one the child built.
-
-// Whether a loop only holds the count of the one move or wait inside it, as the editor writes a
-// counted step (no loop the child built); `block` gives a block of the program by its id.
-bool isCountedStep(const QJsonObject &loop, const std::function<QJsonObject(int)> &block);
 
 // Ids of the blocks of these types, in id order.
 QList<int> blocksOfType(const QJsonObject &program, const QStringList &types);
