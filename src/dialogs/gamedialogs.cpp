@@ -8,6 +8,8 @@
 #include "engine/queueengine.h"
 #include "engine/scheduler.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace plunio {
@@ -123,8 +125,17 @@ bool GameDialogs::isHost() const
 
 void GameDialogs::announce(const std::function<QString(const TwoPlayerLink &)> &message)
 {
-    if (isHost())
-        m_parts.network->sendMessageToAllClients(message(*m_parts.network));
+    if (!isHost())
+        return;
+    const QString text = message(*m_parts.network);
+    // The clients hear of a dialog when it opens here.
+    if (m_held)
+        m_waiting.append([this, text] {
+            if (isHost())
+                m_parts.network->sendMessageToAllClients(text);
+        });
+    else
+        m_parts.network->sendMessageToAllClients(text);
 }
 
 void GameDialogs::closePopupAtClients()
@@ -168,7 +179,38 @@ QString GameDialogs::openDialog() const
 
 Promise GameDialogs::open(const QString &name, const QVariantList &arguments)
 {
-    return runDialog(name)->show(arguments);
+    if (!m_held)
+        return runDialog(name)->show(arguments);
+    const Promise answer(*m_scheduler);
+    m_waiting.append([this, name, arguments, answer] {
+        runDialog(name)->show(arguments).then(
+            [answer](const QVariant &value) {
+                answer.resolve(value);
+                return QVariant();
+            },
+            [answer](const QVariant &reason) {
+                answer.reject(reason);
+                return QVariant();
+            });
+    });
+    return answer;
+}
+
+void GameDialogs::setHeld(bool held)
+{
+    if (held == m_held)
+        return;
+    m_held = held;
+    if (m_held)
+        return;
+    const QList<std::function<void()>> waiting = std::exchange(m_waiting, {});
+    for (const std::function<void()> &open : waiting)
+        open();
+}
+
+void GameDialogs::dropWaiting()
+{
+    m_waiting.clear();
 }
 
 void GameDialogs::show(const QString &name, const QVariantList &arguments)
@@ -314,6 +356,7 @@ void GameDialogs::init()
 
 void GameDialogs::resetViews()
 {
+    dropWaiting();
     for (RunDialog *dialog : findChildren<RunDialog *>(Qt::FindDirectChildrenOnly))
         dialog->hide();
     ++m_resetCount;

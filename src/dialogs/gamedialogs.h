@@ -125,7 +125,15 @@ public:
     DirectionSelectorModel *directionSelector() const { return m_directionSelector; }
     ItemSelectorModel *itemSelector() const { return m_itemSelector; }
 
-    // Hides every dialog (their pending answers are dropped).
+    // While held, an outcome's dialog waits instead of opening (something lies over the level
+    // the child has to answer first), and so does a host's word of it to the clients; released,
+    // the waiting dialogs open and answer their promises. Dropped, they never open and their
+    // promises stay pending.
+    void setHeld(bool held) override;
+    void dropWaiting() override;
+    bool hasWaiting() const override { return !m_waiting.isEmpty(); }
+
+    // Hides every dialog (their pending answers are dropped), and drops the waiting ones.
     Q_INVOKABLE void resetViews();
     int resetCount() const { return m_resetCount; }
 
@@ -160,6 +168,9 @@ private:
 
     Scheduler *m_scheduler;
     GameDialogsParts m_parts;
+    bool m_held = false;
+    // What waits for the release, in order: the host's announcements and the dialogs' openings.
+    QList<std::function<void()>> m_waiting;
     Answers m_answers;
     int m_resetCount = 0;
     ProgramCreatorModel *m_programCreator = nullptr;

@@ -42,6 +42,13 @@ public:
     virtual Promise showLose() = 0;
     virtual Promise showLoseCollectMode() = 0;
     virtual Promise showLoseGhost(int percent) = 0;
+
+    // Holds the outcomes' dialogs while something the child must answer first lies over the
+    // level; released, they open. Dropped (the level is left), they never open.
+    virtual void setHeld(bool held) = 0;
+    virtual void dropWaiting() = 0;
+    // An outcome's dialog waits to open.
+    virtual bool hasWaiting() const = 0;
 };
 
 } // namespace plunio

@@ -112,7 +112,9 @@ bool BlockPopupGlue::showPopupIfNeeded(BlockItem *block)
     m_popup = popupOf(*block, &header);
     m_processed = block;
     emit processedBlockChanged();
-    emit popupRequested(m_popup, block, header);
+    // A variable's value popup names the variable it sets.
+    const QString subject = block->name() == u"variable"_s ? block->variableName() : QString();
+    emit popupRequested(m_popup, block, header, subject);
     return true;
 }
 

@@ -81,8 +81,10 @@ public:
 
 signals:
     void processedBlockChanged();
-    // A popup is to be shown for `block`, with the header text of that key.
-    void popupRequested(const QString &popup, plunio::BlockItem *block, const QString &headerKey);
+    // A popup is to be shown for `block`, with the header text of that key followed by what it
+    // sets when that is named (the variable of a variable block; empty otherwise).
+    void popupRequested(const QString &popup, plunio::BlockItem *block, const QString &headerKey,
+                        const QString &headerSubject);
     // The open popup is to be hidden and reset.
     void popupClosed(const QString &popup);
 

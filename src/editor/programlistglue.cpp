@@ -19,6 +19,13 @@ ProgramListGlue::ProgramListGlue(Parts parts, QObject *parent)
     : QObject(parent)
     , m_parts(std::move(parts))
 {
+    if (m_parts.tools)
+        connect(m_parts.tools, &ToolsModel::toolsChanged, this, &ProgramListGlue::programsManagedChanged);
+}
+
+bool ProgramListGlue::programsManaged() const
+{
+    return m_parts.tools && m_parts.tools->getActive(u"event"_s);
 }
 
 bool ProgramListGlue::parametersAllowed() const
@@ -108,6 +115,8 @@ void ProgramListGlue::addEventClicked()
 
 void ProgramListGlue::editEventClicked(int index, int eventId)
 {
+    if (!programsManaged())
+        return;
     emit popupRequested(u"popupEventLoader"_s,
                         {{u"edit"_s, true}, {u"index"_s, index}, {u"id"_s, eventId},
                          {u"titleKey"_s, u"app.popups.eventCreatePopup.editTitleBarText"_s}});
@@ -115,6 +124,8 @@ void ProgramListGlue::editEventClicked(int index, int eventId)
 
 void ProgramListGlue::removeEventClicked(int index, int eventId)
 {
+    if (!programsManaged())
+        return;
     emit popupRequested(u"popupDeleteEventLoader"_s, {{u"index"_s, index}, {u"id"_s, eventId}});
 }
 

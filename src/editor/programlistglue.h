@@ -26,6 +26,10 @@ class ToolsModel;
 class ProgramListGlue : public QObject
 {
     Q_OBJECT
+    // The level's toolbox has the event category: programs may be started otherwise than by
+    // Play and deleted, so their rows offer the edit and delete buttons. Without it the level's
+    // programs stay as they are, and the child codes them.
+    Q_PROPERTY(bool programsManaged READ programsManaged NOTIFY programsManagedChanged)
 public:
     struct Parts {
         QueueEngine &engine;
@@ -43,6 +47,8 @@ public:
     };
 
     explicit ProgramListGlue(Parts parts, QObject *parent = nullptr);
+
+    bool programsManaged() const;
 
     // Opening from the lists (or their previews, which keep the bar's numbering and back arrow).
     Q_INVOKABLE void openEvent(int row, bool fromPreview = false);
@@ -79,6 +85,7 @@ public:
     Q_INVOKABLE void functionParametersChosen(const QVariantList &parameters, int editingIndex, bool switchState);
 
 signals:
+    void programsManagedChanged();
     // A popup or confirmation is to be shown (loader name) with its arguments:
     // {index, id, edit, switchState, parameters, titleKey}.
     void popupRequested(const QString &popup, const QVariantMap &arguments);

@@ -68,4 +68,10 @@ double ProgramStrips::scrollToShow(double contentX, double viewWidth, double con
                              lead);
 }
 
+double ProgramStrips::contentWidth(double rowWidth, double margin, double viewWidth, const QList<double> &lefts,
+                                   double gap) const
+{
+    return stripContentWidth(rowWidth, margin, viewWidth, std::vector<double>(lefts.begin(), lefts.end()), gap);
+}
+
 } // namespace plunio

@@ -47,6 +47,9 @@ public:
     // after it, a running block (`lead`) with `margin` before it.
     Q_INVOKABLE double scrollToShow(double contentX, double viewWidth, double contentWidth, double left, double width,
                                     double margin, bool lead) const;
+    // How wide a strip's content is drawn (stripContentWidth), `lefts` its blocks' left edges.
+    Q_INVOKABLE double contentWidth(double rowWidth, double margin, double viewWidth, const QList<double> &lefts,
+                                    double gap) const;
 
 signals:
     void blocksModelChanged();

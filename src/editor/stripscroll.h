@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <vector>
 
 namespace plunio {
 
@@ -21,6 +22,25 @@ inline double stripScrollToShow(double contentX, double viewWidth, double conten
     else if (cutRight)
         target = left + width + after - viewWidth;
     return std::clamp(target, 0.0, end);
+}
+
+// How wide a program strip's content is drawn: the row with `margin` after it, made wider when
+// needed so that the strip scrolled to its end starts `gap` before a block (of `lefts`, the
+// blocks' left edges in the row) and never shows a block cut at its left edge.
+inline double stripContentWidth(double rowWidth, double margin, double viewWidth, const std::vector<double> &lefts,
+                                double gap)
+{
+    const double width = rowWidth + margin;
+    const double end = width - viewWidth;
+    if (end <= 0)
+        return width;
+    double aligned = -1;
+    for (double left : lefts) {
+        const double start = left - gap;
+        if (start >= end && (aligned < 0 || start < aligned))
+            aligned = start;
+    }
+    return aligned < 0 ? width : aligned + viewWidth;
 }
 
 } // namespace plunio

@@ -131,6 +131,14 @@ public:
     bool loadLevel(const QString &url, int levelIndex, bool restartLvl = false, bool levelHelp = false,
                    bool backToEditor = false);
     Q_INVOKABLE void levelSelected(int levelIndex, bool restartLvl, bool levelHelp = false, bool loadScreen = true);
+    // A lesson of the tutorial starts on the open level: the level as it opens (its own starting
+    // program, no saved one, the palette on its moves), whatever an earlier lesson or the child
+    // left, since the lesson's tips speak of that. The child's own program is set aside, not
+    // saved over, until the lesson is over.
+    void startLesson(int levelIndex);
+    // The lesson is over: gone through, its program is now the child's; skipped, the program the
+    // child had when it started comes back.
+    void endLesson(bool skipped);
     // Play: refused (false) while the program holds an empty block or no event has blocks.
     Q_INVOKABLE bool play();
     // Play after the screen switcher's checks: clients told, strips filled, run started, ghosts
@@ -147,6 +155,12 @@ public:
     Q_INVOKABLE void run();
     // A run is on (ticking).
     bool isRunning() const;
+    // Something the child has to answer lies over the level: the run takes no step and its
+    // outcome's dialog waits until it is gone.
+    void setLevelCovered(bool covered);
+    // The child left the level: a run still going, or one whose outcome is still to be shown,
+    // ends as Stop ends it, without a dialog.
+    void levelLeft();
     // Steps every running event loop once, then the moving things of the board.
     Promise makeStep();
     // The engine's only middleware: outcome rules, code end, running-block display, inventories.
@@ -303,6 +317,12 @@ private:
     bool m_playerCode = false;
     // A level is being loaded for the level editor (to edit it, play it there or go back to it).
     bool m_loadingForEditor = false;
+    // The level is loaded for a lesson: from its own starting program, not a saved one.
+    bool m_loadingLesson = false;
+    // A lesson's program is on the screen; the child's program of that level when it started
+    // (empty when it was the level's starting program).
+    bool m_lessonOnScreen = false;
+    QString m_lessonSetAside;
     QString m_codeFromServer;
     int m_editedLevelIndex = 0;
     QString m_validCode;

@@ -19,8 +19,10 @@
 #include "dialogs/rundialogs.h"
 #include "editor/blockscontroller.h"
 #include "editor/blocktranslator.h"
+#include "editor/codeeditor.h"
 #include "editor/editorcontroller.h"
 #include "editor/modebar.h"
+#include "editor/palette.h"
 #include "editor/playercontroller.h"
 #include "editor/twoplayerlink.h"
 #include "engine/engineblock.h"
@@ -42,6 +44,7 @@
 #include <QtCore/QtDebug>
 
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -141,6 +144,41 @@ void Game::levelSelected(int levelIndex, bool restartLvl, bool levelHelp, bool l
     initLevelAndBoard(levelIndex, restartLvl, false, levelHelp, loadScreen);
 }
 
+void Game::startLesson(int levelIndex)
+{
+    if (levelIndex != m_levelIndex || isRunning())
+        return;
+    // A lesson started again over one cut off keeps what was set aside before it.
+    const bool again = m_lessonOnScreen;
+    const QString before = engineProgramText();
+    {
+        const QScopedValueRollback<bool> lesson(m_loadingLesson, true);
+        if (m_parts.code)
+            m_parts.code->palette().clear(QString());
+        initLevelAndBoard(levelIndex);
+    }
+    m_parts.navigation.switchGameplayState(0, false);
+    if (!again)
+        m_lessonSetAside = before != engineProgramText() ? before : QString();
+    m_lessonOnScreen = true;
+}
+
+void Game::endLesson(bool skipped)
+{
+    if (!std::exchange(m_lessonOnScreen, false))
+        return;
+    const QString aside = std::exchange(m_lessonSetAside, QString());
+    if (!skipped || aside.isEmpty() || isRunning())
+        return;
+    // The child's own program, editable as when it was loaded, on its level's first program.
+    if (!m_playerCode) {
+        m_playerCode = true;
+        emit playerCodeChanged();
+    }
+    if (loadProgramText(aside).isEmpty())
+        m_parts.modeBar.newLevel();
+}
+
 void Game::runFromEditorClicked()
 {
     Navigation *nav = &m_parts.navigation;
@@ -223,6 +261,11 @@ bool Game::loadInto(const QString &url, const QJsonObject *document, int levelIn
     engine->stop();
     if (!restartLvl && !backToEditor)
         editor->clearProgram();
+    // Another level, or this one opened anew: no lesson's program is on the screen any more.
+    if (!restartLvl && !m_loadingLesson) {
+        m_lessonOnScreen = false;
+        m_lessonSetAside.clear();
+    }
     m_parts.blocks.clearSelection();
     m_runActive = false;
     ++m_runId;
@@ -282,7 +325,7 @@ bool Game::loadInto(const QString &url, const QJsonObject *document, int levelIn
     // What the child played before is asked for, but not on a retry, which keeps the program on
     // the screen (a later answer would replace it), nor for the level editor, whose levels are
     // never the child's.
-    if (single && m_parts.host && !restartLvl && !m_loadingForEditor && !document) {
+    if (single && m_parts.host && !restartLvl && !m_loadingForEditor && !m_loadingLesson && !document) {
         const QString key = u"savedCode"_s + QString::number(levelIndex);
         m_parts.host->getStateByParamKey(key);
         const QVariantMap saved = m_parts.host->saveCodesInArray() ? m_playerCodes.value(levelIndex).toMap()

@@ -77,6 +77,9 @@ void Game::saveProgram(const QString &program)
 
 void Game::saveLevelProgram()
 {
+    // A lesson's program stands in for the child's, which stays as it was kept.
+    if (m_lessonOnScreen)
+        return;
     // While the win dialog is open the engine is stopped: the program on the strip is the one
     // kept at the win.
     saveProgram(m_backupCode.isEmpty() ? engineProgramText() : m_backupCode);

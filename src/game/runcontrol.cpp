@@ -196,6 +196,23 @@ void Game::startEventsOnBoardClick()
     }
 }
 
+void Game::setLevelCovered(bool covered)
+{
+    m_parts.runner.setPaused(covered);
+    m_parts.dialogs.setHeld(covered);
+}
+
+void Game::levelLeft()
+{
+    const bool unsettled = m_runActive || m_parts.runner.running() || m_parts.blocks.gameRunning()
+                           || m_parts.dialogs.hasWaiting();
+    m_parts.dialogs.dropWaiting();
+    if (!unsettled)
+        return;
+    retry();
+    m_parts.navigation.switchGameplayState(0, false);
+}
+
 void Game::sendCollisionMessage(const QString &character, const QVariantMap &field)
 {
     const QString type = EventType::collision(field.value(u"item"_s).toString(), character).toString();

@@ -24,6 +24,9 @@ void connectScreenRequests(ViewRoot &view, Game &game)
     QObject::connect(&view, &ViewRoot::eventAdded, g, [g](const QVariant &action) { g->eventAdded(action.toMap()); });
     QObject::connect(&view, &ViewRoot::eventEdited, g,
                      [g](const QVariant &action, int index) { g->eventEdited(action.toMap(), index); });
+    // A level under the exit confirmation or the level list waits; one left ends its run.
+    QObject::connect(&view, &ViewRoot::levelCoveredChanged, g, [g, v = &view] { g->setLevelCovered(v->levelCovered()); });
+    QObject::connect(&view, &ViewRoot::levelLeft, g, &Game::levelLeft);
     // The progress reset forgets the game's finished levels and coins too.
     QObject::connect(&view, &ViewRoot::progressReset, g, &Game::resetProgress);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/scheduler.h"
 
+#include <utility>
+
 namespace plunio {
 
 StepRunner::StepRunner(QObject *parent)
@@ -33,6 +35,7 @@ void StepRunner::setRunning(bool running)
         m_timerArmed = false;
     }
     m_shotWaiting = false;
+    m_shotHeld = false;
     // A new generation: shots and settlements of an earlier run change nothing any more.
     ++m_generation;
     if (running) {
@@ -80,6 +83,16 @@ void StepRunner::appendEvent(const QString &type)
     emit eventsChanged();
 }
 
+void StepRunner::setPaused(bool paused)
+{
+    if (paused == m_paused)
+        return;
+    m_paused = paused;
+    emit pausedChanged();
+    if (!m_paused && std::exchange(m_shotHeld, false))
+        shot(m_generation);
+}
+
 void StepRunner::arm()
 {
     const quint64 generation = m_generation;
@@ -94,6 +107,10 @@ void StepRunner::shot(quint64 generation)
 {
     if (generation != m_generation || !m_running)
         return;
+    if (m_paused) {
+        m_shotHeld = true;
+        return;
+    }
     if (m_inFlight) {
         // A late tick of an earlier run is still settling: this run's tick waits for it.
         m_shotWaiting = true;

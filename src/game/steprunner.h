@@ -30,6 +30,9 @@ class StepRunner : public QObject
     Q_PROPERTY(bool clockMode READ clockMode WRITE setClockMode NOTIFY clockModeChanged)
     // Event types taking part in the run; a type appended during a run joins from the next tick.
     Q_PROPERTY(QStringList events READ events WRITE setEvents NOTIFY eventsChanged)
+    // While true no tick starts: a tick that comes due waits, and starts when this is false again.
+    // A tick already under way settles as usual. Outlives runs (a run started while paused waits).
+    Q_PROPERTY(bool paused READ paused WRITE setPaused NOTIFY pausedChanged)
 public:
     using StepFunction = std::function<Promise()>;
 
@@ -49,6 +52,8 @@ public:
     QStringList events() const { return m_events; }
     void setEvents(const QStringList &events);
     void appendEvent(const QString &type);
+    bool paused() const { return m_paused; }
+    void setPaused(bool paused);
 
     // The tick; without one a shot settles nothing (and so never fires again).
     void setMakeStep(StepFunction step) { m_makeStep = std::move(step); }
@@ -65,6 +70,7 @@ signals:
     void stepCounterChanged();
     void clockModeChanged();
     void eventsChanged();
+    void pausedChanged();
     // The step limit is used up while the run is still on.
     void clockCounterEnd();
     // A tick rejected: with no value the program has ended, else the step failed (reason).
@@ -88,6 +94,9 @@ private:
     bool m_timerArmed = false;
     bool m_inFlight = false;
     bool m_shotWaiting = false;
+    bool m_paused = false;
+    // A shot came due while paused.
+    bool m_shotHeld = false;
     int m_ticks = 0;
 };
 

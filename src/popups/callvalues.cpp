@@ -58,6 +58,8 @@ void CallValues::selectParameter(int index)
 {
     if (index < 0 || index >= m_parameters.size())
         return;
+    // The first digit for a parameter replaces the value it shows, as in the count popups.
+    m_firstEdit = true;
     m_selected = index;
     m_selectedName = m_parameters.at(index).name;
     m_value = m_parameters.at(index).value;

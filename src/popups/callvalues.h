@@ -22,7 +22,8 @@ class CallValues : public QObject
     Q_PROPERTY(QString selectedParameterName READ selectedParameterName NOTIFY changed)
     // Value of the parameter being edited.
     Q_PROPERTY(QString headerValue READ headerValue NOTIFY changed)
-    // True until the first digit key of this popup's life: that digit replaces the value.
+    // True until the first digit key since the shown parameter was picked (at every opening the
+    // first one is): that digit replaces the value, the next ones extend it.
     Q_PROPERTY(bool firstEdit READ firstEdit NOTIFY changed)
     Q_PROPERTY(int maximumDigitsCount READ maximumDigitsCount CONSTANT)
     // 0: digits, 1: variables.

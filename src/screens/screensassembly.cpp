@@ -80,7 +80,7 @@ ScreensAssembly::ScreensAssembly(QObject &owner, const ScreensSources &sources)
     QObject::connect(&sources.dialogs, &GameDialogs::codeSendedResetRequested, bar,
                      [bar] { bar->setCodeSended(false); });
 
-    // A new language: the level names and the learning pages are read again.
+    // A new language: the level names and every help page are read again.
     GlobalLevelList *levels = &sources.levels;
     QObject::connect(&sources.translations, &AppTexts::tableChanged, levels, [levels, v] {
         QStringList urls;
@@ -88,8 +88,7 @@ ScreensAssembly::ScreensAssembly(QObject &owner, const ScreensSources &sources)
             urls << row.value(u"levelURL"_s).toString();
         if (!urls.isEmpty())
             levels->initFromURLs(urls);
-        if (!v->helpPages().isEmpty())
-            v->initHelpModel();
+        v->textsChanged();
     });
 }
 

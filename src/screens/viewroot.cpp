@@ -52,6 +52,7 @@ ViewRoot::ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeB
 {
     connect(&m_screens, &ScreenSet::changed, this, &ViewRoot::updateAnyPopupVisible);
     connect(&m_screens, &ScreenSet::changed, this, &ViewRoot::updateLevelChooseAvailable);
+    connect(&m_screens, &ScreenSet::changed, this, &ViewRoot::updateLevelCovered);
     connect(this, &ViewRoot::isAnyPopupVisibleChanged, this, &ViewRoot::welcomeHoverEnabledChanged);
     followNetwork();
     connect(&m_screens, &ScreenSet::changed, this, [this] {
@@ -249,6 +250,21 @@ void ViewRoot::updateAnyPopupVisible()
     emit isAnyPopupVisibleChanged();
 }
 
+void ViewRoot::updateLevelCovered()
+{
+    const bool covered = m_screens.gameplay() && (m_screens.exitConfirmation() || m_screens.levelList());
+    if (covered == m_levelCovered)
+        return;
+    m_levelCovered = covered;
+    emit levelCoveredChanged();
+}
+
+void ViewRoot::leaveLevel()
+{
+    if (m_screens.gameplay())
+        emit levelLeft();
+}
+
 QObject *ViewRoot::gridPanelObject() const
 {
     return m_gridPanel.data();
@@ -314,10 +330,27 @@ void ViewRoot::initViews()
 
 void ViewRoot::firstStepsInit()
 {
-    const QVariantList pages = PageBook::withPictures(
-        m_texts.lookup(u"app.views.viewFirstSteps.data"_s), [this](int n) { return styledPicture(kFirstStepsPictures, n); });
     m_firstSteps.setTitleWithoutPage(text(u"app.views.viewFirstSteps.title"_s));
-    m_firstSteps.setPages(pages);
+    m_firstSteps.setPages(firstStepsPagesFromTexts());
+}
+
+QVariantList ViewRoot::firstStepsPagesFromTexts() const
+{
+    return PageBook::withPictures(m_texts.lookup(u"app.views.viewFirstSteps.data"_s),
+                                  [this](int n) { return styledPicture(kFirstStepsPictures, n); });
+}
+
+void ViewRoot::textsChanged()
+{
+    if (!m_helpPages.isEmpty())
+        initHelpModel();
+    if (!m_viewsInitialized)
+        return;
+    m_helpCenter.init();
+    m_firstSteps.setTitleWithoutPage(text(u"app.views.viewFirstSteps.title"_s));
+    m_firstSteps.updatePages(firstStepsPagesFromTexts());
+    if (m_helpSectionShown >= 0)
+        m_helpSection.updatePages(m_helpCenter.sectionPages(m_helpSectionShown));
 }
 
 // --- welcome menu ---
@@ -479,6 +512,7 @@ void ViewRoot::showMainMenu()
 void ViewRoot::requestExitLevel()
 {
     saveProgramOnLeave();
+    leaveLevel();
     emit switchGameplayState(0, false);
     if (isServer() && m_parts.network)
         m_parts.network->sendMessageToAllClients(m_parts.network->getExitToMenuMessage());
@@ -568,6 +602,7 @@ void ViewRoot::levelGoClicked(int index)
     emit tutorialEndRequested();
     if (!m_levelListFromSuccess && m_levelIndex >= 0 && m_screens.gameplay())
         saveProgramOnLeave();
+    leaveLevel();
     m_levelListFromSuccess = false;
     emit levelListChanged();
     showLoadingScreen(index, true);
@@ -659,6 +694,8 @@ void ViewRoot::levelHelpBack()
 {
     m_screens.hide(ScreenSet::Gameplay);
     m_screens.hide(ScreenSet::LevelHelp);
+    // Back to the list at the level whose help this was, however the level was reached.
+    setLevelListCurrent(m_levelIndex);
     m_screens.show(ScreenSet::LevelList);
 }
 
@@ -762,9 +799,10 @@ void ViewRoot::exitToMenu()
 
 void ViewRoot::exitToLevelList()
 {
+    saveProgramOnLeave();
+    leaveLevel();
     m_screens.hide(ScreenSet::ExitConfirmation);
     emit tutorialEndRequested();
-    saveProgramOnLeave();
     showLevelListView();
 }
 
@@ -786,6 +824,7 @@ void ViewRoot::helpSectionChosen(int section)
     if (pages.isEmpty())
         return;
     m_helpSection.setPages(pages);
+    m_helpSectionShown = section;
     m_screens.hide(ScreenSet::HelpCenter);
     m_screens.show(ScreenSet::HelpSection);
 }

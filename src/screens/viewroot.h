@@ -137,6 +137,9 @@ class ViewRoot : public QObject
     Q_PROPERTY(bool welcomeCovered READ welcomeCovered NOTIFY welcomeCoveredChanged)
     // Rows of the event list shown by the main, second and third program strip (-1: none).
     Q_PROPERTY(QVariantList eventStrips READ eventStrips NOTIFY eventStripsChanged)
+    // The exit confirmation or the level list lies over the level: its run waits until the child
+    // has answered.
+    Q_PROPERTY(bool levelCovered READ levelCovered NOTIFY levelCoveredChanged)
 public:
     ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeBar, Scheduler &scheduler, AppStateRecord &appState,
              ViewRootParts parts = {}, QObject *parent = nullptr);
@@ -159,6 +162,7 @@ public:
     void setLevelDoneIndex(const QVariantList &levels);
     bool btnEditorAvailable() const { return m_btnEditorAvailable; }
     bool isAnyPopupVisible() const { return m_isAnyPopupVisible; }
+    bool levelCovered() const { return m_levelCovered; }
     bool popupsVisible() const { return m_popupsVisible; }
     void setPopupsVisible(bool on);
     bool tutorialVisible() const { return m_tutorialVisible; }
@@ -202,6 +206,9 @@ public:
     Q_INVOKABLE void initHelpModel();
     // Activates the screen and popup loaders (once); fills the help centre and first steps.
     Q_INVOKABLE void initViews();
+    // A new language: the learning pages, the help centre's tiles, the section on show and the
+    // first steps are read again from the texts, each keeping the page the child is on.
+    void textsChanged();
 
     // --- welcome menu ---
     Q_INVOKABLE void startClicked();
@@ -378,6 +385,10 @@ signals:
     // showMainMenu() has run: the menu is what the screen shows (a host's game has ended).
     void mainMenuShown();
     void eventStripsChanged();
+    void levelCoveredChanged();
+    // The child leaves the open level (to the menu, to the level list, for another level): a
+    // run of it ends without its dialog. Raised while what covers the level is still up.
+    void levelLeft();
 
 private:
     // The lobby and the hero choice give way to the loading screen of the current level.
@@ -389,6 +400,9 @@ private:
     void setBtnEditorAvailable(bool on);
     void setLevelListCurrent(int index);
     void updateAnyPopupVisible();
+    void updateLevelCovered();
+    // Announces levelLeft() once for a level on screen.
+    void leaveLevel();
     void updateLevelChooseAvailable();
     // Follows the network role's changes (the level choice, the welcome's hover).
     void followNetwork();
@@ -400,6 +414,7 @@ private:
     void runLevel(int index);
     void resetBoard();
     void firstStepsInit();
+    QVariantList firstStepsPagesFromTexts() const;
     // The style picture names[position], or "" past the names.
     template<std::size_t N>
     QString styledPicture(const char *const (&names)[N], int position) const;
@@ -434,6 +449,7 @@ private:
     bool m_rullerEnabled = false;
     bool m_btnEditorAvailable = false;
     bool m_isAnyPopupVisible = false;
+    bool m_levelCovered = false;
     bool m_popupsVisible = false;
     bool m_tutorialVisible = false;
     bool m_repairBarVisible = false;
@@ -452,6 +468,8 @@ private:
     QString m_boardPictureError;
     QVariantList m_helpPages;
     bool m_viewsInitialized = false;
+    // The help centre's section whose pages the help section shows (-1: none yet).
+    int m_helpSectionShown = -1;
     bool m_lastMainMenuVisible = true;
     bool m_lastWelcomeCovered = false;
     QVariantList m_eventStrips{0};

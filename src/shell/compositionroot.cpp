@@ -297,10 +297,13 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     add(u"boardScene"_s, m_boardScene);
     add(u"movingThings"_s, m_playField->moving.get());
     // The tutorial mutes the effects around its scripted steps and clicks once for each tip.
-    add(u"tutorial"_s, new Tutorial(m_scheduler,
-                                    {[this](bool muted) { m_audioPlayer->setGlobalMuted(muted); },
-                                     [this] { m_audioPlayer->btnClickSoundPlay(); }},
-                                    this));
+    auto *tutorial = new Tutorial(m_scheduler,
+                                  {[this](bool muted) { m_audioPlayer->setGlobalMuted(muted); },
+                                   [this] { m_audioPlayer->btnClickSoundPlay(); }},
+                                  this);
+    connect(tutorial->engine(), &TutorialEngine::lessonStarting, m_game, &Game::startLesson);
+    connect(tutorial->engine(), &TutorialEngine::lessonOver, m_game, &Game::endLesson);
+    add(u"tutorial"_s, tutorial);
 }
 
 CompositionRoot::~CompositionRoot()

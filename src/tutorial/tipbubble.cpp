@@ -108,11 +108,21 @@ void TipBubble::clickButton(int delayMs)
 void TipBubble::reset()
 {
     ++m_generation;
+    setPassAreas({});
     if (m_shown || !m_arrowVisible) {
         m_shown = false;
         m_arrowVisible = true;
         emit shownChanged();
     }
+}
+
+bool TipBubble::letsThrough(const QPointF &point) const
+{
+    for (const QRectF &area : m_pass) {
+        if (area.contains(point))
+            return true;
+    }
+    return false;
 }
 
 void TipBubble::pressNext()

@@ -57,6 +57,11 @@ public:
     static double levelListEndWidth() { return kLevelListEndWidth; }
     static double closeEndWidth() { return kCloseEndWidth; }
     TipRoom room() const { return m_room; }
+    // Where the mask lets the child's presses through to the screen beneath (the press the tip
+    // on show asks for), in the composition root's coordinates; none while no tip asks for one.
+    void setPassAreas(const QList<QRectF> &areas) { m_pass = areas; }
+    // A press at `point` (composition root's coordinates) goes through the mask.
+    Q_INVOKABLE bool letsThrough(const QPointF &point) const;
 
     // Where a bubble of `size` sits at scale factor f, and its arrow in the bubble's coordinates:
     // the tip's placement if it fits the room it was given, clear of what is to be kept clear
@@ -102,6 +107,7 @@ private:
     double m_bodyWidth = 300;
     bool m_shown = false;
     bool m_arrowVisible = true;
+    QList<QRectF> m_pass;
 };
 
 } // namespace plunio

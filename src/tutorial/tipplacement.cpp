@@ -123,6 +123,19 @@ bool slideInside(TipPlacement &p, const QRectF &hole, const QRectF &bounds, doub
     return true;
 }
 
+// Whether the arrow points into the hole along the side the bubble stands on (a hole of no
+// extent: within the arrow's own size of its point).
+bool arrowMeetsHole(const TipPlacement &p, const QRectF &hole, double f)
+{
+    const double a = 20 * f;
+    const bool horizontally = aboveOrBelow(edgeOf(p.side));
+    const double meets = horizontally ? p.bubble.left() + p.arrow.center().x() : p.bubble.top() + p.arrow.center().y();
+    const double holeFrom = horizontally ? hole.left() : hole.top();
+    const double holeTo = horizontally ? hole.right() : hole.bottom();
+    const double slack = holeTo > holeFrom ? 0 : a;
+    return meets >= holeFrom - slack && meets <= holeTo + slack;
+}
+
 // What a bubble covers: how many of the areas to keep clear, then how much of them.
 struct Cover {
     int things = 0;
@@ -255,19 +268,29 @@ TipPlacement placeTipIn(TipSide side, const QRectF &hole, const QSizeF &size, do
 {
     const bool bounded = room.bounds.width() > 0 && room.bounds.height() > 0;
     std::optional<TipPlacement> best;
+    // Another placement that covers nothing but whose arrow misses the hole (a hole smaller than
+    // a corner placement's reach): taken only when no later one points at the hole.
+    std::optional<TipPlacement> clearBeside;
     Cover bestCover{std::numeric_limits<int>::max(), 0};
     for (TipSide candidate : placementsFrom(side)) {
         TipPlacement p = placeTip(candidate, hole, size, f);
         if (bounded && !slideInside(p, hole, room.bounds, f))
             continue;
         const Cover cover = coverOf(p.bubble, hole, room.keepClear);
-        if (cover.things == 0)
-            return p;
+        if (cover.things == 0) {
+            if (candidate == side || arrowMeetsHole(p, hole, f))
+                return p;
+            if (!clearBeside)
+                clearBeside = p;
+            continue;
+        }
         if (cover < bestCover) {
             best = p;
             bestCover = cover;
         }
     }
+    if (clearBeside)
+        return *clearBeside;
     if (best)
         return *best;
     // Nothing fits the window: the script's placement, as far inside as it goes.

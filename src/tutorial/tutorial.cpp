@@ -15,6 +15,7 @@ public:
     {
         return m_owner.m_finder ? m_owner.m_finder->find(objectName) : nullptr;
     }
+    QRectF bounds() const override { return m_owner.m_finder ? m_owner.m_finder->bounds() : QRectF(); }
     void afterNextFrame(std::function<void()> then) override
     {
         // Without a scene nothing is drawn: the wait goes on at the next turn and runs out.

@@ -6,6 +6,9 @@
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QPointer>
 
+#include <algorithm>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace plunio {
@@ -80,6 +83,7 @@ bool TutorialEngine::init(int levelIndex)
     m_running = true;
     m_completed = false;
     m_dataIndex = list;
+    emit lessonStarting(levelIndex);
     setMuted(true);
     m_bubble->show();
     m_skipArmed = true;
@@ -109,11 +113,56 @@ void TutorialEngine::onAccepted()
     advance();
 }
 
+void TutorialEngine::offerPress(int position, const QRectF &hole)
+{
+    const QList<TutorialStep> &steps = m_script.lists.at(m_dataIndex);
+    const TutorialStep &next = steps.value(position + 1);
+    const auto action = actionOf(next.kind);
+    const std::unique_ptr<TutorialTarget> target = action ? m_targets.find(next.targetName()) : nullptr;
+    if (!target)
+        return;
+    // Only a press on what the tip highlights is the press it asks for (the button it points at,
+    // the keys of the popup it points into), not one somewhere else that the script makes next.
+    const QList<QRectF> areas = target->pressAreas(*action, next.index);
+    const auto meetsHole = [&hole](const QRectF &area) {
+        return area.intersects(hole) || area.contains(hole.topLeft());
+    };
+    if (areas.isEmpty() || !(meetsHole(target->highlight()) || std::any_of(areas.cbegin(), areas.cend(), meetsHole)))
+        return;
+    m_pressStep = position + 1;
+    m_pressThenAnswers = target->pressThenAnswers();
+    m_bubble->setPassAreas(areas);
+    emit pressOfferedChanged();
+}
+
+void TutorialEngine::withdrawPress()
+{
+    m_bubble->setPassAreas({});
+    if (m_pressStep < 0)
+        return;
+    m_pressStep = -1;
+    emit pressOfferedChanged();
+}
+
+void TutorialEngine::childPressed()
+{
+    if (!m_running || !m_advanceArmed || m_pressStep < 0 || m_index != m_pressStep)
+        return;
+    // A press that did what the script's step does leaves that step out.
+    if (!m_pressThenAnswers) {
+        m_index = m_pressStep + 1;
+        emit runningChanged();
+    }
+    withdrawPress();
+    m_bubble->clickButton();
+}
+
 void TutorialEngine::onSkipped()
 {
     if (!m_running || !m_skipArmed)
         return;
     m_skipArmed = false;
+    m_skippedByChild = true;
     setMuted(false);
     emit endTutorial();
 }
@@ -125,12 +174,16 @@ void TutorialEngine::onEnded()
     m_advanceArmed = false;
     m_skipArmed = false;
     setWaiting(false);
+    withdrawPress();
     m_bubble->reset();
     setMuted(false);
     m_skipped = false;
+    const bool skipped = std::exchange(m_skippedByChild, false);
     if (m_running) {
         m_running = false;
         emit runningChanged();
+        if (m_completed || skipped)
+            emit lessonOver(skipped);
     }
 }
 
@@ -138,6 +191,7 @@ void TutorialEngine::step(int position)
 {
     const TutorialStep &current = m_script.lists.at(m_dataIndex).at(position);
     setMuted(true);
+    withdrawPress();
     if (current.kind == StepKind::End) {
         m_bubble->disapear();
         return;
@@ -194,9 +248,11 @@ void TutorialEngine::carryOut(int position, TutorialTarget &target)
     setMuted(false);
     if (m_sounds.click)
         m_sounds.click();
-    m_bubble->init(target.highlight(), current.header, counterOf(position), current.helpText, current.position,
+    const QRectF hole = target.highlight();
+    m_bubble->init(hole, current.header, counterOf(position), current.helpText, current.position,
                    current.toolTipWidth, TipRoom{m_targets.bounds(), target.keepClear()});
     armAdvance();
+    offerPress(position, hole);
 }
 
 void TutorialEngine::setWaiting(bool waiting)

@@ -34,6 +34,18 @@ public:
     // The element is drawn now: shown in the window, not hidden by itself or a parent.
     virtual bool shown() const = 0;
     virtual void perform(TargetAction action, int index) = 0;
+    // Where the child's own press does what `action` with `index` does to this element, as drawn
+    // now in the composition root's coordinates (its own rectangle for a press or an opening,
+    // unless it names the controls of its own); empty when no press of the child does it.
+    virtual QList<QRectF> pressAreas(TargetAction action, int index) const
+    {
+        Q_UNUSED(action);
+        Q_UNUSED(index);
+        return {};
+    }
+    // After the child's press the scripted action still gives the element's answer (the press
+    // only chose it, as a key of a popup does); false when the press did the whole action.
+    virtual bool pressThenAnswers() const { return false; }
 };
 
 // Finds the elements by object name; when several carry the name, the last one in the scene's

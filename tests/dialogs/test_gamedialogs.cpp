@@ -98,6 +98,7 @@ private slots:
     void buttonsAnswer();
     void staleAnswerIsDropped();
     void soundsTextsAndPictures();
+    void heldDialogsWaitForTheRelease();
 };
 
 void TestGameDialogs::hostAnnouncesBeforeOpening_data()
@@ -452,6 +453,43 @@ void TestGameDialogs::staleAnswerIsDropped()
     table.scheduler.runDeferred();
     QCOMPARE(first, 0);
     QCOMPARE(second, 2);
+}
+
+void TestGameDialogs::heldDialogsWaitForTheRelease()
+{
+    // Held, a host's win neither opens nor reaches the clients; released, the clients hear of it
+    // as it opens and its answer settles the promise. A dialog dropped while held never opens.
+    Table host(WebSocketController::Server);
+    host.dialogs->setHeld(true);
+    QString settled = u"pending"_s;
+    host.dialogs->showWin().then([&settled](const QVariant &v) {
+        settled = v.toBool() ? u"true"_s : u"false"_s;
+        return QVariant();
+    });
+    QVERIFY(!host.dialog(u"winPopup"_s)->visible());
+    QVERIFY(host.sent().isEmpty());
+    QVERIFY(host.dialogs->hasWaiting());
+    host.dialogs->setHeld(false);
+    QVERIFY(host.dialog(u"winPopup"_s)->visible());
+    QVERIFY(!host.dialogs->hasWaiting());
+    const int told = host.log.indexOf(host.sent().value(0));
+    QVERIFY2(told >= 0 && told < host.log.indexOf(u"open:winPopup"_s), qPrintable(host.log.join(u" | ")));
+    host.dialog(u"winPopup"_s)->press(u"next"_s);
+    host.scheduler.runDeferred();
+    QCOMPARE(settled, u"true"_s);
+
+    host.log.clear();
+    host.dialogs->setHeld(true);
+    host.dialogs->showGameOver(u"CODE END"_s).then([&settled](const QVariant &) {
+        settled = u"answered"_s;
+        return QVariant();
+    });
+    host.dialogs->dropWaiting();
+    host.dialogs->setHeld(false);
+    host.scheduler.runUntilIdle();
+    QVERIFY(!host.dialog(u"gameOverPopup"_s)->visible());
+    QVERIFY2(host.log.filter(u"open:"_s).isEmpty() && host.sent().isEmpty(), qPrintable(host.log.join(u" | ")));
+    QCOMPARE(settled, u"true"_s);
 }
 
 void TestGameDialogs::soundsTextsAndPictures()

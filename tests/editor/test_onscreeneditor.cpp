@@ -48,6 +48,11 @@ private slots:
     void tipsOfTheHeroButtonAndTheSideButtons();
     void theStripPublishesItsTutorialAnchors();
     void aClientsHeroBlockShowsNoSideButtons();
+    void levelsWithoutEventsKeepTheirOneProgram();
+    void anEmptyElseBranchShowsItsSlot();
+    void variablePopupNamesItsVariable();
+    void stripAtItsEndShowsWholeBlocks_data();
+    void stripAtItsEndShowsWholeBlocks();
 
 private:
     GameWindow &game() { return *m_game; }
@@ -670,6 +675,137 @@ void TestOnscreenEditor::aClientsHeroBlockShowsNoSideButtons()
     QCOMPARE(mainStrip()->count(), 2);
     QVERIFY(drawnNamed(u"addBeforeButton"_s));
     QVERIFY(drawnNamed(u"addAfterButton"_s));
+}
+
+void TestOnscreenEditor::levelsWithoutEventsKeepTheirOneProgram()
+{
+    // Level 270 has the event category: a second program, made current, keeps the bin and the
+    // pencil on its row.
+    openLevel(270);
+    if (QTest::currentTestFailed())
+        return;
+    game().press(u"navigationCenter_backArrow"_s);
+    QTRY_COMPARE(modeBar().state(), u"STATE_EVENTS"_s);
+    game().press(u"navigationCenter_addProgram"_s);
+    QTRY_VERIFY(game().shows(u"eventPopup"_s));
+    game().press(u"startPlay"_s, u"eventPopup"_s);
+    game().press(u"btnAccept"_s, u"eventPopup"_s);
+    QTRY_VERIFY(game().shows(u"eventListObject1"_s));
+    game().press(u"eventListObject1"_s, {}, 0.5, 0.5);
+    QVERIFY(drawnNamed(u"eventRemoveButton"_s, u"eventListObject1"_s));
+    QVERIFY(drawnNamed(u"eventEditButton"_s, u"eventListObject1"_s));
+
+    // Levels 42 and 53 open on their program list and have no event category: their one
+    // program is there to be opened, with no bin to delete it and no pencil to give it a start
+    // the toolbox does not offer, in the list and in its preview. Their first row is current
+    // whatever row was current on the level before.
+    for (const int level : {42, 53}) {
+        switchToLevel(level);
+        QTRY_COMPARE(modeBar().state(), u"STATE_EVENTS"_s);
+        QVERIFY(drawnNamed(u"eventCodeButton"_s, u"eventListObject0"_s));
+        QVERIFY2(!game().item(u"eventRemoveButton"_s), "no bin on the only program");
+        QVERIFY2(!game().item(u"eventEditButton"_s), "no start to choose");
+        if (level == 42)
+            QVERIFY(game().shots(u"onscreen2-step-limit-programs-42"_s));
+        game().press(u"navigationCenter_programPreview"_s);
+        QTRY_COMPARE(modeBar().state(), u"STATE_EVENTS_PREVIEW"_s);
+        QVERIFY(!game().item(u"previewRemoveButton"_s));
+        QVERIFY(!game().item(u"previewEditButton"_s));
+        game().press(u"navigationCenter_buttonSwitch"_s);
+        QTRY_COMPARE(modeBar().state(), u"STATE_EVENTS"_s);
+        openProgramFromTheList(0);
+        QVERIFY(drawnNamed(u"blockMoveRightButton"_s));
+    }
+}
+
+void TestOnscreenEditor::anEmptyElseBranchShowsItsSlot()
+{
+    // Level 142 (its lesson skipped): a step, an if-else after it with its condition chosen,
+    // then the step selected again: the empty else branch still shows where its blocks go.
+    openLevel(142);
+    if (QTest::currentTestFailed())
+        return;
+    game().press(u"tooltipSkip"_s);
+    game().advance(1000);
+    game().press(u"categoryMoveButton"_s);
+    game().press(u"blockMoveRightButton"_s);
+    game().press(u"categoryConditionButton"_s);
+    game().press(u"palette_condition-ifelse"_s);
+    QTRY_VERIFY(game().shows(u"conditionPopup"_s));
+    game().press(u"tabBoard"_s, u"conditionPopup"_s);
+    game().press(u"item_BIGROCK"_s, u"conditionPopup"_s);
+    game().press(u"btnAccept"_s, u"conditionPopup"_s);
+    QTRY_VERIFY(!game().shows(u"conditionPopup"_s));
+    QCOMPARE(mainStrip()->count(), 2);
+    auto *ifElse = mainStrip()->at(1);
+    QCOMPARE(ifElse->name(), u"condition-ifelse"_s);
+    game().press(u"blockInPath0"_s, {}, 0.5, 0.8);
+    QCOMPARE(blocks().selectedItem(), mainStrip()->at(0));
+    QString why;
+    QVERIFY2(wholeInStrip(ifElse->emptyBlockElse(), &why), qPrintable(why));
+    QVERIFY(game().shots(u"onscreen2-else-slot"_s));
+}
+
+void TestOnscreenEditor::variablePopupNamesItsVariable()
+{
+    // Level 92: the child makes variable a; its value popup says which variable it sets.
+    openLevel(92);
+    if (QTest::currentTestFailed())
+        return;
+    game().press(u"categoryVariablesButton"_s);
+    game().press(u"add_variable_button"_s);
+    QTRY_VERIFY(game().shows(u"variablePopup"_s));
+    game().press(u"key_a"_s, u"variablePopup"_s);
+    game().press(u"btnAccept"_s, u"variablePopup"_s);
+    QTRY_VERIFY(game().shows(u"palette_variable_a"_s));
+    game().press(u"palette_variable_a"_s);
+    QTRY_VERIFY(game().shows(u"variableValuePopup"_s));
+    QVERIFY(drawnNamed(u"popupHeaderText"_s, u"variableValuePopup"_s));
+    QVERIFY2(textOf(u"popupHeaderText"_s, u"variableValuePopup"_s).contains(u" a:"_s),
+             qPrintable(textOf(u"popupHeaderText"_s, u"variableValuePopup"_s)));
+}
+
+void TestOnscreenEditor::stripAtItsEndShowsWholeBlocks_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::newRow("1280x800") << QSize(1280, 800);
+    QTest::newRow("1024x768") << QSize(1024, 768);
+}
+
+void TestOnscreenEditor::stripAtItsEndShowsWholeBlocks()
+{
+    // Level 9 with a program longer than its strip, scrolled to its end by the right arrow: the
+    // first block seen at the left is whole, and so is the last one.
+    QFETCH(QSize, size);
+    game().resize(size);
+    openLevel(9);
+    if (QTest::currentTestFailed())
+        return;
+    // Steps right and down in turn, so that none adds to the step before it.
+    for (int i = 0; i < 24; ++i)
+        game().press(i % 2 ? u"blockMoveDownButton"_s : u"blockMoveRightButton"_s);
+    QQuickItem *stripView = game().item(u"stripView"_s, u"blockPath"_s);
+    QVERIFY(stripView);
+    for (int i = 0; i < 20 && !stripView->property("atXEnd").toBool(); ++i) {
+        game().press(u"stripRightArrow"_s, u"blockPath"_s);
+        game().advance(400);
+    }
+    QTRY_VERIFY(stripView->property("atXEnd").toBool());
+    const QRectF shown = stripView->mapRectToScene(QRectF(0, 0, stripView->width(), stripView->height()));
+    QList<plunio::BlockItem *> seen;
+    for (int row = 0; row < mainStrip()->count(); ++row) {
+        QQuickItem *view = viewOf(mainStrip()->at(row));
+        QVERIFY(view);
+        const QRectF rect = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+        if (rect.right() > shown.left() && rect.left() < shown.right())
+            seen << mainStrip()->at(row);
+    }
+    QVERIFY(seen.size() > 2);
+    QString why;
+    QVERIFY2(wholeInStrip(seen.first(), &why), qPrintable(why));
+    QVERIFY2(wholeInStrip(seen.last(), &why), qPrintable(why));
+    QCOMPARE(seen.last(), mainStrip()->at(mainStrip()->count() - 1));
 }
 
 int main(int argc, char *argv[])

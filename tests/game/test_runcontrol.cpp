@@ -45,7 +45,46 @@ private slots:
     void developerLoadsSwapThePrograms();
     void refusedSolutionIsReported();
     void clientScaleFollowsWindowUntilSet();
+    void coveredLevelHoldsItsRun_data();
+    void coveredLevelHoldsItsRun();
 };
+
+void TestRunControl::coveredLevelHoldsItsRun_data()
+{
+    QTest::addColumn<bool>("left");
+    QTest::newRow("uncovered again") << false;
+    QTest::newRow("left") << true;
+}
+
+void TestRunControl::coveredLevelHoldsItsRun()
+{
+    // Two steps right reach the flag. While something covers the level the run takes no step
+    // and shows no dialog; uncovered, it goes on to its one win dialog; left, it ends with none,
+    // and the next Play starts afresh.
+    QFETCH(bool, left);
+    Play play({u"M.E"_s}, {u"move-right"_s, u"move-right"_s});
+    plunio::GameWorld &w = play.world;
+    plunio::RunDialog *win = w.dialogs->runDialog(u"winPopup"_s);
+    QVERIFY(w.game->play());
+    play.scheduler.advance(700);
+    QVERIFY(w.runner->running());
+    w.game->setLevelCovered(true);
+    const int ticks = w.runner->ticks();
+    play.scheduler.runUntilIdle(600 * 1000);
+    QCOMPARE(w.runner->ticks(), ticks);
+    QCOMPARE(win->shownCount(), 0);
+    QVERIFY(w.game->lastOutcome().isEmpty());
+    if (left)
+        w.game->levelLeft();
+    w.game->setLevelCovered(false);
+    play.scheduler.runUntilIdle(600 * 1000);
+    QCOMPARE(win->shownCount(), left ? 0 : 1);
+    QVERIFY(!w.runner->running());
+    if (!left)
+        return;
+    QVERIFY(play.run());
+    QCOMPARE(win->shownCount(), 1);
+}
 
 void TestRunControl::stepLimitTakesExactlyNSteps()
 {

@@ -55,6 +55,10 @@ private slots:
     void stripWaitsDimmedUnderTheRepairButton();
     void winDialogCloseButtonBringsBackTheRulerAndHelp();
     void loadingScreenTakesThePressesMeantForTheLevel();
+    void exitConfirmationHoldsTheRun_data();
+    void exitConfirmationHoldsTheRun();
+    void anotherLevelFromTheListEndsTheRunWithoutItsDialog();
+    void helpBackAfterTheNextLevelMarksThatLevel();
 
 private:
     GameWindow &game() { return *m_game; }
@@ -242,6 +246,36 @@ void TestGameplayTools::callPopupNamesItsParameterAndStartsEmpty()
     };
     QCOMPARE(values(0), (QStringList{u"2"_s, u"4"_s}));
     QCOMPARE(values(1), (QStringList{u"3"_s, u"5"_s}));
+
+    // A call opened again shows what it holds, and its first digit, on each parameter, takes
+    // the place of that value, as in the step and loop popups; the next digits are added.
+    const auto reopen = [&](int row) {
+        const QString block = u"blockInPath%1"_s.arg(row);
+        game().press(block, {}, 0.1);
+        game().press(u"callValue_a"_s, block);
+        QTRY_VERIFY(game().shows(u"functionPopup"_s));
+    };
+    reopen(0);
+    QCOMPARE(shownValue(), u"2"_s);
+    game().press(u"key_9"_s, u"functionPopup"_s);
+    QCOMPARE(shownValue(), u"9"_s);
+    game().press(u"parameter_b"_s, u"functionPopup"_s);
+    QCOMPARE(shownValue(), u"4"_s);
+    game().press(u"key_1"_s, u"functionPopup"_s);
+    game().press(u"key_2"_s, u"functionPopup"_s);
+    QCOMPARE(shownValue(), u"12"_s);
+    game().press(u"btnAccept"_s, u"functionPopup"_s);
+    QTRY_VERIFY(!game().shows(u"functionPopup"_s));
+    QCOMPARE(values(0), (QStringList{u"9"_s, u"12"_s}));
+    reopen(0);
+    QCOMPARE(shownValue(), u"9"_s);
+    game().press(u"key_3"_s, u"functionPopup"_s);
+    QCOMPARE(shownValue(), u"3"_s);
+    QCOMPARE(whyNotSeen(u"popupHeaderValue"_s, u"functionPopup"_s), QString());
+    QVERIFY(game().shots(u"onscreen2-call-popup-93"_s));
+    game().press(u"btnAccept"_s, u"functionPopup"_s);
+    QTRY_VERIFY(!game().shows(u"functionPopup"_s));
+    QCOMPARE(values(0), (QStringList{u"3"_s, u"12"_s}));
 }
 
 void TestGameplayTools::stripWaitsDimmedUnderTheRepairButton()
@@ -327,6 +361,147 @@ void TestGameplayTools::loadingScreenTakesThePressesMeantForTheLevel()
     game().advance(LoadingSequence::kDurationMs);
     QTRY_VERIFY(!game().shows(u"loadingScreen"_s));
     QCOMPARE(strip()->count(), blocksBefore);
+}
+
+void TestGameplayTools::exitConfirmationHoldsTheRun_data()
+{
+    QTest::addColumn<QString>("cover");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("screensAfter");
+    QTest::addColumn<bool>("dialogAfter");
+    const QString exit = u"btnClose"_s;
+    QTest::newRow("X, back to the game") << exit << u"exitBackToGame"_s << u"exitBackToGame"_s
+                                         << QStringList{u"gameplay"_s} << true;
+    QTest::newRow("X, choose a level") << exit << u"exitBackToGame"_s << u"btnChooseLevel"_s
+                                       << QStringList{u"gameplay"_s, u"levelList"_s} << false;
+    QTest::newRow("X, main menu") << exit << u"exitBackToGame"_s << u"exitQuit"_s << QStringList{u"welcome"_s} << false;
+    QTest::newRow("the level list, closed") << u"buttonLevelChoose"_s << u"levelListClose"_s << u"levelListClose"_s
+                                            << QStringList{u"gameplay"_s} << true;
+}
+
+void TestGameplayTools::exitConfirmationHoldsTheRun()
+{
+    // The top bar's X or its level list during a run on level 0: the run waits under the
+    // confirmation or the list, however long the child reads it; back in the game it goes on to
+    // its one dialog, and a level left ends it with none.
+    QFETCH(QString, cover);
+    QFETCH(QString, shown);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, screensAfter);
+    QFETCH(bool, dialogAfter);
+    openLevelZero();
+    for (int i = 0; i < 5; ++i)
+        game().press(u"blockMoveRightButton"_s);
+    game().pressPlay();
+    game().advance(700);
+    auto *runner = qobject_cast<StepRunner *>(game().root().object(u"runner"_s));
+    QVERIFY(runner && runner->running());
+    game().press(cover);
+    QTRY_COMPARE(whyNotSeen(shown), QString());
+    QQuickItem *hero = game().item(u"main"_s);
+    QVERIFY(hero);
+    const QPointF heroAt = hero->mapToScene(QPointF());
+    for (int i = 0; i < 60; ++i)
+        game().clock().advance(1000);
+    QTest::qWait(100);
+    QCOMPARE(hero->mapToScene(QPointF()), heroAt);
+    QVERIFY2(!game().shows(u"winPopup"_s), "no dialog opens over the confirmation");
+    QCOMPARE(whyNotSeen(shown), QString());
+    if (dialogAfter && cover == u"btnClose"_s)
+        QVERIFY(game().shots(u"onscreen2-exit-during-run"_s));
+
+    game().press(answer);
+    const bool won = game().runUntilShown(u"winPopup"_s, 60 * 1000);
+    QCOMPARE(won, dialogAfter);
+    QTRY_COMPARE(game().visible(), screensAfter);
+    QVERIFY(!game().shows(u"viewExitConfirmation"_s));
+    if (dialogAfter) {
+        QCOMPARE(whyNotSeen(u"btnNextLevel"_s, u"winPopup"_s), QString());
+        return;
+    }
+    QVERIFY(!runner->running());
+    // The level opened again is the child's to edit, with the program as it was left.
+    if (screensAfter.contains(u"welcome"_s))
+        game().press(u"btnStart"_s);
+    game().openListedLevel(0);
+    game().press(u"tooltipSkip"_s);
+    game().advance(1000);
+    QVERIFY(!game().shows(u"winPopup"_s));
+    // Five steps right are kept as one step of five.
+    QCOMPARE(strip()->count(), 1);
+    QCOMPARE(strip()->at(0)->text(), u"5"_s);
+    QCOMPARE(whyNotSeen(u"blockInPath0"_s), QString());
+    QCOMPARE(whyNotSeen(u"run_button"_s), QString());
+}
+
+void TestGameplayTools::anotherLevelFromTheListEndsTheRunWithoutItsDialog()
+{
+    // Two steps right on level 0 stop short of the flag. During the run the child opens the
+    // level list, reads it a long while and goes to level 1: level 0's run ends there, and no
+    // dialog of it opens over the list, over level 1's help or over level 1 however long the
+    // child stays.
+    openLevelZero();
+    for (int i = 0; i < 2; ++i)
+        game().press(u"blockMoveRightButton"_s);
+    game().pressPlay();
+    game().advance(700);
+    auto *runner = qobject_cast<StepRunner *>(game().root().object(u"runner"_s));
+    QVERIFY(runner && runner->running());
+    game().press(u"buttonLevelChoose"_s);
+    QTRY_COMPARE(whyNotSeen(u"levelListClose"_s), QString());
+    const QStringList outcomes{u"gameOverPopup"_s, u"losePopup"_s, u"errorPopup"_s, u"descriptedErrorPopup"_s,
+                               u"winPopup"_s};
+    const auto noOutcome = [&] {
+        for (const QString &name : outcomes) {
+            if (game().shows(name))
+                return name;
+        }
+        return QString();
+    };
+    // The child reads the list a long while: the run, held under it, ends in no dialog yet.
+    for (int i = 0; i < 60; ++i)
+        game().clock().advance(1000);
+    QTest::qWait(100);
+    QCOMPARE(noOutcome(), QString());
+    game().press(u"levelEntry1"_s, {}, 0.1);
+    game().press(u"btnGo1"_s);
+    game().advance(LoadingSequence::kFirstStepMs);
+    game().advance(LoadingSequence::kDurationMs);
+    QCOMPARE(noOutcome(), QString());
+    QTRY_VERIFY(game().shows(u"btnGoPlay"_s));
+    game().press(u"btnGoPlay"_s);
+    QTRY_COMPARE(game().visible(), QStringList{u"gameplay"_s});
+    QVERIFY(game().root().game().levelUrl().endsWith(u"basic-1.json"_s));
+    for (int i = 0; i < 60; ++i)
+        game().clock().advance(1000);
+    QTest::qWait(100);
+    QCOMPARE(noOutcome(), QString());
+    QVERIFY(!runner->running());
+    QCOMPARE(game().visible(), QStringList{u"gameplay"_s});
+    QCOMPARE(whyNotSeen(u"run_button"_s), QString());
+}
+
+void TestGameplayTools::helpBackAfterTheNextLevelMarksThatLevel()
+{
+    // "Następny poziom" from the win on level 0 opens level 1's help; its "Wstecz" leads to the
+    // level list with level 1 marked and offering Go.
+    winLevelZero();
+    if (QTest::currentTestFailed())
+        return;
+    game().press(u"btnNextLevel"_s, u"winPopup"_s);
+    game().advance(LoadingSequence::kFirstStepMs);
+    game().advance(LoadingSequence::kDurationMs);
+    QTRY_VERIFY(game().shows(u"btnGoBack"_s));
+    game().press(u"btnGoBack"_s);
+    QTRY_VERIFY(game().visible().contains(u"levelList"_s));
+    QCOMPARE(whyNotSeen(u"btnGo1"_s, u"levelEntry1"_s), QString());
+    QCOMPARE(whyNotSeen(u"playMark"_s, u"levelEntry1"_s), QString());
+    QVERIFY2(!game().shows(u"btnGo0"_s), "level 0 is no longer the marked one");
+    game().press(u"btnGo1"_s);
+    game().advance(LoadingSequence::kFirstStepMs);
+    game().advance(LoadingSequence::kDurationMs);
+    QTRY_VERIFY(game().root().game().levelUrl().endsWith(u"basic-1.json"_s));
 }
 
 int main(int argc, char *argv[])

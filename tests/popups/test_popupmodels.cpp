@@ -461,7 +461,7 @@ void TestPopupModels::callValues()
     QCOMPARE(call.selectedParameterName(), u"x"_s);
     QCOMPARE(call.headerValue(), u"3"_s);
     QVERIFY(!call.canSubmit()); // y has no value yet
-    call.pressDigit(u"5"_s);     // the first digit of the popup's life replaces
+    call.pressDigit(u"5"_s);     // the first digit after opening replaces
     QCOMPARE(call.headerValue(), u"5"_s);
     call.pressDigit(u"1"_s);
     QCOMPARE(call.headerValue(), u"51"_s);
@@ -486,6 +486,18 @@ void TestPopupModels::callValues()
     QCOMPARE(call.selectedParameterName(), QString());
     QCOMPARE(call.selectedParameterIndex(), 1);
     QVERIFY(!call.canSubmit());
+
+    // Opened again on a call holding 9 and 4: a digit replaces the value shown, for the first
+    // parameter and again for the second one once it is picked.
+    call.init(u"x y"_s, {u"character"_s, QVariantMap{{u"name"_s, u"x"_s}, {u"value"_s, u"9"_s}},
+                         QVariantMap{{u"name"_s, u"y"_s}, {u"value"_s, u"4"_s}}});
+    call.pressDigit(u"3"_s);
+    QCOMPARE(call.headerValue(), u"3"_s);
+    call.pressDigit(u"2"_s);
+    QCOMPARE(call.headerValue(), u"32"_s);
+    call.selectParameter(1);
+    call.pressDigit(u"6"_s);
+    QCOMPARE(call.headerValue(), u"6"_s);
 }
 
 void TestPopupModels::callValuesAreValidated_data()

@@ -24,6 +24,7 @@
 #include <QtQuick/QQuickWindow>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +44,19 @@ QQuickItem *findVisible(QQuickItem *item, const QString &name)
             return found;
     }
     return nullptr;
+}
+
+// The texts drawn under an item, in the order of its children.
+QStringList textsUnder(QQuickItem *item)
+{
+    QStringList texts;
+    if (!item || !item->isVisible())
+        return texts;
+    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+        texts << item->property("text").toString();
+    for (QQuickItem *child : item->childItems())
+        texts << textsUnder(child);
+    return texts;
 }
 
 // The file names of the QML documents the engine has asked for, from any of its threads.
@@ -81,6 +95,7 @@ private slots:
     void exitConfirmationCatchesPressesAroundItsFrame();
     void resetConfirmation();
     void helpCentreSectionsAndFirstSteps();
+    void helpCentreFollowsTheLanguage();
     void languageSwitchesTheLevelNames();
     void levelListInASmallerWindow();
     void threeDigitLevelNumbersStandClearOfTheGlyphAndTheName();
@@ -339,6 +354,50 @@ void TestScreens::helpCentreSectionsAndFirstSteps()
     press(u"firstStepsClose"_s);
     QCOMPARE(root->appState().field(u"showFirstStep"_s), QVariant(false));
     QCOMPARE(visible(), (QStringList{u"welcome"_s, u"mainPanel"_s}));
+    root->webSocketController().setType(WebSocketController::Unknown);
+    view().showMainMenu();
+}
+
+void TestScreens::helpCentreFollowsTheLanguage()
+{
+    // A two-player client sees the help centre in Polish, then switches the language on its
+    // welcome screen: every tile and every section page is then in English.
+    root->webSocketController().setType(WebSocketController::Client);
+    const auto helpTexts = [this]() {
+        QStringList texts;
+        press(u"btnLearn"_s);
+        texts << textsUnder(item(u"viewHelpCenter"_s));
+        press(u"helpTile1"_s);
+        texts << textsUnder(item(u"viewHelpSection"_s));
+        press(u"helpSectionPageNext"_s);
+        texts << textsUnder(item(u"viewHelpSection"_s));
+        return texts;
+    };
+    const auto closeHelp = [this]() {
+        press(u"helpSectionClose"_s);
+        press(u"helpCenterBack"_s);
+        QCOMPARE(visible(), QStringList{u"welcome"_s});
+    };
+    const QStringList polish = helpTexts();
+    closeHelp();
+    press(u"btnLanguage"_s);
+    press(u"languageEnglish"_s);
+    press(u"languageBack"_s);
+    const QStringList english = helpTexts();
+    shot(u"onscreen2-help-centre-en-section"_s);
+    QCOMPARE(english.size(), polish.size());
+    QVERIFY(english.size() > 8);
+    for (const QString &text : english) {
+        // Page numbers and icon glyphs are the same in both.
+        if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter() && c.unicode() < 0xE000; }))
+            continue;
+        QVERIFY2(!polish.contains(text), qPrintable(u"still in Polish: "_s + text));
+    }
+    press(u"helpSectionClose"_s);
+    QVERIFY(textsUnder(item(u"viewHelpCenter"_s)).contains(u"Main menu"_s));
+    shot(u"onscreen2-help-centre-en"_s);
+    press(u"helpCenterBack"_s);
+    QMetaObject::invokeMethod(window, "setLanguage", Q_ARG(QVariant, u"pl"_s));
     root->webSocketController().setType(WebSocketController::Unknown);
     view().showMainMenu();
 }

@@ -212,14 +212,17 @@ public:
         QTest::qWait(200); // let the pictures and the slides settle
         return plunio::test::writeScreenshot(*m_window, name);
     }
-    // The picture at full HD, then at 1280x800 with the suffix "-1280x800"; the window is full
-    // HD again afterwards. False when a picture could not be written.
+    // The picture at full HD, then at 1280x800 and 1024x768 with the suffixes "-1280x800" and
+    // "-1024x768"; the window is full HD again afterwards. False when a picture could not be
+    // written.
     bool shots(const QString &name)
     {
         resize(QSize(1920, 1080));
         bool ok = !shot(name).isEmpty();
-        resize(QSize(1280, 800));
-        ok = !shot(name + QStringLiteral("-1280x800")).isEmpty() && ok;
+        for (const QSize size : {QSize(1280, 800), QSize(1024, 768)}) {
+            resize(size);
+            ok = !shot(name + QStringLiteral("-%1x%2").arg(size.width()).arg(size.height())).isEmpty() && ok;
+        }
         resize(QSize(1920, 1080));
         return ok;
     }

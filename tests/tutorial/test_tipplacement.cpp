@@ -82,12 +82,18 @@ void TestTipPlacement::placementInARoom_data()
     const QRectF wide(0, 0, 1000, 1000);
     QTest::newRow("room enough: the script's placement") << u"RIGHT_CENTER"_s << hole << wide << QList<QRectF>()
                                                           << u"RIGHT_CENTER"_s << QPointF(160, 175) << QPointF(-7, 30);
+    // A hole 60 high, whose height the arrow of a lower placement still meets.
+    const QRectF tall(100, 200, 40, 60);
     QTest::newRow("a button right beside: lower on the same side")
-        << u"RIGHT_CENTER"_s << hole << wide << QList<QRectF>{QRectF(300, 180, 10, 10)} << u"RIGHT_TOP"_s
+        << u"RIGHT_CENTER"_s << tall << wide << QList<QRectF>{QRectF(300, 195, 10, 10)} << u"RIGHT_TOP"_s
         << QPointF(160, 220) << QPointF(-7, 13);
     QTest::newRow("a point to leave free counts as well")
-        << u"RIGHT_CENTER"_s << hole << wide << QList<QRectF>{QRectF(300, 180, 0, 0)} << u"RIGHT_TOP"_s
+        << u"RIGHT_CENTER"_s << tall << wide << QList<QRectF>{QRectF(300, 195, 0, 0)} << u"RIGHT_TOP"_s
         << QPointF(160, 220) << QPointF(-7, 13);
+    // Right and lower right cover the button; upper right would point above the hole: below.
+    QTest::newRow("a small hole: a placement whose arrow meets it")
+        << u"RIGHT_CENTER"_s << hole << wide << QList<QRectF>{QRectF(300, 240, 10, 10)} << u"BOTTOM_CENTER"_s
+        << QPointF(20, 250) << QPointF(90, -7);
     QTest::newRow("no room on the left: below, not across the window's edge")
         << u"LEFT_CENTER"_s << hole << QRectF(0, 0, 400, 400) << QList<QRectF>() << u"BOTTOM_CENTER"_s
         << QPointF(20, 250) << QPointF(90, -7);

@@ -71,6 +71,8 @@ struct FakeTarget : TutorialTarget {
     QRectF highlight() const override { return rect; }
     bool shown() const override;
     void perform(TargetAction action, int index) override;
+    QList<QRectF> pressAreas(TargetAction action, int index) const override;
+    bool pressThenAnswers() const override;
     World &world;
     QString name;
     QRectF rect;
@@ -124,6 +126,9 @@ struct World : TutorialTargetFinder {
     std::map<QString, QRectF> rects;
     QStringList missing;
     QStringList hidden;
+    // Elements a press of the child's acts on, and those whose press only makes a choice.
+    QStringList pressable;
+    QStringList answering;
     bool framesByHand = false;
     std::vector<std::function<void()>> frames;
     QStringList lookups;
@@ -136,6 +141,17 @@ struct World : TutorialTargetFinder {
 bool FakeTarget::shown() const
 {
     return !world.hidden.contains(name);
+}
+
+QList<QRectF> FakeTarget::pressAreas(TargetAction action, int index) const
+{
+    Q_UNUSED(index);
+    return action == TargetAction::Click && world.pressable.contains(name) ? QList<QRectF>{rect} : QList<QRectF>();
+}
+
+bool FakeTarget::pressThenAnswers() const
+{
+    return world.answering.contains(name);
 }
 
 void FakeTarget::perform(TargetAction action, int index)
@@ -165,7 +181,63 @@ private slots:
     void anElementThatNeverComesEndsTheLessonWithAWarning();
     void scriptRules_data();
     void scriptRules();
+    void aTipThatNamesAPressLetsItThrough_data();
+    void aTipThatNamesAPressLetsItThrough();
 };
+
+void TestTutorialEngine::aTipThatNamesAPressLetsItThrough_data()
+{
+    // Level 5's first tip stands at the help button; the step after it clicks the palette's step.
+    QTest::addColumn<QRectF>("paletteBlock");
+    QTest::addColumn<bool>("pressable");
+    QTest::addColumn<bool>("answering");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<QStringList>("actions");
+    const QRectF onTheTip(0, 0, 40, 30);
+    const QStringList scripted{u"blockMoveRightButton:click(0) silent"_s};
+    QTest::newRow("the press does the step") << onTheTip << true << false << true << QStringList();
+    QTest::newRow("the press chooses, the step answers") << onTheTip << true << true << true << scripted;
+    QTest::newRow("somewhere else than the tip points") << QRectF(500, 500, 40, 30) << true << false << false
+                                                        << QStringList();
+    QTest::newRow("no press of the child does it") << onTheTip << false << false << false << QStringList();
+}
+
+void TestTutorialEngine::aTipThatNamesAPressLetsItThrough()
+{
+    QFETCH(QRectF, paletteBlock);
+    QFETCH(bool, pressable);
+    QFETCH(bool, answering);
+    QFETCH(bool, offered);
+    QFETCH(QStringList, actions);
+    World w;
+    w.rects[u"buttonHelp"_s] = QRectF(0, 0, 40, 30);
+    w.rects[u"blockMoveRightButton"_s] = paletteBlock;
+    if (pressable)
+        w.pressable << u"blockMoveRightButton"_s;
+    if (answering)
+        w.answering << u"blockMoveRightButton"_s;
+    QVERIFY(w.engine.init(5));
+    QCOMPARE(w.engine.pressOffered(), offered);
+    QCOMPARE(w.bubble().letsThrough(paletteBlock.center()), offered);
+    QVERIFY(!w.bubble().letsThrough(QPointF(300, 300)));
+    w.log.clear();
+    w.engine.childPressed();
+    w.clock.runUntilIdle();
+    if (!offered) {
+        // Refused: the tip stays until its Next.
+        QCOMPARE(w.bubble().header(), u"help0"_s);
+        QVERIFY(w.actions().isEmpty());
+        return;
+    }
+    QCOMPARE(w.actions(), actions);
+    QCOMPARE(w.bubble().header(), u"help1"_s);
+    QVERIFY(!w.engine.pressOffered());
+    QVERIFY(!w.bubble().letsThrough(paletteBlock.center()));
+    // A second press is no answer to the next tip.
+    w.engine.childPressed();
+    w.clock.runUntilIdle();
+    QCOMPARE(w.bubble().header(), u"help1"_s);
+}
 
 void TestTutorialEngine::everyStepKindInOrder()
 {

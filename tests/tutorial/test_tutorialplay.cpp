@@ -1,8 +1,9 @@
 // The tutorial as a child meets it: the game's own root window under Xvfb, each lesson opened
-// with the mouse from the level list through its level's help, every tip's Next pressed with the
-// mouse and the scripted steps left to the tutorial. Every lesson must run to its last step (a
-// step whose element never shows ends it early), each tip's bubble must point at its element as
-// drawn on this level without covering it, nor the buttons of the popup it speaks of, nor the
+// with the mouse from the level list through its level's help, on every tip that asks for a
+// press that press made with the mouse, on every other tip its Next, and the scripted steps left
+// to the tutorial. Every lesson must run to its last step (a step whose element never shows ends
+// it early), each tip's bubble must point at its element as drawn on this level without covering
+// it, nor what the tip names to keep in view, nor the buttons of the popup it speaks of, nor the
 // heroes on the board, and after the lesson the level is won.
 #include "gamewindow.h"
 
@@ -11,6 +12,9 @@
 #include "engine/queueengine.h"
 #include "game/game.h"
 #include "shell/sound/gameaudioplayer.h"
+#include "editor/editorcontroller.h"
+#include "board/recordlistmodel.h"
+#include "tutorial/qml/tutorialanchor.h"
 #include "tutorial/tipbubble.h"
 #include "tutorial/tutorial.h"
 #include "uikit/layoutsystem.h"
@@ -88,6 +92,39 @@ QQuickItem *drawnAt(QQuickItem *item, const QPointF &scenePoint)
     });
 }
 
+// The press a tip asks for, as the child makes it: the item of that name (inside `within`).
+struct NamedPress
+{
+    QString name;
+    QString within;
+};
+
+// The tips that name a press, by level and by their place in the level's script (the step the
+// press then stands for follows each of them), with what the child presses. Every other tip
+// moves on with its Next only.
+const QHash<int, QHash<int, NamedPress>> &namedPresses()
+{
+    static const QHash<int, QHash<int, NamedPress>> table = {
+        {0, {{4, {u"blockMoveRightButton"_s, {}}}, {7, {u"valueBox"_s, u"blockInPath0"_s}},
+             {9, {u"key_5"_s, u"loopPopup"_s}}}},
+        {13, {{1, {u"categoryConditionButton"_s, {}}}, {3, {u"conditionBlockButton"_s, {}}},
+              {6, {u"item_PLANT"_s, u"conditionPopup"_s}}, {10, {u"actionTakeButton"_s, {}}}}},
+        {22, {{1, {u"categoryLoopsButton"_s, {}}}, {3, {u"loopBlockButton"_s, {}}}, {5, {u"key_3"_s, u"loopPopup"_s}}}},
+        {81, {{1, {u"categoryLoopsButton"_s, {}}}, {3, {u"whileloopBlockButton"_s, {}}},
+              {6, {u"item_END"_s, u"conditionPopup"_s}}}},
+        {91, {{1, {u"add_variable_button"_s, {}}}}},
+        {96, {{1, {u"add_variable_button"_s, {}}}}},
+        {106, {{0, {u"functionCategoryButton"_s, {}}}, {4, {u"navigationCenter_buttonSwitch"_s, {}}}}},
+        {130, {{1, {u"herosCategoryButton"_s, {}}}, {3, {u"b2HeroButton"_s, {}}}}},
+        {142, {{1, {u"categoryConditionButton"_s, {}}}}},
+        {260, {{0, {u"functionCategoryButton"_s, {}}}, {3, {u"letter_n"_s, u"functionParametersPopup"_s}}}},
+        {276, {{2, {u"navigationCenter_addProgram"_s, {}}}, {4, {u"startPlay"_s, u"eventPopup"_s}}}},
+        {287, {{6, {u"navigationCenter_addProgram"_s, {}}}, {8, {u"startMessage"_s, u"eventPopup"_s}},
+               {10, {u"item_ENVELOPE_1"_s, u"receivePopup"_s}}, {12, {u"eventListObject1"_s, {}}}}},
+    };
+    return table;
+}
+
 bool isWithin(const QQuickItem *item, const QQuickItem *ancestor)
 {
     for (; item; item = item->parentItem()) {
@@ -108,6 +145,7 @@ private slots:
     void skipEndsTheLessonAtOnce();
     void everyLessonPlaysThroughAndItsLevelIsWon_data();
     void everyLessonPlaysThroughAndItsLevelIsWon();
+    void aReplayStartsFromTheLevelsOwnStart();
     // Whatever a case left, the next one starts at the menu.
     void cleanup();
 
@@ -115,8 +153,8 @@ private:
     // Opens the level from the level list as a child does; the help's confirmation starts its
     // lesson.
     void openLesson(int level);
-    // Runs the lesson to its last step, pressing Next on every tip; `shots` names a screenshot
-    // for the tip at that target.
+    // Runs the lesson to its last step, making the press a tip asks for, else pressing its Next;
+    // `shots` names a screenshot for the tip at that target.
     void playLesson(int level, const QHash<QString, QString> &shots = {});
     // The tip shown now points at its element as drawn and its bubble leaves it free.
     void checkTip(int level, const TutorialStep &step);
@@ -232,6 +270,14 @@ void TestTutorialPlay::checkTip(int level, const TutorialStep &step)
                 kept << button;
         }
     }
+    // What the element names to keep in view besides.
+    if (const auto *anchor = qobject_cast<TutorialAnchor *>(qmlAttachedPropertiesObject<TutorialAnchor>(target, false))) {
+        for (const QVariant &entry : anchor->keepClear()) {
+            auto *item = qobject_cast<QQuickItem *>(entry.value<QObject *>());
+            if (item && item->isVisible() && item->width() > 0 && item->height() > 0)
+                kept << item;
+        }
+    }
     QQuickItem *board = m_game->shows(u"gameBoard"_s) ? m_game->item(u"gameBoard"_s) : nullptr;
     if (board && step.objectName.startsWith(u"playground"_s)) {
         for (const QString &hero : {u"main"_s, u"b1"_s, u"b2"_s}) {
@@ -273,7 +319,44 @@ void TestTutorialPlay::playLesson(int level, const QHash<QString, QString> &shot
                 return;
             if (shots.contains(step.objectName))
                 shot(shots.value(step.objectName));
-            m_game->press(u"tooltipNext"_s);
+            const QString where = u"level %1, the tip %2 at %3"_s.arg(level).arg(engine().tooltip()->counter(), step.objectName);
+            const auto press = namedPresses().value(level).constFind(shown);
+            if (press == namedPresses().value(level).constEnd()) {
+                QVERIFY2(!engine().pressOffered(), qPrintable(where + u": lets a press through that it does not ask for"_s));
+                m_game->press(u"tooltipNext"_s);
+                continue;
+            }
+            // The press it asks for goes through the mask to what it names, and the lesson
+            // moves on past the step it stands for.
+            QQuickItem *named = m_game->item(press->name, press->within);
+            QVERIFY2(named, qPrintable(where + u": nothing named "_s + press->name));
+            const QRectF hole = engine().tooltip()->hole();
+            const QRectF at = scene().mapRectFromScene(sceneRect(*named));
+            QVERIFY2(engine().pressOffered(), qPrintable(where + u": refuses the press it asks for (hole %1, %2 %3 x %4; %5 at %6, %7)"_s
+                                                                  .arg(hole.x()).arg(hole.y()).arg(hole.width()).arg(hole.height())
+                                                                  .arg(press->name).arg(at.x()).arg(at.y())));
+            QVERIFY2(engine().tooltip()->letsThrough(scene().mapFromScene(sceneRect(*named).center())),
+                     qPrintable(where + u": the mask refuses a press on "_s + press->name));
+            // Exactly that press: where the tip names its count, another key of the same popup
+            // is held back by the mask (a tip that asks for any count takes any key).
+            if (press->name.startsWith(u"key_"_s) && steps.value(shown + 1).index > 0) {
+                const QString other = u"key_%1"_s.arg((press->name.mid(4).toInt() + 1) % 10);
+                QQuickItem *value = m_game->item(u"popupHeaderValue"_s, press->within);
+                QVERIFY2(value, qPrintable(where + u": no value shown in "_s + press->within));
+                const QString before = value->property("text").toString();
+                m_game->press(other, press->within);
+                m_game->advance(100);
+                QVERIFY2(engine().index() == shown + 1 && engine().pressOffered(),
+                         qPrintable(where + u": a press of "_s + other + u" moves the lesson on"_s));
+                QVERIFY2(value->property("text").toString() == before,
+                         qPrintable(where + u": the mask lets "_s + other + u" through"_s));
+            }
+            m_game->press(press->name, press->within);
+            // The tip gives way as after its Next, on the game's clock.
+            for (int ms = 0; ms < 3000 && engine().running() && engine().index() <= shown + 2; ms += 20)
+                m_game->advance(20);
+            QVERIFY2(engine().index() > shown + 2 || !engine().running(),
+                     qPrintable(where + u": the press of "_s + press->name + u" does not move the lesson on"_s));
         } else {
             // Scripted presses move on at the next turn, a timer step after 20 ms, the last fade
             // after 500 ms.
@@ -369,7 +452,9 @@ void TestTutorialPlay::everyLessonPlaysThroughAndItsLevelIsWon()
                        {u"popupVariableHelper"_s, u"tutorial-basic-%1-variable"_s.arg(level)},
                        {u"playground_if_else"_s, u"tutorial-basic-%1-board"_s.arg(level)},
                        {u"eventListObject1"_s, u"tutorial-basic-%1-program"_s.arg(level)},
-                       {u"popupEvent_msg"_s, u"tutorial-basic-%1-message"_s.arg(level)}});
+                       {u"popupEvent_msg"_s, u"tutorial-basic-%1-message"_s.arg(level)},
+                       {u"eventListObject0"_s, u"tutorial-basic-%1-first-program"_s.arg(level)},
+                       {u"deleteCodeButton"_s, u"tutorial-basic-%1-bin"_s.arg(level)}});
     if (QTest::currentTestFailed())
         return;
 
@@ -388,6 +473,40 @@ void TestTutorialPlay::everyLessonPlaysThroughAndItsLevelIsWon()
     // With the rest of the solution in place the level is won.
     game.codeLoad();
     runToTheWin(level);
+}
+
+void TestTutorialPlay::aReplayStartsFromTheLevelsOwnStart()
+{
+    // Lesson 287 adds a second program. Its help's "Wróć do gry" starts the lesson again, twice
+    // in a row: each time from the level's one program, so that its new program is Program 2,
+    // where the tip about it points, and the lesson ends on two programs again.
+    const QSize size = m_game->window().size();
+    const QString suffix = size == QSize(1920, 1080) ? QString() : u"-%1x%2"_s.arg(size.width()).arg(size.height());
+    RecordListModel &programs = *m_game->root().editorController().events();
+    openLesson(287);
+    if (QTest::currentTestFailed())
+        return;
+    playLesson(287);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(programs.count(), 2);
+    for (int replay = 1; replay <= 2; ++replay) {
+        QVERIFY(m_game->press(u"buttonHelp"_s));
+        QTRY_VERIFY(m_game->visible().contains(u"levelHelp"_s));
+        QVERIFY(m_game->press(u"btnBackGame"_s));
+        QVERIFY2(engine().running(), "the help's way back to the game starts the lesson again");
+        QTRY_VERIFY(!engine().waiting());
+        QCOMPARE(engine().tooltip()->counter(), u"1/8"_s);
+        QCOMPARE(programs.count(), 1);
+        QHash<QString, QString> shots;
+        if (replay == 2)
+            shots = {{u"eventListObject1"_s, u"onscreen2-lesson-287-replay"_s + suffix},
+                     {u"blockPath"_s, suffix.isEmpty() ? u"onscreen2-lesson-287"_s : u"onscreen2-lesson-287"_s + suffix}};
+        playLesson(287, shots);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(programs.count(), 2);
+    }
 }
 
 QTEST_MAIN(TestTutorialPlay)

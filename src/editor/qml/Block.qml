@@ -44,8 +44,8 @@ Item {
     readonly property int level: block ? block.stackedLevel : 1
     readonly property bool slotShown: isContainer && expanded && !running && zr_blocksController.isAnyBlockSelected
                                       && block.model.count === 0 && slotRelated(block.emptyBlock, block.model)
-    readonly property bool slotElseShown: family === 4 && expanded && !running && zr_blocksController.isAnyBlockSelected
-                                          && block.modelSecond.count === 0 && slotRelated(block.emptyBlockElse, block.modelSecond)
+    // An empty else branch always shows its slot, so the child sees where its blocks go.
+    readonly property bool slotElseShown: family === 4 && expanded && !running && block.modelSecond.count === 0
 
     function slotRelated(slot, list) {
         const s = zr_blocksController.selectedBlock
@@ -70,6 +70,9 @@ Item {
     objectName: block ? block.objectName : ""
     Tutorial.onClicked: press()
     Tutorial.onValueClick: blockPopups.blockValueClicked(view.block)
+    // The child opens the value popup with the value box, adds a palette block with the block.
+    Tutorial.presses: (action) => action === "valueClick" ? (valueParts.object ? [valueParts.object] : [])
+                                  : action === "clicked" ? [view] : []
     enabled: !running
     visible: shown
     width: !shown ? 0 : !expanded ? (isContainer && family === 3 ? 99 * vf : family === 5 && block.name === "function" ? 128 * vf : 88 * vf)
@@ -227,6 +230,7 @@ Item {
                 model: view.shown && family === 5 && block ? block.paramValues.slice(1) : []
                 delegate: Rectangle {
                     required property var modelData
+                    objectName: "callValue_" + modelData.name
                     width: bw
                     height: be
                     radius: zr_style.radius

@@ -165,6 +165,22 @@ Item {
     }
     // The row of the shown list (null while the strip shows none).
     property Item shownRow: null
+    // The left edges of the shown row's blocks, nested ones too, taken once the row is laid out.
+    property var blockLefts: []
+    onShownRowChanged: measureBlocks()
+    function measureBlocks() {
+        const row = strip.shownRow
+        const lefts = []
+        const pending = row ? [row] : []
+        while (pending.length > 0) {
+            const item = pending.shift()
+            if (item !== row && item.block !== undefined && item.visible && item.width > 0)
+                lefts.push(item.mapToItem(row, 0, 0).x)
+            for (let i = 0; i < item.children.length; ++i)
+                pending.push(item.children[i])
+        }
+        blockLefts = lefts
+    }
 
     width: 1024 * vf
     height: state === "STATE_GAME_RUN" && !onlyPath ? 110 * vf : 184 * vf
@@ -184,6 +200,8 @@ Item {
         objectName: "stripDeleteButton"
         property point globalPos: Qt.point(0, 0)
         Tutorial.globalPos: globalPos
+        // A tip at the bin leaves the program's blocks in view.
+        Tutorial.keepClear: strip.shownRow ? [strip.shownRow] : []
         width: 42 * vf
         height: width
         visible: false
@@ -294,7 +312,8 @@ Item {
         anchors.rightMargin: gap
         height: parent.height
         clip: true
-        contentWidth: (strip.shownRow ? strip.shownRow.width : 0) + strip.margin
+        contentWidth: blockStrips.contentWidth(strip.shownRow ? strip.shownRow.width : 0, strip.margin, width,
+                                               strip.blockLefts, strip.gap)
         contentHeight: height
         interactive: contentWidth > width
         boundsBehavior: Flickable.StopAtBounds
@@ -315,7 +334,11 @@ Item {
                 preparing: keptLists.running && !shown
                 onShownChanged: if (shown) strip.shownRow = this
                 Component.onCompleted: if (shown) strip.shownRow = this
-                onPositioningComplete: if (shown) strip.showPendingBlock()
+                onPositioningComplete: if (shown) {
+                    strip.measureBlocks()
+                    strip.showPendingBlock()
+                }
+                onWidthChanged: if (shown) strip.measureBlocks()
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.Tutorial
 import Plunio.UiKit
 
 // The list area of the code editor: the program list, the program preview, the function list
@@ -12,6 +13,8 @@ Item {
     objectName: "containerLists"
 
     required property var modeBar
+    // What a tip at a program row leaves in view besides.
+    property var tipKeepsClear: []
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     readonly property string state_: modeBar.state
     readonly property var shownList: state_ === "STATE_EVENTS" ? listEvents
@@ -39,6 +42,8 @@ Item {
         model: zr_gameController.modelEvents
         delegate: EventEntryDelegate {
             isCurrentIndex: ListView.isCurrentItem
+            managed: programLists.programsManaged
+            Tutorial.keepClear: area.tipKeepsClear
             onEntryClicked: index => listEvents.currentIndex = index
             onBtnCodeEventClicked: programLists.openEvent(index, false)
             onBtnRemoveClicked: programLists.removeEventClicked(index, mId)
@@ -59,6 +64,7 @@ Item {
             required property string mAction
             required property string mEnvelope
             isCurrentIndex: ListView.isCurrentItem
+            managed: programLists.programsManaged
             blocks: area.modeBar.preview === 1 ? zr_gameController.repEventsBlocks.itemAt(index).model : null
             picture: mAction === "play-btn" ? zr_style.icons.playLargeWhite
                      : mAction === "receive-message" ? zr_gameController.getItemData(mEnvelope)[1]

@@ -39,7 +39,7 @@ Item {
         return block.name === "function" ? text + " " + block.subname : text
     }
 
-    function showValuePopup(loader, block, headerKey) {
+    function showValuePopup(loader, block, headerKey, headerSubject) {
         const popup = popupLayer.prepare(loader)
         if (!popup || !block)
             return
@@ -49,7 +49,7 @@ Item {
         popup.titlebarTextIcon.text = block.name === "function" ? block.subname : ""
         // A popup without a heading key keeps its own (the call popup names its parameter).
         if (headerKey !== "")
-            popup.headerText = tr(headerKey)
+            popup.headerText = tr(headerKey) + (headerSubject !== "" ? " " + headerSubject + ":" : "")
         popup.processedBlock = block
         popup.init()
         popup.visible = true
@@ -111,7 +111,9 @@ Item {
 
     Connections {
         target: blockPopups
-        function onPopupRequested(loader, block, headerKey) { glue.showValuePopup(loader, block, headerKey) }
+        function onPopupRequested(loader, block, headerKey, headerSubject) {
+            glue.showValuePopup(loader, block, headerKey, headerSubject)
+        }
         function onPopupClosed(loader) {
             const popup = glue.valuePopup(loader)
             if (popup)
@@ -273,32 +275,51 @@ Item {
         anchors.centerIn: parent
         Component.onCompleted: globalPos = mapToItem(null, 0, 0)
     }
+    // A child may choose what the proxy's answer gives (the option, an envelope, a letter);
+    // the answer then takes the child's choice.
     Proxy {
         objectName: "popupEvent"
         width: 270 * f
         height: 230 * f
         function acceptPopup() { glue.popupLayer.prepare("popupEventLoader").userAccepted("play-btn") }
         Tutorial.onAcceptPopup: acceptPopup()
+        Tutorial.presses: (action) => action === "acceptPopup" ? ["startPlay"] : []
+        Tutorial.pressThenAnswers: true
     }
     Item {
         objectName: "popupEvent_chooseMsg"
         function clicked() { glue.popupLayer.prepare("popupEventLoader").userAccepted("receive-message") }
         Tutorial.onClicked: clicked()
+        Tutorial.presses: (action) => action === "clicked" ? ["startMessage"] : []
+        Tutorial.pressThenAnswers: true
     }
     Proxy {
         objectName: "popupEvent_msg"
         width: 270 * f
         height: 230 * f
-        function acceptPopup() { glue.popupLayer.prepare("popupReceiveLoader").userAccepted("ENVELOPE_1") }
+        // The envelope the child picked, else the first one.
+        function acceptPopup() {
+            const popup = glue.popupLayer.prepare("popupReceiveLoader")
+            popup.userAccepted(popup.selectedItemType !== "" ? popup.selectedItemType : "ENVELOPE_1")
+        }
         Tutorial.onAcceptPopup: acceptPopup()
+        Tutorial.presses: (action) => action === "acceptPopup" ? zr_gameController.availableEnvelope.map(e => "item_" + e) : []
+        Tutorial.pressThenAnswers: true
     }
     Proxy {
         objectName: "popupFunctionParameters"
         width: 270 * f
         height: 230 * f
-        // A new function with the one parameter n.
-        function acceptPopup() { glue.popupLayer.prepare("popupFunctionsParametersLoader").userAccepted(-1, [{ "name": "n" }]) }
+        // A new function with the parameter the child picked, else the one parameter n.
+        function acceptPopup() {
+            const popup = glue.popupLayer.prepare("popupFunctionsParametersLoader")
+            const chosen = popup.rules.parameters
+            popup.userAccepted(-1, chosen.length > 0 ? chosen : [{ "name": "n" }])
+        }
         Tutorial.onAcceptPopup: acceptPopup()
+        Tutorial.presses: (action) => action === "acceptPopup"
+                                      ? glue.popupLayer.prepare("popupFunctionsParametersLoader").rules.letters.map(l => "letter_" + l) : []
+        Tutorial.pressThenAnswers: true
     }
     Proxy {
         objectName: "popupVariable"

@@ -14,6 +14,8 @@ Item {
     required property var mId
     required property string mAction
     required property bool isCurrentIndex
+    // The edit and delete buttons are offered (the level's toolbox lets programs be managed).
+    required property bool managed
 
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     readonly property var startKeys: ({ "play-btn": "startOption1", "receive-message": "startOption2",
@@ -30,6 +32,12 @@ Item {
     objectName: "eventListObject" + index
     Tutorial.onClicked: clicked()
     Tutorial.onBtnCodeEventClicked: btnCodeEventClicked()
+    // The child picks the row by a press on it, and opens its program with its coding button,
+    // shown on the current row; a press that makes the row current leaves the opening to the
+    // step.
+    Tutorial.presses: (action) => action === "clicked" ? [entry]
+                                  : action === "btnCodeEventClicked" ? [entry.isCurrentIndex ? codeButton : entry] : []
+    Tutorial.pressThenAnswers: !entry.isCurrentIndex
     width: ListView.view ? ListView.view.width : 1024
     height: 42 * vf
 
@@ -66,9 +74,22 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: zr_style.spacing
         visible: entry.isCurrentIndex
-        ButtonEditor { objectName: "eventEditButton"; height: 36 * vf; width: height; onClicked: entry.btnEditClicked() }
-        ButtonBin { objectName: "eventRemoveButton"; height: 36 * vf; width: height; onClicked: entry.btnRemoveClicked() }
+        ButtonEditor {
+            objectName: "eventEditButton"
+            visible: entry.managed
+            height: 36 * vf
+            width: height
+            onClicked: entry.btnEditClicked()
+        }
+        ButtonBin {
+            objectName: "eventRemoveButton"
+            visible: entry.managed
+            height: 36 * vf
+            width: height
+            onClicked: entry.btnRemoveClicked()
+        }
         Button {
+            id: codeButton
             objectName: "eventCodeButton"
             height: 36 * vf
             backgroundColor: zr_style.colors.color5

@@ -26,6 +26,10 @@ Item {
 
     objectName: "functionListObject" + index
     Tutorial.onBtnCodeFunctionClicked: btnCodeFunctionClicked()
+    // The child opens the function with the coding button of the current row; a press that
+    // makes the row current leaves the opening to the step.
+    Tutorial.presses: (action) => action === "btnCodeFunctionClicked" ? [entry.isCurrentIndex ? codeButton : entry] : []
+    Tutorial.pressThenAnswers: !entry.isCurrentIndex
     width: ListView.view ? ListView.view.width : 1024
     height: 42 * vf
 
@@ -56,6 +60,7 @@ Item {
         ButtonEditor { objectName: "functionEditButton"; visible: entry.parametersAllowed; height: 36 * vf; width: height; onClicked: entry.btnEditClicked() }
         ButtonBin { objectName: "functionRemoveButton"; height: 36 * vf; width: height; onClicked: entry.btnRemoveClicked() }
         Button {
+            id: codeButton
             objectName: "functionCodeButton"
             height: 36 * vf
             backgroundColor: zr_style.colors.color5

@@ -15,6 +15,8 @@ Item {
     // The mode-bar core.
     required property var modeBar
     property alias resetGameBtn: repairOverlay
+    // The buttons that act on the lists (what a tip at a list's row leaves in view).
+    readonly property var listButtons: [addButton, previewButton]
 
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     readonly property real s: zr_style.spacing
@@ -75,6 +77,7 @@ Item {
             }
         }
         ButtonPreview {
+            id: previewButton
             objectName: "navigationCenter_programPreview"
             Tutorial.onClicked: bar.modeBar.previewClicked()
             visible: bar.modeBar.previewButtonVisible

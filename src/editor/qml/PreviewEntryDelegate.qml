@@ -14,6 +14,8 @@ Item {
     property url picture: ""
     property string caption: ""
     property string codingText: ""
+    // The edit and delete buttons are offered (the coding button always is).
+    property bool managed: true
 
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
 
@@ -59,8 +61,20 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: zr_style.spacing
         visible: entry.isCurrentIndex
-        ButtonEditor { height: 36 * vf; width: height; onClicked: entry.btnEditClicked() }
-        ButtonBin { height: 36 * vf; width: height; onClicked: entry.btnRemoveClicked() }
+        ButtonEditor {
+            objectName: "previewEditButton"
+            visible: entry.managed
+            height: 36 * vf
+            width: height
+            onClicked: entry.btnEditClicked()
+        }
+        ButtonBin {
+            objectName: "previewRemoveButton"
+            visible: entry.managed
+            height: 36 * vf
+            width: height
+            onClicked: entry.btnRemoveClicked()
+        }
         Button {
             height: 36 * vf
             backgroundColor: zr_style.colors.color5

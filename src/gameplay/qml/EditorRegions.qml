@@ -16,6 +16,8 @@ Item {
     required property Item screen
     // The frame of the tutorial's points (none: the main strip publishes no anchors).
     property Item tutorialFrame: null
+    // What a tip at the main strip leaves in view besides (the screen's Play button).
+    property var stripTipKeepsClear: []
 
     readonly property alias toolbarCenter: modeBarView
     readonly property alias toolbarBlocksObj: paletteView
@@ -84,6 +86,7 @@ Item {
         enabled: !modeBar.repairVisible
         property point globalPos: Qt.point(0, 0)
         Tutorial.globalPos: globalPos
+        Tutorial.keepClear: regions.stripTipKeepsClear
         tutorialFrame: regions.tutorialFrame
         model: blockStrips.blocksModel
         // The functions' rows are made as the program starts; not again for the hero's last
@@ -114,6 +117,8 @@ Item {
         id: lists
         objectName: "containerLists"
         modeBar: regions.bar
+        // A tip at a row leaves the bar's add and preview buttons in view.
+        tipKeepsClear: modeBarView.listButtons
         width: parent.width
         height: regions.core.listsHeight
         visible: regions.core.listsShown

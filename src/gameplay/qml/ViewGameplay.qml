@@ -460,6 +460,7 @@ View {
         anchors.fill: parent
         screen: viewGameplay
         tutorialFrame: viewGameplay.tutorialFrame
+        stripTipKeepsClear: [playButton]
     }
 
     // The level editor's dialogs: the new board, the fields' settings, the light switch and

@@ -8,11 +8,15 @@ ExpressionPopup {
     objectName: "conditionPopup"
     Tutorial.onClicked: clicked()
     Tutorial.onSelectBookmarks: (index) => selectBookmarks(index)
+    // The child may choose an item of the Board page, which the scripted answer then gives.
+    Tutorial.presses: (action) => action === "clicked" ? zr_gameController.availableConditionItems.map(i => "item_" + i) : []
+    Tutorial.pressThenAnswers: true
 
-    // The tutorial's scripted answer: the plant on the Board page.
+    // The tutorial's scripted answer: the item the child chose on the Board page, else the plant.
     function clicked() {
         rules.showPage(3)
-        rules.chooseItem("PLANT", false)
+        if (rules.inventory || rules.selectedItemType === "")
+            rules.chooseItem("PLANT", false)
         userAccepted(rules.selectedItemType, rules.headerIconSource, rules.selectedItemDirection, rules.inventory)
     }
 }

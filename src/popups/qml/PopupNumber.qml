@@ -13,8 +13,13 @@ BasePopup {
     signal userAccepted(string number)
     signal userRejected()
 
-    // The tutorial's scripted answer: the count its step gives, else 3.
+    // The tutorial's scripted answer: the count the child typed on the tip before it, else the
+    // count its step gives, else 3.
     function clicked(count) {
+        if (!rules.firstEdit && rules.page === 0) {
+            userAccepted(rules.headerValue)
+            return
+        }
         rules.reset()
         for (const digit of String(count > 0 ? count : 3))
             rules.pressDigit(digit)
@@ -23,6 +28,11 @@ BasePopup {
 
     objectName: "loopPopup"
     Tutorial.onClicked: (index) => clicked(index)
+    // The child may type the count a tip asks for: its one digit, or any digit.
+    Tutorial.presses: (action, index) => action !== "clicked" || index > 9 ? []
+                                         : index > 0 ? ["key_" + index]
+                                         : ["0", "1", "2", "3", "4", "5", "6", "7", "8", "9"].map(d => "key_" + d)
+    Tutorial.pressThenAnswers: true
     headerValue: rules.headerValue
     subcategoriesContainer.visible: true
     subcategoriesObj.visible: subcategoriesObj.variablesOffered

@@ -1,8 +1,9 @@
 import QtQuick
 
 // The highlight mask over the composition root while a tutorial runs: it takes every press but
-// those on the two ends of the top bar (the level-list and close buttons), shades around the
-// hole of the current tip and carries the bubble beside it.
+// those on the two ends of the top bar (the level-list and close buttons) and those the tip on
+// show lets through (the press it asks for), shades around the hole of the current tip and
+// carries the bubble beside it.
 Item {
     id: _mask
 
@@ -14,13 +15,17 @@ Item {
 
     anchors.fill: parent
 
-    MouseArea {
+    component Blocker: MouseArea {
+        // A press the tip lets through is left to what lies beneath.
+        onPressed: (mouse) => mouse.accepted = !_mask.bubble.letsThrough(mapToItem(_mask, mouse.x, mouse.y))
+    }
+    Blocker {
         objectName: "maskBlockerBelowTopBar"
         y: _mask.bubble.topBarHeight * _mask.vf
         width: parent.width
         height: parent.height - y
     }
-    MouseArea {
+    Blocker {
         objectName: "maskBlockerInTopBar"
         x: _mask.bubble.levelListEndWidth * _mask.vf
         width: parent.width - x - _mask.bubble.closeEndWidth * _mask.vf

@@ -25,10 +25,40 @@ void walk(QQuickItem *item, const QString &name, QQuickItem *&found)
     }
 }
 
+// The last item of that name that is shown, in the scene's depth-first order (null: none).
+QQuickItem *lastShown(QQuickItem *item, const QString &name)
+{
+    QQuickItem *found = nullptr;
+    if (!item || !item->isVisible())
+        return nullptr;
+    for (QQuickItem *child : item->childItems()) {
+        if (child->isVisible() && child->objectName() == name)
+            found = child;
+        if (QQuickItem *below = lastShown(child, name))
+            found = below;
+    }
+    return found;
+}
+
+// The name of the anchor's signal for an action, as the elements' press functions receive it.
+QString signalName(TargetAction action)
+{
+    switch (action) {
+    case TargetAction::Click: return QStringLiteral("clicked");
+    case TargetAction::SelectBookmarks: return QStringLiteral("selectBookmarks");
+    case TargetAction::AcceptPopup: return QStringLiteral("acceptPopup");
+    case TargetAction::ClosePopup: return QStringLiteral("closePopup");
+    case TargetAction::OpenEvent: return QStringLiteral("btnCodeEventClicked");
+    case TargetAction::OpenFunction: return QStringLiteral("btnCodeFunctionClicked");
+    case TargetAction::OpenValue: return QStringLiteral("valueClick");
+    }
+    return {};
+}
+
 class QuickTarget : public TutorialTarget
 {
 public:
-    QuickTarget(QQuickItem *item, QQuickItem *frame) : m_item(item), m_frame(frame) {}
+    QuickTarget(QQuickItem *item, QQuickItem *frame, QQuickItem *root) : m_item(item), m_frame(frame), m_root(root) {}
 
     QRectF highlight() const override
     {
@@ -62,6 +92,41 @@ public:
 
     bool shown() const override { return m_item && m_item->window() && m_item->isVisible(); }
 
+    QList<QRectF> pressAreas(TargetAction action, int index) const override
+    {
+        if (!m_item)
+            return {};
+        const TutorialAnchor *anchor = TutorialAnchor::of(m_item);
+        QList<QQuickItem *> items;
+        if (anchor && anchor->presses().isCallable()) {
+            const QJSValue answer = anchor->presses().call({QJSValue(signalName(action)), QJSValue(index)});
+            const int count = answer.property(QStringLiteral("length")).toInt();
+            for (int i = 0; i < count; ++i) {
+                const QJSValue entry = answer.property(quint32(i));
+                QQuickItem *item = entry.isString() ? lastShown(m_root, entry.toString())
+                                                    : qobject_cast<QQuickItem *>(entry.toQObject());
+                if (item)
+                    items << item;
+            }
+        } else if (action == TargetAction::Click || action == TargetAction::OpenEvent
+                   || action == TargetAction::OpenFunction || action == TargetAction::OpenValue) {
+            items << m_item;
+        }
+        QList<QRectF> areas;
+        for (QQuickItem *item : std::as_const(items)) {
+            if (item->window() && item->isVisible() && item->width() > 0 && item->height() > 0)
+                areas << (m_frame ? item->mapRectToItem(m_frame, item->boundingRect())
+                                  : item->mapRectToScene(item->boundingRect()));
+        }
+        return areas;
+    }
+
+    bool pressThenAnswers() const override
+    {
+        const TutorialAnchor *anchor = m_item ? TutorialAnchor::of(m_item) : nullptr;
+        return anchor && anchor->pressThenAnswers();
+    }
+
     void perform(TargetAction action, int index) override
     {
         TutorialAnchor *anchor = m_item ? TutorialAnchor::of(m_item) : nullptr;
@@ -84,6 +149,7 @@ public:
 private:
     QPointer<QQuickItem> m_item;
     QPointer<QQuickItem> m_frame;
+    QPointer<QQuickItem> m_root;
 };
 
 } // namespace
@@ -107,7 +173,7 @@ std::unique_ptr<TutorialTarget> QuickTargetFinder::find(const QString &objectNam
     QQuickItem *item = findItem(objectName);
     if (!item)
         return nullptr;
-    return std::make_unique<QuickTarget>(item, m_frame);
+    return std::make_unique<QuickTarget>(item, m_frame, m_root);
 }
 
 QRectF QuickTargetFinder::bounds() const

@@ -24,4 +24,18 @@ void TutorialAnchor::setKeepClear(const QVariantList &keepClear)
     emit keepClearChanged();
 }
 
+void TutorialAnchor::setPresses(const QJSValue &presses)
+{
+    m_presses = presses;
+    emit pressesChanged();
+}
+
+void TutorialAnchor::setPressThenAnswers(bool on)
+{
+    if (on == m_pressThenAnswers)
+        return;
+    m_pressThenAnswers = on;
+    emit pressesChanged();
+}
+
 } // namespace plunio

@@ -13,7 +13,9 @@ namespace plunio {
 
 // The tutorial's layer in the scene: while it is in a window, the tutorial finds its targets
 // among that window's items and highlights them in this item's coordinates (it fills the
-// composition root's item).
+// composition root's item). It also sees the child's clicks that the mask lets through to the
+// screen (pressed and released where the tip lets a press through) and tells the tutorial once
+// the click has reached its element.
 class TutorialScene : public QQuickItem
 {
     Q_OBJECT
@@ -35,13 +37,19 @@ signals:
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void install();
     void uninstall();
 
+    bool letsThrough(const QPointF &scenePoint) const;
+
     QPointer<Tutorial> m_tutorial;
     std::unique_ptr<QuickTargetFinder> m_finder;
+    QPointer<QQuickWindow> m_window;
+    // The child's press went through the mask and has not been released yet.
+    bool m_pressedThrough = false;
 };
 
 } // namespace plunio
