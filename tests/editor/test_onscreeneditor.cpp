@@ -679,9 +679,9 @@ void TestOnscreenEditor::aClientsHeroBlockShowsNoSideButtons()
 
 void TestOnscreenEditor::levelsWithoutEventsKeepTheirOneProgram()
 {
-    // Level 270 has the event category: a second program, made current, keeps the bin and the
+    // Level 283 has the event category: a second program, made current, keeps the bin and the
     // pencil on its row.
-    openLevel(270);
+    openLevel(283);
     if (QTest::currentTestFailed())
         return;
     game().press(u"navigationCenter_backArrow"_s);
