@@ -56,8 +56,8 @@ def chapter_if():
         levels.append(L(en, pl, steps, concept="if", new=new, clock=clock, **kw))
 
     c = maybe_coin
-    add(("Fields that change", "A rock may stand on each marked field, or it may not. Walk around them, and your program wins every time."),
-        ("Pola, które się zmieniają", "Na każdym zaznaczonym polu może stać skała, ale nie musi. Obejdź je, a twój program wygra za każdym razem."),
+    add(("Fields that change", "A rock may stand on a marked field: walk around them."),
+        ("Pola, które się zmieniają", "Na zaznaczonym polu może stać skała: obejdź te pola."),
         [mv("right", 2), paint("!", "right"), mv("up", 1), mv("right", 2), mv("down", 1), paint("!", "right"), mv("down", 1),
          mv("right", 2), mv("up", 1), mv("right", 1)],
         new="fields that change at every start", ruler=True)

@@ -177,21 +177,21 @@ def chapter_parallel():
         [("RUN_main", [hero("b1"), mv("right", 1), press("d"), hero("b2"), mv("right", 1), take("p"), mv("down", 1), clear("R", "down"),
                        hero("main"), paint("D", (0, 3)), mv("right", 5), paint("R", "right"), mv("right", 3)])],
         {"main": (0, 0), "b1": (2, 2), "b2": (-2, 5)})
-    both_en = " Both heroes must move at once: two programs started by Play run side by side."
-    both_pl = " Obaj bohaterowie muszą ruszać się jednocześnie: dwa programy uruchamiane przyciskiem Graj działają obok siebie."
-    add(("Two at once", "The friend collects the coins below while Plunio walks to the exit." + both_en),
-        ("Dwaj naraz", "Przyjaciel zbiera monety na dole, a Plunio idzie do wyjścia." + both_pl),
+    both_en = " Both heroes move at once: Play starts both programs."
+    both_pl = " Obaj bohaterowie ruszają naraz: Graj uruchamia oba programy."
+    add(("Two at once", "The friend collects the coins below while Plunio walks to the exit."),
+        ("Dwaj naraz", "Przyjaciel zbiera monety na dole, a Plunio idzie do wyjścia."),
         [("RUN_main", [hero("b1"), mv("right", 1), take(), mv("right", 1), take(), mv("right", 1), take()]),
          ("RUN_main", [mv("right", 1), take(), mv("right", 2), take(), mv("right", 3)])],
         {"main": (0, 0), "b1": (2, 0)}, clock=True, ruler=True)
-    add(("Two rows of coins", "Each hero collects a row of coins, Plunio above, the friend below." + both_en),
-        ("Dwa rzędy monet", "Każdy bohater zbiera rząd monet: Plunio na górze, przyjaciel na dole." + both_pl),
+    add(("Two rows of coins", "Plunio collects the coins above, the friend below." + both_en),
+        ("Dwa rzędy monet", "Plunio zbiera monety na górze, przyjaciel na dole." + both_pl),
         [("RUN_main", [hero("b1"), mv("right", 1), take(), mv("up", 1), mv("right", 1), take(), mv("right", 1), take(), mv("down", 1), take()]),
          ("RUN_main", [mv("right", 1), take(), mv("down", 1), mv("right", 2), take(), mv("up", 1), mv("right", 1), take(), mv("right", 2)])],
         {"main": (0, 0), "b1": (4, 0)}, clock=True)
     for kind, x, length, coins, en, pl in [
             ("door", 6, 9, (2,), ("The door opens in time", "The friend opens the door long before Plunio gets there."),
-             ("Drzwi otwierają się na czas", "Przyjaciel otwiera drzwi na długo przed tym, jak dojdzie do nich Plunio.")),
+             ("Drzwi otwierają się na czas", "Przyjaciel otwiera drzwi długo przed Pluniem.")),
             ("rock", 7, 10, (3,), ("The rock far ahead", "The rock lies far along Plunio's way: the friend breaks it while Plunio walks."),
              ("Skała daleko przed tobą", "Skała leży daleko na drodze Pluniego: przyjaciel rozbija ją, gdy Plunio idzie.")),
             ("teleport", 6, 11, (1,), ("The teleport is ready", "The friend switches the teleport on while Plunio walks to it."),
@@ -243,7 +243,7 @@ def chapter_parallel():
 def chapter_if3():
     # No loops yet in this course: six checks or more, each a block of its own, each dealt anew.
     m = Maker("if", helper_every=2)
-    t_en, t_pl = "Check before you act: some fields change every time.", "Sprawdź, zanim zadziałasz: niektóre pola za każdym razem są inne."
+    t_en, t_pl = "Check before you act.", "Sprawdź, zanim zadziałasz."
     m.add(("Maybe here", t_en + " A coin may lie on each marked field."), ("Może tutaj", t_pl + " Na każdym zaznaczonym polu może leżeć moneta."),
           tour("?> ?> ?> v2 ?< ?< ?< v2 ?> ?> >"), new="the if block", ruler=True)
     m.add(("Maybe there", "Down, right and up: check every field on the way for a coin."),

@@ -1174,8 +1174,8 @@ def write_courses():
 
 
 # What a step limit asks, said after the task of every level that has one.
-SHORTEST = {"en": "The step limit leaves no step to spare: take the shortest way.",
-            "pl": "Limit kroków nie zostawia zapasu: idź najkrótszą drogą."}
+SHORTEST = {"en": "Take the shortest way: no step to spare.",
+            "pl": "Idź najkrótszą drogą: bez zapasu kroków."}
 LOOP_WORDS = re.compile(r"loop|pętl", re.IGNORECASE)
 
 
