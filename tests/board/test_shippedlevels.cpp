@@ -303,8 +303,10 @@ void TestShippedLevels::textsInBothLanguages()
                 const QString text = entry.value(key).toString();
                 QVERIFY2(!text.isEmpty() && !text.startsWith(u'['), qPrintable(u"level %1 %2 %3"_s.arg(n).arg(lang, key)));
             }
-            // The help text opens with what the level brings that the ones before it did not.
-            QVERIFY2(entry.value(u"instructionText"_s).toString().startsWith(l == 0 ? u"Nowość: "_s : u"New: "_s),
+            // A help text that opens with what the level brings new does so in both languages.
+            const bool news = entry.value(u"instructionText"_s).toString().startsWith(l == 0 ? u"Nowość: "_s : u"New: "_s);
+            const QJsonObject english = texts.value(QString::number(n)).toObject().value(u"en"_s).toObject();
+            QVERIFY2(news == english.value(u"instructionText"_s).toString().startsWith(u"New: "_s),
                      qPrintable(u"level %1 %2: %3"_s.arg(n).arg(lang, entry.value(u"instructionText"_s).toString())));
             const QString name = entry.value(u"mName"_s).toString();
             QVERIFY2(!names[l].contains(name), qPrintable(u"levels %1 and %2 are both called %3"_s
@@ -316,7 +318,7 @@ void TestShippedLevels::textsInBothLanguages()
     QCOMPARE(first.value(u"en"_s).toObject().value(u"mName"_s).toString(), u"Moving in one direction"_s);
     QCOMPARE(first.value(u"pl"_s).toObject().value(u"mCategory"_s).toString(), u"Nawigowanie"_s);
     QCOMPARE(texts.value(u"1"_s).toObject().value(u"pl"_s).toObject().value(u"instructionText"_s).toString(),
-             u"Nowość: drugi kierunek. Idź w prawo i w górę odpowiednią liczbę kroków."_s);
+             u"Nowość: ruch w górę. Idź w prawo i w górę odpowiednią liczbę kroków."_s);
 }
 
 // The generated tables hold every level's name, category and task as written, none of them a

@@ -43,7 +43,7 @@ private slots:
     void theStripTheTitleAndTheEditsAreOneProgram();
     void helpInAFunctionReturnsToTheFunction();
     void newAndRunningBlocksAreScrolledIntoView();
-    void level240IsWonWithItsParameterFromThePopups();
+    void level261IsWonWithItsParameterFromThePopups();
     void paletteBlocksStayUnlitUnderAPopup();
     void tipsOfTheHeroButtonAndTheSideButtons();
     void theStripPublishesItsTutorialAnchors();
@@ -253,8 +253,8 @@ void TestOnscreenEditor::paletteOffersOnlyTheLevelsToolbox()
 
 void TestOnscreenEditor::actionCounterCountsTheStepsLeft()
 {
-    // Level 42 allows 43 steps. With none spent the child sees the program list first; the
-    // program opened from it shows the palette with "43/43" above its left end.
+    // Level 42 allows 35 steps. With none spent the child sees the program list first; the
+    // program opened from it shows the palette with "35/35" above its left end.
     openLevel(42);
     if (QTest::currentTestFailed())
         return;
@@ -262,7 +262,7 @@ void TestOnscreenEditor::actionCounterCountsTheStepsLeft()
     QVERIFY(!game().shows(u"actionsCounter"_s));
     openProgramFromTheList(0);
     QVERIFY(drawnNamed(u"actionsCounterText"_s));
-    QCOMPARE(textOf(u"actionsCounterText"_s), u"43/43"_s);
+    QCOMPARE(textOf(u"actionsCounterText"_s), u"35/35"_s);
     QCOMPARE(textOf(u"actionsCounter"_s, u"blocksToolbar"_s), QString());
     QVERIFY(game().shots(u"onscreen-step-counter-42"_s));
 
@@ -278,7 +278,7 @@ void TestOnscreenEditor::actionCounterCountsTheStepsLeft()
         if (textOf(u"actionsCounterText"_s) != seen.last())
             seen << textOf(u"actionsCounterText"_s);
     }
-    QCOMPARE(seen, (QStringList{u"43/43"_s, u"42/43"_s, u"41/43"_s}));
+    QCOMPARE(seen, (QStringList{u"35/35"_s, u"34/35"_s, u"33/35"_s}));
     QVERIFY(drawnNamed(u"actionsCounterText"_s));
 
     // Stop: the level comes back whole with the program.
@@ -286,14 +286,14 @@ void TestOnscreenEditor::actionCounterCountsTheStepsLeft()
     QTRY_VERIFY(!blocks().gameRunning());
     if (modeBar().state() == u"STATE_EVENTS"_s)
         openProgramFromTheList(0);
-    QCOMPARE(textOf(u"actionsCounterText"_s), u"43/43"_s);
+    QCOMPARE(textOf(u"actionsCounterText"_s), u"35/35"_s);
 
     // The next level's limit replaces it; a level without one shows no counter.
     switchToLevel(39);
     if (QTest::currentTestFailed())
         return;
     openProgramFromTheList(0);
-    QCOMPARE(textOf(u"actionsCounterText"_s), u"31/31"_s);
+    QCOMPARE(textOf(u"actionsCounterText"_s), u"23/23"_s);
     QVERIFY(drawnNamed(u"actionsCounterText"_s));
     switchToLevel(41);
     if (QTest::currentTestFailed())
@@ -403,10 +403,13 @@ void TestOnscreenEditor::helpInAFunctionReturnsToTheFunction()
 
 void TestOnscreenEditor::newAndRunningBlocksAreScrolledIntoView()
 {
-    // Level 270 offers waits: a long program of them runs without moving Plunio.
-    openLevel(270);
+    // Level 283 offers waits: a long program of them runs without moving Plunio. Its programs
+    // are listed first; the first one is the strip the blocks go to.
+    openLevel(283);
     if (QTest::currentTestFailed())
         return;
+    if (modeBar().state() == u"STATE_EVENTS"_s)
+        openProgramFromTheList(0);
     game().press(u"categoryActionsButton"_s);
     QString why;
     for (int i = 0; i < 34; ++i) {
@@ -445,12 +448,12 @@ void TestOnscreenEditor::newAndRunningBlocksAreScrolledIntoView()
     }
 }
 
-void TestOnscreenEditor::level240IsWonWithItsParameterFromThePopups()
+void TestOnscreenEditor::level261IsWonWithItsParameterFromThePopups()
 {
-    // Level 240's solution: F1(n) walks n steps right and collects; the program walks its way in
-    // (two steps right, two up), calls F1 with 6 and with 9, and walks its way out (two up, two
-    // left). A step's count of two comes from its value box's popup.
-    openLevel(240);
+    // Level 261's solution: F1(n) walks n steps right, collects, steps down and collects; the
+    // program calls F1 with 1, 3, 2 and 4 and steps right. The parameter comes from the count's
+    // popup, each call's number from the call's popup.
+    openLevel(261);
     if (QTest::currentTestFailed())
         return;
     game().press(u"functionCategoryButton"_s);
@@ -475,27 +478,17 @@ void TestOnscreenEditor::level240IsWonWithItsParameterFromThePopups()
     QCOMPARE(textOf(u"valueBox"_s, u"blockInPath0"_s), QString()); // the box draws its text in a child
     game().press(u"categoryActionsButton"_s);
     game().press(u"actionTakeButton"_s);
-    QCOMPARE(f1->count(), 2);
+    game().press(u"categoryMoveButton"_s);
+    game().press(u"blockMoveDownButton"_s);
+    game().press(u"categoryActionsButton"_s);
+    game().press(u"actionTakeButton"_s);
+    QCOMPARE(f1->count(), 4);
 
-    // Back in the program: the way in, F1 with 6, F1 with 9, the way out; Play wins.
+    // Back in the program: F1 with 1, 3, 2 and 4, a step right; Play wins.
     game().press(u"navigationCenter_buttonSwitch"_s);
     QCOMPARE(modeBar().state(), u"STATE_EVENT"_s);
     plunio::BlockList *program = editor().eventLists()->list(0);
-    const auto twoSteps = [&](const QString &button) {
-        game().press(u"categoryMoveButton"_s);
-        game().press(button);
-        const QString block = u"blockInPath%1"_s.arg(program->count() - 1);
-        game().press(u"valueBox"_s, block);
-        QVERIFY(game().item(u"loopPopup"_s));
-        game().press(u"btnClear"_s, u"loopPopup"_s);
-        game().press(u"key_2"_s, u"loopPopup"_s);
-        game().press(u"btnAccept"_s, u"loopPopup"_s);
-        QVERIFY(!game().item(u"loopPopup"_s));
-        QCOMPARE(program->at(program->count() - 1)->text(), u"2"_s);
-    };
-    twoSteps(u"blockMoveRightButton"_s);
-    twoSteps(u"palette_move-up"_s);
-    for (const QString &value : {u"6"_s, u"9"_s}) {
+    for (const QString &value : {u"1"_s, u"3"_s, u"2"_s, u"4"_s}) {
         game().press(u"functionCategoryButton"_s);
         game().press(u"functionF1EditBlock"_s, {}, 0.25, 0.3);
         QVERIFY(game().item(u"functionPopup"_s));
@@ -506,16 +499,16 @@ void TestOnscreenEditor::level240IsWonWithItsParameterFromThePopups()
         game().press(u"btnAccept"_s, u"functionPopup"_s);
         QVERIFY(!game().item(u"functionPopup"_s));
     }
-    twoSteps(u"palette_move-up"_s);
-    twoSteps(u"moveBlockInToolbars"_s);
-    QCOMPARE(program->count(), 6);
-    QCOMPARE(program->at(2)->paramValues().value(1).toMap().value(u"value"_s).toString(), u"6"_s);
-    QCOMPARE(program->at(3)->paramValues().value(1).toMap().value(u"value"_s).toString(), u"9"_s);
+    game().press(u"categoryMoveButton"_s);
+    game().press(u"blockMoveRightButton"_s);
+    QCOMPARE(program->count(), 5);
+    QCOMPARE(program->at(1)->paramValues().value(1).toMap().value(u"value"_s).toString(), u"3"_s);
+    QCOMPARE(program->at(3)->paramValues().value(1).toMap().value(u"value"_s).toString(), u"4"_s);
 
-    // The strip follows both calls and comes back showing the rows it has already made: F1's
-    // blocks at both calls and the program's after them are the items made before.
-    const QPointer<QQuickItem> wayIn = viewOf(program->at(0));
-    QVERIFY(wayIn);
+    // The strip follows the calls and comes back showing the rows it has already made: F1's
+    // blocks at every call and the program's after them are the items made before.
+    const QPointer<QQuickItem> firstCall = viewOf(program->at(0));
+    QVERIFY(firstCall);
     const auto runUntilRunning = [&](plunio::BlockItem *block) {
         for (int ms = 0; ms < 30000 && blocks().selectedItem() != block; ms += 50)
             game().clock().advance(50);
@@ -534,7 +527,7 @@ void TestOnscreenEditor::level240IsWonWithItsParameterFromThePopups()
     QVERIFY(runUntilRunning(f1->at(0)));
     QCOMPARE(viewOf(f1->at(0)), stepInF1.data());
     QVERIFY(runUntilRunning(program->at(4)));
-    QCOMPARE(viewOf(program->at(0)), wayIn.data());
+    QCOMPARE(viewOf(program->at(0)), firstCall.data());
     QVERIFY(!viewOf(f1->at(0)));
     QVERIFY2(game().runUntilShown(u"winPopup"_s, 120 * 1000), "the run is won");
     QCOMPARE(game().root().game().lastOutcome(), u"win"_s);
@@ -686,9 +679,9 @@ void TestOnscreenEditor::aClientsHeroBlockShowsNoSideButtons()
 
 void TestOnscreenEditor::levelsWithoutEventsKeepTheirOneProgram()
 {
-    // Level 270 has the event category: a second program, made current, keeps the bin and the
+    // Level 283 has the event category: a second program, made current, keeps the bin and the
     // pencil on its row.
-    openLevel(270);
+    openLevel(283);
     if (QTest::currentTestFailed())
         return;
     game().press(u"navigationCenter_backArrow"_s);

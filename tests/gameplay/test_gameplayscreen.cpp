@@ -290,8 +290,8 @@ void TestGameplayScreen::aStalledRunIsInterruptedNotWrongAndKeepsTheProgram()
 
 void TestGameplayScreen::theHeroStaysOnItsCellThroughTheProgramPreview()
 {
-    // Level 388: an 18x9 board, Plunio on its bottom row.
-    openFarLevel(game(), 388);
+    // Level 413: an 18x9 board, Plunio on its bottom row (the pictures keep their first names).
+    openFarLevel(game(), 413);
     if (QTest::currentTestFailed())
         return;
     const Hero *hero = game().root().playField().panel->getCharacter(u"main"_s);
@@ -378,9 +378,9 @@ void TestGameplayScreen::fastSpeedAndPauseKeepTheProgram()
 
 void TestGameplayScreen::threeHeroesShowTheirInventories()
 {
-    // The course's level with all three heroes, in battery mode so that the gauges show, as the
+    // A course level with all three heroes, in battery mode so that the gauges show, as the
     // only level of the list.
-    QFile file(kLevels + u"basic-288.json"_s);
+    QFile file(kLevels + u"basic-289.json"_s);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QJsonObject level = QJsonDocument::fromJson(file.readAll()).object();
     QJsonArray settings = level.value(u"settings"_s).toArray();

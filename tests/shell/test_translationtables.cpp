@@ -145,8 +145,8 @@ void TestTranslationTables::tellingRows_data()
     QTest::newRow("first level's category") << firstTable + u".0.mCategory"_s << u"Navigating"_s << u"Nawigowanie"_s;
     QTest::newRow("second level's task")
         << u"app.levelsInstructionData.1.instructionText"_s
-        << u"New: a second direction. Go right and up the appropriate number of steps."_s
-        << u"Nowość: drugi kierunek. Idź w prawo i w górę odpowiednią liczbę kroków."_s;
+        << u"New: the move up. Go right and up the appropriate number of steps."_s
+        << u"Nowość: ruch w górę. Idź w prawo i w górę odpowiednią liczbę kroków."_s;
     QTest::newRow("repair button") << u"app.toolbars.blocksToolbar.repairCode"_s << u"Correct the code"_s << u"Popraw kod"_s;
     QTest::newRow("unfinished dialog") << u"app.views.viewLevelUnfinished.description"_s
                                        << u"Your program is not finished yet."_s << u"Twój program nie jest jeszcze skończony."_s;

@@ -3,13 +3,17 @@
 # the outcome the index OUTCOMES gives it), no starting program wins under any, nothing stalls,
 # where random fields meet if blocks the solution with every if fixed to one branch (always the
 # first, or always the other) loses under some seed, and no co-operative level is won by one
-# player's program beside the other's starting program; and each level needs the concept its
-# chapter teaches (the chapter index CHAPTERS says which).
+# player's program beside the other's starting program; and each level meets every rule of the
+# concept report (the chapter index CHAPTERS says what its chapter and lesson ask of it), but for
+# the rules the list UNMET names for it; a rule the list names that the level meets fails too.
+cmake_policy(VERSION 3.20)
 set(failures "")
 list(LENGTH LEVELS expected)
 
-# The checker's output as a list of its lines, one per level.
+# The checker's output as a list of its lines, one per level (a semicolon in a text would split
+# its line).
 function(checker_lines text var)
+  string(REPLACE ";" "," text "${text}")
   string(REPLACE "\n" ";" lines "${text}")
   list(FILTER lines EXCLUDE REGEX "^$")
   set(${var} "${lines}" PARENT_SCOPE)
@@ -62,12 +66,32 @@ execute_process(COMMAND ${CHECKER} verify --report concepts --chapters ${CHAPTER
 if(NOT rc EQUAL 0)
   string(APPEND failures "checker exit ${rc} for the concepts\n")
 endif()
+# The rules a shipped level does not meet yet, as "<rule> <edition id>/<file>" lines.
+set(unmet "")
+if(EXISTS "${UNMET}")
+  file(STRINGS "${UNMET}" unmet REGEX "^[a-z:]+ ")
+endif()
 checker_lines("${out}" lines)
 list(LENGTH lines seen)
 foreach(line IN LISTS lines)
-  string(JSON needed GET "${line}" needed)
-  if(NOT needed)
-    string(APPEND failures "the chapter's concept is not needed: ${line}\n")
+  string(JSON file GET "${line}" file)
+  get_filename_component(name "${file}" NAME)
+  get_filename_component(folder "${file}" DIRECTORY)
+  get_filename_component(folder "${folder}" NAME)
+  string(JSON count LENGTH "${line}" rules)
+  if(count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(k RANGE ${last})
+      string(JSON rule MEMBER "${line}" rules ${k})
+      string(JSON ok GET "${line}" rules ${rule} ok)
+      string(JSON why GET "${line}" rules ${rule} why)
+      if(NOT ok AND NOT "${rule} ${folder}/${name}" IN_LIST unmet)
+        string(APPEND failures "${folder}/${name} breaks the rule ${rule}: ${why}\n")
+      elseif(ok AND "${rule} ${folder}/${name}" IN_LIST unmet)
+        # The list stays the truth about what is left: a level that meets its rule leaves it.
+        string(APPEND failures "${folder}/${name} meets the rule ${rule}: its line in the unmet list goes\n")
+      endif()
+    endforeach()
   endif()
 endforeach()
 if(NOT seen EQUAL expected)

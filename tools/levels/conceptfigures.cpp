@@ -12,6 +12,16 @@ using namespace Qt::StringLiterals;
 
 namespace plunio::levels {
 
+bool isCountedStep(const QJsonObject &loop, const std::function<QJsonObject(int)> &block)
+{
+    const QJsonArray queue = loop.value(u"queue"_s).toArray();
+    if (queue.size() != 1)
+        return false;
+    const QJsonObject task = block(queue.at(0).toInt());
+    return task.value(u"type"_s).toString() == u"Task"_s
+           && task.value(u"action"_s).toObject().value(u"data"_s).toObject().contains(u"repetitions"_s);
+}
+
 namespace {
 
 class Reader
@@ -51,6 +61,30 @@ public:
         }
         for (int n : std::as_const(m_calls))
             m_figures.calls = std::max(m_figures.calls, n);
+        // Written out: the programs with their calls replaced, one block more per further
+        // program as above; the functions themselves are no longer there.
+        m_figures.inlined = std::max<int>(0, int(loops.size()) - 1);
+        for (int main : std::as_const(mains))
+            m_figures.inlined += written(main, 0);
+        for (const auto &[id, block] : m_blocks) {
+            if (block.value(u"type"_s).toString() != u"FunctionBlock"_s || mains.contains(id))
+                continue;
+            const QString name = block.value(u"subname"_s).toString();
+            m_figures.callPlaces.insert(name, m_figures.callPlaces.value(name, 0));
+        }
+        for (const auto &[id, block] : m_blocks) {
+            if (block.value(u"type"_s).toString() != u"FunctionContainerBlock"_s)
+                continue;
+            const QString name = this->block(calledFunction(block)).value(u"subname"_s).toString();
+            m_figures.callPlaces[name] += 1;
+            QStringList values;
+            for (const QJsonValue &entry : block.value(u"readFromContext"_s).toArray()) {
+                if (entry.isObject())
+                    values << entry.toObject().value(u"value"_s).toString();
+            }
+            if (!values.isEmpty() && !m_figures.callValues.value(name).contains(values.join(u',')))
+                m_figures.callValues[name] << values.join(u',');
+        }
         return m_figures;
     }
 
@@ -69,15 +103,45 @@ private:
         return ids;
     }
 
-    // A move or a wait with a count: the loop the editor wraps around its one task.
+    // The function a call runs: a call holds its function in its queue; older records name it.
+    int calledFunction(const QJsonObject &call) const
+    {
+        return call.value(u"orginalFunctionId"_s).toInt(-1) >= 0 ? call.value(u"orginalFunctionId"_s).toInt()
+                                                                  : queue(call).value(0, -1);
+    }
+
+    // The blocks the child would place for block `id` with every call written out; a call
+    // deeper than any program goes stands for itself (a function that calls itself).
+    int written(int id, int depth) const
+    {
+        const QJsonObject b = block(id);
+        const QString type = b.value(u"type"_s).toString();
+        int n = 0;
+        if (type == u"FunctionBlock"_s || type == u"ContainerBlock"_s) {
+            for (int child : queue(b))
+                n += written(child, depth);
+            return n;
+        }
+        if (type == u"FunctionContainerBlock"_s)
+            return depth < 8 ? written(calledFunction(b), depth + 1) : 1;
+        if ((type == u"RepeatLoopBlock"_s || type == u"RepeatLoopFromContextBlock"_s) && isCountedStep(b))
+            return 1;
+        if (type == u"RepeatLoopBlock"_s || type == u"RepeatLoopFromContextBlock"_s || type == u"WhileLoopBlock"_s) {
+            for (int child : queue(b))
+                n += written(child, depth);
+            return n + 1;
+        }
+        if (type == u"Condition"_s || type == u"Condition-ifelse"_s) {
+            n = 1 + written(b.value(u"ifId"_s).toInt(-1), depth);
+            if (b.value(u"elseId"_s).toInt(-1) > -1)
+                n += written(b.value(u"elseId"_s).toInt(), depth);
+            return n;
+        }
+        return type == u"VARIABLE"_s || type == u"Task"_s ? 1 : 0;
+    }
     bool isCountedStep(const QJsonObject &b) const
     {
-        const QList<int> inner = queue(b);
-        if (inner.size() != 1)
-            return false;
-        const QJsonObject task = block(inner.first());
-        return task.value(u"type"_s).toString() == u"Task"_s
-               && task.value(u"action"_s).toObject().value(u"data"_s).toObject().contains(u"repetitions"_s);
+        return plunio::levels::isCountedStep(b, [this](int id) { return block(id); });
     }
 
     void readName(const QString &name)
@@ -167,10 +231,7 @@ private:
             return 1;
         }
         if (type == u"FunctionContainerBlock"_s) {
-            // A call holds its function in its queue; older records name it instead.
-            const int function = b.value(u"orginalFunctionId"_s).toInt(-1) >= 0 ? b.value(u"orginalFunctionId"_s).toInt()
-                                                                                 : queue(b).value(0, -1);
-            m_calls[function] += times;
+            m_calls[calledFunction(b)] += times;
             m_figures.blocks += 1;
             return 1;
         }
@@ -195,6 +256,13 @@ ConceptFigures conceptFigures(const QJsonObject &program, const QStringList &lev
     return Reader(program, levelVariables).read(program);
 }
 
+const QStringList &lessonConcepts()
+{
+    static const QStringList concepts{u"hole"_s, u"if"_s, u"loop"_s, u"while"_s, u"variable"_s, u"function"_s,
+                                      u"hero"_s, u"ifelse"_s, u"params"_s, u"events"_s, u"wait"_s, u"message"_s};
+    return concepts;
+}
+
 QHash<QString, ChapterNeed> readChapterNeeds(const QString &indexFile, QString *error)
 {
     QFile file(indexFile);
@@ -210,18 +278,31 @@ QHash<QString, ChapterNeed> readChapterNeeds(const QString &indexFile, QString *
         return {};
     }
     const QString folder = doc.object().value(u"serialId"_s).toString();
-    static const QSet<QString> needs{u""_s, u"loop"_s, u"if"_s, u"function"_s, u"variable"_s};
+    static const QSet<QString> needs{u""_s, u"loop"_s, u"while"_s, u"if"_s, u"function"_s, u"variable"_s};
     QHash<QString, ChapterNeed> out;
+    const auto key = [&folder](int n) { return u"%1/basic-%2.json"_s.arg(folder).arg(n); };
     for (const QJsonValue &v : chapters) {
         const QJsonObject c = v.toObject();
         const int first = c.value(u"first"_s).toInt(-1), size = c.value(u"size"_s).toInt(-1);
+        const int from = c.value(u"from"_s).toInt(first);
         const QString need = c.value(u"need"_s).toString();
-        if (folder.isEmpty() || first < 0 || size < 1 || !needs.contains(need)) {
+        if (folder.isEmpty() || first < 0 || size < 1 || !needs.contains(need) || from < first || from >= first + size) {
             *error = u"the chapter index %1 has a malformed chapter %2"_s.arg(indexFile).arg(c.value(u"number"_s).toInt());
             return {};
         }
         for (int n = first; n < first + size; ++n)
-            out.insert(u"%1/basic-%2.json"_s.arg(folder).arg(n), {c.value(u"number"_s).toInt(), need});
+            out.insert(key(n), {c.value(u"number"_s).toInt(), c.value(u"course"_s).toInt(), need, n, from, false, QString()});
+    }
+    for (const QJsonValue &v : doc.object().value(u"lessons"_s).toArray()) {
+        const QJsonObject l = v.toObject();
+        const QString taught = l.value(u"concept"_s).toString();
+        const auto it = out.find(key(l.value(u"level"_s).toInt(-1)));
+        if (it == out.end() || !(taught.isEmpty() || lessonConcepts().contains(taught))) {
+            *error = u"the chapter index %1 has a malformed lesson at level %2"_s.arg(indexFile).arg(l.value(u"level"_s).toInt(-1));
+            return {};
+        }
+        it->lessonLevel = true;
+        it->lesson = taught;
     }
     return out;
 }

@@ -417,56 +417,37 @@ QJsonObject verifyLevel(const QString &file, const VerifyOptions &options)
     return report;
 }
 
-QJsonObject reportConcepts(const QString &file, const VerifyOptions &options, const QHash<QString, ChapterNeed> &chapters)
+LevelRuns::LevelRuns(const QString &file, const VerifyOptions &options)
+    : m_file(file)
+    , m_options(options)
 {
-    QJsonObject level;
-    const QString loadError = LevelFileReader::read(file, &level).text();
+    m_loadError = LevelFileReader::read(file, &m_level).text();
+    if (!m_loadError.isEmpty())
+        m_level = {};
+    const Mission mission = HeadlessPlay::missionOf(m_level);
+    m_mode = mission.mode;
+    m_coop = mission.coop;
+    m_random = HeadlessPlay::hasRandomFields(m_level);
     const QFileInfo info(file);
-    const ChapterNeed chapter = chapters.value(info.dir().dirName() + u'/' + info.fileName());
-    QStringList variables;
-    for (const QJsonValue &v : level.value(u"variables"_s).toArray())
-        variables << v.toObject().value(u"modelName"_s).toString();
-    const ConceptFigures f = conceptFigures(level.value(u"validCode"_s).toObject(), variables);
-    QJsonObject report{{u"file"_s, file},
-                       {u"chapter"_s, chapter.chapter},
-                       {u"need"_s, chapter.need},
-                       {u"blocks"_s, f.blocks},
-                       {u"unrolled"_s, f.unrolled},
-                       {u"loops"_s, f.loops},
-                       {u"whileLoops"_s, f.whileLoops},
-                       {u"calls"_s, f.calls},
-                       {u"variableReads"_s, f.variableReads}};
-    bool needed = true;
-    QString why;
-    if (!loadError.isEmpty()) {
-        needed = false;
-        why = u"load-error: "_s + loadError;
-    } else if (chapter.need == u"loop"_s) {
-        needed = f.unrolled >= 2 * f.blocks;
-        why = u"written out without loops it takes %1 blocks for %2"_s.arg(f.unrolled).arg(f.blocks);
-    } else if (chapter.need == u"function"_s) {
-        needed = f.calls >= 2;
-        why = u"its most called function is called %1 times"_s.arg(f.calls);
-    } else if (chapter.need == u"variable"_s) {
-        needed = f.variableReads >= 1;
-        why = u"a variable is read %1 times in a condition or a count"_s.arg(f.variableReads);
-    } else if (chapter.need == u"if"_s) {
-        QStringList runs;
-        for (const Program fixed : {Program::AlwaysIf, Program::AlwaysElse}) {
-            VerifyOptions o = options;
-            o.program = fixed;
-            const QJsonObject run = verifyLevel(file, o);
-            const int seeds = run.value(u"seeds"_s).toInt(), wins = run.value(u"wins"_s).toInt();
-            report.insert(fixed == Program::AlwaysIf ? u"alwaysIf"_s : u"alwaysElse"_s, u"%1/%2"_s.arg(wins).arg(seeds));
-            needed = needed && seeds > 0 && wins < seeds;
-            runs << u"%1 wins %2 of %3 seeds"_s.arg(programName(fixed)).arg(wins).arg(seeds);
-        }
-        why = runs.join(u", "_s);
-    }
-    report.insert(u"needed"_s, needed);
-    if (!why.isEmpty())
-        report.insert(u"why"_s, why);
-    return report;
+    m_expected = options.twoPlayerOutcomes.value(info.dir().dirName() + u'/' + info.fileName());
+}
+
+QList<QJsonObject> LevelRuns::programs(Program program, QString *error) const
+{
+    if (m_mode > 0)
+        return twoPlayerPrograms(m_level, program, error);
+    return {m_level.value(program == Program::Start ? u"engineCode"_s : u"validCode"_s).toObject()};
+}
+
+LevelRuns::Result LevelRuns::play(const QJsonObject &program, quint32 seed) const
+{
+    const Run run = playOnce(m_file, m_options, program, seed, {m_mode, m_coop});
+    return {run.outcome, run.ticks};
+}
+
+bool LevelRuns::won(const QString &outcome) const
+{
+    return Judge{{m_mode, m_coop}, Program::Valid, m_expected}.won(outcome);
 }
 
 } // namespace plunio::levels

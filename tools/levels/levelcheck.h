@@ -5,8 +5,6 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
-#include "conceptfigures.h"
-
 namespace plunio::levels {
 
 // Which program of a level file is played.
@@ -44,8 +42,7 @@ QHash<QString, QString> readTwoPlayerOutcomes(const QString &indexFile, QString 
 // `worstSeed` the seed that gave it. A board without random fields plays the same under every
 // seed, so it is played once (`seeds` 1); the always-one-branch programs stop at the first
 // seed they lose, and are not played at all ("skipped", `seeds` 0) on a level without random
-// fields or without ifs. A level saved without a reference solution is "no-solution" (`seeds`
-// 0) for every program played from it. `ticks` is the longest run's.
+// fields or without ifs. `ticks` is the longest run's.
 //
 // A two-player level (its "mode" setting names a mission, 1 to 6) is played as its host plays
 // it: the reference solution is split into the two players' programs, which are merged again
@@ -66,14 +63,45 @@ QJsonObject verifyLevel(const QString &file, const VerifyOptions &options);
 // program. Empty, with *error set, when the reference solution is not two players' programs.
 QList<QJsonObject> twoPlayerPrograms(const QJsonObject &level, Program program, QString *error);
 
-// What the level's chapter teaches and whether its reference solution needs it: {file, chapter,
-// need, blocks, unrolled, loops, whileLoops, calls, variableReads, alwaysIf, alwaysElse (the
-// fixed-branch programs' "wins/seeds", for an if chapter), needed, why}. A loop chapter's
-// solution written out without its counted loops is at least twice as long; an if chapter's
-// solution with every if fixed to either branch loses under some seed; a function chapter's
-// solution calls one function at least twice; a variable chapter's reads a variable in a
-// condition or a count. A level outside the index, or of a chapter without such a need, is
-// needed as it is ("need" empty).
-QJsonObject reportConcepts(const QString &file, const VerifyOptions &options, const QHash<QString, ChapterNeed> &chapters);
+// One level file played again and again with programs of the checker's choosing in place of
+// its own, as verifyLevel plays it (a two-player level as its host plays it): the concepts
+// report tries this way what a level needs of its program.
+class LevelRuns
+{
+public:
+    struct Result
+    {
+        QString outcome;
+        int ticks = 0;
+    };
+
+    LevelRuns(const QString &file, const VerifyOptions &options);
+
+    // The level file as read, within the game's bounds (empty when it could not be, and
+    // loadError() says why).
+    const QJsonObject &level() const { return m_level; }
+    const QString &loadError() const { return m_loadError; }
+    bool twoPlayers() const { return m_mode > 0; }
+    bool coop() const { return m_coop; }
+    bool random() const { return m_random; }
+    // The program played for `program` as the host or the single player has it: the reference
+    // solution, or for Alone each player's reference beside the other player's starting
+    // program; empty with `error` set when the file's programs do not fit the level.
+    QList<QJsonObject> programs(Program program, QString *error) const;
+    // One run with `program` under `seed`.
+    Result play(const QJsonObject &program, quint32 seed) const;
+    // Whether the outcome is what the level's reference solution must come to.
+    bool won(const QString &outcome) const;
+
+private:
+    QString m_file;
+    VerifyOptions m_options;
+    QJsonObject m_level;
+    QString m_loadError;
+    int m_mode = 0;
+    bool m_coop = false;
+    bool m_random = false;
+    QString m_expected;
+};
 
 } // namespace plunio::levels

@@ -1,15 +1,25 @@
 // plunio-levels verify [--speed normal|fast] [--program valid|start|always-if|always-else|alone]
 //                      [--seed N] [--seeds K] [--outcomes INDEX] FILE...
-// plunio-levels verify --report concepts --chapters CHAPTERS [--seed N] [--seeds K] FILE...
+// plunio-levels verify --report concepts --chapters CHAPTERS [--seed N] [--seeds K] [--outcomes INDEX] FILE...
+// plunio-levels verify --report course --chapters CHAPTERS --texts DIR --tutorial SCRIPT FILE...
 // Plays each level file with the game's core under a manual clock and prints one JSON line
 // per file. INDEX is the two-player levels' index with their meant outcomes
 // (resources/data/two-player.json). Exit code 0 only when every file ran to an outcome under
 // every seed. The concepts report says per file what its chapter (from the chapter index
 // resources/data/tools/plans/chapters.json) teaches and whether the reference solution needs
-// it; its exit code is 0 when every file could be read.
+// it; its exit code is 0 when every file could be read. The course report holds the rules over
+// all the levels at once (board shapes and sizes, step limits, the news of the help texts in
+// DIR, the palettes, the tutorial SCRIPT's lessons, the chapter names), one JSON line per rule;
+// its exit code is 0 when every file could be read.
+#include "conceptreport.h"
+#include "courserules.h"
 #include "levelcheck.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QStringList>
 #include <QtCore/QTextStream>
@@ -35,6 +45,45 @@ bool readProgram(const QString &value, Program &program)
     return false;
 }
 
+QJsonObject readObject(const QString &path, bool *ok)
+{
+    QFile f(path);
+    QJsonParseError error;
+    const QJsonDocument doc = f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll(), &error) : QJsonDocument();
+    *ok = *ok && doc.isObject();
+    return doc.object();
+}
+
+// The course report: every file of the index's folder by its number (the others are no part of
+// the course).
+int reportCourse(const QString &chapters, const QString &textsDir, const QString &tutorial, const QStringList &files,
+                 QTextStream &out)
+{
+    bool ok = true;
+    const QJsonObject index = readObject(chapters, &ok);
+    const QString folder = index.value(u"serialId"_s).toString();
+    QHash<int, QJsonObject> levels;
+    for (const QString &file : files) {
+        const QFileInfo info(file);
+        const QJsonObject level = readObject(file, &ok);
+        if (info.dir().dirName() == folder)
+            levels.insert(info.completeBaseName().section(u'-', -1).toInt(), level);
+    }
+    QHash<int, QJsonObject> texts;
+    const QDir dir(textsDir);
+    for (const QString &name : dir.entryList({u"chapter-*.json"_s}, QDir::Files, QDir::Name)) {
+        const QJsonObject chapter = readObject(dir.filePath(name), &ok);
+        for (auto it = chapter.begin(); it != chapter.end(); ++it)
+            texts.insert(it.key().toInt(), it.value().toObject());
+    }
+    QList<int> lessons;
+    for (const QJsonValue &v : readObject(tutorial, &ok).value(u"tutorialLevelIndex"_s).toArray())
+        lessons << v.toInt();
+    for (const QJsonObject &line : plunio::levels::courseRules(index, levels, texts, lessons))
+        out << QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact)) << '\n';
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -46,7 +95,8 @@ int main(int argc, char **argv)
     const auto usage = [&err] {
         err << "usage: plunio-levels verify [--speed normal|fast] [--program valid|start|always-if|always-else|alone]"
                " [--seed N] [--seeds K] [--outcomes INDEX] FILE...\n"
-               "       plunio-levels verify --report concepts --chapters CHAPTERS [--seed N] [--seeds K] FILE...\n";
+               "       plunio-levels verify --report concepts --chapters CHAPTERS [--seed N] [--seeds K] [--outcomes INDEX] FILE...\n"
+               "       plunio-levels verify --report course --chapters CHAPTERS --texts DIR --tutorial SCRIPT FILE...\n";
         return 2;
     };
     if (args.isEmpty() || args.takeFirst() != u"verify"_s)
@@ -54,6 +104,8 @@ int main(int argc, char **argv)
     plunio::levels::VerifyOptions options;
     QStringList files;
     bool concepts = false;
+    bool course = false;
+    QString chapterIndex, textsDir, tutorial;
     QHash<QString, plunio::levels::ChapterNeed> chapters;
     while (!args.isEmpty()) {
         const QString arg = args.takeFirst();
@@ -67,13 +119,20 @@ int main(int argc, char **argv)
                 return 2;
             }
         } else if (arg == u"--report"_s) {
-            if (args.isEmpty() || args.takeFirst() != u"concepts"_s)
+            const QString report = args.isEmpty() ? QString() : args.takeFirst();
+            if (report != u"concepts"_s && report != u"course"_s)
                 return usage();
-            concepts = true;
+            concepts = report == u"concepts"_s;
+            course = report == u"course"_s;
+        } else if (arg == u"--texts"_s || arg == u"--tutorial"_s) {
+            if (args.isEmpty())
+                return usage();
+            (arg == u"--texts"_s ? textsDir : tutorial) = args.takeFirst();
         } else if (arg == u"--chapters"_s) {
             if (args.isEmpty())
                 return usage();
             QString error;
+            chapterIndex = args.first();
             chapters = plunio::levels::readChapterNeeds(args.takeFirst(), &error);
             if (!error.isEmpty()) {
                 err << "plunio-levels: " << error << '\n';
@@ -104,8 +163,11 @@ int main(int argc, char **argv)
             files << arg;
         }
     }
-    if (files.isEmpty() || concepts != !chapters.isEmpty())
+    if (files.isEmpty() || (concepts || course) != !chapters.isEmpty() || course != !textsDir.isEmpty()
+        || course != !tutorial.isEmpty())
         return usage();
+    if (course)
+        return reportCourse(chapterIndex, textsDir, tutorial, files, out);
     if (concepts) {
         bool allRead = true;
         for (const QString &file : files) {

@@ -4,6 +4,8 @@
 // judged by their meant outcome; a reference solution that is not two players' programs merged
 // by the host is refused. The concepts report measures what a program needs of its loops,
 // functions and variables, and judges each level by its chapter's concept.
+#include "conceptreport.h"
+#include "fixturelevel.h"
 #include "levelcheck.h"
 
 #include "../../tests/support/badlevelfiles.h"
@@ -23,15 +25,6 @@ using namespace plunio::levels;
 namespace {
 
 const QString Levels = QStringLiteral(PLUNIO_SOURCE_DIR "/resources/data/local-app-desc/5e0c7a91b3d24f68a0e1c9b7d3f25a46/");
-
-QJsonObject verify(int level, Program program, int seeds, bool fast = false)
-{
-    VerifyOptions options;
-    options.program = program;
-    options.seeds = seeds;
-    options.fast = fast;
-    return verifyLevel(Levels + u"basic-%1.json"_s.arg(level), options);
-}
 
 const QString Editions = QStringLiteral(PLUNIO_SOURCE_DIR "/resources/data/local-app-desc/");
 const QString Index = QStringLiteral(PLUNIO_SOURCE_DIR "/resources/data/two-player.json");
@@ -123,32 +116,50 @@ private slots:
 
 void TestLevelCheck::seedsDecideTheRandomFields_data()
 {
-    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("level");
     QTest::addColumn<Program>("program");
     QTest::addColumn<int>("seeds");
     QTest::addColumn<int>("played");
     QTest::addColumn<bool>("allWon");
     QTest::addColumn<bool>("noneWon");
-    // Level 12: a coin that may or may not be there, and an if that checks it.
-    QTest::newRow("the reference solution wins under every seed") << 12 << Program::Valid << 8 << 8 << true << false;
-    QTest::newRow("collecting where no coin may be loses under some seed") << 12 << Program::AlwaysIf << 20 << -1 << false << false;
-    QTest::newRow("never collecting the maybe-coin loses under some seed") << 12 << Program::AlwaysElse << 20 << -1 << false << false;
-    QTest::newRow("the empty starting program never wins") << 12 << Program::Start << 5 << 5 << false << true;
-    // Level 21: a counted loop on a fixed board plays once, whatever the seeds.
-    QTest::newRow("a board without random fields is played once") << 21 << Program::Valid << 20 << 1 << true << false;
-    QTest::newRow("without ifs nothing is fixed to a branch") << 21 << Program::AlwaysIf << 20 << 0 << false << true;
+    // A coin that may or may not be there, and an if that checks it.
+    const QString maybe = u"maybe-coin"_s;
+    QTest::newRow("the reference solution wins under every seed") << maybe << Program::Valid << 8 << 8 << true << false;
+    QTest::newRow("collecting where no coin may be loses under some seed") << maybe << Program::AlwaysIf << 20 << -1 << false << false;
+    QTest::newRow("never collecting the maybe-coin loses under some seed") << maybe << Program::AlwaysElse << 20 << -1 << false << false;
+    QTest::newRow("the empty starting program never wins") << maybe << Program::Start << 5 << 5 << false << true;
+    // A counted loop on a fixed board plays once, whatever the seeds.
+    const QString fixed = u"coins-in-a-row"_s;
+    QTest::newRow("a board without random fields is played once") << fixed << Program::Valid << 20 << 1 << true << false;
+    QTest::newRow("without ifs nothing is fixed to a branch") << fixed << Program::AlwaysIf << 20 << 0 << false << true;
 }
 
 void TestLevelCheck::seedsDecideTheRandomFields()
 {
-    QFETCH(int, level);
+    QFETCH(QString, level);
     QFETCH(Program, program);
     QFETCH(int, seeds);
     QFETCH(int, played);
     QFETCH(bool, allWon);
     QFETCH(bool, noneWon);
+    using plunio::levels::fixtures::Fixture;
+    const Fixture fixture = level == u"maybe-coin"_s
+        ? Fixture{{u"S_?_E"_s}, u"right 2; if PLANT == FIELD_CURRENT { collect }; right 2"_s, {u"collect"_s, u"if"_s}}
+        : Fixture{{u"ScccE"_s}, u"repeat 3 { right 1; collect }; right 1"_s, {u"collect"_s, u"repeat"_s}};
+    QTemporaryDir dir;
+    QFile file(dir.filePath(u"basic-1.json"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(plunio::levels::fixtures::levelOf(fixture)).toJson());
+    file.close();
+    const auto verify = [&file](Program program, int seeds, bool fast = false) {
+        VerifyOptions options;
+        options.program = program;
+        options.seeds = seeds;
+        options.fast = fast;
+        return verifyLevel(file.fileName(), options);
+    };
     for (const bool fast : {false, true}) {
-        const QJsonObject report = verify(level, program, seeds, fast);
+        const QJsonObject report = verify(program, seeds, fast);
         const int ran = report.value(u"seeds"_s).toInt();
         const int wins = report.value(u"wins"_s).toInt();
         if (played >= 0)
@@ -163,11 +174,11 @@ void TestLevelCheck::seedsDecideTheRandomFields()
     }
     // The same seed deals the same fields: the worst seed loses again on its own.
     if (program == Program::AlwaysIf || program == Program::AlwaysElse) {
-        const QJsonObject report = verify(level, program, seeds);
+        const QJsonObject report = verify(program, seeds);
         VerifyOptions again;
         again.program = program;
         again.seed = quint32(report.value(u"worstSeed"_s).toInteger());
-        const QJsonObject single = verifyLevel(Levels + u"basic-%1.json"_s.arg(level), again);
+        const QJsonObject single = verifyLevel(file.fileName(), again);
         QCOMPARE(single.value(u"outcome"_s).toString(), report.value(u"outcome"_s).toString());
     }
 }
@@ -469,8 +480,6 @@ void TestLevelCheck::conceptsJudgedByTheChapter_data()
     QTest::newRow("one move of five steps reads no variable") << 0 << u"variable"_s << false;
     QTest::newRow("a board without random fields needs no if") << 0 << u"if"_s << false;
     QTest::newRow("a chapter without a need takes the level as it is") << 0 << QString() << true;
-    // Level 12: a coin that may or may not be there; always collecting or never both lose.
-    QTest::newRow("a coin that is there only sometimes needs the if") << 12 << u"if"_s << true;
 }
 
 void TestLevelCheck::conceptsJudgedByTheChapter()

@@ -1,8 +1,8 @@
 """Course I (levels 12-129): if, counted loops, if inside a loop, nested loops with ifs, loops
 with a condition, variables and functions. Its first chapter (navigation) is in makelevels.py."""
 from chapterkit import Chapter, Level
-from levelkit import (call, clear, bridge, coin, drawn, finish, floor, hole, if_, mv, obstacle,
-                      open_chest, paint, press, random_field, rep, sees, setvar, take, twhl, not_sees,
+from levelkit import (DELTA, POOLS, call, clear, bridge, coin, drawn, finish, floor, group_cell, group_new, hole, if_, mv,
+                      obstacle, open_chest, paint, press, random_field, rep, sees, setvar, take, twhl, not_sees,
                       collect, use)
 
 # Blocks the first chapter taught.
@@ -14,7 +14,14 @@ RANDOM = {
     "!": random_field([obstacle("PICK"), floor()]),
     "$": random_field([obstacle("KNIFE"), floor()]),
     "&": random_field([obstacle("BUCKET"), floor()]),
+    # A pile of one to four coins.
+    "#": random_field([coin(count=n) for n in (1, 2, 3, 4)]),
 }
+# Groups of four fields, one of which holds the coin (or the rock): it lands on another each run.
+for _ch in POOLS["coin4"]:
+    RANDOM[_ch] = random_field([coin()] + [floor()] * 3, mode="SHUFFLE", group=_ch)
+for _ch in POOLS["rock4"]:
+    RANDOM[_ch] = random_field([obstacle("PICK")] + [floor()] * 3, mode="SHUFFLE", group=_ch)
 
 
 def shuffled_finish(group_char, size):
@@ -35,53 +42,65 @@ def maybe_coin():
     return [paint("?"), COIN_IF]
 
 
+def maybe_rock(direction="right", ch="!"):
+    """An obstacle that may stand on the next field, and the check that clears it: then the step."""
+    return rock_if(direction, ch) + [mv(direction, 1)]
+
+
 def chapter_if():
-    t_en = "Some fields hide a coin and some do not. Check before you collect."
-    t_pl = "Na niektórych polach leży moneta, a na innych nie. Sprawdź, zanim zbierzesz."
-    rock_en = "A rock may block the way. Take the pick and break the rock only if it is there."
-    rock_pl = "Drogę może zagradzać skała. Weź kilof i rozbij skałę tylko wtedy, gdy tam jest."
-    levels = [
-        L(("Is there a coin?", t_en), ("Czy jest moneta?", t_pl),
-          [mv("right", 2)] + maybe_coin() + [mv("right", 2)],
-          concept="if", new="the if block: collect only when a coin is there", ruler=True),
-        L(("Two maybe-coins", "Two fields may hide coins. Check each one."),
-          ("Dwie możliwe monety", "Na dwóch polach mogą leżeć monety. Sprawdź każde z nich."),
-          [mv("right", 1)] + maybe_coin() + [mv("right", 2)] + maybe_coin() + [mv("right", 1)],
-          concept="if", new="two checks on one path", ruler=True),
-        L(("Around the corner", "Check the fields on the way and turn at the corner."),
-          ("Za rogiem", "Sprawdzaj pola po drodze i skręć na rogu."),
-          [mv("right", 2)] + maybe_coin() + [mv("down", 2)] + maybe_coin() + [mv("right", 2)],
-          concept="if", new="checks on a path with a turn"),
-        L(("One sure, one maybe", "One coin is always there, the other only sometimes."),
-          ("Jedna pewna, jedna może", "Jedna moneta jest zawsze, druga tylko czasami."),
-          [mv("right", 2), take()] + [mv("right", 2)] + maybe_coin() + [mv("up", 2)],
-          concept="if", new="a sure coin beside a maybe-coin"),
-        L(("A rock in the way?", (rock_en)), ("Skała na drodze?", rock_pl),
-          [mv("right", 1), take("p"), mv("right", 2), if_(sees("BIGROCK", "right"), [use("PICK", "right")]),
-           paint("!", "right"), mv("right", 2)],
-          concept="if", new="look at the next field before stepping"),
-        L(("Lianas or not", "Lianas may grow across the path. Cut them only if they are there."),
-          ("Liany czy nie", "Na ścieżce mogą rosnąć liany. Przetnij je tylko wtedy, gdy tam są."),
-          [mv("down", 1), take("k"), mv("right", 3), if_(sees("LIANAS", "right"), [use("KNIFE", "right")]),
-           paint("$", "right"), mv("right", 2)],
-          concept="if", new="knife and lianas"),
-        L(("Coin and rock", "Check for a coin under you and for a rock in front of you."),
-          ("Moneta i skała", "Sprawdź, czy pod tobą jest moneta, a przed tobą skała."),
-          [take("p"), mv("right", 2)] + maybe_coin() +
-          [if_(sees("BIGROCK", "right"), [use("PICK", "right")]), paint("!", "right"), mv("right", 2)],
-          concept="if", new="two different checks"),
-        L(("Three chances", "Three fields may hold coins. Do not miss any."),
-          ("Trzy szanse", "Na trzech polach mogą leżeć monety. Nie pomiń żadnej."),
-          [mv("up", 1)] + maybe_coin() + [mv("right", 2)] + maybe_coin() + [mv("right", 2)] + maybe_coin()
-          + [mv("down", 2)],
-          concept="if", new="three checks"),
-        L(("Fire on the path?", "Fire may burn on the path. Put it out with the bucket only when you see it."),
-          ("Ogień na ścieżce?", "Na ścieżce może płonąć ogień. Zgaś go wiadrem tylko wtedy, gdy go widzisz."),
-          [mv("right", 1), take("b"), mv("right", 1)] + maybe_coin() +
-          [mv("right", 1), if_(sees("FIRE", "right"), [use("BUCKET", "right")]), paint("&", "right"),
-           mv("right", 2)],
-          concept="if", new="bucket and fire, with a coin to check"),
-    ]
+    # Without loops yet, each check is a block of its own: six of them at least, so that no
+    # program that always collects, or never, wins by luck.
+    levels = []
+
+    def add(en, pl, steps, new="", clock=True, **kw):
+        levels.append(L(en, pl, steps, concept="if", new=new, clock=clock, **kw))
+
+    c = maybe_coin
+    add(("Fields that change", "A rock may stand on a marked field: walk around them."),
+        ("Pola, które się zmieniają", "Na zaznaczonym polu może stać skała: obejdź te pola."),
+        [mv("right", 2), paint("!", "right"), mv("up", 1), mv("right", 2), mv("down", 1), paint("!", "right"), mv("down", 1),
+         mv("right", 2), mv("up", 1), mv("right", 1)],
+        new="fields that change at every start", ruler=True)
+    add(("Is there a coin?", "Six fields may hide a coin. Check each one before you collect."),
+        ("Czy jest moneta?", "Na sześciu polach może leżeć moneta. Sprawdź każde z nich, zanim zbierzesz."),
+        [mv("right", 1)] + c() + [mv("right", 1)] + c() + [mv("right", 1)] + c() + [mv("down", 1)] + c()
+        + [mv("right", 1)] + c() + [mv("right", 1)] + c() + [mv("right", 1)],
+        new="the if block: collect only when a coin is there", ruler=True, clock=False)
+    add(("Around the corner", "Check the fields on the way and turn at the corners."),
+        ("Za rogiem", "Sprawdzaj pola po drodze i skręcaj na rogach."),
+        [mv("right", 1)] + c() + [mv("right", 1)] + c() + [mv("down", 1)] + c() + [mv("down", 1)] + c()
+        + [mv("right", 1)] + c() + [mv("up", 1)] + c() + [mv("right", 1)],
+        new="checks on a path with turns", ruler=True)
+    add(("One sure, some maybe", "One coin is always there, the others only sometimes."),
+        ("Jedna pewna, reszta może", "Jedna moneta jest zawsze, inne tylko czasami."),
+        [mv("right", 2), take(), mv("up", 1)] + c() + [mv("up", 1)] + c() + [mv("right", 1)] + c()
+        + [mv("right", 1)] + c() + [mv("down", 1)] + c() + [mv("right", 1)] + c() + [mv("right", 1)],
+        new="a sure coin beside maybe-coins")
+    add(("A rock in the way?", "A rock may block the way. Take the pick and break the rock only if it is there; check the coins too."),
+        ("Skała na drodze?", "Drogę może zagradzać skała. Weź kilof i rozbij skałę tylko wtedy, gdy tam jest; sprawdzaj też monety."),
+        [mv("right", 1), take("p"), mv("right", 1)] + c() + [mv("right", 1)] + c() + maybe_rock() + [mv("right", 1)] + c()
+        + [mv("down", 1)] + c() + [mv("right", 1)] + c() + [mv("right", 1)],
+        new="look at the next field before stepping")
+    add(("Lianas or not", "Lianas may grow across the path. Cut them only if they are there, and check the coins."),
+        ("Liany czy nie", "Na ścieżce mogą rosnąć liany. Przetnij je tylko wtedy, gdy tam są, i sprawdzaj monety."),
+        [mv("down", 1), take("k"), mv("right", 1)] + c() + [mv("right", 1)] + c() + [mv("up", 1)] + c()
+        + maybe_rock(ch="$") + [mv("right", 1)] + c() + [mv("right", 1)] + c() + [mv("right", 1)],
+        new="knife and lianas")
+    add(("Coin and rock", "Two rocks may block the way and coins may lie on it. Check before every step."),
+        ("Moneta i skała", "Drogę mogą zagradzać dwie skały, a na niej mogą leżeć monety. Sprawdzaj przed każdym krokiem."),
+        [take("p"), mv("right", 1), take("p"), mv("right", 1)] + c() + maybe_rock() + [mv("right", 1)] + c() + [mv("up", 1)] + c()
+        + maybe_rock() + [mv("right", 1)] + c() + [mv("down", 1)] + c() + [mv("right", 1)],
+        new="two different checks")
+    add(("Stairs of chances", "Every stair may hold a coin. Do not miss any."),
+        ("Schody szans", "Na każdym stopniu może leżeć moneta. Nie pomiń żadnej."),
+        [mv("right", 1)] + c() + [mv("up", 1)] + c() + [mv("right", 1)] + c() + [mv("up", 1)] + c()
+        + [mv("right", 1)] + c() + [mv("up", 1)] + c() + [mv("right", 1)],
+        new="checks on stairs")
+    add(("Fire on the path?", "Fire may burn on the path. Put it out with the bucket only when you see it, and check the coins."),
+        ("Ogień na ścieżce?", "Na ścieżce może płonąć ogień. Zgaś go wiadrem tylko wtedy, gdy go widzisz, i sprawdzaj monety."),
+        [mv("right", 1), take("b"), mv("down", 1)] + c() + [mv("right", 1)] + c() + [mv("right", 1)] + c()
+        + maybe_rock(ch="&") + [mv("up", 1)] + c() + [mv("right", 1)] + c() + [mv("right", 1)],
+        new="bucket and fire, with coins to check")
     return Chapter(2, 12, 9, "Conditions", "Warunki", "If: act only when the board asks for it.", levels)
 
 
@@ -91,9 +110,9 @@ def chapter_loops():
     def add(en, pl, steps, concept="counted loop", new="", **kw):
         levels.append(L(en, pl, steps, concept=concept, new=new, **kw))
 
-    add(("Repeat the steps", "Use a loop: step and collect, again and again."),
-        ("Powtórz kroki", "Użyj pętli: krok i zbieranie, raz za razem."),
-        [rep(6, mv("right", 1), take())], new="the counted loop", ruler=True)
+    add(("The row of coins", "Six coins lie in a row. Step and collect, step and collect: count how often you do the same."),
+        ("Rząd monet", "W rzędzie leży sześć monet. Krok i zbieranie, krok i zbieranie: policz, ile razy robisz to samo."),
+        [mv("up", 1)] + [mv("right", 1), take()] * 6 + [mv("down", 1)], concept="counted loop", ruler=True, clock=True)
     add(("Every other field", "A coin lies on every second field. Repeat two steps and a collect."),
         ("Co drugie pole", "Moneta leży na co drugim polu. Powtarzaj dwa kroki i zbieranie."),
         [rep(4, mv("right", 2), take())], new="a longer loop body", ruler=True)
@@ -149,8 +168,8 @@ def chapter_loops():
     add(("The snake path", "Follow the winding path with a loop."),
         ("Wężowa ścieżka", "Idź krętą ścieżką, używając pętli."),
         [rep(3, mv("right", 2), mv("down", 1), mv("right", 1), mv("up", 1))], new="a winding pattern")
-    add(("Count the steps", "You have just enough steps. Use a loop and do not waste any."),
-        ("Policz kroki", "Masz dokładnie tyle kroków, ile trzeba. Użyj pętli i nie marnuj żadnego."),
+    add(("Count the steps", "Collect every coin of the row, then step up to the exit."),
+        ("Policz kroki", "Zbierz każdą monetę z rzędu, a potem wejdź do wyjścia."),
         [rep(6, mv("right", 1), take()), mv("up", 1)], clock=True, new="the step limit")
     add(("Missing move", "Fill in the empty block so Plunio climbs every stair."),
         ("Brakujący ruch", "Uzupełnij pusty blok, aby Plunio wszedł na każdy stopień."),
@@ -159,8 +178,8 @@ def chapter_loops():
         ("Skały i monety", "Rozbij skałę, zbierz monetę i jeszcze raz."),
         [take("p"), rep(4, clear("R", "right"), mv("right", 1), mv("right", 1), take())], counts={"p": 4},
         new="use and collect in one loop")
-    add(("Loop master", "Use everything: wood, water and coins, all in one loop."),
-        ("Mistrz pętli", "Użyj wszystkiego: drewna, wody i monet, w jednej pętli."),
+    add(("Wood, water and coins", "Collect the coins and build a bridge over every water field on the way."),
+        ("Drewno, woda i monety", "Zbieraj monety i buduj most nad każdym polem wody po drodze."),
         [take("w"), rep(5, mv("right", 1), take(), bridge("right"), mv("right", 1))], counts={"w": 5},
         clock=True, new="a longer loop under a step limit")
     return Chapter(3, 21, 22, "Loops", "Pętle", "Counted loops: repeat a few blocks a given number of times.",
@@ -218,9 +237,10 @@ def chapter_if_in_loop():
     add(("Zigzag luck", "Go down and right, and check every field you reach."),
         ("Zygzak szczęścia", "Idź w dół i w prawo i sprawdzaj każde pole, na które wejdziesz."),
         [rep(3, mv("down", 1), *maybe_coin(), mv("right", 1), *maybe_coin())], new="two checks per round")
-    add(("Treasure row", "Open each chest, then check the next field for a coin."),
-        ("Rząd skarbów", "Otwórz każdą skrzynię, a potem sprawdź następne pole, czy leży na nim moneta."),
-        [rep(3, mv("right", 1), take("g"), mv("right", 1), open_chest(), mv("right", 1), *maybe_coin())],
+    add(("Treasure row", "Open each chest, then check the next two fields for coins."),
+        ("Rząd skarbów", "Otwórz każdą skrzynię, a potem sprawdź dwa następne pola, czy leżą na nich monety."),
+        [rep(3, mv("right", 1), take("g"), mv("right", 1), open_chest(), mv("right", 1), *maybe_coin(), mv("right", 1),
+             *maybe_coin())],
         new="chests with checks")
     add(("River of chances", "Build the bridges and check the banks for coins."),
         ("Rzeka szans", "Buduj mosty i sprawdzaj brzegi, czy leżą na nich monety."),
@@ -325,81 +345,125 @@ def chapter_nested():
                    "Nested loops with ifs: a loop inside a loop, checks inside both.", levels)
 
 
+OPPOSITE = {"right": "left", "left": "right", "up": "down", "down": "up"}
+
+
+def pile(direction="right", gap=1):
+    """A step onto a pile of one to four coins, and the loop that collects while coins lie there."""
+    return [mv(direction, gap), paint("#"), twhl(not_sees("EMPTY"), 1, collect())]
+
+
+def tooth(out="right", wall=None):
+    """A tooth of the comb: walk out until the coin hidden in one of its four fields, collect it,
+    and walk back until the rock (or the water) behind the tooth's foot is ahead."""
+    back = OPPOSITE[out]
+    wall = wall or ("R", "BIGROCK")
+    return [group_new("coin4"), twhl(not_sees("PLANT"), 4, mv(out, 1), group_cell()), collect(),
+            twhl(not_sees(wall[1], back), 4, mv(back, 1)), paint(wall[0], back)]
+
+
+def rock_row(d="right", wall=("~", "WATER"), length=6):
+    """Walk along a row until the rock hidden in its first four fields is ahead, break it, then
+    walk on until the wall at the row's end is ahead."""
+    return [group_new("rock4"), group_cell(d), twhl(not_sees("BIGROCK", d), 3, mv(d, 1), group_cell(d)), use("PICK", d),
+            twhl(not_sees(wall[1], d), length - 4, mv(d, 1)), paint(wall[0], d)]
+
+
+def to_wall(d="right", side="down", before=0, ch="R"):
+    """Walk toward `d` until the rock ahead, then step to `side`. The rock lies on one of four
+    fields that start `before` fields on from where the drawing stands (the hero may start up to
+    that far back); the floor on `side` runs under all four places the walk can end."""
+    dr, dc = DELTA[d]
+    sr, sc = DELTA[side]
+    pool = {"R": "rock4"}[ch]
+    steps = [group_new(pool)] + [group_cell((dr * k, dc * k)) for k in range(before + 1, before + 5)]
+    steps += [paint("_", (dr * k + sr, dc * k + sc)) for k in range(before, before + 4)]
+    return steps + [twhl(not_sees("BIGROCK", d), before + 3, mv(d, 1)), mv(side, 1)]
+
+
+def search_row(d="right", wall=("R", "BIGROCK"), length=6):
+    """Walk along a row until the coin hidden in its first four fields, collect it, then walk on
+    until the wall at the row's end is ahead."""
+    return [group_new("coin4"), twhl(not_sees("PLANT"), 4, mv(d, 1), group_cell()), collect(),
+            twhl(not_sees(wall[1], d), length - 4, mv(d, 1)), paint(wall[0], d)]
+
+
 def chapter_while():
+    # Each loop with a condition runs more than once on fields dealt anew at every start, so
+    # that no count stands in for its condition.
     levels = []
 
-    def add(en, pl, steps, new="", **kw):
-        levels.append(L(en, pl, steps, concept="loop with a condition", new=new, finish=False,
-                        extra=dict(shuffled_finish("}", kw.pop("group", 4)), **kw.pop("extra", {})), **kw))
+    def add(en, pl, steps, new="", concept="loop with a condition", **kw):
+        levels.append(L(en, pl, steps, concept=concept, new=new, **kw))
 
-    def to_finish(n, *body):
-        return [twhl(not_sees("END"), n, *body)]
+    def to_finish(d, n, *body):
+        return [twhl(not_sees("END"), n, *(body or (mv(d, 1),)), paint("}"))]
 
-    def walk_to_finish(d, n):
-        return to_finish(n, mv(d, 1), paint("}"))
-
-    add(("Until the finish", "The finish moves every time. Walk until you stand on it."),
-        ("Aż do mety", "Meta za każdym razem jest gdzie indziej. Idź, aż na niej staniesz."),
-        [mv("right", 2)] + walk_to_finish("right", 4), new="the loop with a condition", ruler=True)
-    add(("Down the well", "Go down until you reach the finish."),
-        ("W dół studni", "Idź w dół, aż dojdziesz do mety."),
-        [mv("right", 1)] + walk_to_finish("down", 4), new="a condition loop going down")
-    add(("Coins, then the finish", "Collect the coins, then walk until you find the finish."),
-        ("Monety, potem meta", "Zbierz monety, a potem idź, aż znajdziesz metę."),
-        [rep(3, mv("right", 1), take()), mv("down", 1)] + walk_to_finish("right", 4), new="a loop, then a condition loop")
-    add(("Unknown stairs", "Climb until you reach the finish. Nobody knows how high it is."),
-        ("Nieznane schody", "Wchodź, aż dojdziesz do mety. Nikt nie wie, jak wysoko jest."),
-        to_finish(4, mv("right", 1), mv("up", 1), paint("}")), new="stairs with a condition loop")
-    add(("Look before you step", "Walk and collect every coin you find until you reach the finish."),
-        ("Patrz pod nogi", "Idź i zbieraj każdą monetę, którą znajdziesz, aż dojdziesz do mety."),
-        [rep(4, mv("right", 1), *maybe_coin()), mv("down", 1)] + walk_to_finish("left", 4),
-        new="ifs before the condition loop")
-    add(("Missing condition loop", "Fill in the empty block so Plunio walks to the finish."),
-        ("Brakująca pętla", "Uzupełnij pusty blok, aby Plunio doszedł do mety."),
-        [mv("up", 1), mv("right", 1)] + to_finish(4, hole(mv("right", 1)), paint("}")),
+    add(("The wandering coin", "The coin lies on a different field every time. Check each field of the row."),
+        ("Wędrująca moneta", "Moneta za każdym razem leży na innym polu. Sprawdź każde pole rzędu."),
+        [mv("up", 1), group_new("coin4"), rep(4, mv("right", 1), group_cell(), COIN_IF), mv("down", 1), mv("right", 1)],
+        ruler=True)
+    add(("How far to go?", "In each tooth of the comb a coin lies somewhere. Walk out until you stand on it, collect it and walk back until the rock is ahead."),
+        ("Jak daleko?", "W każdym zębie grzebienia gdzieś leży moneta. Idź, aż na niej staniesz, zbierz ją i wróć, aż skała będzie przed tobą."),
+        [rep(3, *tooth(), mv("down", 2)), mv("right", 1)], new="the loop with a condition", ruler=True)
+    add(("Piles of coins", "Each pile holds one to four coins. Collect while there are coins under you."),
+        ("Stosy monet", "Każdy stos to od jednej do czterech monet. Zbieraj, dopóki leżą pod tobą monety."),
+        [rep(4, *pile("right", 2)), mv("right", 1)], new="collecting while coins lie there")
+    add(("Piles on the stairs", "A pile lies on every stair. Empty each one, then climb on."),
+        ("Stosy na schodach", "Na każdym stopniu leży stos. Opróżnij każdy, a potem wchodź dalej."),
+        [rep(4, mv("right", 1), *pile("up")), mv("right", 1)], new="piles on stairs")
+    add(("Hidden coins in the rows", "A coin hides in the first fields of every row. Walk until you find it, then on to the row's end."),
+        ("Ukryte monety w rzędach", "W pierwszych polach każdego rzędu ukrywa się moneta. Idź, aż ją znajdziesz, a potem do końca rzędu."),
+        [rep(2, *search_row("right"), mv("down", 1), mv("left", 6), mv("down", 1)), mv("right", 1)],
+        new="a search, then a walk to the wall")
+    add(("Fill in the pile loop", "Fill in the empty block so Plunio empties every pile."),
+        ("Uzupełnij pętlę stosów", "Uzupełnij pusty blok, aby Plunio opróżnił każdy stos."),
+        [rep(4, mv("down", 1), mv("right", 1), paint("#"), twhl(not_sees("EMPTY"), 1, hole(collect()))), mv("right", 1)],
         new="fill in the missing code")
-    add(("Rocks before the finish", "Break the rocks that block the way, then walk until you reach the finish."),
-        ("Skały przed metą", "Rozbij skały, które zagradzają drogę, a potem idź, aż dojdziesz do mety."),
-        [take("p"), rep(3, *rock_if(), mv("right", 1)), mv("down", 1)] + walk_to_finish("right", 3),
-        counts={"p": 3}, group=3, new="obstacles, then a condition loop")
-    add(("Far away", "The finish is somewhere far along the long hall."),
-        ("Daleko stąd", "Meta jest gdzieś daleko w długim korytarzu."),
-        [mv("right", 2)] + walk_to_finish("right", 7), group=7, new="a longer search")
-    add(("Step by step", "Walk until the finish within the step limit."),
-        ("Krok po kroku", "Idź do mety, zanim skończą się kroki."),
-        [mv("down", 1)] + walk_to_finish("right", 6), group=6, clock=True, new="the step limit")
-    add(("Zigzag to the finish", "Zigzag down and right until you stand on the finish."),
-        ("Zygzakiem do mety", "Idź zygzakiem w dół i w prawo, aż staniesz na mecie."),
-        to_finish(4, mv("down", 1), mv("right", 1), paint("}")), new="two moves in the condition loop")
-    add(("Condition loop master", "Coins, rocks and a moving finish: show what you know."),
-        ("Mistrz pętli z warunkiem", "Monety, skały i wędrująca meta: pokaż, co umiesz."),
-        [take("p"), rep(3, mv("right", 1), *maybe_coin(), *rock_if(), mv("right", 1)), mv("up", 1)]
-        + walk_to_finish("right", 4), counts={"p": 3}, new="everything at once")
+    add(("Rocks and piles", "Break the rocks that are there and empty the piles behind them."),
+        ("Skały i stosy", "Rozbij skały, które tam są, i opróżnij stosy za nimi."),
+        [take("p"), rep(4, *rock_if(), mv("right", 1), *pile("right"))], counts={"p": 4}, new="ifs beside a condition loop")
+    add(("The long comb", "Four teeth, each with a hidden coin. Walk out, collect, and walk back."),
+        ("Długi grzebień", "Cztery zęby, w każdym ukryta moneta. Idź, zbierz i wróć."),
+        [rep(4, *tooth("down"), mv("right", 2)), mv("up", 1)], new="teeth downwards")
+    add(("Piles to the finish", "Empty every pile, then walk until you stand on the finish."),
+        ("Stosy do mety", "Opróżnij każdy stos, a potem idź, aż staniesz na mecie."),
+        [rep(3, *pile("right")), mv("down", 1)] + to_finish("right", 4), finish=False,
+        extra=shuffled_finish("}", 4), clock=True, new="the finish moves too")
+    add(("Zigzag piles", "Down and right to each pile: empty it before you go on."),
+        ("Stosy zygzakiem", "W dół i w prawo do każdego stosu: opróżnij go, zanim pójdziesz dalej."),
+        [rep(4, mv("down", 1), *pile("right")), mv("right", 1)], new="a zigzag of piles")
+    add(("Condition loop master", "Rocks, piles and teeth with hidden coins: show what you know."),
+        ("Mistrz pętli z warunkiem", "Skały, stosy i zęby z ukrytymi monetami: pokaż, co umiesz."),
+        [take("p"), rep(3, *rock_if(), mv("right", 1), *tooth("up", ("~", "WATER")), mv("right", 1))],
+        counts={"p": 3}, new="everything at once")
     return Chapter(6, 80, 11, "Loops with a condition", "Pętle z warunkiem",
-                   "Loops with a condition: repeat until the finish is under you.", levels)
+                   "Loops with a condition: repeat while the board says so.", levels)
 
 
 def chapter_variables():
+    # Every variable changes as the program runs: no single number does what it does.
     levels = []
 
     def add(en, pl, steps, new="", **kw):
         levels.append(L(en, pl, steps, concept="variables", new=new, **kw))
 
-    add(("A number to keep", "Put the number of steps into a variable and use it in the loop."),
-        ("Liczba na zapas", "Zapisz liczbę kroków w zmiennej i użyj jej w pętli."),
-        [setvar("a", 4), rep("a", mv("right", 1), take())], new="the variable block", ruler=True)
-    add(("Same number twice", "Use one variable for both loops."),
-        ("Ta sama liczba dwa razy", "Użyj jednej zmiennej w obu pętlach."),
-        [setvar("a", 3), rep("a", mv("right", 1), take()), rep("a", mv("up", 1), take())],
-        new="one variable, two loops")
-    add(("Steps in a variable", "The move block can take its count from a variable too."),
-        ("Kroki w zmiennej", "Blok ruchu też może wziąć liczbę kroków ze zmiennej."),
-        [setvar("a", 3), mv("right", "a"), take(), mv("down", "a"), take(), mv("right", "a")],
+    add(("A number that grows", "Each step of the stairs is one field longer than the one before. Keep the length in a variable and add one to it."),
+        ("Liczba, która rośnie", "Każdy stopień schodów jest o jedno pole dłuższy od poprzedniego. Zapisz długość w zmiennej i dodawaj do niej jeden."),
+        [setvar("a", 1), rep(3, mv("right", "a"), take(), mv("up", 1), setvar("a", "a + 1")), mv("right", 1)],
+        new="the variable block", ruler=True)
+    add(("Rows that grow", "Every row holds one coin more than the one above it."),
+        ("Rosnące rzędy", "W każdym rzędzie leży o jedną monetę więcej niż w rzędzie nad nim."),
+        [setvar("a", 1), rep(3, rep("a", mv("right", 1), take()), mv("down", 1), setvar("a", "a + 1")), mv("right", 1)],
+        new="a loop counted by a variable")
+    add(("Steps that shrink", "The move block can take its count from a variable too. Each step down is one field shorter."),
+        ("Malejące kroki", "Blok ruchu też może wziąć liczbę kroków ze zmiennej. Każdy krok w dół jest o jedno pole krótszy."),
+        [setvar("a", 3), rep(3, mv("down", "a"), take(), mv("right", 1), setvar("a", "a - 1")), mv("right", 1)],
         new="a move counted by a variable")
     add(("Growing steps", "Each stair is one field longer than the last. Add one to the variable."),
         ("Rosnące stopnie", "Każdy stopień jest o jedno pole dłuższy od poprzedniego. Dodaj jeden do zmiennej."),
         [setvar("a", 1), rep(3, mv("right", "a"), take(), mv("up", 1), setvar("a", "a + 1"))],
-        new="a variable that grows")
+        new="a variable that grows", clock=True)
     add(("Shrinking steps", "Each stair is one field shorter. Take one away."),
         ("Malejące stopnie", "Każdy stopień jest o jedno pole krótszy. Odejmij jeden."),
         [setvar("a", 4), rep(3, mv("right", "a"), take(), mv("down", 1), setvar("a", "a - 1"))],
@@ -408,30 +472,33 @@ def chapter_variables():
         ("Spirala", "Przejdź spiralę: każdy bok jest dłuższy od poprzedniego."),
         [setvar("a", 1), rep(2, mv("right", "a"), take(), mv("down", "a"), setvar("a", "a + 1"), mv("left", "a"),
                              take(), mv("up", "a"), setvar("a", "a + 1"))], new="a spiral")
-    add(("Fill in the number", "The variable block is empty. Fill it in."),
-        ("Wpisz liczbę", "Blok zmiennej jest pusty. Uzupełnij go."),
-        [hole(setvar("a", 5)), rep("a", mv("right", 1), take())], new="fill in the missing code")
-    add(("Traps by number", "Store the number of traps in a variable and jam each one with a branch."),
-        ("Pułapki według liczby", "Zapisz liczbę pułapek w zmiennej i zablokuj każdą gałęzią."),
-        [setvar("a", 3), take("p"), rep("a", clear("R", "right"), mv("right", 1))], counts={"p": 3},
-        theme="T", new="a variable with obstacles")
-    add(("Wide stairs", "The stairs are as wide as the variable says."),
-        ("Szerokie schody", "Schody są tak szerokie, jak mówi zmienna."),
-        [setvar("a", 2), rep(3, mv("right", "a"), mv("up", 1), take())], new="a variable inside a loop")
-    add(("Two variables", "One variable for the width, one for the height."),
-        ("Dwie zmienne", "Jedna zmienna na szerokość, druga na wysokość."),
-        [setvar("a", 3), setvar("b", 2), rep(2, mv("right", "a"), take(), mv("up", "b"))], new="two variables")
-    add(("Counting coins", "Check every field and collect the coins you find. The variable counts the fields."),
-        ("Liczenie monet", "Sprawdź każde pole i zbierz znalezione monety. Zmienna liczy pola."),
-        [setvar("a", 6), rep("a", mv("right", 1), *maybe_coin())], new="a variable with ifs")
+    add(("Fill in the number", "The variable block is empty. Fill in the number it starts with."),
+        ("Wpisz liczbę", "Blok zmiennej jest pusty. Wpisz liczbę, od której zaczyna."),
+        [hole(setvar("a", 2)), rep(3, mv("right", "a"), take(), mv("down", 1), setvar("a", "a + 1"))],
+        new="fill in the missing code")
+    add(("Traps further apart", "The traps lie further apart each time. Jam each one with a branch."),
+        ("Pułapki coraz dalej", "Pułapki leżą za każdym razem dalej od siebie. Zablokuj każdą gałęzią."),
+        [setvar("a", 1), take("p"), rep(3, mv("right", "a"), clear("R", "right"), mv("right", 1), setvar("a", "a + 1"))],
+        counts={"p": 3}, theme="T", new="a variable with obstacles", clock=True)
+    add(("Stairs that get taller", "The stairs grow higher as you climb."),
+        ("Coraz wyższe schody", "Schody są coraz wyższe, im wyżej wchodzisz."),
+        [setvar("a", 1), rep(3, mv("right", 2), mv("up", "a"), take(), setvar("a", "a + 1"))], new="a variable inside a loop")
+    add(("Two variables", "One variable grows, the other shrinks: the width and the height of each stair."),
+        ("Dwie zmienne", "Jedna zmienna rośnie, druga maleje: szerokość i wysokość każdego stopnia."),
+        [setvar("a", 1), setvar("b", 3), rep(3, mv("right", "a"), take(), mv("up", "b"), setvar("a", "a + 1"),
+                                          setvar("b", "b - 1"))], new="two variables")
+    add(("Counting coins", "Every step of the stairs is one field longer. Check each field and collect the coins you find."),
+        ("Liczenie monet", "Każdy stopień schodów jest o jedno pole dłuższy. Sprawdź każde pole i zbierz znalezione monety."),
+        [setvar("a", 2), rep(3, rep("a", mv("right", 1), *maybe_coin()), mv("down", 1), setvar("a", "a + 1")),
+         mv("right", 1)], new="a variable with ifs")
     add(("Growing comb", "Each tooth of the comb is taller than the last."),
         ("Rosnący grzebień", "Każdy ząb grzebienia jest wyższy od poprzedniego."),
         [setvar("a", 1), rep(3, mv("up", "a"), take(), mv("down", "a"), mv("right", 1), setvar("a", "a + 1"))],
-        new="a growing comb")
-    add(("Bridges by number", "Build as many bridges as the variable says."),
-        ("Mosty według liczby", "Zbuduj tyle mostów, ile mówi zmienna."),
-        [setvar("a", 3), take("w"), rep("a", mv("right", 1), bridge("right"), mv("right", 1))], counts={"w": 3},
-        new="a variable with bridges")
+        new="a growing comb", clock=True)
+    add(("Bridges further on", "Each bridge is one field further than the last."),
+        ("Mosty coraz dalej", "Każdy most jest o jedno pole dalej niż poprzedni."),
+        [take("w"), setvar("a", 1), rep(3, mv("right", "a"), bridge("right"), mv("right", 1), setvar("a", "a + 1"))],
+        counts={"w": 3}, new="a variable with bridges")
     add(("Double it", "Multiply the variable by two each time."),
         ("Podwój to", "Za każdym razem pomnóż zmienną przez dwa."),
         [setvar("a", 1), rep(3, mv("right", "a"), take(), mv("down", 1), setvar("a", "a * 2"))], clock=True,
@@ -443,107 +510,131 @@ def chapter_variables():
     return Chapter(7, 91, 15, "Variables", "Zmienne", "Variables: keep a number and change it as you go.", levels)
 
 
+def calls(name, times, *between):
+    """`times` calls of a function, with the steps `between` after each but the last: each call
+    a place of its own, as no loop could hold them."""
+    out = [call(name)]
+    for _ in range(times - 1):
+        out += list(between) + [call(name)]
+    return out
+
+
 def chapter_functions():
+    # Each function is called from three places or more, and written out the program would be
+    # half as long again: a function saves blocks only when its blocks come back.
     levels = []
 
     def add(en, pl, steps, functions, new="", **kw):
         levels.append(L(en, pl, steps, functions=functions, concept="functions", new=new, **kw))
 
-    stair = {"F1": ([], [mv("right", 1), mv("up", 1), take()])}
     add(("My first function", "Put the blocks of one stair into a function and call it three times."),
         ("Moja pierwsza funkcja", "Włóż bloki jednego stopnia do funkcji i wywołaj ją trzy razy."),
-        [call("F1"), call("F1"), call("F1")], stair, new="the function block", ruler=True)
-    add(("Function in a loop", "Call the function in a loop."),
-        ("Funkcja w pętli", "Wywołaj funkcję w pętli."),
-        [rep(4, call("F1"))], stair, new="a call inside a loop")
+        calls("F1", 3) + [mv("right", 1)], {"F1": ([], [mv("right", 1), take(), mv("right", 1), mv("up", 1), take()])},
+        new="the function block", ruler=True)
+    add(("Function between moves", "The same stretch comes three times, with a step down between."),
+        ("Funkcja między ruchami", "Ten sam odcinek powtarza się trzy razy, z krokiem w dół pomiędzy."),
+        calls("F1", 3, mv("down", 1)), {"F1": ([], [mv("right", 2), take(), mv("down", 1), mv("right", 2), take()])},
+        new="calls with moves between")
     add(("Tooth function", "One function walks one tooth of the comb."),
         ("Funkcja zęba", "Jedna funkcja przechodzi jeden ząb grzebienia."),
-        [rep(3, call("F1"))], {"F1": ([], [mv("up", 2), take(), mv("right", 1), mv("down", 2), mv("right", 1)])},
-        new="a longer function")
-    add(("Two functions", "One function goes right, the other goes down."),
-        ("Dwie funkcje", "Jedna funkcja idzie w prawo, a druga w dół."),
-        [call("F1"), call("F2"), call("F1"), call("F2")],
-        {"F1": ([], [mv("right", 2), take()]), "F2": ([], [mv("down", 1), take()])}, new="two functions")
-    add(("Gate opener", "A function that opens a gate with the figurine and steps on."),
-        ("Otwieracz bram", "Funkcja, która otwiera bramę figurką i idzie dalej."),
-        [take("p"), rep(3, call("F1"))], {"F1": ([], [clear("R", "right"), mv("right", 1), mv("right", 1), take()])},
-        counts={"p": 3}, theme="G", new="use inside a function")
+        calls("F1", 3) + [mv("right", 1)],
+        {"F1": ([], [mv("up", 2), take(), mv("right", 2), mv("down", 2), take(), mv("right", 2)])}, new="a longer function")
+    add(("Two functions", "One function goes right, the other goes down. Take turns."),
+        ("Dwie funkcje", "Jedna funkcja idzie w prawo, a druga w dół. Na zmianę."),
+        [call("F1"), call("F2")] * 3,
+        {"F1": ([], [mv("right", 1), take(), mv("right", 1), take(), mv("right", 1)]),
+         "F2": ([], [mv("down", 1), take(), mv("down", 1), take(), mv("right", 1)])},
+        new="two functions")
+    add(("Gate opener", "A function that opens a gate with the figurine and walks on to the coin."),
+        ("Otwieracz bram", "Funkcja, która otwiera bramę figurką i idzie dalej do monety."),
+        [take("p")] + calls("F1", 3),
+        {"F1": ([], [clear("R", "right"), mv("right", 2), take(), mv("right", 1), take(), mv("up", 1)])},
+        counts={"p": 3}, theme="G", new="use inside a function", clock=True)
     add(("Fill in the function", "The function is missing a block. Fill it in."),
         ("Uzupełnij funkcję", "W funkcji brakuje bloku. Uzupełnij ją."),
-        [rep(3, call("F1"))], {"F1": ([], [mv("right", 1), hole(mv("down", 1)), take()])},
+        calls("F1", 3, mv("right", 1)), {"F1": ([], [mv("right", 1), hole(mv("down", 1)), take(), mv("right", 1), take()])},
         new="fill in the missing code")
     add(("Function with a check", "A function that steps and collects a coin only if there is one."),
         ("Funkcja ze sprawdzeniem", "Funkcja, która robi krok i zbiera monetę tylko wtedy, gdy tam jest."),
-        [rep(5, call("F1"))], {"F1": ([], [mv("right", 1)] + maybe_coin())}, new="an if inside a function")
-    add(("Loop inside a function", "The function holds a loop."),
-        ("Pętla w funkcji", "Funkcja zawiera pętlę."),
-        [call("F1"), mv("down", 1), call("F1")], {"F1": ([], [rep(4, mv("right", 1), take())])},
+        calls("F1", 3, mv("down", 1)), {"F1": ([], [mv("right", 1)] + maybe_coin() + [mv("right", 1)] + maybe_coin())},
+        new="an if inside a function")
+    add(("Loop inside a function", "The function holds a loop that collects a row of coins."),
+        ("Pętla w funkcji", "Funkcja zawiera pętlę, która zbiera rząd monet."),
+        calls("F1", 3), {"F1": ([], [rep(4, mv("right", 1), take()), mv("down", 1)])},
         new="a loop inside a function")
-    add(("Bridge builder", "A function that builds a bridge and crosses it."),
-        ("Budowniczy mostów", "Funkcja, która buduje most i przechodzi po nim."),
-        [take("w"), rep(3, call("F1"))], {"F1": ([], [mv("right", 1), bridge("right"), mv("right", 1)])},
+    add(("Bridge builder", "A function that builds a bridge, crosses it and collects the coin."),
+        ("Budowniczy mostów", "Funkcja, która buduje most, przechodzi po nim i zbiera monetę."),
+        [take("w")] + calls("F1", 3),
+        {"F1": ([], [mv("right", 1), bridge("right"), mv("right", 2), take(), mv("down", 1), take()])},
         counts={"w": 3}, new="bridges in a function")
     add(("Chest opener", "A function that takes a key and opens the next chest."),
         ("Otwieracz skrzyń", "Funkcja, która bierze klucz i otwiera następną skrzynię."),
-        [rep(3, call("F1"))], {"F1": ([], [mv("right", 1), take("g"), mv("right", 1), open_chest()])},
-        new="chests in a function")
-    add(("Zigzag dance", "Each function walks one stretch and collects its coin. The path goes right, down, left, down and right again."),
-        ("Zygzakowaty taniec", "Każda funkcja przechodzi jeden odcinek i zbiera monetę. Droga prowadzi w prawo, w dół, w lewo, w dół i znów w prawo."),
-        [call("F1"), call("F2"), call("F3"), call("F2"), call("F1")],
-        {"F1": ([], [mv("right", 3), take()]), "F2": ([], [mv("down", 3), take()]), "F3": ([], [mv("left", 2), take()])},
-        new="three functions")
-    add(("Stairs of stairs", "Call a stair function inside a loop inside another loop."),
-        ("Schody ze schodów", "Wywołaj funkcję stopnia w pętli, która jest w innej pętli."),
-        [rep(2, rep(2, call("F1")), mv("right", 2))], stair, new="a call in nested loops")
-    add(("Lianas function", "A function that cuts the lianas and walks through."),
-        ("Funkcja lian", "Funkcja, która przecina liany i przechodzi dalej."),
-        [take("k"), mv("down", 1), rep(4, call("F1"))], {"F1": ([], [clear("L", "right"), mv("right", 1)])},
-        counts={"k": 4}, new="the knife in a function")
-    add(("Quick function", "Use the function to finish within the step limit."),
-        ("Szybka funkcja", "Użyj funkcji, aby skończyć, zanim skończą się kroki."),
-        [rep(5, call("F1"))], {"F1": ([], [mv("right", 1), take()])}, clock=True, new="the step limit")
-    add(("Hall search", "One function searches a hall for coins."),
-        ("Przeszukanie sali", "Jedna funkcja przeszukuje salę, czy są w niej monety."),
-        [call("F1"), mv("down", 1), call("F2"), mv("down", 1), call("F1")],
-        {"F1": ([], [rep(4, mv("right", 1), *maybe_coin())]), "F2": ([], [rep(4, mv("left", 1), *maybe_coin())])},
+        calls("F1", 3), {"F1": ([], [mv("right", 1), take("g"), mv("right", 1), open_chest(), mv("down", 1)])},
+        new="chests in a function", clock=True)
+    add(("Zigzag dance", "One function goes down, the other up, each two fields to the right at its end."),
+        ("Zygzakowaty taniec", "Jedna funkcja idzie w dół, druga w górę, każda na końcu o dwa pola w prawo."),
+        [call("F1"), call("F2")] * 3,
+        {"F1": ([], [mv("down", 2), take(), mv("down", 1), take(), mv("right", 2)]),
+         "F2": ([], [mv("up", 2), take(), mv("up", 1), take(), mv("right", 2)])}, new="a function for each way")
+    add(("Stairs of stairs", "The function climbs two small stairs; call it at every big one."),
+        ("Schody ze schodów", "Funkcja wchodzi na dwa małe stopnie; wywołaj ją na każdym dużym."),
+        calls("F1", 3, mv("right", 1)), {"F1": ([], [rep(2, mv("right", 1), mv("up", 1)), take(), mv("right", 1), take()])},
+        new="a loop and a function")
+    add(("Lianas function", "A function that cuts the lianas, walks through and collects the coin behind."),
+        ("Funkcja lian", "Funkcja, która przecina liany, przechodzi i zbiera monetę za nimi."),
+        [take("k"), mv("down", 1)] + calls("F1", 3),
+        {"F1": ([], [clear("L", "right"), mv("right", 2), take(), mv("down", 1), mv("right", 1), take()])},
+        counts={"k": 3}, new="the knife in a function")
+    add(("Quick function", "The same stretch three times: call the function each time."),
+        ("Szybka funkcja", "Ten sam odcinek trzy razy: za każdym razem wywołaj funkcję."),
+        calls("F1", 3), {"F1": ([], [mv("right", 1), take(), mv("right", 1), take(), mv("up", 1)])}, clock=True,
+        new="the step limit")
+    add(("Hall search", "One function searches a corridor going down, the other going up."),
+        ("Przeszukanie sali", "Jedna funkcja przeszukuje korytarz w dół, druga w górę."),
+        [call("F1"), call("F2")] * 3,
+        {"F1": ([], [rep(3, mv("down", 1), *maybe_coin()), mv("right", 2)]),
+         "F2": ([], [rep(3, mv("up", 1), *maybe_coin()), mv("right", 2)])},
         new="functions with loops and ifs")
-    add(("Fire fighters", "A function puts out the fire only when it burns."),
-        ("Strażacy", "Funkcja gasi ogień tylko wtedy, gdy płonie."),
-        [take("b"), mv("down", 1), rep(4, call("F1"))], {"F1": ([], rock_if(ch="&") + [mv("right", 1)])},
-        counts={"b": 4}, new="a check of the next field in a function")
-    add(("Function calls function", "One function can call another."),
-        ("Funkcja woła funkcję", "Jedna funkcja może wywołać inną."),
-        [call("F2"), call("F2")], {"F1": ([], [mv("right", 1), take()]), "F2": ([], [call("F1"), call("F1"), mv("up", 1)])},
+    add(("Fire fighters", "A function puts out the fire only when it burns, and checks for a coin."),
+        ("Strażacy", "Funkcja gasi ogień tylko wtedy, gdy płonie, i sprawdza, czy jest moneta."),
+        [mv("right", 1), take("b"), mv("down", 1)] + calls("F1", 3),
+        {"F1": ([], rock_if(ch="&") + [mv("right", 2)] + maybe_coin() + [mv("down", 1)])},
+        counts={"b": 3}, new="a check of the next field in a function")
+    add(("Function calls function", "One function can call another: a stair of two coin rows."),
+        ("Funkcja woła funkcję", "Jedna funkcja może wywołać inną: stopień z dwóch rzędów monet."),
+        [call("F2"), mv("right", 1), call("F2")],
+        {"F1": ([], [mv("right", 1), take(), mv("right", 1), take()]), "F2": ([], [call("F1"), mv("up", 1), call("F1"), mv("up", 1)])},
         new="a function that calls a function")
     add(("Missing call", "A call is missing. Fill it in."),
         ("Brakujące wywołanie", "Brakuje wywołania. Uzupełnij je."),
-        [call("F1"), hole(call("F1")), call("F1")], {"F1": ([], [mv("right", 2), take(), mv("down", 1)])},
+        [call("F1"), hole(call("F1")), call("F1")], {"F1": ([], [mv("right", 2), take(), mv("down", 1), mv("right", 1), take()])},
         new="fill in a missing call")
     add(("Snake function", "A function for one bend of the snake path."),
         ("Funkcja węża", "Funkcja na jeden zakręt wężowej ścieżki."),
-        [rep(3, call("F1"))], {"F1": ([], [mv("right", 2), mv("down", 1), take(), mv("right", 1), mv("up", 1)])},
-        new="a winding function")
+        calls("F1", 3), {"F1": ([], [mv("right", 2), mv("down", 1), take(), mv("right", 1), mv("up", 1), take()])},
+        new="a winding function", clock=True)
     add(("Rocks and coins function", "A function that checks for a rock and for a coin."),
         ("Funkcja skał i monet", "Funkcja, która sprawdza, czy jest skała i czy jest moneta."),
-        [take("p"), rep(4, call("F1"))], {"F1": ([], rock_if() + [mv("right", 2)] + maybe_coin())},
-        counts={"p": 4}, new="two ifs in a function")
-    add(("Variable and function", "The loop around the call counts with a variable."),
-        ("Zmienna i funkcja", "Pętla wokół wywołania liczy ze zmienną."),
-        [setvar("a", 4), rep("a", call("F1"))], {"F1": ([], [mv("right", 1), mv("down", 1), take()])},
-        new="a function with a variable")
+        [take("p")] + calls("F1", 3, mv("up", 1)), {"F1": ([], rock_if() + [mv("right", 2)] + maybe_coin() + [mv("right", 1)])},
+        counts={"p": 3}, new="two ifs in a function")
+    add(("Around the pond", "The same walk round a pond comes three times."),
+        ("Dookoła stawu", "Ten sam spacer dookoła stawu powtarza się trzy razy."),
+        calls("F1", 3, mv("right", 1)),
+        {"F1": ([], [mv("up", 2), paint("~", (1, 1)), take(), mv("right", 2), mv("down", 2), take()])},
+        new="water beside a function")
     add(("Castle tour", "Use two functions to visit every room of the castle."),
         ("Wycieczka po zamku", "Użyj dwóch funkcji, aby odwiedzić każdą komnatę zamku."),
-        [rep(2, call("F1"), call("F2"))],
-        {"F1": ([], [rep(3, mv("right", 1), take())]), "F2": ([], [mv("down", 1), rep(3, mv("left", 1), take()), mv("down", 1)])},
-        new="two functions in a loop")
+        [call("F1"), call("F2")] * 3,
+        {"F1": ([], [rep(4, mv("down", 1), take()), mv("right", 2)]), "F2": ([], [rep(4, mv("up", 1), take()), mv("right", 2)])},
+        new="two functions, turn by turn")
     add(("Big comb function", "A function for one big tooth, with a coin check at the top."),
         ("Funkcja wielkiego zęba", "Funkcja na jeden wielki ząb, ze sprawdzeniem monety na górze."),
-        [rep(4, call("F1"))], {"F1": ([], [mv("up", 3)] + maybe_coin() + [mv("right", 1), mv("down", 3), mv("right", 1)])},
+        calls("F1", 4), {"F1": ([], [mv("up", 3)] + maybe_coin() + [mv("right", 2), mv("down", 3), mv("right", 2)])},
         clock=True, new="a longer function under a step limit")
-    add(("Function master", "Rocks, bridges and coins: write good functions for all of them."),
-        ("Mistrz funkcji", "Skały, mosty i monety: napisz dobre funkcje dla nich wszystkich."),
-        [take("p"), mv("right", 1), take("w"), rep(3, call("F1"), call("F2"))],
-        {"F1": ([], [clear("R", "right"), mv("right", 1)]), "F2": ([], [bridge("right"), mv("right", 1), mv("right", 1), take()])},
+    add(("Function master", "Rocks, water and coins: one good function does it all."),
+        ("Mistrz funkcji", "Skały, woda i monety: jedna dobra funkcja zrobi wszystko."),
+        [take("p"), mv("down", 1), take("w"), mv("up", 1)] + calls("F1", 3),
+        {"F1": ([], [clear("R", "right"), mv("right", 2), take(), bridge("down"), mv("down", 2), take(), mv("right", 1)])},
         counts={"p": 3, "w": 3}, new="everything at once")
     return Chapter(8, 106, 24, "Functions", "Funkcje", "Functions: name a group of blocks and call it.", levels)
 

@@ -2,8 +2,8 @@
 if, loops, if inside a loop, nested loops, loops with a condition, nested loops with a
 condition, variables and functions, often with a second hero running its own program."""
 from chapterkit import Chapter, Level
-from course1 import RANDOM, COIN_IF, maybe_coin, rock_if, shuffled_finish
-from course2 import EXTRA, which_tool, which_way, coin_or_rock, tools_for
+from course1 import RANDOM, COIN_IF, calls, maybe_coin, pile, rock_if, rock_row, search_row, shuffled_finish, tooth
+from course2 import EXTRA, tour, which_tool, which_way, coin_or_rock, tools_for
 from levelkit import (POOLS, drawn, say, bridge, call, clear, collect, coin, floor, group_cell, group_new, hero, hole,
                       if_, jump, mv, not_sees, obstacle, open_chest, paint, press, random_field, rep, sees,
                       send, setvar, take, trace, twhl, use, wait)
@@ -103,7 +103,10 @@ HELP = {
 
 
 def helped(kind, sync, x=3, length=6, coins=(), hero_id="b1"):
-    """The friend opens the way at column x of Plunio's row; Plunio waits for it or for its message."""
+    """The friend opens the way at column x of Plunio's row. With `sync` "none" one program
+    hands the steps to the friend and then to Plunio; "play" starts both at Play, Plunio far
+    enough from the obstacle to find it open; "wait" has Plunio wait for it, "message" start
+    when the friend's message comes."""
     steps_b, ticks = HELP[kind]
     helper = [hero(hero_id), mv("right", 1)] + list(steps_b)
     if sync == "message":
@@ -120,8 +123,6 @@ def helped(kind, sync, x=3, length=6, coins=(), hero_id="b1"):
             col += 1
             if kind == "lights":
                 path.append(paint("*", "up"))
-            if kind == "torch":
-                path.append(paint("^", "up"))
             if kind == "teleport":
                 path.append(jump(0, 3))
                 col += 3
@@ -137,113 +138,140 @@ def helped(kind, sync, x=3, length=6, coins=(), hero_id="b1"):
             joined[-1] = mv(s[1], joined[-1][2] + s[2])
         else:
             joined.append(s)
+    starts = {"main": (0, 0), hero_id: (2, x - 1)}
+    if sync == "none":
+        return [("RUN_main", helper + [hero("main")] + joined)], starts
     if sync == "wait":
         w = max(1, ticks + 2 - x)
         joined = [wait(w)] + joined
     plunio_event = ("MESSAGE_ENVELOPE_1_main" if sync == "message" else "RUN_main", joined)
-    return [("RUN_main", helper), plunio_event], {"main": (0, 0), hero_id: (2, x - 1)}
+    return [("RUN_main", helper), plunio_event], starts
 
 
 def chapter_parallel():
-    m = Maker("parallel programs")
-    rows = [
-        ("door", "wait", ("Wait for the door", "Two programs run at once. Plunio waits while the friend opens the door."),
-         ("Czekaj na drzwi", "Dwa programy działają jednocześnie. Plunio czeka, aż przyjaciel otworzy drzwi."), "two programs and the wait block"),
-        ("door", "message", ("A message for Plunio", "The friend opens the door and sends a message. Plunio's program starts when the message comes."),
-         ("Wiadomość dla Pluniego", "Przyjaciel otwiera drzwi i wysyła wiadomość. Program Pluniego rusza, gdy przyjdzie wiadomość."), "messages"),
-        ("lights", "wait", ("Wait for the light", "Plunio waits until the friend switches the lights on."),
-         ("Czekaj na światło", "Plunio czeka, aż przyjaciel zapali światło."), "waiting for the lights"),
-        ("rock", "wait", ("Wait for the rock", "The friend breaks the rock. Plunio waits long enough."),
-         ("Czekaj na skałę", "Przyjaciel rozbija skałę. Plunio czeka wystarczająco długo."), "a longer wait"),
-        ("teleport", "message", ("Teleport message", "The friend switches the teleport on and tells Plunio."),
-         ("Wiadomość o teleporcie", "Przyjaciel włącza teleport i daje znać Pluniemu."), "a message after a teleport button"),
-        ("bridge", "message", ("Bridge message", "The friend builds the bridge and sends a message."),
-         ("Wiadomość o moście", "Przyjaciel buduje most i wysyła wiadomość."), "a message after a bridge"),
-        ("lianas", "wait", ("Wait for the knife", "The friend cuts the lianas. How long must Plunio wait?"),
-         ("Czekaj na nóż", "Przyjaciel przecina liany. Jak długo musi czekać Plunio?"), "counting the wait"),
-        ("torch", "message", ("Torch message", "The friend lights the torch with a match and tells Plunio to go."),
-         ("Wiadomość o pochodni", "Przyjaciel zapala pochodnię zapałką i mówi Pluniemu, żeby szedł."), "torches and fuses"),
-        ("teleport", "wait", ("Wait for the teleport", "Wait until the teleport works, then jump."),
-         ("Czekaj na teleport", "Poczekaj, aż teleport zadziała, a potem skacz."), "waiting for a teleport"),
-        ("rock", "message", ("Rock message", "The friend breaks the rock and sends a message."),
-         ("Wiadomość o skale", "Przyjaciel rozbija skałę i wysyła wiadomość."), "a message after a tool"),
-        ("bridge", "wait", ("Wait for the bridge", "Plunio waits for the bridge."),
-         ("Czekaj na most", "Plunio czeka na most."), "waiting for a bridge"),
-        ("lianas", "message", ("Lianas message", "The friend cuts the lianas and tells Plunio."),
-         ("Wiadomość o lianach", "Przyjaciel przecina liany i daje znać Pluniemu."), "a message after the knife"),
-    ]
-    for k, (kind, sync, en, pl, new) in enumerate(rows):
-        events, starts = helped(kind, sync, x=3 + k % 2, length=6 + k % 3, coins=(1,) if k % 3 == 1 else ())
-        m.levels.append(L(en, pl, events, concept="parallel programs", new=new, starts=starts, ruler=k < 2))
-    more = [
-        ("door", "wait", 5, 8, (2, 6), ("Coins while waiting", "Plunio waits, then collects the coins on the way."),
-         ("Monety po czekaniu", "Plunio czeka, a potem zbiera monety po drodze."), "coins after waiting"),
-        ("rock", "message", 5, 8, (2, 7), ("Long rock message", "A long way with a rock far ahead."),
-         ("Długa wiadomość o skale", "Długa droga ze skałą daleko z przodu."), "a long way"),
-        ("torch", "wait", 4, 7, (6,), ("Torch and coin", "Wait until the torch burns, then collect the coin."),
-         ("Pochodnia i moneta", "Poczekaj, aż zapłonie pochodnia, a potem zbierz monetę."), "a coin behind the torch"),
-        ("teleport", "message", 4, 9, (8,), ("Jump and collect", "Jump through the teleport and collect the coin."),
-         ("Skocz i zbierz", "Przeskocz przez teleport i zbierz monetę."), "a coin behind the teleport"),
-        ("bridge", "wait", 5, 8, (1, 7), ("Bridge and coins", "Wait for the bridge and collect both coins."),
-         ("Most i monety", "Poczekaj na most i zbierz obie monety."), "two coins and a bridge"),
-        ("lianas", "message", 6, 9, (3,), ("Far lianas", "The lianas are far away. Use a message."),
-         ("Dalekie liany", "Liany są daleko. Użyj wiadomości."), "a far obstacle"),
-    ]
-    for kind, sync, x, length, coins, en, pl, new in more:
-        events, starts = helped(kind, sync, x=x, length=length, coins=coins)
-        m.levels.append(L(en, pl, events, concept="parallel programs", new=new, starts=starts))
-    # Three heroes: both friends open a way each.
-    ev1, st1 = helped("door", "wait", x=3, length=8)
-    evb, _ = helped("rock", "wait", x=6, length=8, hero_id="b2")
-    helper2 = [hero("b2"), mv("right", 1), take("p"), mv("down", 1), clear("R", "down")]
-    path = [wait(3), paint("D", (0, 3)), mv("right", 5), paint("R", "right"), mv("right", 3)]
-    m.levels.append(L(("Two friends", "Both friends help: one opens the door, the other breaks the rock."),
-                      ("Dwóch przyjaciół", "Obaj przyjaciele pomagają: jeden otwiera drzwi, drugi rozbija skałę."),
-                      [ev1[0], ("RUN_main", helper2), ("RUN_main", path)], concept="parallel programs",
-                      new="three heroes, three programs", starts={"main": (0, 0), "b1": (2, 2), "b2": (-2, 5)}))
-    m.levels.append(L(("Two messages", "The friends open the way and each sends a message. Plunio goes when the last one comes."),
-                      ("Dwie wiadomości", "Przyjaciele otwierają drogę i każdy wysyła wiadomość. Plunio rusza po ostatniej."),
-                      [("RUN_main", [hero("b1"), mv("right", 1), press("d"), send("ENVELOPE_1")]),
-                       ("RUN_main", [hero("b2"), mv("right", 1), take("p"), mv("down", 1), clear("R", "down"), wait(1), send("ENVELOPE_2")]),
-                       ("MESSAGE_ENVELOPE_2_main", [paint("D", (0, 3)), mv("right", 5), paint("R", "right"), mv("right", 3)])],
-                      concept="parallel programs", new="two envelopes", starts={"main": (0, 0), "b1": (2, 2), "b2": (-2, 5)}))
-    m.levels.append(L(("Relay", "The friend breaks the rock and sends a message. The message starts two programs: Plunio walks, and the friend collects a coin."),
-                      ("Sztafeta", "Przyjaciel rozbija skałę i wysyła wiadomość. Wiadomość uruchamia dwa programy: Plunio idzie, a przyjaciel zbiera monetę."),
-                      [("RUN_main", [hero("b1"), mv("right", 1), take("p"), mv("up", 1), clear("R", "up"), send("ENVELOPE_1")]),
-                       ("MESSAGE_ENVELOPE_1_main", [hero("b1"), mv("down", 1), mv("right", 2), take()]),
-                       ("MESSAGE_ENVELOPE_1_main", [wait(4), paint("R", "right"), mv("right", 4)])],
-                      concept="parallel programs", new="one message starts two programs",
-                      starts={"main": (0, 0), "b1": (2, 0)}))
+    # One program that hands steps from hero to hero first; then programs that run at once,
+    # needed where the step limit leaves no time to walk one hero after the other; then waiting,
+    # where Plunio would reach the way before the friend opens it; then messages.
+    levels = []
+
+    def add(en, pl, events, starts, **kw):
+        levels.append(L(en, pl, events, concept="parallel programs", starts=starts, **kw))
+
+    def one(kind, en, pl, **kw):
+        events, starts = helped(kind, "none", **kw)
+        add(en, pl, events, starts)
+
+    one("door", ("The friend opens the door", "The friend presses the button first; then the hero block hands the program to Plunio, who walks through the door."),
+        ("Przyjaciel otwiera drzwi", "Najpierw przyjaciel naciska przycisk, a potem blok bohatera oddaje program Pluniemu, który przechodzi przez drzwi."),
+        x=3, length=7)
+    one("lights", ("Light for Plunio", "The friend switches the lights on, then Plunio walks and collects the coin."),
+        ("Światło dla Pluniego", "Przyjaciel zapala światło, a potem Plunio idzie i zbiera monetę."), x=4, length=8, coins=(6,))
+    one("bridge", ("The friend's bridge", "The friend builds the bridge over the water, then Plunio crosses it."),
+        ("Most przyjaciela", "Przyjaciel buduje most nad wodą, a potem Plunio po nim przechodzi."), x=3, length=8, coins=(1,))
+    one("rock", ("The friend breaks the rock", "The friend takes the pick and breaks the rock in Plunio's way; then Plunio walks on."),
+        ("Przyjaciel rozbija skałę", "Przyjaciel bierze kilof i rozbija skałę na drodze Pluniego, a potem Plunio idzie dalej."), x=5, length=9)
+    one("teleport", ("The friend's teleport", "The friend switches the teleport on; Plunio jumps through it."),
+        ("Teleport przyjaciela", "Przyjaciel włącza teleport, a Plunio przez niego skacze."), x=3, length=10, coins=(8,))
+    add(("Two friends, one program", "First one friend opens the door, then the other breaks the rock, then Plunio walks: one program for all three."),
+        ("Dwóch przyjaciół, jeden program", "Najpierw jeden przyjaciel otwiera drzwi, potem drugi rozbija skałę, a potem idzie Plunio: jeden program dla wszystkich trzech."),
+        [("RUN_main", [hero("b1"), mv("right", 1), press("d"), hero("b2"), mv("right", 1), take("p"), mv("down", 1), clear("R", "down"),
+                       hero("main"), paint("D", (0, 3)), mv("right", 5), paint("R", "right"), mv("right", 3)])],
+        {"main": (0, 0), "b1": (2, 2), "b2": (-2, 5)})
+    both_en = " Both heroes move at once: Play starts both programs."
+    both_pl = " Obaj bohaterowie ruszają naraz: Graj uruchamia oba programy."
+    add(("Two at once", "The friend collects the coins below while Plunio walks to the exit."),
+        ("Dwaj naraz", "Przyjaciel zbiera monety na dole, a Plunio idzie do wyjścia."),
+        [("RUN_main", [hero("b1"), mv("right", 1), take(), mv("right", 1), take(), mv("right", 1), take()]),
+         ("RUN_main", [mv("right", 1), take(), mv("right", 2), take(), mv("right", 3)])],
+        {"main": (0, 0), "b1": (2, 0)}, clock=True, ruler=True)
+    add(("Two rows of coins", "Plunio collects the coins above, the friend below." + both_en),
+        ("Dwa rzędy monet", "Plunio zbiera monety na górze, przyjaciel na dole." + both_pl),
+        [("RUN_main", [hero("b1"), mv("right", 1), take(), mv("up", 1), mv("right", 1), take(), mv("right", 1), take(), mv("down", 1), take()]),
+         ("RUN_main", [mv("right", 1), take(), mv("down", 1), mv("right", 2), take(), mv("up", 1), mv("right", 1), take(), mv("right", 2)])],
+        {"main": (0, 0), "b1": (4, 0)}, clock=True)
+    for kind, x, length, coins, en, pl in [
+            ("door", 6, 9, (2,), ("The door opens in time", "The friend opens the door long before Plunio gets there."),
+             ("Drzwi otwierają się na czas", "Przyjaciel otwiera drzwi długo przed Pluniem.")),
+            ("rock", 7, 10, (3,), ("The rock far ahead", "The rock lies far along Plunio's way: the friend breaks it while Plunio walks."),
+             ("Skała daleko przed tobą", "Skała leży daleko na drodze Pluniego: przyjaciel rozbija ją, gdy Plunio idzie.")),
+            ("teleport", 6, 11, (1,), ("The teleport is ready", "The friend switches the teleport on while Plunio walks to it."),
+             ("Teleport jest gotowy", "Przyjaciel włącza teleport, gdy Plunio do niego idzie."))]:
+        events, starts = helped(kind, "play", x=x, length=length, coins=coins)
+        add((en[0], en[1] + both_en), (pl[0], pl[1] + both_pl), events, starts, clock=True)
+    add(("Three programs", "One friend opens the door, the other breaks the rock, and Plunio walks, all three at once."),
+        ("Trzy programy", "Jeden przyjaciel otwiera drzwi, drugi rozbija skałę, a Plunio idzie, wszyscy trzej naraz."),
+        [("RUN_main", [hero("b1"), mv("right", 1), press("d")]),
+         ("RUN_main", [hero("b2"), mv("right", 1), take("p"), mv("down", 1), clear("R", "down")]),
+         ("RUN_main", [mv("right", 1), take(), mv("right", 3), paint("D", "right"), mv("right", 3), paint("R", "right"), mv("right", 2)])],
+        {"main": (0, 0), "b1": (2, 4), "b2": (-2, 7)}, clock=True)
+    for kind, x, length, coins, en, pl in [
+            ("door", 2, 7, (4,), ("Wait for the door", "The door is right ahead, and the friend needs a moment to open it. Plunio waits, then walks and collects the coin."),
+             ("Czekaj na drzwi", "Drzwi są tuż przed Pluniem, a przyjaciel potrzebuje chwili, by je otworzyć. Plunio czeka, a potem idzie i zbiera monetę.")),
+            ("lights", 2, 8, (5,), ("Wait for the light", "Plunio waits until the friend switches the lights on."),
+             ("Czekaj na światło", "Plunio czeka, aż przyjaciel zapali światło.")),
+            ("rock", 3, 8, (6,), ("Wait for the rock", "The friend breaks the rock. Plunio waits long enough."),
+             ("Czekaj na skałę", "Przyjaciel rozbija skałę. Plunio czeka wystarczająco długo.")),
+            ("bridge", 2, 9, (1, 7), ("Wait for the bridge", "Plunio waits for the bridge, then collects both coins."),
+             ("Czekaj na most", "Plunio czeka na most, a potem zbiera obie monety.")),
+            ("teleport", 2, 9, (8,), ("Wait for the teleport", "Wait until the teleport works, then jump."),
+             ("Czekaj na teleport", "Poczekaj, aż teleport zadziała, a potem skacz."))]:
+        events, starts = helped(kind, "wait", x=x, length=length, coins=coins)
+        add(en, pl, events, starts)
+    for kind, x, length, coins, en, pl in [
+            ("door", 2, 8, (5,), ("A message for Plunio", "The friend opens the door and sends a message. Plunio's program starts when the message comes."),
+             ("Wiadomość dla Pluniego", "Przyjaciel otwiera drzwi i wysyła wiadomość. Program Pluniego rusza, gdy przyjdzie wiadomość.")),
+            ("lianas", 2, 9, (4,), ("Lianas message", "The friend cuts the lianas and tells Plunio to go."),
+             ("Wiadomość o lianach", "Przyjaciel przecina liany i daje znać Pluniemu, żeby szedł."))]:
+        events, starts = helped(kind, "message", x=x, length=length, coins=coins)
+        add(en, pl, events, starts)
+    add(("Two messages", "The friends open the way and each sends a message. Plunio goes when the last one comes."),
+        ("Dwie wiadomości", "Przyjaciele otwierają drogę i każdy wysyła wiadomość. Plunio rusza po ostatniej."),
+        [("RUN_main", [hero("b1"), mv("right", 1), press("d"), send("ENVELOPE_1")]),
+         ("RUN_main", [hero("b2"), mv("right", 1), take("p"), mv("down", 1), clear("R", "down"), wait(1), send("ENVELOPE_2")]),
+         ("MESSAGE_ENVELOPE_2_main", [paint("D", (0, 1)), mv("right", 3), paint("R", "right"), mv("right", 3)])],
+        {"main": (0, 0), "b1": (2, 0), "b2": (-2, 3)})
+    add(("Relay", "The friend breaks the rock and sends a message. The message starts two programs: Plunio walks, and the friend collects a coin."),
+        ("Sztafeta", "Przyjaciel rozbija skałę i wysyła wiadomość. Wiadomość uruchamia dwa programy: Plunio idzie, a przyjaciel zbiera monetę."),
+        [("RUN_main", [hero("b1"), mv("right", 1), take("p"), mv("up", 1), clear("R", "up"), send("ENVELOPE_1")]),
+         ("MESSAGE_ENVELOPE_1_main", [hero("b1"), mv("down", 1), mv("right", 2), take()]),
+         ("MESSAGE_ENVELOPE_1_main", [paint("R", "right"), mv("right", 4)])],
+        {"main": (0, 0), "b1": (2, 0)})
     return Chapter(17, 270, 21, "Parallel programs", "Programy równoległe",
-                   "Navigation with parallel programs: start events, waiting and messages.", m.levels)
+                   "Navigation with parallel programs: start events, waiting and messages.", levels)
 
 
 def chapter_if3():
+    # No loops yet in this course: six checks or more, each a block of its own, each dealt anew.
     m = Maker("if", helper_every=2)
-    t_en, t_pl = "Check before you act: some fields change every time.", "Sprawdź, zanim zadziałasz: niektóre pola za każdym razem są inne."
-    m.add(("Maybe here", t_en), ("Może tutaj", t_pl), [mv("right", 2)] + maybe_coin() + [mv("right", 2)], new="the if block", ruler=True)
-    m.add(("Maybe there", t_en), ("Może tam", t_pl), [mv("right", 1)] + maybe_coin() + [mv("down", 2)] + maybe_coin() + [mv("right", 1)],
-          new="two checks")
-    m.add(("Rock ahead?", "Take the pick and break the rock only if it is there."), ("Skała przed tobą?", "Weź kilof i rozbij skałę tylko wtedy, gdy tam jest."),
-          [mv("right", 1), take("p"), mv("right", 1)] + rock_if() + [mv("right", 2)], new="looking ahead")
+    t_en, t_pl = "Check before you act.", "Sprawdź, zanim zadziałasz."
+    m.add(("Maybe here", t_en + " A coin may lie on each marked field."), ("Może tutaj", t_pl + " Na każdym zaznaczonym polu może leżeć moneta."),
+          tour("?> ?> ?> v2 ?< ?< ?< v2 ?> ?> >"), new="the if block", ruler=True)
+    m.add(("Maybe there", "Down, right and up: check every field on the way for a coin."),
+          ("Może tam", "W dół, w prawo i w górę: sprawdź każde pole po drodze, czy leży na nim moneta."),
+          tour("?v ?v ?> > ?> ?^ ?^ > >"))
+    m.add(("Rock ahead?", "Take each pick on the way and break the rock only if it is there."),
+          ("Skała przed tobą?", "Bierz każdy kilof po drodze i rozbij skałę tylko wtedy, gdy tam jest."),
+          tour("T!> T!> v2 T!< T!< v2 T!> T!> >"), clock=True)
     m.add(("Lianas ahead?", "Cut the lianas only if they grow there."), ("Liany przed tobą?", "Przetnij liany tylko wtedy, gdy tam rosną."),
-          [mv("right", 1), take("k"), mv("right", 1)] + rock_if(ch="$") + [mv("right", 2)], new="the knife")
+          tour("T$> T$^ T$> T$v T$> T$^ >"))
     m.add(("Fire ahead?", "Put out the fire only if it burns."), ("Ogień przed tobą?", "Zgaś ogień tylko wtedy, gdy płonie."),
-          [mv("right", 1), take("b"), mv("right", 1)] + rock_if(ch="&") + [mv("right", 2)], new="the bucket")
-    m.add(("Pick the tool", "Choose the tool that fits the obstacle."), ("Wybierz narzędzie", "Wybierz narzędzie, które pasuje do przeszkody."),
-          tools_for("U") + [mv("right", 2)] + which_tool("U") + [mv("right", 2)], new="if-else again")
-    m.add(("Pick the way", "Choose the free way round."), ("Wybierz drogę", "Wybierz wolną drogę."),
-          [mv("right", 1)] + which_way() + [mv("right", 1)], new="choosing a way")
-    m.add(("Coin or stone", "A coin or a rock lies ahead."), ("Moneta czy kamień", "Przed tobą leży moneta albo skała."),
-          [take("p"), mv("right", 1)] + coin_or_rock() + [mv("right", 1)], new="different actions")
-    m.add(("Three maybes", "Three fields may hide coins."), ("Trzy może", "Na trzech polach mogą być monety."),
-          [mv("up", 1)] + maybe_coin() + [mv("right", 2)] + maybe_coin() + [mv("right", 2)] + maybe_coin() + [mv("down", 1)],
-          new="three checks")
-    m.add(("Fill in the if", "The if block is empty inside. Fill it in."), ("Uzupełnij warunek", "Blok warunku jest pusty w środku. Uzupełnij go."),
-          [mv("right", 2), paint("?"), if_(sees("PLANT"), [hole(collect())]), mv("right", 2)], new="fill in the missing code")
-    m.add(("Check and choose", "Check for a coin, then choose the way."), ("Sprawdź i wybierz", "Sprawdź, czy jest moneta, a potem wybierz drogę."),
-          [mv("right", 1)] + maybe_coin() + which_way() + [mv("right", 1)], clock=True, new="two kinds of check")
-    return Chapter(18, 291, 11, "Conditions", "Warunki i wybory", "If: the board changes, the program checks.", m.levels)
+          tour("T&v T&> T&^ T&> T&v T&> >"))
+    m.add(("Pick the tool", "Choose the tool that fits each obstacle."), ("Wybierz narzędzie", "Wybierz narzędzie, które pasuje do każdej przeszkody."),
+          tour("TU^ TU> TUv TU> TU^ TU> >"))
+    m.add(("Pick the way", "At every fork choose the free way round."), ("Wybierz drogę", "Na każdym rozwidleniu wybierz wolną drogę."),
+          tour("> F>v > F>^ v3 F<^ < F<v v3 F>^ > F>v >"), clock=True)
+    m.add(("Coin or stone", "A coin or a rock lies on each marked field."), ("Moneta czy kamień", "Na każdym zaznaczonym polu leży moneta albo skała."),
+          tour("TZv TZv TZ> TZ> TZ^ TZ^ >"))
+    m.add(("Coins and rocks, maybe", "Coins may lie on the way and rocks may block it. Check before every step."),
+          ("Może monety, może skały", "Na drodze mogą leżeć monety i mogą ją zagradzać skały. Sprawdzaj przed każdym krokiem."),
+          tour("?> T!> ?> v2 ?< T!< ?< <"))
+    m.add(("Fill in the if", "The first if block is empty inside. Fill it in, then check the other fields as well."),
+          ("Uzupełnij warunek", "Pierwszy blok warunku jest pusty w środku. Uzupełnij go, a potem sprawdź też pozostałe pola."),
+          [mv("right", 1), paint("?"), if_(sees("PLANT"), [hole(collect())])] + tour("?> ?> v2 ?< ?< ?< v2 ?> ?> >"))
+    m.add(("Check and choose", "Check for a coin, then choose the way, again and again."),
+          ("Sprawdź i wybierz", "Sprawdź, czy jest moneta, a potem wybierz drogę, i tak raz za razem."),
+          tour("?> F>^ ?> F>v v3 ?< F<^ ?< F<v <"), clock=True)
+    return Chapter(18, 291, 11, "Checks and choices", "Warunki i wybory", "If: the board changes, the program checks.", m.levels)
 
 
 def chapter_loops3():
@@ -270,9 +298,9 @@ def chapter_loops3():
           new="figures in a loop")
     m.add(("Two loops for one way", "One loop goes right, the next goes down."), ("Dwie pętle na jedną drogę", "Jedna pętla idzie w prawo, następna w dół."),
           [rep(5, mv("right", 1), take()), rep(4, mv("down", 1), take())], new="two loops")
-    m.add(("Loop race", "Use loops and finish within the step limit."), ("Wyścig pętli", "Użyj pętli i skończ, zanim skończą się kroki."),
+    m.add(("Coin race", "Collect the row of coins and step up to the exit."), ("Wyścig po monety", "Zbierz rząd monet i wejdź do wyjścia."),
           [rep(5, mv("right", 1), take()), mv("up", 1)], clock=True, new="the step limit")
-    return Chapter(19, 302, 11, "Loops", "Pętle powtórzeń", "Counted loops, with a friend's program beside.", m.levels)
+    return Chapter(19, 302, 11, "Repeat loops", "Pętle powtórzeń", "Counted loops, with a friend's program beside.", m.levels)
 
 
 def chapter_if_loop3():
@@ -299,7 +327,7 @@ def chapter_if_loop3():
     m.add(("Check race", "Check everything within the step limit."), ("Wyścig sprawdzania", "Sprawdź wszystko, zanim skończą się kroki."),
           [take("p"), rep(3, mv("right", 1), *maybe_coin(), *rock_if(), mv("right", 1))], counts={"p": 3}, clock=True,
           new="the step limit")
-    return Chapter(20, 313, 10, "Conditions in loops", "Sprawdzanie w pętlach", "If inside a loop.", m.levels)
+    return Chapter(20, 313, 10, "Checks in loops", "Sprawdzanie w pętlach", "If inside a loop.", m.levels)
 
 
 def chapter_nested3():
@@ -319,310 +347,382 @@ def chapter_nested3():
           [rep(3, rep(2, mv("right", 1), *maybe_coin()), hole(mv("down", 1)))], new="fill in the missing code")
     m.add(("Nest of ways", "Forks in rows."), ("Gniazdo dróg", "Rozwidlenia w rzędach."),
           [mv("right", 1), rep(2, rep(2, *which_way()), mv("down", 1), mv("left", 4), mv("down", 2))], new="forks in nested loops")
-    m.add(("Nest champion", "Everything in nested loops, within the step limit."), ("Mistrz pętli w pętlach", "Wszystko w pętlach zagnieżdżonych, z limitem kroków."),
+    m.add(("Coin or rock, row by row", "Each field ahead holds a coin or a rock, row after row."), ("Moneta lub skała, rząd po rzędzie", "Na każdym polu przed tobą leży moneta albo skała, rząd za rzędem."),
           [take("p"), rep(2, rep(2, *coin_or_rock(), mv("right", 1)), mv("down", 1), mv("left", 4), mv("down", 1))],
           counts={"p": 4}, clock=True, new="everything at once")
-    return Chapter(21, 323, 8, "Nested loops", "Pętle w pętlach", "Nested loops.", m.levels)
+    return Chapter(21, 323, 8, "Loops within loops", "Pętle w pętlach", "Nested loops.", m.levels)
 
 
 def chapter_while3():
+    # As in the other courses: each loop with a condition runs three times or more on fields
+    # dealt anew at every start, and two such loops at most.
     levels = []
 
-    def add(en, pl, steps, new="", group=4, **kw):
-        extra = dict(shuffled_finish("}", group))
-        levels.append(L(en, pl, steps, concept="loop with a condition", new=new, finish=False, extra=extra, **kw))
+    def add(en, pl, steps, new="", **kw):
+        levels.append(L(en, pl, steps, concept="loop with a condition", new=new, **kw))
 
-    def go(d, n):
-        return [twhl(not_sees("END"), n, mv(d, 1), paint("}"))]
-
-    add(("Search again", "Walk until you stand on the finish."), ("Szukaj znowu", "Idź, aż staniesz na mecie."),
-        [mv("right", 1)] + go("right", 4), new="the loop with a condition", ruler=True)
-    add(("Search down", "Go down until the finish."), ("Szukaj w dół", "Idź w dół aż do mety."), [mv("right", 1)] + go("down", 4), new="downwards")
-    add(("Search up", "Go up until the finish."), ("Szukaj w górę", "Idź w górę aż do mety."), [mv("right", 1)] + go("up", 5), group=5, new="upwards")
-    add(("Search left", "Go left until the finish."), ("Szukaj w lewo", "Idź w lewo aż do mety."), [mv("down", 1)] + go("left", 6), group=6, new="to the left")
-    add(("Search the stairs", "Climb until the finish."), ("Szukaj na schodach", "Wchodź aż do mety."),
-        [twhl(not_sees("END"), 4, mv("right", 1), mv("up", 1), paint("}"))], new="stairs")
-    add(("Coins, then search", "Collect the coins, then find the finish."), ("Monety, potem szukanie", "Zbierz monety, a potem znajdź metę."),
-        [rep(3, mv("right", 1), take()), mv("down", 1)] + go("right", 4), new="a loop before the search")
-    add(("Search after the rocks", "Break the rocks, then find the finish."), ("Szukanie za skałami", "Rozbij skały, a potem znajdź metę."),
-        [take("p"), rep(2, *rock_if(), mv("right", 1)), mv("up", 1)] + go("right", 4), counts={"p": 2}, new="ifs before the search")
-    add(("Fill in the search", "Fill in the empty block in the loop."), ("Uzupełnij szukanie", "Uzupełnij pusty blok w pętli."),
-        [mv("right", 1)] + [twhl(not_sees("END"), 4, hole(mv("right", 1)), paint("}"))], new="fill in the missing code")
-    add(("Door, then search", "The friend opens the door in its own program. Plunio searches for the finish."),
-        ("Szukanie dla dwóch", "Przyjaciel otwiera drzwi we własnym programie. Plunio szuka mety."),
-        [("RUN_main", [hero("b1"), mv("right", 1), press("d")]),
-         ("RUN_main", [wait(2), mv("right", 1), paint("D", "right"), mv("right", 1)] + go("right", 4))],
-        starts={"main": (0, 0), "b1": (2, 1)}, new="a friend's program beside the search")
-    add(("Zigzag search again", "Zigzag until the finish."), ("Znowu zygzakiem", "Idź zygzakiem aż do mety."),
-        [twhl(not_sees("END"), 4, mv("down", 1), mv("right", 1), paint("}"))], new="a zigzag")
-    add(("Tool search", "Use the right tool on every obstacle until the finish."), ("Szukanie z narzędziami", "Używaj właściwego narzędzia aż do mety."),
-        tools_for("V") + [twhl(not_sees("END"), 3, *which_tool("V"), mv("right", 2), paint("}"))], counts={"p": 3, "b": 3}, group=3,
-        new="if-else in the search")
-    add(("Search race", "Find the finish within the step limit."), ("Wyścig szukania", "Znajdź metę, zanim skończą się kroki."),
-        [mv("up", 1)] + go("right", 7), group=7, clock=True, new="the step limit")
-    return Chapter(22, 331, 12, "Loops with a condition", "Pętle warunkowe", "Loops with a condition.", levels)
+    water = ("~", "WATER")
+    add(("A row of piles", "Five piles in a row, each of one to four coins. Collect while there are coins under you."),
+        ("Rząd stosów", "Pięć stosów w rzędzie, każdy od jednej do czterech monet. Zbieraj, dopóki leżą pod tobą monety."),
+        [rep(5, *pile("right", 2)), mv("down", 2), mv("right", 1)], new="the loop with a condition", ruler=True)
+    add(("Teeth over the pond", "Five teeth stand over the water, a coin hidden in each. Find it and come back down to the water."),
+        ("Zęby nad stawem", "Pięć zębów stoi nad wodą, w każdym ukryta moneta. Znajdź ją i wracaj w dół aż do wody."),
+        [mv("right", 1), rep(5, *tooth("up", water), mv("right", 2)), mv("down", 2)])
+    add(("Columns going up", "A coin hides at the foot of every column. Climb until you find it, then on up to the rock."),
+        ("Kolumny w górę", "U podnóża każdej kolumny ukrywa się moneta. Wchodź, aż ją znajdziesz, a potem dalej w górę, aż do skały."),
+        [rep(3, *search_row("up", length=5), mv("right", 2), mv("down", 5), mv("right", 2))])
+    add(("A tower of piles", "Climb the tower: a pile lies on every second field."),
+        ("Wieża stosów", "Wejdź na wieżę: na co drugim polu leży stos."),
+        [mv("right", 1), rep(4, *pile("up", 2), mv("right", 1))])
+    add(("Teeth under the pond", "The teeth hang below the water. Find each coin and climb back until the water is above you."),
+        ("Zęby pod stawem", "Zęby wiszą pod wodą. Znajdź każdą monetę i wracaj w górę, aż woda będzie nad tobą."),
+        [rep(4, *tooth("down", water), mv("right", 3))])
+    add(("Fill in the search", "Fill in the empty block of the search in every column."),
+        ("Uzupełnij szukanie", "Uzupełnij pusty blok szukania w każdej kolumnie."),
+        [rep(3, group_new("coin4"), twhl(not_sees("PLANT"), 4, hole(mv("down", 1)), group_cell()), collect(),
+             twhl(not_sees("BIGROCK", "down"), 1, mv("down", 1)), paint("R", "down"), mv("right", 3), mv("up", 5), mv("right", 1))])
+    add(("Piles while the friend works", "The friend breaks the rocks that may stand in its row while Plunio empties the piles."),
+        ("Stosy, gdy przyjaciel pracuje", "Przyjaciel rozbija skały, które mogą stać w jego rzędzie, a Plunio opróżnia stosy."),
+        [("RUN_main", [hero("b1"), mv("right", 1), take("p"), rep(4, *rock_if("right"), mv("right", 2))]),
+         ("RUN_main", [rep(4, *pile("right", 2)), mv("down", 1)])], starts={"main": (0, 0), "b1": (3, 0)}, counts={"p": 4})
+    add(("Teeth on a slant", "The teeth point right, each two rows lower and one field further left."),
+        ("Zęby na ukos", "Zęby wskazują w prawo, każdy o dwa rzędy niżej i o jedno pole dalej w lewo."),
+        [mv("right", 1), rep(3, mv("down", 1), *tooth("right"), mv("down", 1), mv("left", 1))])
+    add(("Forks and piles below", "Choose the free way below each fork, then empty the pile."),
+        ("Rozwidlenia i stosy na dole", "Wybierz wolną drogę dołem przy każdym rozwidleniu, a potem opróżnij stos."),
+        [mv("right", 1), rep(4, *which_way("A", up=False), *pile("right"), mv("up", 1))], clock=True)
+    add(("Hidden rocks in the columns", "A rock hides in every column. Walk until it is below you, break it, and go on down to the water."),
+        ("Ukryte skały w kolumnach", "W każdej kolumnie ukrywa się skała. Idź, aż będzie pod tobą, rozbij ją i idź dalej w dół aż do wody."),
+        [take("p"), rep(3, *rock_row("down", length=6), mv("right", 2), mv("up", 5), mv("right", 2))], counts={"p": 3})
+    add(("Piles in the dark", "Switch the lights on, then empty the piles on the stairs."),
+        ("Stosy w ciemności", "Zapal światło, a potem opróżnij stosy na schodach."),
+        [mv("right", 1), press("l"), paint("*", (1, 0)), rep(4, *pile("right", 2), mv("up", 1))])
+    add(("Search race", "A coin hides in every tooth, and the steps are counted."),
+        ("Wyścig szukania", "W każdym zębie ukrywa się moneta, a kroki są liczone."),
+        [mv("right", 1), rep(4, *tooth("up"), mv("right", 3))], clock=True)
+    return Chapter(22, 331, 12, "Loops that stop by themselves", "Pętle warunkowe", "Loops with a condition.", levels)
 
 
 def chapter_nested_while():
+    # Loops with a condition inside counted loops, and counted loops inside loops with a
+    # condition: the walls that end a walk are rocks and water, as the condition popup offers.
     levels = []
 
     def add(en, pl, steps, new="", **kw):
         levels.append(L(en, pl, steps, concept="nested loops with a condition", new=new, **kw))
 
-    def coin_row(right=True):
-        """Walk until the coin hidden in this row, collect it, then walk to the row's end."""
-        d, side = ("right", "FIELD_RIGHT") if right else ("left", "FIELD_LEFT")
-        return [group_new("coin4"), twhl(not_sees("PLANT"), 4, mv(d, 1), group_cell()), collect(),
-                twhl("INVISIBLE != %s" % side, 1, mv(d, 1))]
+    water = ("~", "WATER")
 
-    def rock_row(right=True):
-        """Walk until the rock hidden in this row, break it, then walk to the row's end."""
-        d, side = ("right", "FIELD_RIGHT") if right else ("left", "FIELD_LEFT")
-        return [group_new("rock4"), group_cell(d), twhl(not_sees("BIGROCK", d), 3, mv(d, 1), group_cell(d)),
-                use("PICK", d), twhl("INVISIBLE != %s" % side, 1, mv(d, 1))]
+    def until_finish(n, *body):
+        return [twhl(not_sees("END"), n, *body, paint("}"))]
 
-    add(("Hidden coin rows", "In every row a coin hides somewhere. Walk until you find it, then to the row's end."),
-        ("Rzędy z ukrytą monetą", "W każdym rzędzie gdzieś ukrywa się moneta. Idź, aż ją znajdziesz, a potem do końca rzędu."),
-        [rep(2, *coin_row(), mv("down", 1), twhl("INVISIBLE != FIELD_LEFT", 5, mv("left", 1)), mv("down", 1))],
+    def until_wall(d, wall, n, *body):
+        """Repeat the body until the wall is ahead toward `d` (the wall stands after round n)."""
+        return [twhl(not_sees(wall[1], d), n, *body), paint(wall[0], d)]
+
+    add(("Hidden coin rows", "In every row a coin hides somewhere. Walk until you find it, then on to the rock at the row's end."),
+        ("Rzędy z ukrytą monetą", "W każdym rzędzie gdzieś ukrywa się moneta. Idź, aż ją znajdziesz, a potem dalej do skały na końcu rzędu."),
+        [rep(3, *search_row("right", length=9), mv("down", 1), mv("left", 9), mv("down", 1))],
         new="a condition loop inside a counted loop", ruler=True)
-    add(("Snake rows", "Right along one row, left along the next: find the coin in each."),
-        ("Wężowe rzędy", "W prawo jednym rzędem, w lewo następnym: znajdź monetę w każdym."),
-        [rep(2, *coin_row(), mv("down", 1), *coin_row(False), mv("down", 1))], new="both directions")
-    add(("Hidden rock rows", "A rock hides in every row. Walk until it is in front of you, then break it."),
-        ("Rzędy z ukrytą skałą", "W każdym rzędzie ukrywa się skała. Idź, aż będzie przed tobą, a potem ją rozbij."),
-        [take("p"), mv("down", 1), rep(2, *rock_row(), mv("down", 1), twhl("INVISIBLE != FIELD_LEFT", 5, mv("left", 1)), mv("down", 1))],
-        counts={"p": 2}, new="looking ahead in a condition loop")
-    add(("Three hidden coins", "Three rows, three hidden coins."), ("Trzy ukryte monety", "Trzy rzędy, trzy ukryte monety."),
-        [rep(3, *coin_row(), mv("down", 1), twhl("INVISIBLE != FIELD_LEFT", 5, mv("left", 1)), mv("down", 1))][:1],
-        new="three rounds")
-    add(("Rocks both ways", "Rock rows to the right and to the left."), ("Skały w obie strony", "Rzędy skał w prawo i w lewo."),
-        [take("p"), mv("down", 1), rep(1, *rock_row(), mv("down", 1), *rock_row(False))], counts={"p": 2},
-        new="rocks in both directions")
-    add(("Search in a loop", "Repeat: check two fields for rocks, until you reach the finish."),
-        ("Szukanie w pętli", "Powtarzaj: sprawdź dwa pola, czy są na nich skały, aż dojdziesz do mety."),
-        [take("p"), mv("down", 1), twhl(not_sees("END"), 3, rep(2, *rock_if(), mv("right", 1)), mv("right", 1), paint("}"))],
-        counts={"p": 6}, finish=False, extra=shuffled_finish("}", 3), new="a counted loop inside a condition loop")
-    add(("Stairs until the finish", "Climb two stairs at a time until you stand on the finish."),
-        ("Schody do mety", "Wchodź po dwa stopnie, aż staniesz na mecie."),
-        [twhl(not_sees("END"), 3, rep(2, mv("right", 1), mv("up", 1)), paint("}"))], finish=False,
-        extra=shuffled_finish("}", 3), new="stairs inside a condition loop")
+    add(("Hidden rock rows", "A rock hides in every row. Walk until it is ahead, break it, then walk on to the water."),
+        ("Rzędy z ukrytą skałą", "W każdym rzędzie ukrywa się skała. Idź, aż będzie przed tobą, rozbij ją, a potem idź dalej do wody."),
+        [take("p"), rep(3, *rock_row("right", length=8), mv("down", 1), mv("left", 7), mv("down", 1))], counts={"p": 3})
+    add(("Piles until the water", "Repeat: empty three piles, go down and back, until the water lies below you."),
+        ("Stosy aż do wody", "Powtarzaj: opróżnij trzy stosy, zejdź niżej i wróć, aż woda będzie pod tobą."),
+        until_wall("down", water, 3, rep(3, *pile("right", 2)), mv("down", 1), mv("left", 6), mv("down", 1)) + [mv("left", 1)],
+        new="a counted loop inside a condition loop")
+    add(("Comb of combs", "Two combs side by side, each with three teeth: find the coin in every tooth."),
+        ("Grzebień grzebieni", "Dwa grzebienie obok siebie, każdy z trzema zębami: znajdź monetę w każdym zębie."),
+        [mv("right", 1), rep(2, rep(3, *tooth("up"), mv("right", 2)), mv("right", 1))])
+    add(("Piles, then stairs to the finish", "Empty the three piles, then climb the stairs two steps a round until you stand on the finish."),
+        ("Stosy, a potem schody do mety", "Opróżnij trzy stosy, a potem wchodź po schodach, po dwa stopnie na rundę, aż staniesz na mecie."),
+        [rep(3, *pile("right", 2)), mv("right", 1)] + until_finish(4, rep(2, mv("up", 1), mv("right", 1))), finish=False,
+        extra=shuffled_finish("}", 4))
+    add(("Rows of rocks and piles", "Each round: break the rock if it is there, then empty the pile. Two rows of three."),
+        ("Rzędy skał i stosów", "W każdej rundzie rozbij skałę, jeśli tam jest, a potem opróżnij stos. Dwa rzędy po trzy."),
+        [take("p"), rep(2, rep(3, *rock_if(), mv("right", 1), *pile("right"), mv("right", 1)), mv("down", 1), mv("left", 9), mv("down", 1))],
+        counts={"p": 6})
+    add(("Stairs of piles up to the rock", "Climb the stairs, emptying the piles on them, until the rock stands above you."),
+        ("Schody stosów aż do skały", "Wchodź po schodach i opróżniaj stosy na nich, aż skała będzie nad tobą."),
+        until_wall("up", ("R", "BIGROCK"), 3, rep(2, *pile("right", 2), mv("up", 1))) + [mv("right", 1)])
     add(("Fill in the inner loop", "Fill in the empty block of the loop inside."),
         ("Uzupełnij pętlę w środku", "Uzupełnij pusty blok pętli w środku."),
-        [rep(2, group_new("coin4"), twhl(not_sees("PLANT"), 4, hole(mv("right", 1)), group_cell()), collect(),
-             twhl("INVISIBLE != FIELD_RIGHT", 1, mv("right", 1)), mv("down", 1), twhl("INVISIBLE != FIELD_LEFT", 5, mv("left", 1)),
-             mv("down", 1))], new="fill in the missing code")
-    add(("Coins and rocks in rows", "First a hidden rock, then a hidden coin, in every row."),
-        ("Skała i moneta w rzędach", "W każdym rzędzie najpierw ukryta skała, potem ukryta moneta."),
-        [take("p"), mv("down", 1), *rock_row(), mv("down", 1), *coin_row(False)], counts={"p": 1}, new="two kinds of row")
-    add(("Tools until the finish", "Repeat: choose the right tool for two obstacles, until the finish."),
-        ("Narzędzia aż do mety", "Powtarzaj: wybierz właściwe narzędzie dla dwóch przeszkód, aż do mety."),
-        tools_for("U") + [twhl(not_sees("END"), 2, rep(2, *which_tool("U"), mv("right", 1)), mv("right", 1), paint("}"))],
-        counts={"p": 4, "k": 4}, finish=False, extra=shuffled_finish("}", 2), new="if-else in loops in a condition loop")
-    add(("Fork pairs until the finish", "Repeat: two forks, until the finish."), ("Rozwidlenia aż do mety", "Powtarzaj: dwa rozwidlenia, aż do mety."),
-        [mv("right", 1), twhl(not_sees("END"), 2, rep(2, *which_way()), mv("right", 1), paint("}"))],
-        finish=False, extra=shuffled_finish("}", 2), new="forks inside a condition loop")
-    add(("Hidden treasure master", "Hidden coins in every row, within the step limit."),
-        ("Mistrz ukrytych skarbów", "Ukryte monety w każdym rzędzie, z limitem kroków."),
-        [rep(2, *coin_row(), mv("down", 1), *coin_row(False), mv("down", 1))][:1] + [mv("right", 1)], clock=True,
-        new="everything at once")
+        [rep(3, rep(2, mv("right", 2), paint("#"), twhl(not_sees("EMPTY"), 1, hole(collect()))), mv("down", 2))])
+    add(("Rocks at the foot of the columns", "A rock hides in every column: break it and walk on down to the rock at the column's foot."),
+        ("Skały u stóp kolumn", "W każdej kolumnie ukrywa się skała: rozbij ją i idź dalej w dół aż do skały u stóp kolumny."),
+        [take("p"), rep(3, *rock_row("down", ("R", "BIGROCK"), 5), mv("right", 2), mv("up", 4), mv("right", 2))], counts={"p": 3})
+    add(("Tools and piles up to the water", "Repeat: choose the right tool and empty the pile behind it, twice a row, until the water lies below you."),
+        ("Narzędzia i stosy aż do wody", "Powtarzaj: wybierz właściwe narzędzie i opróżnij stos za nim, dwa razy w rzędzie, aż woda będzie pod tobą."),
+        [mv("right", 1)] + tools_for("U") + until_wall("down", water, 3, rep(2, *which_tool("U"), mv("right", 1), *pile("right"),
+                                                            mv("right", 1)), mv("down", 1), mv("left", 6), mv("down", 1)) + [mv("right", 1)],
+        counts={"p": 6, "k": 6})
+    add(("Forks and teeth", "Repeat three times: a fork, then a tooth with a hidden coin."),
+        ("Rozwidlenia i zęby", "Powtórz trzy razy: rozwidlenie, a potem ząb z ukrytą monetą."),
+        [mv("right", 1), rep(3, *which_way("A", up=False), mv("right", 1), *tooth("up"), mv("right", 1))])
+    add(("Hidden treasure master", "Hidden coins in every tooth of two combs, within the step limit."),
+        ("Mistrz ukrytych skarbów", "Ukryte monety w każdym zębie dwóch grzebieni, z limitem kroków."),
+        [mv("right", 1), rep(2, rep(2, *tooth("down", water), mv("right", 2)), mv("right", 2))], clock=True)
     return Chapter(23, 343, 12, "Nested loops with a condition", "Pętle zagnieżdżone z warunkiem",
                    "Nested loops with a condition: loops with conditions inside counted loops, and the other way round.",
                    levels)
 
 
 def chapter_variables3():
+    # Every level's variable changes as the program runs: no single number does what it does.
     m = Maker("variables", helper_every=3)
-    names = iter([
-        (("Variable again", "Keep the number in a variable."), ("Znowu zmienna", "Zapisz liczbę w zmiennej.")),
-        (("Long variable", "A bigger number in the variable."), ("Długa zmienna", "Większa liczba w zmiennej.")),
-        (("Variable stairs", "The variable says how many stairs."), ("Schody zmiennej", "Zmienna mówi, ile jest stopni.")),
-        (("Variable steps", "The move block takes its count from the variable."), ("Kroki zmiennej", "Blok ruchu bierze liczbę kroków ze zmiennej.")),
-        (("Growing row", "Each row is longer than the last."), ("Rosnący rząd", "Każdy rząd jest dłuższy od poprzedniego.")),
-        (("Shrinking row", "Each row is shorter than the last."), ("Malejący rząd", "Każdy rząd jest krótszy od poprzedniego.")),
-        (("Growing tower", "Each step goes higher."), ("Rosnąca wieża", "Każdy krok idzie wyżej.")),
-        (("Shrinking tower", "Each step goes less high."), ("Malejąca wieża", "Każdy krok idzie mniej wysoko.")),
-        (("Variable snakes", "Drive away as many snakes as the variable says."), ("Węże zmiennej", "Przegoń tyle węży, ile mówi zmienna.")),
-        (("Variable bridges", "Build as many bridges as the variable says."), ("Mosty zmiennej", "Zbuduj tyle mostów, ile mówi zmienna.")),
-        (("Variable chests", "Open as many chests as the variable says."), ("Skrzynie zmiennej", "Otwórz tyle skrzyń, ile mówi zmienna.")),
-        (("Variable checks", "Check as many fields as the variable says."), ("Sprawdzenia zmiennej", "Sprawdź tyle pól, ile mówi zmienna.")),
-        (("Width and height", "One variable for the width, one for the height."), ("Szerokość i wysokość", "Jedna zmienna na szerokość, druga na wysokość.")),
-        (("Double trouble", "Double the variable every round."), ("Podwójny kłopot", "W każdej rundzie podwój zmienną.")),
-        (("Fill the number in", "The variable block is empty. Fill it in."), ("Wpisz liczbę zmiennej", "Blok zmiennej jest pusty. Uzupełnij go.")),
-        (("Spiral again", "Walk the spiral with a growing variable."), ("Znowu spirala", "Idź spiralą z rosnącą zmienną.")),
-        (("Growing teeth again", "Each tooth is taller than the last."), ("Znowu rosnące zęby", "Każdy ząb jest wyższy od poprzedniego.")),
-        (("Count down again", "Count down to one."), ("Znowu odliczanie", "Odliczaj do jednego.")),
-        (("Plus three", "Add three each round."), ("Plus trzy", "W każdej rundzie dodaj trzy.")),
-        (("Variable square", "Four sides, one variable."), ("Kwadrat zmiennej", "Cztery boki, jedna zmienna.")),
-        (("Variable forks", "Choose the way as many times as the variable says."), ("Rozwidlenia zmiennej", "Wybierz drogę tyle razy, ile mówi zmienna.")),
-        (("Variable tools", "Choose the tool as many times as the variable says."), ("Narzędzia zmiennej", "Wybierz narzędzie tyle razy, ile mówi zmienna.")),
-        (("Variable nest", "Both loops count with variables."), ("Gniazdo zmiennych", "Obie pętle liczą ze zmiennymi.")),
-        (("Variable lianas", "Cut as many lianas as the variable says."), ("Liany zmiennej", "Przetnij tyle lian, ile mówi zmienna.")),
-        (("Variable fires", "Put out as many fires as the variable says."), ("Ognie zmiennej", "Zgaś tyle ogni, ile mówi zmienna.")),
-        (("Comb that grows", "The comb grows with the variable."), ("Grzebień zmiennej", "Grzebień rośnie razem ze zmienną.")),
-        (("Variable search", "Search with a loop counted by a variable."), ("Szukanie zmiennej", "Szukaj pętlą liczoną przez zmienną.")),
-        (("Three variables", "Three variables for three loops."), ("Trzy zmienne", "Trzy zmienne na trzy pętle.")),
-        (("Minus two", "Take away two each round."), ("Minus dwa", "W każdej rundzie odejmij dwa.")),
-        (("Variable doors", "Open as many doors as the variable says."), ("Drzwi zmiennej", "Otwórz tyle drzwi, ile mówi zmienna.")),
-        (("Quick variable race", "Use variables within the step limit."), ("Wyścig zmiennych", "Użyj zmiennych, zanim skończą się kroki.")),
-        (("Variable grand master", "Everything with variables."), ("Wielki mistrz zmiennych", "Wszystko ze zmiennymi.")),
-    ])
 
-    def add(steps, new, **kw):
-        en, pl = next(names)
+    def add(en, pl, steps, new="", **kw):
         m.add(en, pl, steps, new=new, **kw)
 
-    add([setvar("a", 3), rep("a", mv("right", 1), take())], "the variable block", ruler=True)
-    add([setvar("a", 6), rep("a", mv("right", 1), take())], "a bigger number")
-    add([setvar("a", 3), rep("a", mv("right", 1), mv("up", 1), take())], "stairs by a variable")
-    add([setvar("a", 4), mv("right", "a"), take(), mv("down", 2), mv("left", "a"), take()], "a move counted by a variable")
-    add([setvar("a", 1), rep(3, mv("right", "a"), take(), mv("down", 1), setvar("a", "a + 1"))], "a growing variable")
-    add([setvar("a", 3), rep(3, mv("right", "a"), take(), mv("down", 1), setvar("a", "a - 1"))], "a shrinking variable")
-    add([setvar("a", 1), rep(3, mv("up", "a"), take(), mv("right", 1), setvar("a", "a + 1"))], "growing upwards")
-    add([setvar("a", 3), rep(3, mv("down", "a"), take(), mv("right", 1), setvar("a", "a - 1"))], "shrinking downwards")
-    add([setvar("a", 4), take("p"), rep("a", clear("R", "right"), mv("right", 1))], "snakes by a variable", counts={"p": 4}, theme="Y")
-    add([setvar("a", 2), take("w"), rep("a", mv("right", 1), bridge("right"), mv("right", 1))], "bridges by a variable", counts={"w": 2})
-    add([setvar("a", 2), rep("a", mv("right", 1), take("g"), mv("right", 1), open_chest())], "chests by a variable")
-    add([setvar("a", 5), rep("a", mv("right", 1), *maybe_coin())], "checks by a variable")
-    add([setvar("a", 3), setvar("b", 1), rep(3, mv("right", "a"), take(), mv("down", "b"))], "two variables")
-    add([setvar("a", 1), rep(4, mv("right", "a"), take(), mv("up", 1), setvar("a", "a * 2"))][:1] +
-        [setvar("a", 1), rep(3, mv("right", "a"), take(), mv("up", 1), setvar("a", "a * 2"))], "doubling")
-    add([hole(setvar("a", 4)), rep("a", mv("right", 1), mv("down", 1))], "fill in the missing code")
-    add([setvar("a", 1), rep(2, mv("right", "a"), take(), mv("down", "a"), setvar("a", "a + 1"), mv("left", "a"), take(),
-                             mv("up", "a"), setvar("a", "a + 1"))], "a spiral")
-    add([setvar("a", 1), rep(3, mv("up", "a"), take(), mv("down", "a"), mv("right", 2), setvar("a", "a + 1"))], "a growing comb")
-    add([setvar("a", 4), rep(4, mv("right", "a"), take(), mv("down", 1), setvar("a", "a - 1"))][:0] +
-        [setvar("a", 3), rep(3, mv("right", 1), mv("down", "a"), take(), mv("right", 1), mv("up", "a"), setvar("a", "a - 1"))],
-        "counting down")
-    add([setvar("a", 1), rep(2, mv("right", "a"), take(), mv("down", 1), setvar("a", "a + 3"))], "adding three")
-    add([setvar("a", 3), mv("right", "a"), take(), mv("down", "a"), take(), mv("left", "a"), take(), mv("up", 1)], "a square")
-    add([setvar("a", 3), mv("right", 1), rep("a", *which_way())], "forks by a variable")
-    add(tools_for("U") + [setvar("a", 3), rep("a", *which_tool("U"), mv("right", 1))], "tools by a variable", counts={"p": 3, "k": 3})
-    add([setvar("a", 2), setvar("b", 4), rep("a", rep("b", mv("right", 1), take()), mv("down", 1), mv("left", "b"), mv("down", 1))],
-        "variables in nested loops")
-    add([setvar("a", 3), mv("down", 1), take("k"), rep("a", clear("L", "right"), mv("right", 1))], "lianas by a variable", counts={"k": 3})
-    add([setvar("a", 3), take("b"), mv("down", 1), rep("a", clear("F", "right"), mv("right", 2), take())], "fires by a variable",
-        counts={"b": 3})
-    add([setvar("a", 1), rep(4, mv("up", "a"), mv("down", "a"), mv("right", 1), take(), setvar("a", "a + 1"))], "a comb that grows")
-    add([setvar("a", 4), mv("right", 1), rep("a", mv("right", 1), *maybe_coin()), mv("down", 1)], "a search by a variable")
-    add([setvar("a", 2), setvar("b", 3), setvar("c", 2), rep("a", mv("right", 1), take()), rep("b", mv("down", 1), take()),
-         rep("c", mv("left", 1), take())], "three variables")
-    add([setvar("a", 5), rep(3, mv("right", "a"), take(), mv("down", 1), setvar("a", "a - 2"))], "taking away two")
-    add([setvar("a", 2), rep("a", mv("right", 1), press("d"), paint("D", "right"), mv("right", 2))], "doors by a variable")
-    add([setvar("a", 5), rep("a", mv("right", 1), take()), mv("up", 1)], "the step limit", clock=True)
-    add([take("p"), setvar("a", 1), rep(3, *coin_or_rock(), mv("right", "a"), mv("up", 1), setvar("a", "a + 1"))], "everything at once",
-        counts={"p": 3}, clock=True)
-    return Chapter(24, 355, 32, "Variables", "Zmienne w programie", "Variables.", m.levels)
+    add(("The growing stairs", "Each stair is one field wider than the one below. Keep its width in a variable."),
+        ("Rosnące schody", "Każdy stopień jest o jedno pole szerszy od niższego. Zapisz jego szerokość w zmiennej."),
+        [setvar("a", 1), rep(4, mv("right", "a"), take(), mv("up", 1), setvar("a", "a + 1"))], new="the variable block", ruler=True)
+    add(("Rows growing downwards", "Every row holds one coin more than the one above it."),
+        ("Rzędy rosnące w dół", "W każdym rzędzie jest o jedną monetę więcej niż w rzędzie nad nim."),
+        [setvar("a", 2), rep(3, rep("a", mv("right", 1), take()), mv("down", 2), mv("left", "a"), setvar("a", "a + 1")), mv("down", 1)])
+    add(("Higher and higher", "Two fields right, then up: each climb is one field higher than the last."),
+        ("Coraz wyżej", "Dwa pola w prawo, potem w górę: każde wejście jest o jedno pole wyższe od poprzedniego."),
+        [setvar("a", 1), rep(3, mv("right", 2), mv("up", "a"), take(), setvar("a", "a + 1")), mv("right", 1)])
+    add(("Shorter and shorter columns", "Each column down is one field shorter than the one before."),
+        ("Coraz krótsze kolumny", "Każda kolumna w dół jest o jedno pole krótsza od poprzedniej."),
+        [setvar("a", 3), rep(3, mv("down", "a"), take(), mv("right", 2), setvar("a", "a - 1")), mv("down", 1)])
+    add(("Plus two to the right", "Each step right is two fields longer than the last."),
+        ("Plus dwa w prawo", "Każdy krok w prawo jest o dwa pola dłuższy od poprzedniego."),
+        [setvar("a", 1), rep(3, mv("right", "a"), take(), mv("down", 2), setvar("a", "a + 2"))])
+    add(("The shrinking row", "Each row is one field shorter than the one above."),
+        ("Malejący rząd", "Każdy rząd jest o jedno pole krótszy od rzędu nad nim."),
+        [setvar("a", 4), rep(4, mv("right", "a"), take(), mv("down", 1), setvar("a", "a - 1"))], clock=True)
+    add(("The comb grows taller", "Each tooth of the comb is one field taller than the last."),
+        ("Grzebień rośnie", "Każdy ząb grzebienia jest o jedno pole wyższy od poprzedniego."),
+        [setvar("a", 1), rep(4, mv("up", "a"), take(), mv("down", "a"), mv("right", 2), setvar("a", "a + 1"))])
+    add(("The shrinking icicles", "The icicles hang down, each one field shorter than the last."),
+        ("Malejące sople", "Sople wiszą w dół, każdy o jedno pole krótszy od poprzedniego."),
+        [setvar("a", 3), rep(3, mv("down", "a"), take(), mv("up", "a"), mv("right", 2), setvar("a", "a - 1")), mv("right", 1)])
+    add(("Snakes in growing rows", "Each row holds one snake more. Drive them away with elixirs."),
+        ("Węże w rosnących rzędach", "W każdym rzędzie jest o jednego węża więcej. Przeganiaj je eliksirami."),
+        [setvar("a", 1), take("p"), rep(3, rep("a", clear("R", "right"), mv("right", 1)), mv("down", 1), setvar("a", "a + 1"))],
+        counts={"p": 6}, theme="Y")
+    add(("Bridges down the hill", "Each stair down has one bridge more than the one above."),
+        ("Mosty w dół zbocza", "Na każdym niższym stopniu jest o jeden most więcej niż na wyższym."),
+        [setvar("a", 1), take("w"), rep(3, rep("a", mv("right", 1), bridge("right"), mv("right", 1)), mv("down", 1), setvar("a", "a + 1"))],
+        counts={"w": 6})
+    add(("Chests up the hill", "Each stair up holds one chest more than the one below."),
+        ("Skrzynie w górę zbocza", "Na każdym wyższym stopniu jest o jedną skrzynię więcej niż na niższym."),
+        [setvar("a", 1), rep(3, rep("a", mv("right", 1), take("g"), mv("right", 1), open_chest()), mv("up", 1), setvar("a", "a + 1"))])
+    add(("Checks that grow", "Each row has one field more to check for a coin."),
+        ("Rosnące sprawdzanie", "W każdym rzędzie jest o jedno pole więcej do sprawdzenia, czy leży na nim moneta."),
+        [setvar("a", 2), rep(3, rep("a", mv("right", 1), *maybe_coin()), mv("down", 1), setvar("a", "a + 1"))], clock=True)
+    add(("Wide and low", "One variable grows the width, the other shrinks the height of each stair."),
+        ("Szeroko i nisko", "Jedna zmienna zwiększa szerokość, druga zmniejsza wysokość każdego stopnia."),
+        [setvar("a", 1), setvar("b", 3), rep(3, mv("right", "a"), take(), mv("down", "b"), setvar("a", "a + 1"), setvar("b", "b - 1"))])
+    add(("Twice as far", "Each step right is twice as long as the last."),
+        ("Dwa razy dalej", "Każdy krok w prawo jest dwa razy dłuższy od poprzedniego."),
+        [setvar("a", 1), rep(3, mv("right", "a"), take(), mv("up", 1), setvar("a", "a * 2"))])
+    add(("Fill the number in", "The variable block is empty. Fill in the number it starts with."),
+        ("Wpisz liczbę zmiennej", "Blok zmiennej jest pusty. Wpisz liczbę, od której zaczyna."),
+        [hole(setvar("a", 1)), rep(3, mv("right", 1), mv("down", "a"), take(), setvar("a", "a + 1"))], new="fill in the missing code")
+    add(("A wide spiral", "Walk the spiral: each pair of sides is two fields longer than the one before."),
+        ("Szeroka spirala", "Przejdź spiralę: każda para boków jest o dwa pola dłuższa od poprzedniej."),
+        [setvar("a", 1), rep(2, mv("right", "a"), take(), mv("down", "a"), setvar("a", "a + 2"), mv("left", "a"), take(),
+                             mv("up", "a"), setvar("a", "a + 2"))])
+    add(("Waves that grow", "Up and down over each wave, a coin on its crest: every wave is one field higher."),
+        ("Rosnące fale", "W górę i w dół przez każdą falę, z monetą na grzbiecie: każda fala jest o jedno pole wyższa."),
+        [setvar("a", 1), rep(3, mv("up", "a"), take(), mv("right", 1), mv("down", "a"), mv("right", 1), setvar("a", "a + 1"))])
+    add(("Valleys that shrink", "Down into each valley and up again: every valley is one field less deep."),
+        ("Malejące doliny", "W dół do każdej doliny i znów w górę: każda dolina jest o jedno pole płytsza."),
+        [setvar("a", 3), rep(3, mv("right", 1), mv("down", "a"), take(), mv("right", 1), mv("up", "a"), setvar("a", "a - 1"))])
+    add(("Plus three", "Add three to the variable each round."), ("Plus trzy", "W każdej rundzie dodaj trzy do zmiennej."),
+        [setvar("a", 1), rep(3, mv("right", "a"), take(), mv("down", 1), setvar("a", "a + 3"))])
+    add(("Steps grow both ways", "Each stair is one field wider and one field higher than the last."),
+        ("Stopnie rosną w obie strony", "Każdy stopień jest o jedno pole szerszy i o jedno pole wyższy od poprzedniego."),
+        [setvar("a", 1), rep(3, mv("right", "a"), take(), mv("down", "a"), take(), setvar("a", "a + 1"))], clock=True)
+    add(("Forks that grow", "Each row of forks has one fork more than the row above."),
+        ("Rosnące rozwidlenia", "W każdym rzędzie rozwidleń jest o jedno rozwidlenie więcej niż w rzędzie nad nim."),
+        [setvar("a", 1), mv("right", 1), rep(3, rep("a", *which_way("A")), mv("down", 2), setvar("a", "a + 1"))])
+    add(("Tools that grow", "Each row has one obstacle more: rock or lianas. Choose the tool every time."),
+        ("Rosnące narzędzia", "W każdym rzędzie jest o jedną przeszkodę więcej: skała albo liany. Za każdym razem wybierz narzędzie."),
+        [mv("right", 1)] + tools_for("U") + [setvar("a", 1), rep(3, rep("a", *which_tool("U"), mv("right", 1)), mv("down", 1),
+                                                               setvar("a", "a + 1"))],
+        counts={"p": 6, "k": 6})
+    add(("Variable nest", "The outer loop counts two rows; the inner one, with its variable, one coin more each row."),
+        ("Gniazdo zmiennych", "Zewnętrzna pętla liczy dwa rzędy, a wewnętrzna, ze swoją zmienną, w każdym rzędzie o jedną monetę więcej."),
+        [setvar("a", 2), setvar("b", 2), rep("a", rep("b", mv("right", 1), take()), mv("down", 2), mv("left", "b"), setvar("b", "b + 2"))])
+    add(("Lianas in growing rows", "Each row holds one more field of lianas to cut."),
+        ("Liany w rosnących rzędach", "W każdym rzędzie jest o jedno pole lian więcej do przecięcia."),
+        [setvar("a", 1), mv("down", 1), take("k"), rep(3, rep("a", clear("L", "right"), mv("right", 1)), mv("up", 1), setvar("a", "a + 1"))],
+        counts={"k": 6})
+    add(("Fires in growing rows", "Each row holds one fire more to put out."),
+        ("Ognie w rosnących rzędach", "W każdym rzędzie jest o jeden ogień więcej do zgaszenia."),
+        [setvar("a", 1), take("b"), mv("down", 1), rep(3, rep("a", clear("F", "right"), mv("right", 1)), mv("down", 1), take(),
+                                                         setvar("a", "a + 1"))], counts={"b": 6})
+    add(("Comb that grows", "The comb grows with the variable: collect the coin at the top of each tooth."),
+        ("Grzebień zmiennej", "Grzebień rośnie razem ze zmienną: zbierz monetę na szczycie każdego zęba."),
+        [setvar("a", 1), rep(4, mv("up", "a"), take(), mv("down", "a"), mv("right", 2), setvar("a", "a + 1"))])
+    add(("Searches that grow", "Each row up has one field more to search for coins."),
+        ("Rosnące szukanie", "W każdym wyższym rzędzie jest o jedno pole więcej do przeszukania."),
+        [setvar("a", 2), rep(3, rep("a", mv("right", 1), *maybe_coin()), mv("up", 1), setvar("a", "a + 1"))])
+    add(("Three variables", "Three variables for the three parts of each stair, each growing by one."),
+        ("Trzy zmienne", "Trzy zmienne na trzy części każdego stopnia, każda rośnie o jeden."),
+        [setvar("a", 1), setvar("b", 1), setvar("c", 2), rep(2, mv("right", "a"), take(), mv("down", "b"), take(), mv("right", "c"), take(),
+                                                            setvar("a", "a + 1"), setvar("b", "b + 1"), setvar("c", "c + 1"))])
+    add(("Minus two", "Take two away each round."), ("Minus dwa", "W każdej rundzie odejmij dwa."),
+        [setvar("a", 5), rep(3, mv("right", "a"), take(), mv("down", 1), setvar("a", "a - 2"))])
+    add(("Doors further apart", "Each door stands one field further on than the last. Press its button and walk through."),
+        ("Drzwi coraz dalej", "Każde drzwi stoją o jedno pole dalej od poprzednich. Naciśnij przycisk i przejdź."),
+        [setvar("a", 1), rep(3, mv("right", "a"), press("d"), paint("D", "right"), mv("right", 2), setvar("a", "a + 1"))])
+    add(("Quick variable race", "Each climb is one field higher, and the steps are counted."),
+        ("Wyścig zmiennych", "Każde wejście jest o jedno pole wyższe, a kroki są liczone."),
+        [setvar("a", 1), rep(3, mv("right", 1), take(), mv("up", "a"), setvar("a", "a + 1")), mv("right", 1)], clock=True)
+    add(("Variable grand master", "Coins or rocks, and steps that grow: everything with variables."),
+        ("Wielki mistrz zmiennych", "Monety albo skały i rosnące kroki: wszystko ze zmiennymi."),
+        [take("p"), setvar("a", 1), rep(3, *coin_or_rock(), mv("right", "a"), mv("up", 1), setvar("a", "a + 1"))], counts={"p": 3}, clock=True)
+    return Chapter(24, 355, 32, "Variables in programs", "Zmienne w programie", "Variables.", m.levels)
 
 
 def chapter_functions3():
+    # Every function is called from two places or more (three mostly), and saves half its
+    # program's blocks again; the walls that end a search are rocks, as the popup offers.
     m = Maker("functions")
-    rows = []
 
-    def add(en, pl, steps, functions, new, **kw):
+    def add(en, pl, steps, functions, new="", **kw):
         m.add(en, pl, steps, functions=functions, new=new, **kw)
 
-    walk = {"F1": (["n"], [mv("right", "n"), take()])}
-    stair = {"F1": ([], [mv("right", 1), mv("up", 1), take()])}
-    step_n = {"F1": (["n"], [mv("right", 1), mv("up", "n"), take()])}
-    tooth = {"F1": (["n"], [mv("up", "n"), take(), mv("down", "n"), mv("right", 1)])}
-    add(("Function again", "Put one stair into a function and call it."), ("Znowu funkcja", "Włóż jeden stopień do funkcji i wywołaj ją."),
-        [call("F1"), call("F1"), call("F1")], stair, "the function block", ruler=True)
-    add(("Function loop", "Call the function in a loop."), ("Pętla funkcji", "Wywołaj funkcję w pętli."), [rep(4, call("F1"))], stair, "a call in a loop")
-    add(("Numbered walk", "The function walks as far as its parameter says."), ("Liczony spacer", "Funkcja idzie tak daleko, jak mówi parametr."),
-        [call("F1", 3), call("F1", 2)], walk, "a parameter")
-    add(("Numbered stairs", "Each stair has its own height."), ("Liczone schody", "Każdy stopień ma swoją wysokość."),
-        [call("F1", 2), call("F1", 1), call("F1", 2)], step_n, "a parameter for the height")
-    add(("Numbered teeth", "Each tooth has its own height."), ("Liczone zęby", "Każdy ząb ma swoją wysokość."),
-        [call("F1", 1), call("F1", 2), call("F1", 3), mv("right", 1)], tooth, "a tooth with a parameter")
-    add(("Function for the friend", "The friend walks with the function in its own program."),
-        ("Funkcja dla przyjaciela", "Przyjaciel chodzi z funkcją we własnym programie."),
-        [("RUN_main", [hero("b1"), call("F1", 3)]), ("RUN_main", [call("F1", 2), mv("right", 2)])], walk,
-        "a function in two programs", starts={"main": (0, 0), "b1": (2, 0)})
-    add(("Trap function", "A function jams n traps with branches."), ("Funkcja pułapek", "Funkcja blokuje n pułapek gałęziami."),
-        [take("p"), call("F1", 2), mv("down", 1), call("F1", 2)], {"F1": (["n"], [rep("n", clear("R", "right"), mv("right", 1))])},
-        "a loop counted by a parameter", counts={"p": 4}, theme="T")
-    add(("Fill in the function body", "The function is missing a block."), ("Uzupełnij ciało funkcji", "W funkcji brakuje bloku."),
-        [rep(3, call("F1"))], {"F1": ([], [mv("right", 1), hole(mv("down", 1)), take()])}, "fill in the missing code")
-    add(("Search function again", "The function checks n fields for coins."), ("Znowu funkcja szukania", "Funkcja sprawdza n pól, czy są na nich monety."),
-        [call("F1", 3), mv("down", 1), call("F1", 3)], {"F1": (["n"], [rep("n", mv("right", 1), *maybe_coin())])}, "ifs in a function")
-    add(("Two parameters again", "Right by a, down by b."), ("Znowu dwa parametry", "W prawo o a, w dół o b."),
-        [call("F1", 3, 1), call("F1", 1, 2)], {"F1": (["a", "b"], [mv("right", "a"), mv("down", "b"), take()])}, "two parameters")
-    add(("Bridge function again", "A function builds n bridges."), ("Znowu funkcja mostów", "Funkcja buduje n mostów."),
-        [take("w"), call("F1", 2), mv("down", 1), call("F1", 1)],
-        {"F1": (["n"], [rep("n", mv("right", 1), bridge("right"), mv("right", 1))])}, "bridges", counts={"w": 3})
-    add(("Chest function again", "A function opens n chests."), ("Znowu funkcja skrzyń", "Funkcja otwiera n skrzyń."),
-        [call("F1", 2), mv("down", 2), call("F1", 2)], {"F1": (["n"], [rep("n", mv("right", 1), take("g"), mv("right", 1), open_chest())])}, "chests")
-    add(("Fork function again", "A function passes n forks."), ("Znowu funkcja rozwidleń", "Funkcja pokonuje n rozwidleń."),
-        [mv("right", 1), call("F1", 3), mv("down", 2), call("F1", 2)], {"F1": (["n"], [rep("n", *which_way())])}, "if-else in a function")
-    add(("Tool function", "A function chooses the tool n times."), ("Funkcja narzędzi", "Funkcja wybiera narzędzie n razy."),
-        tools_for("W") + [call("F1", 3), mv("down", 2), call("F1", 3)], {"F1": (["n"], [rep("n", *which_tool("W"), mv("right", 1))])}, "tools in a function",
-        counts={"k": 6, "b": 6})
-    add(("Function in a function", "One function calls another."), ("Funkcja w funkcji", "Jedna funkcja wywołuje drugą."),
-        [call("F2", 2), call("F2", 1)], {"F1": (["n"], [mv("right", "n"), take()]), "F2": (["m"], [call("F1", "m"), mv("down", 1)])},
-        "passing a parameter on")
-    add(("Growing argument", "Call the function with a growing variable."), ("Rosnący argument", "Wywołuj funkcję z rosnącą zmienną."),
-        [setvar("a", 1), rep(3, call("F1", "a"), setvar("a", "a + 1"))], step_n, "a variable as the argument")
-    add(("Zigzag functions again", "Three functions walk the zigzag: right, down, left, down and right."), ("Znowu funkcje zygzaka", "Trzy funkcje przechodzą zygzak: w prawo, w dół, w lewo, w dół i w prawo."),
-        [call("F1", 2), call("F2", 2), call("F3", 1), call("F2", 2), call("F1", 2)],
-        {"F1": (["n"], [mv("right", "n"), take()]), "F2": (["n"], [mv("down", "n"), take()]), "F3": (["n"], [mv("left", "n"), take()])},
-        "three functions")
-    add(("Missing argument", "The call needs a number."), ("Brakujący argument", "Wywołanie potrzebuje liczby."),
-        [call("F1", 2), hole(call("F1", 1))], walk, "fill in a call")
-    add(("Fire function again", "Put out fires only where they burn."), ("Znowu funkcja ognia", "Gaś ogień tylko tam, gdzie płonie."),
-        [take("b"), mv("down", 1), call("F1", 4), mv("down", 2), call("F1", 3)], {"F1": (["n"], [rep("n", *rock_if(ch="&"), mv("right", 1))])},
-        "checks in a function", counts={"b": 7})
-    add(("Two rectangles again", "Walk two rectangles, one below the other, with one function."), ("Znowu dwa prostokąty", "Przejdź dwa prostokąty, jeden pod drugim, jedną funkcją."),
-        [call("F1", 3, 2), mv("down", 3), call("F1", 3, 2)], {"F1": (["a", "b"], [mv("right", "a"), take(), mv("down", "b"), take(), mv("left", "a"), take(), mv("up", 1)])},
-        "a rectangle")
-    add(("Two friends' function", "Both heroes use one function in their own programs."), ("Funkcja dwóch przyjaciół", "Obaj bohaterowie używają jednej funkcji we własnych programach."),
-        [("RUN_main", [hero("b1"), call("F1", 2), call("F1", 1)]), ("RUN_main", [call("F1", 1), call("F1", 2), mv("up", 1)])], step_n,
-        "one function, two programs", starts={"main": (0, 0), "b1": (0, 6)})
-    add(("Function with a search", "The function walks until the coin, then collects it."),
-        ("Funkcja z szukaniem", "Funkcja idzie, aż znajdzie monetę, a potem ją zbiera."),
-        [call("F1"), mv("down", 1), call("F1")],
-        {"F1": ([], [group_new("coin4"), twhl(not_sees("PLANT"), 4, mv("right", 1), group_cell()), collect(),
-                     twhl("INVISIBLE != FIELD_RIGHT", 1, mv("right", 1))])}, "a condition loop in a function")
-    add(("Lianas function again", "Cut n lianas."), ("Znowu funkcja lian", "Przetnij n lian."),
-        [take("k"), mv("down", 1), call("F1", 3), mv("down", 2), call("F1", 2)], {"F1": (["n"], [rep("n", clear("L", "right"), mv("right", 1))])}, "the knife",
-        counts={"k": 5})
-    add(("Zigzag function again", "Right a, up b."), ("Znowu funkcja zygzaka", "W prawo a, w górę b."),
-        [call("F1", 2, 1), call("F1", 1, 2), call("F1", 2, 1)], {"F1": (["a", "b"], [mv("right", "a"), take(), mv("up", "b")])},
-        "changing both arguments")
-    add(("Door function", "A function presses the button and passes the door."), ("Funkcja drzwi", "Funkcja naciska przycisk i przechodzi przez drzwi."),
-        [rep(3, call("F1"))], {"F1": ([], [mv("right", 1), press("d"), paint("D", "right"), mv("right", 1)])}, "doors in a function")
-    add(("Comb function", "A comb of teeth of growing height."), ("Funkcja grzebienia", "Grzebień zębów o rosnącej wysokości."),
-        [setvar("a", 1), rep(3, call("F1", "a"), setvar("a", "a + 1")), mv("right", 1)], tooth, "a growing argument")
-    add(("Function race", "Use functions within the step limit."), ("Wyścig funkcji", "Użyj funkcji, zanim skończą się kroki."),
-        [rep(4, call("F1", 1))], walk, "the step limit", clock=True)
-    add(("Coin or rock function again", "The function handles n mixed fields."), ("Znowu funkcja monet i skał", "Funkcja radzi sobie z n mieszanymi polami."),
-        [take("p"), call("F1", 3), mv("down", 2), call("F1", 3)], {"F1": (["n"], [rep("n", *coin_or_rock())])}, "mixed fields", counts={"p": 6})
-    add(("Stair function in nests", "Call the stair function in nested loops."), ("Funkcja schodów w gniazdach", "Wywołaj funkcję schodów w pętlach zagnieżdżonych."),
-        [rep(2, rep(2, call("F1")), mv("right", 1), take())], stair, "a call in nested loops")
-    add(("Parameter and if", "The function checks n fields for rocks."), ("Parametr i warunek", "Funkcja sprawdza n pól, czy są na nich skały."),
-        [take("p"), call("F1", 4), mv("down", 2), call("F1", 3)], {"F1": (["n"], [rep("n", *rock_if(), mv("right", 1))])}, "rocks in a function", counts={"p": 7})
-    add(("Search function in a loop", "A loop calls the search function for every row."), ("Funkcja szukania w pętli", "Pętla wywołuje funkcję szukania dla każdego rzędu."),
-        [rep(2, call("F1"), mv("down", 1), twhl("INVISIBLE != FIELD_LEFT", 5, mv("left", 1)), mv("down", 1))],
-        {"F1": ([], [group_new("coin4"), twhl(not_sees("PLANT"), 4, mv("right", 1), group_cell()), collect(),
-                     twhl("INVISIBLE != FIELD_RIGHT", 1, mv("right", 1))])}, "a searching function in a loop")
-    add(("Three parameters", "Right a, down b, right c."), ("Trzy parametry", "W prawo a, w dół b, w prawo c."),
-        [call("F1", 2, 1, 1), call("F1", 1, 2, 2)], {"F1": (["a", "b", "c"], [mv("right", "a"), mv("down", "b"), mv("right", "c"), take()])},
-        "three parameters")
-    add(("Friend's rock function", "The friend breaks the rocks with a function in its own program; Plunio waits."),
-        ("Funkcja skał przyjaciela", "Przyjaciel rozbija skały funkcją we własnym programie, a Plunio czeka."),
-        [("RUN_main", [hero("b1"), mv("right", 1), take("p"), call("F1", 3), mv("right", 2), call("F1", 2)]), ("RUN_main", [wait(16), mv("right", 8)])],
-        {"F1": (["n"], [rep("n", mv("right", 1), clear("R", "up"))])}, "a friend's function and a wait", counts={"p": 5},
+    add(("One stair, four times", "Every stair is the same: put one into a function and call it four times."),
+        ("Jeden stopień cztery razy", "Każdy stopień jest taki sam: włóż jeden do funkcji i wywołaj ją cztery razy."),
+        calls("F1", 4), {"F1": ([], [mv("right", 1), take(), mv("up", 1), take(), mv("right", 1)])}, new="the function block", ruler=True)
+    add(("In a loop and beside it", "A loop calls the function three times; two more calls finish the way."),
+        ("W pętli i obok niej", "Pętla wywołuje funkcję trzy razy, a dwa kolejne wywołania kończą drogę."),
+        [rep(3, call("F1")), mv("up", 3), call("F1"), call("F1")],
+        {"F1": ([], [mv("right", 1), take(), mv("down", 1), mv("right", 1), take()])})
+    add(("Walks by number", "The function walks right as far as its number says, then climbs to a coin."),
+        ("Spacery według liczby", "Funkcja idzie w prawo tak daleko, jak mówi jej liczba, a potem wchodzi do monety."),
+        [call("F1", 3), call("F1", 2), call("F1", 1), call("F1", 2)], {"F1": (["n"], [mv("right", "n"), take(), mv("up", 1), take()])})
+    add(("Climbs by number", "Each stair has its own height, given to the function."),
+        ("Wejścia według liczby", "Każdy stopień ma swoją wysokość, podaną funkcji."),
+        [call("F1", 1), call("F1", 2), call("F1", 1), call("F1", 2)], {"F1": (["n"], [mv("right", 1), take(), mv("up", "n"), take(), mv("right", 1)])})
+    add(("Teeth by height", "Each tooth has its own height: give it to the function."),
+        ("Zęby według wysokości", "Każdy ząb ma swoją wysokość: podaj ją funkcji."),
+        [call("F1", 1), call("F1", 3), call("F1", 2), call("F1", 3), mv("right", 1)],
+        {"F1": (["n"], [mv("up", "n"), take(), mv("down", "n"), mv("right", 2)])})
+    add(("The friend's function", "The friend and Plunio each call the same function in their own programs."),
+        ("Funkcja dla przyjaciela", "Przyjaciel i Plunio wywołują tę samą funkcję, każdy we własnym programie."),
+        [("RUN_main", [hero("b1"), call("F1"), call("F1")]), ("RUN_main", [call("F1"), call("F1"), mv("right", 1)])],
+        {"F1": ([], [mv("right", 1), take(), mv("right", 1), mv("down", 1), take()])}, starts={"main": (0, 0), "b1": (-4, 0)})
+    add(("Trap function", "A function jams as many traps as its number says, then collects the coin."),
+        ("Funkcja pułapek", "Funkcja blokuje tyle pułapek, ile mówi jej liczba, a potem zbiera monetę."),
+        [take("p"), call("F1", 2), call("F1", 1), call("F1", 2)],
+        {"F1": (["n"], [rep("n", clear("R", "right"), mv("right", 1)), mv("right", 1), take(), mv("down", 1)])}, counts={"p": 5}, theme="T")
+    add(("Fill in the function body", "The function is missing a block. Fill it in."), ("Uzupełnij ciało funkcji", "W funkcji brakuje bloku."),
+        calls("F1", 3), {"F1": ([], [mv("right", 1), hole(mv("down", 1)), take(), mv("right", 1), take()])}, new="fill in the missing code")
+    add(("Coin checks by number", "The function checks as many fields as its number says, then drops to a sure coin."),
+        ("Sprawdzanie według liczby", "Funkcja sprawdza tyle pól, ile mówi jej liczba, a potem schodzi do pewnej monety."),
+        [call("F1", 3), call("F1", 2), call("F1", 3)], {"F1": (["n"], [rep("n", mv("right", 1), *maybe_coin()), mv("down", 1), take()])}, clock=True)
+    add(("Right and down by two numbers", "Right by the first number, down by the second, a coin after each."),
+        ("W prawo i w dół o dwie liczby", "W prawo o pierwszą liczbę, w dół o drugą, po każdym moneta."),
+        [call("F1", 1, 1), call("F1", 3, 2), call("F1", 2, 1), call("F1", 1, 2)],
+        {"F1": (["a", "b"], [mv("right", "a"), take(), mv("down", "b"), take()])})
+    add(("Bridges by number, going down", "The function builds as many bridges as its number says, then steps down to a coin."),
+        ("Mosty według liczby w dół", "Funkcja buduje tyle mostów, ile mówi jej liczba, a potem schodzi do monety."),
+        [take("w"), call("F1", 1), call("F1", 2), call("F1", 1)],
+        {"F1": (["n"], [rep("n", mv("right", 1), bridge("right"), mv("right", 1)), mv("down", 1), take()])}, counts={"w": 4})
+    add(("Chests by number", "The function opens as many chests as its number says, then steps down to a coin."),
+        ("Skrzynie według liczby", "Funkcja otwiera tyle skrzyń, ile mówi jej liczba, a potem schodzi do monety."),
+        [call("F1", 2), call("F1", 1), call("F1", 2)],
+        {"F1": (["n"], [rep("n", mv("right", 1), take("g"), mv("right", 1), open_chest()), mv("down", 1), take()])})
+    add(("Forks by number, going down", "The function takes as many forks as its number says, the ways round below."),
+        ("Rozwidlenia według liczby w dół", "Funkcja pokonuje tyle rozwidleń, ile mówi jej liczba, drogi naokoło dołem."),
+        [mv("right", 1), call("F1", 2), call("F1", 1), call("F1", 2), mv("right", 1)],
+        {"F1": (["n"], [rep("n", *which_way("A", up=False)), take(), mv("up", 2)])})
+    add(("Tool function", "The function chooses the tool as many times as its number says."),
+        ("Funkcja narzędzi", "Funkcja wybiera narzędzie tyle razy, ile mówi jej liczba."),
+        [mv("right", 1)] + tools_for("W") + [call("F1", 2), call("F1", 1), call("F1", 2)],
+        {"F1": (["n"], [rep("n", *which_tool("W"), mv("right", 1)), mv("down", 1), take()])}, counts={"k": 5, "b": 5}, clock=True)
+    add(("Functions that call functions", "One function walks and collects; the other calls it twice with a step down between."),
+        ("Funkcje wołające funkcje", "Jedna funkcja idzie i zbiera, a druga wywołuje ją dwa razy z krokiem w dół pomiędzy."),
+        [call("F2", 2), call("F2", 1), call("F2", 3)],
+        {"F1": (["n"], [mv("right", "n"), take()]), "F2": (["m"], [call("F1", "m"), mv("down", 1), call("F1", 1), mv("up", 1)])})
+    add(("Growing argument", "A loop calls the stair function with a growing variable; two calls with numbers end the way."),
+        ("Rosnący argument", "Pętla wywołuje funkcję schodów z rosnącą zmienną, a dwa wywołania z liczbami kończą drogę."),
+        [setvar("a", 1), rep(3, call("F1", "a"), setvar("a", "a + 1")), call("F1", 1), call("F1", 1)],
+        {"F1": (["n"], [mv("right", 1), take(), mv("up", "n"), take(), mv("right", 1)])}, new="a variable as the argument")
+    add(("Two functions take turns", "One function goes down, the other up, each with a coin at both ends."),
+        ("Dwie funkcje na zmianę", "Jedna funkcja idzie w dół, a druga w górę, każda z monetą na obu końcach."),
+        [call("F1"), call("F2")] * 3,
+        {"F1": ([], [mv("right", 1), take(), mv("down", 3), take(), mv("right", 1)]),
+         "F2": ([], [mv("right", 1), take(), mv("up", 3), take(), mv("right", 1)])})
+    add(("Missing argument", "One call is missing its number. Fill it in."), ("Brakujący argument", "W jednym wywołaniu brakuje liczby. Uzupełnij je."),
+        [call("F1", 2), hole(call("F1", 1)), call("F1", 3), call("F1", 1)],
+        {"F1": (["n"], [mv("right", "n"), take(), mv("down", 1), take()])}, new="fill in a call")
+    add(("Fire function", "Put out the fires where they burn: the function checks as many fields as its number says."),
+        ("Funkcja ognia", "Gaś ogień tam, gdzie płonie: funkcja sprawdza tyle pól, ile mówi jej liczba."),
+        [take("b"), call("F1", 3), call("F1", 2), call("F1", 3)],
+        {"F1": (["n"], [rep("n", *rock_if(ch="&"), mv("right", 1)), mv("down", 1), take()])}, counts={"b": 8})
+    add(("Cups of all sizes", "The function walks down, right and up a cup, a coin at each corner: the first number is its width, the second its depth."),
+        ("Kubki różnej wielkości", "Funkcja idzie w dół, w prawo i w górę kubka, z monetą na każdym rogu: pierwsza liczba to jego szerokość, druga głębokość."),
+        [call("F1", 2, 3), call("F1", 1, 2), call("F1", 2, 1), call("F1", 1, 3)],
+        {"F1": (["a", "b"], [mv("down", "b"), take(), mv("right", "a"), take(), mv("up", "b"), take(), mv("right", 1)])}, clock=True)
+    add(("Two friends' function", "Both heroes use one function, each twice, in their own programs."),
+        ("Funkcja dwóch przyjaciół", "Obaj bohaterowie używają jednej funkcji, każdy dwa razy, we własnych programach."),
+        [("RUN_main", [hero("b1"), call("F1", 2), call("F1", 1)]), ("RUN_main", [call("F1", 1), call("F1", 2), mv("up", 1)])],
+        {"F1": (["n"], [mv("right", 1), take(), mv("up", "n"), take()])}, starts={"main": (0, 0), "b1": (0, 7)})
+    add(("Function with a search", "The function searches a tooth for its hidden coin and walks on to the next."),
+        ("Funkcja z szukaniem", "Funkcja przeszukuje ząb w poszukiwaniu ukrytej monety i idzie do następnego."),
+        [mv("right", 1)] + calls("F1", 4), {"F1": ([], tooth("up") + [mv("right", 2)])})
+    add(("Lianas by number", "The function cuts as many lianas as its number says, then climbs to a coin."),
+        ("Liany według liczby", "Funkcja przecina tyle lian, ile mówi jej liczba, a potem wchodzi do monety."),
+        [mv("right", 1), take("k"), call("F1", 2), call("F1", 1), call("F1", 2), call("F1", 1)],
+        {"F1": (["n"], [rep("n", clear("L", "right"), mv("right", 1)), mv("up", 1), take()])}, counts={"k": 6})
+    add(("Zigzag by two numbers", "Right by the first number, up by the second."),
+        ("Zygzak według dwóch liczb", "W prawo o pierwszą liczbę, w górę o drugą."),
+        [call("F1", 2, 1), call("F1", 1, 2), call("F1", 2, 1), call("F1", 1, 1)],
+        {"F1": (["a", "b"], [mv("right", "a"), take(), mv("up", "b"), take()])})
+    add(("Door function", "A function presses the button, walks through the door and collects the coin below."),
+        ("Funkcja drzwi", "Funkcja naciska przycisk, przechodzi przez drzwi i zbiera monetę poniżej."),
+        calls("F1", 3), {"F1": ([], [mv("right", 1), press("d"), paint("D", "right"), mv("right", 2), take(), mv("down", 1), take()])})
+    add(("Comb function", "A comb of teeth, each with a coin on top and one at its foot: a loop and three calls."),
+        ("Funkcja grzebienia", "Grzebień zębów, każdy z monetą na szczycie i u stóp: pętla i trzy wywołania."),
+        [setvar("a", 1), rep(3, call("F1", "a"), setvar("a", "a + 1")), call("F1", 2), call("F1", 1), call("F1", 3)],
+        {"F1": (["n"], [mv("up", "n"), take(), mv("down", "n"), mv("right", 1), take(), mv("right", 1)])}, new="a growing argument")
+    add(("Function race", "The same stretch four times, and the steps are counted."),
+        ("Wyścig funkcji", "Ten sam odcinek cztery razy, a kroki są liczone."),
+        calls("F1", 4), {"F1": ([], [mv("right", 2), take(), mv("up", 1), take()])}, clock=True)
+    add(("Coins or rocks by number", "The function handles as many coins or rocks as its number says."),
+        ("Monety lub skały według liczby", "Funkcja radzi sobie z tyloma monetami lub skałami, ile mówi jej liczba."),
+        [take("p"), call("F1", 2), call("F1", 3), call("F1", 2)],
+        {"F1": (["n"], [rep("n", *coin_or_rock()), mv("down", 1), mv("right", 1)])}, counts={"p": 7})
+    add(("Stair function in nests", "Nested loops call the stair function; three more calls end the way."),
+        ("Funkcja schodów w gniazdach", "Pętle zagnieżdżone wywołują funkcję schodów, a trzy kolejne wywołania kończą drogę."),
+        [rep(2, rep(2, call("F1")), mv("right", 1), take()), call("F1"), call("F1"), call("F1")],
+        {"F1": ([], [mv("right", 1), take(), mv("up", 1), take()])}, new="a call in nested loops")
+    add(("Rocks by number", "The function breaks the rocks that may stand on as many fields as its number says."),
+        ("Skały według liczby", "Funkcja rozbija skały, które mogą stać na tylu polach, ile mówi jej liczba."),
+        [take("p"), call("F1", 3), call("F1", 2), call("F1", 3)],
+        {"F1": (["n"], [rep("n", *rock_if(), mv("right", 1)), mv("up", 1), take()])}, counts={"p": 8})
+    add(("Search rows with a function", "The function searches a row for its hidden coin and walks on to the rock; call it for every row."),
+        ("Przeszukiwanie rzędów funkcją", "Funkcja przeszukuje rząd w poszukiwaniu ukrytej monety i idzie dalej do skały; wywołaj ją dla każdego rzędu."),
+        calls("F1", 3) + [mv("right", 1)], {"F1": ([], search_row("right", length=6) + [mv("down", 1), mv("left", 6), mv("down", 1)])})
+    add(("Three parameters", "Right by the first number, down by the second, right by the third."),
+        ("Trzy parametry", "W prawo o pierwszą liczbę, w dół o drugą, w prawo o trzecią."),
+        [call("F1", 2, 1, 1), call("F1", 1, 2, 2), call("F1", 1, 1, 3)],
+        {"F1": (["a", "b", "c"], [mv("right", "a"), take(), mv("down", "b"), take(), mv("right", "c"), take()])}, new="three parameters")
+    add(("Friend's rock function", "The friend breaks the rocks with a function in its own program; Plunio waits, then walks."),
+        ("Funkcja skał przyjaciela", "Przyjaciel rozbija skały funkcją we własnym programie, a Plunio czeka i potem idzie."),
+        [("RUN_main", [hero("b1"), mv("right", 1), take("p"), call("F1", 2), call("F1", 1), call("F1", 2), call("F1", 1)]),
+         ("RUN_main", [wait(28), mv("right", 11)])],
+        {"F1": (["n"], [rep("n", mv("right", 1), clear("R", "up")), mv("right", 1), take()])}, counts={"p": 6},
         starts={"main": (0, 0), "b1": (1, -1)})
-    add(("Function champion", "Functions with parameters, loops and checks."), ("Mistrz funkcji z parametrami", "Funkcje z parametrami, pętlami i sprawdzaniem."),
-        [take("p"), call("F1", 2), call("F2", 2), call("F1", 2), mv("right", 1)],
-        {"F1": (["n"], [rep("n", *rock_if(), mv("right", 1))]), "F2": (["n"], [rep("n", mv("up", 1), *maybe_coin())])},
-        "everything at once", counts={"p": 4}, clock=True)
-    add(("Grand finale", "The last level: use everything you have learned."), ("Wielki finał", "Ostatni poziom: wykorzystaj wszystko, czego się nauczyłeś."),
-        [take("p"), setvar("a", 1), rep(2, call("F1", "a"), setvar("a", "a + 1")), call("F2")],
-        {"F1": (["n"], [rep("n", *coin_or_rock())]), "F2": ([], [mv("down", 1), group_new("coin4"),
-                                                             twhl(not_sees("PLANT"), 4, mv("left", 1), group_cell()), collect(),
-                                                             twhl("INVISIBLE != FIELD_LEFT", 1, mv("left", 1))])},
-        "the finale", counts={"p": 3}, clock=True)
-    return Chapter(25, 387, 35, "Functions", "Funkcje i parametry", "Functions with and without parameters.", m.levels)
+    add(("Function champion", "One function for rocks, one for coins, each called more than once."),
+        ("Mistrz skał i monet", "Jedna funkcja na skały, druga na monety, każda wywołana więcej niż raz."),
+        [take("p"), call("F1", 2), call("F2", 2), call("F1", 2), call("F2", 1), call("F1", 1), call("F2", 2), mv("right", 1)],
+        {"F1": (["n"], [rep("n", *rock_if(), mv("right", 1)), mv("up", 1), take()]),
+         "F2": (["n"], [rep("n", mv("right", 1), *maybe_coin()), mv("down", 1), take()])}, counts={"p": 5}, clock=True)
+    add(("Grand finale", "The last level: coins or rocks by number, and a coin hidden in every tooth."),
+        ("Wielki finał", "Ostatni poziom: monety lub skały według liczby i moneta ukryta w każdym zębie."),
+        [take("p"), setvar("a", 1), rep(2, call("F1", "a"), call("F2"), setvar("a", "a + 1")), call("F1", 1), call("F2"), call("F1", 2),
+         call("F2")],
+        {"F1": (["n"], [rep("n", *coin_or_rock()), mv("right", 1)]), "F2": ([], tooth("up") + [mv("right", 1)])},
+        counts={"p": 6}, clock=True)
+    return Chapter(25, 387, 35, "Functions at work", "Funkcje w działaniu", "Functions with and without parameters.", m.levels)
 
 
 def chapters():

@@ -423,16 +423,25 @@ def write_first_plan():
 # What a chapter's levels must need, by the concept they teach; the level checker measures it.
 NEEDS = {"counted loop": "loop", "nested loops": "loop", "nested loops with ifs": "loop",
          "if": "if", "if-else": "if", "if inside a loop": "if", "if-else inside a loop": "if",
+         "loop with a condition": "while", "nested loops with a condition": "while",
          "variables": "variable", "functions": "function", "functions with parameters": "function"}
+# What each of the tutorial's lessons teaches (its level, by number): no level before it offers
+# that, and the lesson's level is the first that needs it. The lessons of the first levels teach
+# the screen, not a concept.
+LESSONS = {0: "", 4: "", 7: "", 13: "if", 22: "loop", 81: "while", 91: "variable", 96: "", 106: "function",
+           130: "hero", 142: "ifelse", 260: "params", 276: "events", 282: "wait", 287: "message"}
+# The courses: the levels each spans. Each builds on the moves and the collecting of the first
+# chapter and brings in every other block itself.
+COURSES = [(1, 0, 130), (2, 130, 140), (3, 270, 152)]
 
 
 # How much longer than written each chapter's paths are drawn: the first chapters of each course
 # stay small, the later ones walk the large boards. A level keeps its written length when its
 # texts count things, when the tutorial's lessons point at its cells, or when the longer
 # version does not fit the largest board.
-GROWTH = {3: 2, 4: 2, 5: 2, 6: 3, 7: 3, 8: 3,
-          11: 2, 12: 3, 13: 2, 14: 3, 15: 3, 16: 3,
-          19: 2, 20: 3, 21: 2, 22: 3, 23: 3, 24: 3, 25: 3}
+GROWTH = {3: 2, 4: 2, 5: 2, 6: 3, 7: 3,
+          11: 2, 12: 3, 13: 2, 15: 3,
+          19: 2, 20: 3, 21: 2, 22: 3, 23: 3, 24: 3}
 # The first loop chapter of each course grows its short paths onto middle boards, no larger:
 # the largest boards are for the chapters after it.
 LARGEST = {3: (14, 7), 11: (14, 7), 19: (14, 7)}
@@ -445,7 +454,7 @@ COUNTS_BLOCKS = {35, 62, 92, 100, 109, 127, 181, 207, 216, 219, 223, 235, 238, 2
                  374, 382, 396, 403, 407, 418}
 # Levels whose longer version the level checker does not pass (a friend's timing, a step limit
 # too tight for the longer path): they keep their written length.
-KEEP_LENGTH = {300, 360, 372, 375, 384, 392, 419, 421}
+KEEP_LENGTH = {80, 300, 360, 372, 375, 384, 392, 419, 421}
 # Levels whose step limit and board the editor's window tests build by presses.
 PRESSED_IN_TESTS = {39, 42}
 # Levels that keep the chapter's length even where an earlier level has their shape.
@@ -453,8 +462,12 @@ SAME_LENGTH = set()
 
 
 def shape(lvl):
-    """The cells a level's board draws, wherever they lie on it."""
-    grid = lvl.board().grid
+    """The cells a level's board draws, wherever they lie on it (as the level checker compares
+    boards)."""
+    return rows_shape(lvl.board().grid)
+
+
+def rows_shape(grid):
     cells = [(r, c) for r, row in enumerate(grid) for c, ch in enumerate(row) if ch != "."]
     r0, c0 = min(r for r, _ in cells), min(c for _, c in cells)
     return frozenset((r - r0, c - c0) for r, c in cells)
@@ -495,6 +508,25 @@ def grown(n, chapter, lvl, shapes):
         if other is not None and shape(other) not in shapes:
             return other
     return chosen
+
+
+# The smallest board of the chapters after a course's first ones: a short path lies on a
+# middle board, with room around it, so that the course's boards move toward the larger sizes.
+# The tutorial's lessons and the levels the window tests build by presses keep theirs, and a
+# path that would use fewer than half of the larger board's rows keeps the smallest.
+SMALLEST = {c: (12, 6) for c in (3, 5, 7, 8, 14, 15, 16, 18, 19, 24, 25)}
+
+
+def on_board(n, chapter, lvl):
+    """The board a level is written on: the smallest it fits, or its chapter's smallest."""
+    import levelkit as K
+    board = lvl.board()
+    floor = SMALLEST.get(chapter.number)
+    if (floor is None or n in TUTORIAL_LEVELS or n in PRESSED_IN_TESTS
+            or (board.columns, board.rows) >= floor):
+        return board
+    larger = K.Board(lvl.rows, extra=lvl.extra, counts=lvl.counts, size=floor)
+    return larger if not plain(larger) else board
 
 
 # --- paths worth reading: a way in and a way out, turning round walls -------------------
@@ -585,6 +617,25 @@ def loop_figures(program):
         b, u = walk(steps, {})
         blocks, unrolled = blocks + 1 + b, unrolled + 1 + u
     return blocks, unrolled
+
+
+def functions_pay(program):
+    """Whether written out, every call replaced by its function's blocks, the program takes half
+    as many blocks again as it does (as the level checker counts them)."""
+    def written(steps):
+        n = 0
+        for s in steps:
+            if s[0] == "call":
+                n += written(program.functions[s[1]][1])
+            elif s[0] in ("repeat", "while"):
+                n += 1 + written(s[2])
+            elif s[0] == "if":
+                n += 1 + written(s[2]) + written(s[3] or [])
+            else:
+                n += 1
+        return n
+    inlined = max(0, len(program.events) - 1) + sum(written(steps) for _, steps in program.events)
+    return 2 * inlined >= 3 * program.length()
 
 
 def _events(events):
@@ -748,6 +799,7 @@ def shaped(n, chapter, lvl, shapes):
     solution, _ = lvl.programs()
     blocks, unrolled = loop_figures(solution)
     loop_needed = NEEDS.get(lvl.concept) == "loop" and unrolled >= 2 * blocks
+    function_needed = NEEDS.get(lvl.concept) == "function" and functions_pay(solution)
     wall = "~" if n % 2 else "R"
     options = [(a, b) for a in [None] + ENTRIES for b in [None] + EXITS if a or b]
     options.sort(key=lambda ab: len(ab[0] or []) + len(ab[1] or []))
@@ -767,6 +819,8 @@ def shaped(n, chapter, lvl, shapes):
             blocks, unrolled = loop_figures(other.programs()[0])
             if unrolled < 2 * blocks:
                 continue
+        if function_needed and not functions_pay(other.programs()[0]):
+            continue
         if not plain(b):
             return other
         turns = path_figures(b)[0]
@@ -778,32 +832,36 @@ def shaped(n, chapter, lvl, shapes):
 
 
 # --- what is new in a level, said at the start of its help text -------------------------
-# Each level's help text starts by saying what it brings that the levels before it did not: a
-# block, a hero, an obstacle and its tool, a step limit, a program to fill in. A level with
-# nothing new of those says what grows instead: a bigger board, a longer path, more turns.
+# A level's help text starts by saying what it brings that no level before it in its course
+# did: a block of its palette, a thing on its board or in its solution, or a size larger than
+# any before it. The level checker reads the same features from the level files (its course
+# report) and holds each "New:" line to them, so they are found here as it finds them; a level
+# that brings nothing new says nothing of the kind. Every block a palette offers is named new at
+# the latest on the level that first offers it, by its own phrase or by a thing that brings it
+# (a tool brings the Use block).
 NEWS = [
-    # (feature, English, Polish), in the order a level names them; a chapter's own concept
-    # is named alone.
-    ("concept:if inside a loop", "an If-then block inside a loop", "bloczek Wykonaj, jeżeli w pętli"),
-    ("concept:if-else inside a loop", "an If-then-else block inside a loop", "bloczek Jeżeli, jeżeli nie w pętli"),
-    ("concept:nested loops with ifs", "loops inside loops, with If-then blocks", "pętle w pętlach, z bloczkami Wykonaj, jeżeli"),
-    ("concept:nested loops with a condition", "loops with a condition inside loops", "pętle z warunkiem w pętlach"),
-    ("concept:functions with parameters", "functions with parameters", "funkcje z parametrami"),
-    ("block:repeat", "the Repeat block", "bloczek Powtarzaj"),
-    ("block:nested", "a loop inside a loop", "pętla w pętli"),
-    ("block:while", "the loop with a condition", "pętla z warunkiem"),
-    ("block:ifelse", "the If-then-else block", "bloczek Jeżeli, jeżeli nie"),
-    ("block:if", "the If-then block", "bloczek Wykonaj, jeżeli"),
-    ("block:var", "a variable", "zmienna"),
-    ("block:params", "a function with a parameter", "funkcja z parametrem"),
-    ("block:function", "a function", "funkcja"),
-    ("block:event", "programs that run at once", "programy, które działają naraz"),
-    ("block:send", "messages", "wiadomości"),
-    ("block:wait", "the Wait block", "bloczek Czekaj"),
-    ("hero:b2", "a third hero", "trzeci bohater"),
-    ("hero:b1", "a second hero", "drugi bohater"),
-    ("block:move", "the moving blocks", "bloczki ruchu"),
+    # (feature, English, Polish), in the order a level names them.
+    ("block:move-right", "the move right", "ruch w prawo"),
+    ("block:move-up", "the move up", "ruch w górę"),
+    ("block:move-down", "the move down", "ruch w dół"),
+    ("block:move-left", "the move left", "ruch w lewo"),
     ("block:collect", "collecting coins", "zbieranie monet"),
+    ("block:repeat", "the Repeat block", "bloczek Powtarzaj"),
+    ("block:while", "the loop with a condition", "pętla z warunkiem"),
+    ("block:if", "the If-then block", "bloczek Wykonaj, jeżeli"),
+    ("block:ifelse", "the If-then-else block", "bloczek Jeżeli, jeżeli nie"),
+    ("block:var", "a variable", "zmienna"),
+    ("block:function", "a function", "funkcja"),
+    ("block:params", "a function with a parameter", "funkcja z parametrem"),
+    ("block:event", "programs that run at once", "programy, które działają naraz"),
+    ("block:wait", "the Wait block", "bloczek Czekaj"),
+    ("block:send", "messages", "wiadomości"),
+    ("friend:b1", "a second hero", "drugi bohater"),
+    ("friend:b2", "a third hero", "trzeci bohater"),
+    ("nested", "a loop inside a loop", "pętla w pętli"),
+    ("nested-while", "a loop with a condition inside a loop", "pętla z warunkiem w pętli"),
+    ("if-in-loop", "an If-then block inside a loop", "bloczek Wykonaj, jeżeli w pętli"),
+    ("ifelse-in-loop", "an If-then-else block inside a loop", "bloczek Jeżeli, jeżeli nie w pętli"),
     ("random", "fields that change at every start", "pola, które zmieniają się przy każdym starcie"),
     ("tool:PICK", "rocks and the pick", "skały i kilof"),
     ("tool:KNIFE", "lianas and the knife", "liany i nóż"),
@@ -824,114 +882,208 @@ NEWS = [
     ("hole", "a program to fill in", "program do uzupełnienia"),
     ("wall:PICK", "rocks to walk round", "skały do obejścia"),
     ("water", "water to walk round", "woda do obejścia"),
+    # Blocks that come with no thing of their own (a level with such a block names it).
+    ("block:use", "the Use block", "bloczek Użyj"),
+    ("block:click", "the Press block", "bloczek Naciśnij"),
+    ("block:push", "the Push block", "bloczek Pchnij"),
+    ("block:say", "the Say block", "bloczek Powiedz"),
+    ("more:board", "a bigger board", "większa plansza"),
+    ("more:path", "a longer path", "dłuższa droga"),
+    ("more:turns", "more turns", "więcej zakrętów"),
+    ("more:coins", "more coins", "więcej monet"),
+    ("more:random", "more fields that change", "więcej zmiennych pól"),
+    ("more:obstacles", "more obstacles", "więcej przeszkód"),
+    ("more:heroes", "more heroes", "więcej bohaterów"),
 ]
-GROWTHS = [
-    ("board", "a bigger board", "większa plansza"),
-    ("path", "a longer path", "dłuższa droga"),
-    ("turns", "more turns", "więcej zakrętów"),
-    ("coins", "more coins", "więcej monet"),
-    ("random", "more fields that change", "więcej zmiennych pól"),
-    ("obstacles", "more obstacles", "więcej przeszkód"),
-    ("program", "a longer program", "dłuższy program"),
-]
-# The last word when a level brings nothing of the above: its path has a shape of its own, as
-# no two levels of a chapter share one.
-OWN_SHAPE = ("a path of a new shape", "droga o nowym kształcie")
+# Things that are only scenery when a level does not ask for them: named new only where the
+# first chapter teaches walking round them.
+SCENERY = {"wall:PICK", "water"}
+# The blocks a thing brings when it is named new (as the checker has them).
+BRINGS = {"bridge": {"use"}, "chest": {"use"}, "torch": {"use"}, "door": {"click"}, "teleport": {"click"},
+          "lamp": {"click"}, "box": {"push"}, "figure": {"say"}, "friend:b1": {"hero:main", "hero:b1"},
+          "friend:b2": {"hero:b2"}}
+# The blocks a course takes as known: the first level's move right (its lesson shows it), then
+# the first chapter's moves and collecting.
+KNOWN = {1: {"move-right"}, 2: {"move-up", "move-down", "move-left", "move-right", "collect"},
+         3: {"move-up", "move-down", "move-left", "move-right", "collect"}}
+
+HERO_BLOCKS = ("hero:main", "hero:b1", "hero:b2")
+MOVE_BLOCKS = ("move-up", "move-down", "move-left", "move-right")
+ACTION_BLOCKS = ("click", "collect", "use", "send", "push", "say", "wait", "drop", "send-stuff", "transfer-energy")
 
 
-def level_features(data, used, concept=""):
-    """What a level holds, as NEWS names it: from its file's board, and the blocks its solution uses."""
-    fields = data["board"]["fields"]
-    kinds = {f["type"] if f["type"] != "DARKNESS" else f.get("prevType", "") for f in fields}
-    items = {f.get("item", "") for f in fields if f["type"] == "GATHER"}
-    out = {"block:" + b for b in used | {"move"} if not b.startswith("hero:")} | {"concept:" + concept}
-    out |= {b for b in used if b in ("hero:b1", "hero:b2")}
-    out |= {"hero:b1" for f in fields if f["type"] == "START" and f.get("data_character") == "b1"}
-    out |= {"hero:b2" for f in fields if f["type"] == "START" and f.get("data_character") == "b2"}
-    for key in {f.get("data_key", "") for f in fields if f["type"] == "OBSTACLE"}:
-        out.add(("tool:" if key in items else "wall:") + key)
-    for f in fields:
-        if f["type"] == "RANDOM":
-            out.add("random")
-            for c in json.loads(f["data_fields"]):
-                if c["type"] == "OBSTACLE":
-                    out.add("tool:" + c["data_key"])
-    if "DEATH" in kinds:
-        out.add("bridge" if "WOOD" in items else "water")
-    named = {"CONTAINER": "chest", "SWITCH_DOOR": "door", "TELEPORT": "teleport", "BULB": "lamp", "TORCH": "torch",
-             "NPC_1": "figure", "NPC_2": "figure", "PUSH": "box", "ONE_STEP": "cracked"}
-    out |= {named[k] for k in kinds if k in named}
-    if any(s["name"] == "clockMode" and s["state"] == "on" for s in data["settings"]):
-        out.add("clock")
-    if any(b["type"] == "EmptyBlock" or b.get("type") == "Empty" for b in data["engineCode"]["blocks"]):
-        out.add("hole")
+def brings(thing):
+    return {"use"} if thing.startswith("tool:") else BRINGS.get(thing, set())
+
+
+def _blocks_by_id(program):
+    return {b["id"]: b for b in program["blocks"]}
+
+
+def _is_loop(blocks, b):
+    t = b["type"]
+    if t == "WhileLoopBlock":
+        return True
+    if t not in ("RepeatLoopBlock", "RepeatLoopFromContextBlock"):
+        return False
+    q = b.get("queue", [])
+    if len(q) != 1:
+        return True
+    inner = blocks.get(q[0])
+    return inner is None or inner["type"] != "Task" or "repetitions" not in inner["action"]["data"]
+
+
+def _loops_around(blocks, bid):
+    out, seen, at = [], set(), bid
+    while at not in seen:
+        seen.add(at)
+        b = blocks.get(at)
+        if b is None:
+            break
+        nxt = b.get("parentId", -1)
+        if nxt is None or nxt < 0:
+            nxt = next((o for o, ob in blocks.items() if ob.get("ifId", -2) == at or ob.get("elseId", -2) == at), -1)
+        up = blocks.get(nxt)
+        if up is None:
+            break
+        if _is_loop(blocks, up):
+            out.append(up["type"])
+        at = nxt
     return out
 
 
-def level_size(data, solution_length):
-    """(board cells, path fields, turns, blocks) of a level, for what grows from one to the next."""
-    b = data["board"]
-    cols = b["columns"]
-    walk = {divmod(i, cols) for i, f in enumerate(b["fields"]) if f["type"] not in ("INVISIBLE", "DEATH")}
-    turns = sum(1 for r, c in walk if ((r, c - 1) in walk or (r, c + 1) in walk)
-                and ((r - 1, c) in walk or (r + 1, c) in walk))
-    count = lambda *types: sum(1 for f in b["fields"] if f["type"] in types)
-    return {"board": cols * b["rows"], "path": len(walk), "turns": turns, "program": solution_length,
-            "coins": sum(1 for f in b["fields"] if f["type"] == "GATHER" and f.get("item") == "PLANT"),
-            "random": count("RANDOM"), "obstacles": count("OBSTACLE", "DEATH")}
+def file_features(data):
+    """(palette, things, sizes) of a level file, as the level checker reads them."""
+    palette = set()
+    for tool in data["availableTools"]:
+        if not tool["active"]:
+            continue
+        flags = tool["blocksActive"].split(",")
+        names = {"hero": HERO_BLOCKS, "move": MOVE_BLOCKS, "action": ACTION_BLOCKS, "loop": ("repeat", "while"),
+                 "condition": ("if", "ifelse"), "variable": ("var",), "event": ("event",),
+                 "function": ("function",)}.get(tool["name"], ())
+        palette |= {n for n, f in zip(names, flags) if f == "1"}
+        if tool["name"] == "function" and tool.get("paramsInF"):
+            palette.add("params")
+    things = set()
+    solution = data["validCode"]
+    blocks = _blocks_by_id(solution)
+    used_items = set()
+    for bid, b in blocks.items():
+        t = b["type"]
+        d = b.get("action", {}).get("data", {}) if isinstance(b.get("action"), dict) else {}
+        if t == "Task" and d.get("name") == "use":
+            used_items.add((d.get("data") or {}).get("item", ""))
+        around = _loops_around(blocks, bid)
+        if _is_loop(blocks, b) and around:
+            things.add("nested")
+            if t == "WhileLoopBlock" or "WhileLoopBlock" in around:
+                things.add("nested-while")
+        if t in ("Condition", "Condition-ifelse") and around:
+            things.add("if-in-loop" if t == "Condition" else "ifelse-in-loop")
+        if t == "FunctionBlock" and b.get("subname") != "Main":
+            if any(isinstance(e, dict) for e in b.get("readFromContext", [])):
+                things.add("parameter")
+    if any(b["type"].startswith("Empty") for b in data["engineCode"]["blocks"]):
+        things.add("hole")
+    if any(s["name"] == "clockMode" and s["state"] == "on" for s in data["settings"]):
+        things.add("clock")
+    board = data["board"]
+    cols = board["columns"]
+    named = {"CONTAINER": "chest", "SWITCH_DOOR": "door", "TELEPORT": "teleport", "BULB": "lamp", "TORCH": "torch",
+             "NPC_1": "figure", "NPC_2": "figure", "PUSH": "box", "ONE_STEP": "cracked", "RANDOM": "random"}
+    walk = set()
+    coins = random = obstacles = heroes = 0
+
+    def obstacle(f):
+        key = f.get("data_key", "")
+        things.add(("tool:" if key in used_items else "wall:") + key)
+    for i, f in enumerate(board["fields"]):
+        t = f["type"] if f["type"] != "DARKNESS" else f.get("prevType", "")
+        if t == "INVISIBLE":
+            continue
+        if t != "DEATH":
+            walk.add((i % cols, i // cols))
+        if t in named:
+            things.add(named[t])
+        if t == "OBSTACLE":
+            obstacle(f)
+            obstacles += 1
+        elif t == "DEATH":
+            things.add("bridge" if "WOOD" in used_items else "water")
+            obstacles += 1
+        elif t == "START":
+            heroes += 1
+            if f.get("data_character") != "main":
+                things.add("friend:" + f.get("data_character"))
+        elif t == "RANDOM":
+            random += 1
+        if (t == "GATHER" and f.get("item") == "PLANT") or (t == "CONTAINER" and f.get("data_item") == "PLANT"):
+            coins += 1
+        if t == "RANDOM":
+            for c in json.loads(f["data_fields"]):
+                if c["type"] == "OBSTACLE":
+                    obstacle(c)
+    turns = sum(1 for x, y in walk if ((x + 1, y) in walk or (x - 1, y) in walk)
+                and ((x, y + 1) in walk or (x, y - 1) in walk))
+    sizes = {"board": cols * board["rows"], "path": len(walk), "turns": turns, "coins": coins, "random": random,
+             "obstacles": obstacles, "heroes": heroes}
+    return palette, things, sizes
 
 
 class News:
-    """Says per level what is new: against every level before it, then against the levels of its
-    chapter, then against the level just before it."""
+    """What each level of a course brings that no level before it in the course did."""
 
     def __init__(self):
-        self.seen = set()
+        self.course = None
 
-    def chapter(self):
-        self.in_chapter = set()
-        self.largest = None
-        self.last = None
-
-    def sentence(self, features, size):
-        fresh = [row for row in NEWS if row[0] in features and row[0] not in self.seen]
-        if not fresh:
-            fresh = [row for row in NEWS if row[0] in features and row[0] not in self.in_chapter
-                     and row[0] not in ("block:move", "block:collect")]
-        for before in (self.largest, self.last):
-            if not fresh and before is not None:
-                fresh = [row for row in GROWTHS if size[row[0]] > before[row[0]]]
-        if not fresh:
-            fresh = [(None,) + OWN_SHAPE]
-        self.seen |= features
-        self.in_chapter |= features
-        self.largest = dict(size) if self.largest is None else {k: max(v, size[k]) for k, v in self.largest.items()}
-        self.last = dict(size)
-        names = fresh[:1] if (fresh[0][0] or "").startswith("concept:") else fresh[:2]
-        en = (", and " if any(" and " in r[1] or "," in r[1] for r in names) else " and ").join(r[1] for r in names)
-        pl = (" oraz " if any(" i " in r[2] or "," in r[2] for r in names) else " i ").join(r[2] for r in names)
-        return {"en": "New: %s." % en, "pl": "Nowość: %s." % pl}
+    def level(self, n, data, scenery=False):
+        course = course_of(n)
+        if course != self.course:
+            self.course = course
+            self.introduced = set(KNOWN[course])
+            self.things = set()
+            self.largest = {}
+        palette, things, sizes = file_features(data)
+        phrases = {row[0]: row for row in NEWS}
+        claims = []
+        # Every block offered for the first time, by itself or by a thing that brings it.
+        for b in sorted(palette - self.introduced):
+            thing = next((t for t in sorted(things) if b in brings(t) and t not in self.things and t in phrases), None)
+            claim = thing or "block:" + b
+            assert claim in phrases, "level %d offers %s, which no news phrase names" % (n, b)
+            if claim not in claims:
+                claims.append(claim)
+        # Then the first new thing or two.
+        for t in [row[0] for row in NEWS]:
+            if len(claims) >= 2:
+                break
+            if t in things and t not in self.things and t not in claims and (scenery or t not in SCENERY):
+                claims.append(t)
+        if not claims:
+            claims = ["more:" + k for k in ("board", "path", "turns", "coins", "random", "obstacles", "heroes")
+                      if self.largest and sizes[k] > self.largest.get(k, 0)][:1]
+        self.things |= things
+        for c in claims:
+            self.introduced |= brings(c) | ({c[6:]} if c.startswith("block:") else set())
+        self.introduced |= palette
+        self.largest = {k: max(v, self.largest.get(k, 0)) for k, v in sizes.items()}
+        if not claims:
+            return None
+        rows = [phrases[c] for c in sorted(claims, key=[row[0] for row in NEWS].index)]
+        en = [r[1] for r in rows]
+        pl = [r[2] for r in rows]
+        join = lambda words, last: words[0] if len(words) == 1 else ", ".join(words[:-1]) + last + words[-1]
+        return {"en": "New: %s." % join(en, ", and " if len(en) > 2 or any(" and " in w or "," in w for w in en) else " and "),
+                "pl": "Nowość: %s." % join(pl, " oraz " if len(pl) > 2 or any(" i " in w or "," in w for w in pl) else " i ")}
 
 
 NEWS_SAID = News()
 
 
-# What each level of the first chapter adds, as its own words say it better than a count.
-FIRST_NEWS = [("the moving blocks", "bloczki ruchu"), ("a second direction", "drugi kierunek"),
-              ("the move down", "ruch w dół"), ("the move left", "ruch w lewo"),
-              ("three directions on one path", "trzy kierunki na jednej drodze"),
-              ("stairs, one turn after another", "schody, zakręt za zakrętem"), ("collecting a coin", "zbieranie monety"),
-              ("two coins", "dwie monety"), ("rocks to walk round", "skały do obejścia"),
-              ("water to walk round", "woda do obejścia"), ("coins by the water", "monety nad wodą"),
-              ("everything at once", "wszystko naraz")]
-
-
-def with_news(texts, data, used, concept, length, own=None):
-    """The level's texts with its help text led by what is new in it (`own`: that in its own
-    words, (English, Polish))."""
-    said = NEWS_SAID.sentence(level_features(data, used, concept), level_size(data, length))
-    if own:
-        said = {"en": "New: %s." % own[0], "pl": "Nowość: %s." % own[1]}
+def with_news(texts, n, data, scenery=False):
+    """The level's texts with its help text led by what is new in it."""
+    said = NEWS_SAID.level(n, data, scenery)
     if said:
         for lang in ("en", "pl"):
             texts[lang]["instructionText"] = said[lang] + " " + texts[lang]["instructionText"]
@@ -950,15 +1102,15 @@ def write_courses():
             names[lang][plan[lang][0]] = n
     index = len(CHAPTER)
     clashes = []
-    chapters = [{"number": 1, "first": 0, "size": len(CHAPTER), "concept": "navigation", "need": ""}]
+    chapters = [{"number": 1, "first": 0, "size": len(CHAPTER), "concept": "navigation", "need": "", "course": 1}]
+    # No two levels of the course share a board shape, the first chapter's included.
+    shapes = {rows_shape(plan["rows"]) for plan in CHAPTER}
     for course in (course1, course2, course3):
         taught = set(course.TAUGHT_BEFORE)
         for chapter in course.chapters():
             assert chapter.first == index, "chapter %d starts at %d, not %d" % (chapter.number, chapter.first, index)
             texts, plan = {}, []
             chapter_used = set()
-            shapes = set()
-            NEWS_SAID.chapter()
             for k, lvl in enumerate(chapter.levels):
                 n = index + k
                 written, lvl = lvl, grown(n, chapter, lvl, shapes)
@@ -977,31 +1129,107 @@ def write_courses():
                 solution, start = lvl.programs()
                 used = levelkit.blocks_used(solution)
                 chapter_used |= used
-                board = lvl.board()
-                clock = chapterkit.ticks(solution) + 10 if lvl.clock else 0
-                data = levelkit.level_file(board, solution, start, used, taught, clock=clock,
+                board = on_board(n, chapter, lvl)
+                data = levelkit.level_file(board, solution, start, used, taught, clock=0,
                                            ruler=lvl.ruler, sentence=lvl.pl[1], variables=lvl.variables)
+                if lvl.clock:
+                    data["settings"] = levelkit.settings(STEPS.limit(n, data))
                 write_json(os.path.join(LEVEL_DIR, "basic-%d.json" % n), data)
                 for lang in ("en", "pl"):
                     name = getattr(lvl, lang)[0]
                     if name in names[lang]:
                         clashes.append("level %d: the %s name %r is taken by level %d" % (n, lang, name, names[lang][name]))
                     names[lang][name] = n
+                task = {"en": lvl.en[1], "pl": lvl.pl[1]}
+                if lvl.clock:
+                    # A step limit asks for the shortest way, and a loop saves no step.
+                    if LOOP_WORDS.search(task["en"] + " " + task["pl"]):
+                        clashes.append("level %d: a step limit's text names loops" % n)
+                    task = {lang: task[lang] + " " + SHORTEST[lang] for lang in task}
                 texts[str(n)] = with_news({lang: {"mName": getattr(lvl, lang)[0], "mCategory": chapter.category[lang],
-                                                  "instructionText": getattr(lvl, lang)[1]} for lang in ("pl", "en")},
-                                          data, used, lvl.concept, solution.length())
+                                                  "instructionText": task[lang]} for lang in ("pl", "en")},
+                                          n, data)
                 plan.append((n, lvl.en[0], lvl.concept, lvl.new, board.columns, board.rows, solution.length()))
             taught |= chapter_used - {"hero:main"}
             concepts = sorted({lvl.concept for lvl in chapter.levels})
             assert len(concepts) == 1, "chapter %d teaches %r" % (chapter.number, concepts)
-            chapters.append({"number": chapter.number, "first": chapter.first, "size": chapter.size,
-                             "concept": concepts[0], "need": NEEDS.get(concepts[0], "")})
+            entry = {"number": chapter.number, "first": chapter.first, "size": chapter.size,
+                     "concept": concepts[0], "need": NEEDS.get(concepts[0], ""), "course": course_of(chapter.first)}
+            # A chapter whose lesson comes after its first level needs its concept from the lesson on.
+            lesson = [n for n, taught in LESSONS.items() if chapter.first <= n < chapter.first + chapter.size
+                      and taught and (taught == entry["need"] or (taught, entry["need"]) == ("ifelse", "if"))]
+            if lesson and lesson[0] > chapter.first:
+                entry["from"] = lesson[0]
+            chapters.append(entry)
             write_json(os.path.join(TEXTS_DIR, "chapter-%02d.json" % chapter.number), texts)
             chapterkit.write_plan(os.path.join(PLANS, "chapter-%02d.md" % chapter.number), chapter, plan)
             index += chapter.size
     assert not clashes, "\n".join(clashes)
     write_json(os.path.join(PLANS, "chapters.json"),
-               {"serialId": os.path.basename(LEVEL_DIR), "chapters": chapters})
+               {"serialId": os.path.basename(LEVEL_DIR), "chapters": chapters,
+                "courses": [{"number": c, "first": first, "size": size, "known": sorted(KNOWN[c])}
+                            for c, first, size in COURSES],
+                "news": [{"feature": f, "en": en, "pl": pl} for f, en, pl in NEWS],
+                "lessons": [{"level": n, "concept": taught} for n, taught in sorted(LESSONS.items())]})
+
+
+# What a step limit asks, said after the task of every level that has one.
+SHORTEST = {"en": "Take the shortest way: no step to spare.",
+            "pl": "Idź najkrótszą drogą: bez zapasu kroków."}
+LOOP_WORDS = re.compile(r"loop|pętl", re.IGNORECASE)
+
+
+class Steps:
+    """The steps each step-limit level's reference solution takes, as the level checker counts
+    them (the longest run under its twenty deals), kept in plans/steps.json by a fingerprint of
+    the level without its limit: the limit is those steps and one more. A level whose fingerprint
+    is new is played by the checker (PLUNIO_LEVELS, or the build folder's plunio-levels) when the
+    maker runs, and the file is written anew."""
+
+    SLACK = 1
+
+    def __init__(self):
+        self.path = os.path.join(PLANS, "steps.json")
+        self.known = json.load(open(self.path)) if os.path.exists(self.path) else {}
+        self.used = {}
+        self.stale = []
+
+    @staticmethod
+    def fingerprint(data):
+        import hashlib
+        return hashlib.sha1(json.dumps(data, sort_keys=True).encode()).hexdigest()[:16]
+
+    def limit(self, n, data):
+        key = self.fingerprint(data)
+        entry = self.known.get(str(n))
+        if entry and entry["key"] == key:
+            self.used[str(n)] = entry
+            return entry["steps"] + self.SLACK
+        self.stale.append((n, key))
+        # Unmeasured for now: room enough to be played and measured.
+        return 2000
+
+    def measure(self):
+        """Plays the stale levels (written with a limit out of reach) and writes their steps."""
+        if self.stale:
+            import subprocess
+            checker = os.environ.get("PLUNIO_LEVELS", os.path.join(ROOT, "build/tools/levels/plunio-levels"))
+            files = [os.path.join(LEVEL_DIR, "basic-%d.json" % n) for n, _ in self.stale]
+            out = subprocess.run([checker, "verify", "--seeds", "20"] + files, capture_output=True, text=True).stdout
+            ticks = {json.loads(line)["file"]: json.loads(line) for line in out.splitlines() if line.strip()}
+            for (n, key), f in zip(self.stale, files):
+                report = ticks[f]
+                assert report["outcome"] == "win", "level %d: the reference solution does not win: %s" % (n, report)
+                self.used[str(n)] = {"key": key, "steps": report["ticks"]}
+        write_json(self.path, dict(sorted(self.used.items(), key=lambda kv: int(kv[0]))))
+        return bool(self.stale)
+
+
+STEPS = Steps()
+
+
+def course_of(level):
+    return next(c for c, first, size in COURSES if first <= level < first + size)
 
 
 def package_rows():
@@ -1063,9 +1291,8 @@ def write_two_player():
     write_json(os.path.join(DATA_DIR, "two-player.json"), index)
 
 
-def main():
+def write_first_chapter():
     texts = {}
-    NEWS_SAID.chapter()
     for n, plan in enumerate(CHAPTER):
         check(n, plan)
         lvl = level(plan["rows"], plan["solution"], plan["moves"], plan.get("collect", False),
@@ -1073,11 +1300,22 @@ def main():
         write_json(os.path.join(LEVEL_DIR, "basic-%d.json" % n), lvl)
         texts[str(n)] = with_news({lang: {"mName": plan[lang][0], "mCategory": CATEGORY[lang],
                                           "instructionText": plan[lang][1]} for lang in ("pl", "en")},
-                                  lvl, {"collect"} if plan.get("collect") else set(), "navigation", len(plan["solution"]),
-                                  FIRST_NEWS[n])
+                                  n, lvl, scenery=True)
     write_json(TEXTS, texts)
+
+
+def main():
+    global STEPS, NEWS_SAID
+    write_first_chapter()
     write_first_plan()
     write_courses()
+    if STEPS.measure():
+        # The new step limits measured: the courses again, with every limit set.
+        STEPS, NEWS_SAID = Steps(), News()
+        write_first_chapter()
+        write_courses()
+        assert not STEPS.stale, "unmeasured step limits: %r" % STEPS.stale
+        STEPS.measure()
     write_two_player()
     for name, lvl in fixtures().items():
         write_json(os.path.join(FIXTURES, name + ".json"), lvl)
