@@ -133,7 +133,7 @@ def coin_or_rock_to(d="right"):
     return [paint("Z", d), if_(sees("BIGROCK", d), [use("PICK", d), mv(d, 1)], [mv(d, 1), collect()])]
 
 
-def tour(spec):
+def tour(route):
     """Steps written short: ">3" moves right three fields (<, ^, v the other ways), "+p" picks up
     what lies here (c a coin), "U>" clears whichever obstacle of the pair U stands toward the
     right and steps there ("TU>" first steps onto both tools of the pair and picks them up,
@@ -142,7 +142,7 @@ def tour(spec):
     and collects the coin that may lie there, "!>" breaks the rock that may stand on the next
     field right ("$" lianas, "&" fire) and steps there ("T!>" picks up the tool first)."""
     steps = []
-    for tok in spec.split():
+    for tok in route.split():
         if tok[0] in STEP_DIR:
             steps.append(mv(STEP_DIR[tok[0]], int(tok[1:] or 1)))
         elif tok[0] == "+":
@@ -175,8 +175,8 @@ def chapter_if_else():
     # each dealt anew, so that no program that always takes one branch wins by luck.
     levels = []
 
-    def add(en, pl, spec, new="", **kw):
-        levels.append(L(en, pl, tour(spec) if isinstance(spec, str) else spec, concept="if-else", new=new, **kw))
+    def add(en, pl, route, new="", **kw):
+        levels.append(L(en, pl, tour(route) if isinstance(route, str) else route, concept="if-else", new=new, **kw))
 
     tool_en = "Rock or lianas may block the way. Look at each obstacle and choose the right tool."
     tool_pl = "Drogę może zagradzać skała albo liany. Przyjrzyj się każdej przeszkodzie i wybierz właściwe narzędzie."
