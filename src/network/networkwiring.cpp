@@ -30,7 +30,7 @@ HostGame::Actions hostGameActions(Game &game, StepRunner &runner, ProgramStrips 
     a.loadMergedPrograms = [&game](const HostGame::PlayerProgram &first, const HostGame::PlayerProgram &second,
                                    const std::function<void(const QString &)> &refused) {
         // Each player's blocks act for its hero, also those before the player's first hero
-        // block. The merge itself waits for the game's next pass, once the window has drawn.
+        // block. The merge runs off the window's thread, and the game takes its result in parts.
         game.loadMergedProgram(
             [first, second](QString *why) {
                 return mergeProgramDocuments({ledByHero(first.document, first.hero), ledByHero(second.document, second.hero)},
