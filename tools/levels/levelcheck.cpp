@@ -255,6 +255,14 @@ Run playOnce(const QString &file, const VerifyOptions &options, const QJsonObjec
     return {run.outcome, run.ticks};
 }
 
+// The outcome the two-player index means `file` to come to ("" when it names none), looked up
+// by the file's folder and name.
+QString meantOutcome(const QString &file, const VerifyOptions &options)
+{
+    const QFileInfo info(file);
+    return options.twoPlayerOutcomes.value(info.dir().dirName() + u'/' + info.fileName());
+}
+
 // Whether a run came to what the level is there for: a single player's win; for two players
 // the meant outcome, or by default the pair's win together (co-operation) or a winner or a
 // draw (competition). A starting program "wins" by any win or draw.
@@ -338,9 +346,7 @@ QJsonObject verifyLevel(const QString &file, const VerifyOptions &options)
         conditions += isCondition(block.toObject()) ? 1 : 0;
 
     const Mission mission = HeadlessPlay::missionOf(level);
-    const QFileInfo info(file);
-    const Judge judge{mission, options.program,
-                      options.twoPlayerOutcomes.value(info.dir().dirName() + u'/' + info.fileName())};
+    const Judge judge{mission, options.program, meantOutcome(file, options)};
 
     QList<QJsonObject> fixed;
     QString programError = readError.isNone() ? Serializator::checkKeyTypes(level).text() : readError.text();
@@ -428,8 +434,7 @@ LevelRuns::LevelRuns(const QString &file, const VerifyOptions &options)
     m_mode = mission.mode;
     m_coop = mission.coop;
     m_random = HeadlessPlay::hasRandomFields(m_level);
-    const QFileInfo info(file);
-    m_expected = options.twoPlayerOutcomes.value(info.dir().dirName() + u'/' + info.fileName());
+    m_expected = meantOutcome(file, options);
 }
 
 QList<QJsonObject> LevelRuns::programs(Program program, QString *error) const
