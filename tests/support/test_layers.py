@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The layer check (layers.py) over small trees: a drawing of three layers and one file whose
-include is the case."""
+"""The layer check (layers.py) over small trees: a drawing of four layers and one file whose
+include, import or named id is the case."""
 
 import os
 import subprocess
@@ -15,6 +15,7 @@ DRAWING = """# Tree
 ## Layers
 
 ```
+shell               the composition root
 top                 the top
 middle side         two peers
 ground              the ground
@@ -29,7 +30,7 @@ class LayerCheck(unittest.TestCase):
         with tempfile.TemporaryDirectory() as repo:
             with open(os.path.join(repo, "README.md"), "w", encoding="utf-8") as f:
                 f.write(drawing)
-            for name in ("top", "middle", "side", "ground"):
+            for name in ("shell", "top", "middle", "side", "ground"):
                 os.makedirs(os.path.join(repo, "src", name, "qml"))
             with open(os.path.join(repo, "src", folder, "qml", "thing.cpp"), "w", encoding="utf-8") as f:
                 f.write(f'#include "{folder}/thing.h"\n#include <QtCore/QObject>\n{include}\n')
@@ -56,6 +57,77 @@ class LayerCheck(unittest.TestCase):
         returncode, output = self.check("", drawing="# Tree\n")
         self.assertEqual(returncode, 2, output)
         self.assertIn("no drawing", output)
+
+
+# Each subsystem's QML module; the top and the composition root publish ids, the root's by the
+# class of the object it hands out.
+TREE = {
+    "src/top/CMakeLists.txt": "plunio_qml_module(top URI Tree.Top\n  QML_FILES qml/Thing.qml)\n",
+    "src/side/CMakeLists.txt": "plunio_qml_module(side URI Tree.Side)\n",
+    "src/ground/CMakeLists.txt": "plunio_qml_module(ground URI Tree.Ground)\n",
+    "src/top/topassembly.cpp": 'void TopAssembly::publish(const Add &add) const\n{\n    add(u"topThing"_s, thing);\n}\n',
+    "src/top/game.h": "class Game : public QObject\n{\n};\n",
+    "src/ground/groundstyle.h": "class GroundStyle : public QObject\n{\n};\n",
+    "src/shell/compositionroot.h": "class Game;\nclass Root\n{\n    Game *m_game = nullptr;\n"
+                                   "    std::unique_ptr<Parts> m_parts;\n};\n",
+    "src/shell/parts.h": "struct Parts {\n    std::unique_ptr<GroundStyle> style;\n};\n",
+    "src/shell/compositionroot.cpp": 'Root::Root()\n{\n    add(u"game"_s, m_game);\n'
+                                     '    add(u"groundStyle"_s, m_parts->style.get());\n'
+                                     '    add(u"shellOwn"_s, new Translations(this));\n}\n',
+}
+
+
+class QmlLayerCheck(unittest.TestCase):
+    def check(self, document, known=""):
+        with tempfile.TemporaryDirectory() as repo:
+            files = dict(TREE)
+            files["README.md"] = DRAWING
+            files["src/middle/qml/View.qml"] = document
+            files["tests/support/qml-upward-uses.txt"] = known
+            for name, text in files.items():
+                os.makedirs(os.path.dirname(os.path.join(repo, name)), exist_ok=True)
+                with open(os.path.join(repo, name), "w", encoding="utf-8") as f:
+                    f.write(text)
+            run = subprocess.run([sys.executable, CHECKER, repo], capture_output=True, text=True)
+            return run.returncode, run.stdout + run.stderr
+
+    def test_imports_ids_and_paths(self):
+        view = "src/middle/qml/View.qml"
+        cases = [
+            ("a module below", "import Tree.Ground\nItem {}\n", 0, "0 upward QML uses"),
+            ("Qt's own module", "import QtQuick\nItem {}\n", 0, "0 upward QML uses"),
+            ("a module above", "import QtQuick\nimport Tree.Top\n", 1, f"{view}:2: middle imports Tree.Top"),
+            ("a peer's module", "import Tree.Side as S\n", 1, "middle imports Tree.Side"),
+            ("an id of a layer below, by the root's object", "Item { width: groundStyle.size }\n", 0,
+             "0 upward QML uses"),
+            ("an id a higher layer publishes", "Item {\n    visible: topThing.shown\n}\n", 1,
+             f"{view}:2: middle names the id topThing (top)"),
+            ("an id the root publishes for a higher layer's class", "Item { width: game.width }\n", 1,
+             "names the id game (top)"),
+            ("an id the root publishes for itself", "Item { Component.onCompleted: shellOwn.load() }\n", 1,
+             "names the id shellOwn (shell)"),
+            ("names that are not the ids",
+             "Item {\n    // topThing in a comment\n    property string a: \"topThing\"\n    game: parent.topThing\n"
+             "    property int topThing: 2\n    width: topThing\n    function f(game) { return game }\n}\n",
+             0, "0 upward QML uses"),
+            ("a document by a relative path", 'Loader { source: "../../Top/qml/Thing.qml" }\n', 1,
+             "middle names a document by a relative path, ../../Top/qml/Thing.qml"),
+        ]
+        for name, document, code, said in cases:
+            with self.subTest(name):
+                returncode, output = self.check(document)
+                self.assertEqual(returncode, code, output)
+                self.assertIn(said, output)
+
+    def test_known_uses_only_shrink(self):
+        view = "src/middle/qml/View.qml"
+        document = "Item { visible: topThing.shown }\n"
+        returncode, output = self.check(document, known=f"# still to go\n{view} topThing\n")
+        self.assertEqual(returncode, 0, output)
+        self.assertIn("still names the id topThing (top)", output)
+        returncode, output = self.check("Item {}\n", known=f"{view} topThing\n")
+        self.assertEqual(returncode, 1, output)
+        self.assertIn(f"{view} no longer reaches topThing: take the line out", output)
 
 
 if __name__ == "__main__":
