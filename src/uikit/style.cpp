@@ -150,6 +150,14 @@ void Style::setTutorialOverlayShown(bool shown)
     emit tutorialOverlayShownChanged();
 }
 
+void Style::setTouchInput(bool touch)
+{
+    if (m_touchInput == touch)
+        return;
+    m_touchInput = touch;
+    emit touchInputChanged();
+}
+
 namespace {
 QUrl pictureIn(const QString &folder, const QString &name)
 {

@@ -84,6 +84,9 @@ class Style : public QObject
     // True while the tutorial overlay is shown: buttons then give no hover feedback. The root
     // that holds the tutorial keeps it up to date.
     Q_PROPERTY(bool tutorialOverlayShown READ tutorialOverlayShown WRITE setTutorialOverlayShown NOTIFY tutorialOverlayShownChanged)
+    // Whether the pointer is a finger (a touch screen): the controls then light up while pressed
+    // instead of under the pointer. The shell sets it from the edition and the two-player role.
+    Q_PROPERTY(bool touchInput READ touchInput WRITE setTouchInput NOTIFY touchInputChanged)
 
 public:
     // fonts registers the nine font files now and is not kept (may be null: the families stay
@@ -135,6 +138,8 @@ public:
     void setUseGraphicalEffects(bool on);
     bool tutorialOverlayShown() const { return m_tutorialShown; }
     void setTutorialOverlayShown(bool shown);
+    bool touchInput() const { return m_touchInput; }
+    void setTouchInput(bool touch);
 
     QVariant themeForQml() const { return exported(Table::Theme); }
     QVariant colorsForQml() const { return exported(Table::Colors); }
@@ -172,6 +177,7 @@ signals:
     void imagesChanged();
     void useGraphicalEffectsChanged();
     void tutorialOverlayShownChanged();
+    void touchInputChanged();
 
 private:
     enum class Table { Theme, Colors, GraphicsThemes, Font, Effects, Shadow, Animations, Icons, Images, Count };
@@ -203,6 +209,7 @@ private:
     mutable std::array<QVariant, size_t(Table::Count)> m_exported;
     bool m_graphicalEffects = false;
     bool m_tutorialShown = false;
+    bool m_touchInput = false;
 };
 
 } // namespace plunio

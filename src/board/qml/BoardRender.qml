@@ -1,5 +1,6 @@
 import QtQuick
 import Plunio.UiKit
+import Plunio.Board
 
 // The board view: the cells of a board model, the sliding boxes and figures, the layers the
 // owner fills (moving platforms, enemies, heroes), the ruler and the field tooltips. What it
@@ -29,11 +30,11 @@ Item {
     readonly property alias opponentsArea: opponentsLayer
     readonly property alias gameArea: gameLayer
     // While true, clicks measure with the ruler instead of opening tooltips.
-    property bool rulerEnabled: viewRoot.rullerEnabled
+    property bool rulerEnabled: BoardViews.rulerEnabled
     // A run is going on (no ruler, no random preview).
-    property bool gameRunning: zr_blocksController.gameRunning
+    property bool gameRunning: BoardViews.gameRunning
     // The editor is open: no click area.
-    property bool editMode: viewRoot.isEditMode
+    property bool editMode: BoardViews.editMode
     // The level help is shown over the board (no random preview); its holder binds it.
     property bool levelHelpShown: false
     // Whether a random cell's preview may cycle (no run, no help shown, no editor); the cells
@@ -41,7 +42,7 @@ Item {
     readonly property bool previewActive: !gameRunning && !levelHelpShown && !editMode
     // The picture of a random candidate, by item name; the editor's item table by default.
     property var itemPicture: function(name, candidate) {
-        const data = zr_gameController.getItemData(name)
+        const data = ItemTable.record(name)
         if (data && data.length > 1 && data[1])
             return data[1]
         return candidate && candidate.foreground ? zr_style.themePicture("modificators", candidate.foreground) : ""

@@ -105,7 +105,7 @@ Item {
         backgroundColor: zr_style.colors[modeBar.stripBackground !== "" ? modeBar.stripBackground : "color2"]
         btnDeleteCode.objectName: "deleteCodeButton"
         btnDeleteCode.visible: (modeBar.state === "STATE_EVENT" || modeBar.state === "STATE_FUNCTION")
-                               && !webSocketController.isServer
+                               && !TwoPlayerRole.isServer
         btnDeleteCode.enabled: !!blockStrips.blocksModel && blockStrips.blocksModel.count > 0
                                && !zr_blocksController.gameRunning
         onDeleteCodeClicked: {

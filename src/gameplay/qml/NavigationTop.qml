@@ -1,6 +1,7 @@
 import QtQuick
 import Plunio.Tutorial
 import Plunio.UiKit
+import Plunio.Editor
 
 // The strip across the top of the gameplay screen and the level list: the level-choice title
 // with its arrow (or, in the editor state, the level editor's file buttons), the level title
@@ -96,7 +97,7 @@ Item {
             text: bar.strLeftText
             isActive: true
             verticalAlignment: Text.AlignVCenter
-            visible: !webSocketController.isClient
+            visible: !TwoPlayerRole.isClient
             MouseArea {
                 anchors.fill: parent
                 enabled: bar.isLevelChooseAvailable
@@ -110,7 +111,7 @@ Item {
             width: 24 * bar.vf
             height: 24 * bar.vf
             anchors.verticalCenter: parent.verticalCenter
-            visible: bar.gameplayVisible && !webSocketController.isClient
+            visible: bar.gameplayVisible && !TwoPlayerRole.isClient
             hoverEnabled: bar.hoverEnabled || bar.tutorialShown
             sourceTextIcon: bar.isLevelChooseOpened ? zr_style.icons.material.keyboard_arrow_up
                                                     : zr_style.icons.material.keyboard_arrow_down
@@ -160,11 +161,11 @@ Item {
         objectName: "textCenter"
         height: bar.height
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: webSocketController.isServer && bar.width <= 1024 ? -75 : 0
+        anchors.horizontalCenterOffset: TwoPlayerRole.isServer && bar.width <= 1024 ? -75 : 0
         text: bar.strCenterText
         // A label, not a button: the inactive grey, which still reads well on the bar's blue.
         isActive: false
-        font.pixelSize: webSocketController.multiMode ? zr_style.font.size.size16 : zr_style.font.size.size18
+        font.pixelSize: TwoPlayerRole.multiMode ? zr_style.font.size.size16 : zr_style.font.size.size18
         verticalAlignment: Text.AlignVCenter
     }
 
@@ -181,7 +182,7 @@ Item {
             width: visible ? 42 * bar.vf : 0
             height: 42 * bar.vf
             anchors.verticalCenter: parent.verticalCenter
-            visible: !webSocketController.multiMode
+            visible: !TwoPlayerRole.multiMode
             sourceImageIcon: zr_style.icons.actions.moveUp
             changeColorOnHover: true
             onClicked: bar.btnSendCodeClicked()
@@ -192,7 +193,7 @@ Item {
             width: visible ? 42 * bar.vf : 0
             height: 42 * bar.vf
             anchors.verticalCenter: parent.verticalCenter
-            visible: !webSocketController.multiMode
+            visible: !TwoPlayerRole.multiMode
             sourceImageIcon: zr_style.icons.actions.moveDown
             changeColorOnHover: true
             onClicked: bar.btnCompleteCodeClicked()
@@ -245,7 +246,7 @@ Item {
             width: visible ? 42 * bar.vf : 0
             height: 42 * bar.vf
             anchors.verticalCenter: parent.verticalCenter
-            visible: !webSocketController.isClient
+            visible: !TwoPlayerRole.isClient
             hoverEnabled: bar.hoverEnabled || bar.tutorialShown
             onClicked: bar.btnCloseClicked()
         }

@@ -298,7 +298,7 @@ View {
             visible: viewGameplay.state === "STATE_EDITOR"
             active: viewGameplay.core.editorShown
             // Named by URL: not compiled before the editor first shows.
-            Component.onCompleted: setSource(viewGameplay.editorDocument("EditorPalettes"), { dragItemParent: rectPlayground })
+            Component.onCompleted: setSource(ConfiguratorDocuments.palettes, { dragItemParent: rectPlayground })
         }
 
         // The level editor's settings, right of the board and clear of the step-limit setter,
@@ -314,7 +314,7 @@ View {
             height: Math.max(0, containerPlayground.height - y)
             visible: viewGameplay.state === "STATE_EDITOR"
             active: viewGameplay.core.editorShown
-            Component.onCompleted: setSource(viewGameplay.editorDocument("LevelSettingsPanel"), { tr: viewGameplay.tr })
+            Component.onCompleted: setSource(ConfiguratorDocuments.settingsPanel, { tr: viewGameplay.tr })
         }
         Binding {
             target: viewGameplay.core
@@ -378,7 +378,7 @@ View {
                 active: viewGameplay.core.editorShown
                 asynchronous: true
                 visible: viewGameplay.state === "STATE_EDITOR"
-                source: viewGameplay.editorDocument("EditorBoard")
+                source: ConfiguratorDocuments.board
                 onLoaded: if (viewGameplay.countsLoads) viewGameplay.progress.addLoad()
             }
 
@@ -393,7 +393,7 @@ View {
                 width: viewGameplay.core.speedSwitchArea.width
                 height: viewGameplay.core.speedSwitchArea.height
                 // The level editor's settings panel takes its place.
-                visible: !webSocketController.isClient && viewGameplay.state !== "STATE_EDITOR"
+                visible: !TwoPlayerRole.isClient && viewGameplay.state !== "STATE_EDITOR"
                 opacity: playButton.opacity
                 hoverEnabled: !runner.running && !viewRoot.isAnyPopupVisible
             }
@@ -426,7 +426,7 @@ View {
                 y: viewGameplay.core.playButtonArea.y - viewGameplay.core.board.y
                 width: viewGameplay.core.playButtonArea.width
                 height: viewGameplay.core.playButtonArea.height
-                visible: !webSocketController.isClient && viewGameplay.state !== "STATE_EDITOR"
+                visible: !TwoPlayerRole.isClient && viewGameplay.state !== "STATE_EDITOR"
                 isRepairCodeVisible: modeBar.repairVisible
                 hoverEnabled: !viewRoot.isAnyPopupVisible
                 onPlayClicked: viewGameplay.btnPlayClicked()
@@ -474,7 +474,7 @@ View {
         id: editorDialogs
         anchors.fill: parent
         active: viewGameplay.core.editorShown
-        Component.onCompleted: setSource(viewGameplay.editorDocument("LevelEditorDialogs"), { tr: viewGameplay.tr })
+        Component.onCompleted: setSource(ConfiguratorDocuments.dialogs, { tr: viewGameplay.tr })
     }
     Connections {
         target: editedLevel
@@ -482,12 +482,6 @@ View {
             viewGameplay.clear()
             viewGameplay.reset()
         }
-    }
-
-    // The level editor's document of that name. Its parts are named by URL, so that a child who
-    // only plays never compiles them.
-    function editorDocument(name) {
-        return Qt.resolvedUrl("../../Configurator/qml/" + name + ".qml")
     }
 
     function tr(key) {

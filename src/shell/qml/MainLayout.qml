@@ -4,6 +4,10 @@ import Plunio.UiKit
 import Plunio.UiKit as UiKit
 import Plunio.Screens
 import Plunio.Dialogs
+import Plunio.Network
+import Plunio.Tutorial
+import Plunio.Board
+import Plunio.Editor
 
 // The composition root's item: it fills the window, hosts the game's frame, the too-small-screen
 // notice and the tutorial loader, and holds the hidden keyboard shortcuts. Every element the
@@ -160,7 +164,7 @@ Item {
             progress: switcherView.progress
             counted: switcherView.viewsActive
             needed: switcherView.screens.reconnect
-            document: "../../Network/qml/ViewAutoRecconect.qml"
+            document: NetworkDocuments.autoReconnect
             madeWith: ({ state: reconnectState })
         }
         ScreenLoader {
@@ -169,7 +173,7 @@ Item {
             progress: switcherView.progress
             counted: switcherView.viewsActive
             needed: switcherView.screens.connectionInfo
-            document: "../../Network/qml/ViewSendConnectionInfo.qml"
+            document: NetworkDocuments.sendConnectionInfo
             madeWith: ({ info: twoPlayerScreens.connectionInfo })
         }
     }
@@ -212,7 +216,7 @@ Item {
         active: false
         // Named by URL: the tutorial's documents are compiled in the background once it is
         // loaded, not with the window.
-        source: "../../Tutorial/qml/BaseTutorialData.qml"
+        source: TutorialDocuments.layer
     }
     // The switcher's tutorial requests: end it, or start a level's tips when they are on.
     Connections {
@@ -243,6 +247,26 @@ Item {
         target: zr_style
         property: "tutorialOverlayShown"
         value: tutorialLoader.visible && tutorialLoader.item !== null && tutorialLoader.item.visible
+    }
+    // The pointer is a finger on the mobile and floor editions and on a two-player client.
+    Binding {
+        target: zr_style
+        property: "touchInput"
+        value: game.mobileVersion || game.floorVersion || webSocketController.isClient
+    }
+    // The items' pictures, and what the board views follow of the screens and the run.
+    Binding { target: ItemTable; property: "source"; value: zr_gameController }
+    Binding { target: BoardViews; property: "rulerEnabled"; value: viewRoot.rullerEnabled }
+    Binding { target: BoardViews; property: "gameRunning"; value: zr_blocksController.gameRunning }
+    Binding { target: BoardViews; property: "editMode"; value: viewRoot.isEditMode }
+    // The two-player role, for the screens below the network.
+    Binding { target: TwoPlayerRole; property: "isServer"; value: webSocketController.isServer }
+    Binding { target: TwoPlayerRole; property: "isClient"; value: webSocketController.isClient }
+    Binding { target: TwoPlayerRole; property: "multiMode"; value: webSocketController.multiMode }
+    // The kit's controls ask for their click sound; the sound player plays it.
+    Connections {
+        target: ClickSound
+        function onRequested() { gameAudioPlayer.btnClickSoundPlay() }
     }
     Connections {
         target: tutorialLoader.item

@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.UiKit
 
 // A white speech bubble with a pointer at its bottom, telling which action a board cell or a
 // palette button offers. Shown by setting `state`; hide() returns it to "NULL" a second later.
@@ -18,7 +19,7 @@ Item {
     readonly property url keyPicture: {
         if (dataKey === "")
             return ""
-        const record = zr_gameController.getItemData(dataKey)
+        const record = ItemTable.record(dataKey)
         return record && record.length > 1 && record[1] ? record[1] : ""
     }
 
@@ -128,7 +129,7 @@ Item {
             name: "OBSTACLE"
             PropertyChanges { target: tooltip; width: 164 * tooltip.vf; actionIcon: zr_style.icons.actions.use
                               text: tooltip.translated("app.blocks.blockUseName", "Use") }
-            PropertyChanges { target: keyImage; visible: tooltip.keyPicture.toString() !== "" }
+            PropertyChanges { target: keyImage; visible: String(tooltip.keyPicture) !== "" }
         },
         State {
             name: "GATHER"

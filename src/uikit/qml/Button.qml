@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.UiKit
 import QtQuick.Templates as T
 
 // The text button: a filled "#506388" box with white text (or, secondary, an outline) that
@@ -19,12 +20,13 @@ T.Button {
     property int borderWidth: isSecondary ? 2 : 0
     property bool shadowEnabled: true
     property bool radiusEnabled: true
-    // While true, pressing shows the highlight until release (touch screens have no hover).
-    property bool clickEffectEnable: game.mobileVersion || game.floorVersion
+    // While true, pressing shows the highlight until release; on by default for touch input.
+    property bool clickEffectEnable: zr_style.touchInput
     property bool clickEffect: false
     property alias textObj: label
-    // Hovered, checked or held with the click effect: selects the *Hovered colours.
-    readonly property bool isHighlighted: hovered || checked || clickEffect
+    // Hovered, checked or held with the click effect: selects the *Hovered colours. A touch
+    // screen gives no hover highlight.
+    readonly property bool isHighlighted: (hovered && !zr_style.touchInput) || checked || clickEffect
 
     implicitWidth: 180 * vf
     implicitHeight: 50 * vf
@@ -33,7 +35,7 @@ T.Button {
     padding: 0
 
     // No hover feedback while the tutorial overlay is shown.
-    hoverEnabled: game.mobileVersion || !zr_style.tutorialOverlayShown
+    hoverEnabled: zr_style.touchInput || !zr_style.tutorialOverlayShown
 
     font.pixelSize: zr_style.font.size.size16
     font.family: zr_style.regularFont
@@ -74,7 +76,7 @@ T.Button {
     onReleased: if (clickEffectEnable) clickEffect = false
     onCanceled: clickEffect = false
 
-    onClicked: gameAudioPlayer.btnClickSoundPlay()
+    onClicked: ClickSound.play()
     // The standard button reports the second click of a double click only as doubleClicked.
     onDoubleClicked: control.clicked()
 }

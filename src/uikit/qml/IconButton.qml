@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.UiKit
 import QtQuick.Templates as T
 
 // A square button showing a glyph of the icon font and/or a picture, with an optional caption
@@ -8,7 +9,6 @@ T.Button {
     id: control
 
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
-    readonly property bool isClient: webSocketController.isClient
 
     property string sourceTextIcon: ""
     property url sourceImageIcon: ""
@@ -26,8 +26,8 @@ T.Button {
     property int borderWidth: 0
     property bool backgroundVisible: true
     property bool onlyIcon: false
-    // While true, pressing shows the highlight until release; on by default for a client.
-    property bool clickEffectEnable: isClient
+    // While true, pressing shows the highlight until release; on by default for touch input.
+    property bool clickEffectEnable: zr_style.touchInput
     property bool clickEffect: false
     property alias textIconTitleObj: caption
     property alias materialIcon: glyph
@@ -36,14 +36,15 @@ T.Button {
     property alias iconSize: picture.width
     property alias buttonContentOpacity: content.opacity
     property alias backgroundOpacity: buttonBackground.opacity
-    // A client's touch screen gives no hover highlight.
-    readonly property bool isHighlighted: (hovered && !isClient) || checked || clickEffect
+    // A touch screen gives no hover highlight.
+    readonly property bool isHighlighted: (hovered && !zr_style.touchInput) || checked || clickEffect
 
     implicitHeight: 42 * vf
     implicitWidth: implicitHeight
     padding: 0
 
-    hoverEnabled: game.mobileVersion || !zr_style.tutorialOverlayShown
+    // No hover feedback while the tutorial overlay is shown.
+    hoverEnabled: zr_style.touchInput || !zr_style.tutorialOverlayShown
 
     display: onlyIcon ? T.AbstractButton.IconOnly : T.AbstractButton.TextUnderIcon
 
@@ -76,7 +77,7 @@ T.Button {
                 y: glyph.height + (glyph.visible ? content.gap : 0)
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 24 * control.vf
-                height: control.sourceImageIcon.toString() !== "" ? width : 0
+                height: String(control.sourceImageIcon) !== "" ? width : 0
                 source: control.sourceImageIcon
                 sourceSize.width: width
                 sourceSize.height: height
@@ -86,7 +87,7 @@ T.Button {
             // The tinted picture, made only for a button that shows it; the caption stays
             // above it.
             ShownPart {
-                when: control.changeColorOnHover && control.sourceImageIcon.toString() !== ""
+                when: control.changeColorOnHover && String(control.sourceImageIcon) !== ""
                 into: content
                 ColorTint {
                     // Over the picture (placed, not anchored: a made item has no parent yet
@@ -129,7 +130,7 @@ T.Button {
     onCanceled: clickEffect = false
 
     onClicked: {
-        gameAudioPlayer.btnClickSoundPlay()
+        ClickSound.play()
         clickGuard.start()
     }
 

@@ -7,8 +7,8 @@ import QtQuick
 Loader {
     id: partLoader
 
-    // The part's document: a full URL, or a name relative to the document that declares this
-    // loader ("ViewLevelList.qml", "../../Network/qml/ViewMainPanel.qml").
+    // The part's document: a full URL (another module's document, as that module hands it out),
+    // or a name relative to the document that declares this loader ("ViewLevelList.qml").
     required property url document
     // What the part is made with, its required properties among them: values, or bindings
     // (Qt.binding) that it follows from then on. Read once, when the part is made.

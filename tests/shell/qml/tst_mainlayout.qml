@@ -1,6 +1,8 @@
 import QtQuick
 import QtTest
 import Plunio.Shell
+import Plunio.UiKit
+import Plunio.Board
 
 // The composition root's item with the shared objects of a fresh composition root.
 TestCase {
@@ -69,6 +71,27 @@ TestCase {
         compare(viewRoot.levelIndex, 0)
         layout.loadCodeFromDB({})
         compare(game.playerCode, true)
+    }
+
+    // What the layers below take from the shell instead of naming the shared objects above them:
+    // whether the pointer is a finger, the items' table and the board views' switches.
+    function test_handsTheLowerLayersWhatTheyFollow_data() {
+        return [
+            { tag: "mobile edition", set: function(on) { layout.mobileVersion = on } },
+            { tag: "floor edition", set: function(on) { layout.floorVersion = on } },
+        ]
+    }
+    function test_handsTheLowerLayersWhatTheyFollow(data) {
+        compare(zr_style.touchInput, false, "a mouse")
+        data.set(true)
+        compare(zr_style.touchInput, true)
+        data.set(false)
+        compare(zr_style.touchInput, false)
+        compare(ItemTable.source, zr_gameController)
+        viewRoot.rullerEnabled = true
+        compare(BoardViews.rulerEnabled, true)
+        viewRoot.rullerEnabled = false
+        compare(BoardViews.rulerEnabled, false)
     }
 
     function test_screenshot() {

@@ -9,8 +9,6 @@ View {
 
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
 
-    QtObject { id: gameAudioPlayer; function btnClickSoundPlay() {} }
-
     Row {
         x: 16 * page.vf
         y: 16 * page.vf

@@ -11,14 +11,15 @@ Item {
 
     LayoutSystem { id: zr_layoutSystem }
     Style { id: zr_style; layoutSystem: zr_layoutSystem }
-    // Stand-ins of the shared objects the buttons read.
+    // The click sounds the buttons ask for, counted in place of the shell's sound player.
     QtObject {
         id: gameAudioPlayer
         property int clicks: 0
-        function btnClickSoundPlay() { clicks++ }
     }
-    QtObject { id: webSocketController; property bool isClient: false }
-    QtObject { id: game; property bool mobileVersion: false; property bool floorVersion: false }
+    Connections {
+        target: ClickSound
+        function onRequested() { gameAudioPlayer.clicks++ }
+    }
 
     Button { id: primary; x: 10; y: 10; text: "Play"; property int count: 0; onClicked: count++ }
     Button { id: secondary; x: 10; y: 80; text: "Back"; isSecondary: true }
@@ -56,9 +57,7 @@ Item {
             icon.count = 0
             held.count = 0
             primary.enabled = true
-            webSocketController.isClient = false
-            game.mobileVersion = false
-            game.floorVersion = false
+            zr_style.touchInput = false
             zr_style.tutorialOverlayShown = false
             primaryClicked.clear()
             mouseMove(root, 790, 590)
@@ -143,13 +142,13 @@ Item {
             compare(icon.hoverEnabled, false)
             mouseMove(primary)
             compare(primary.background.color, Qt.color("#506388"))
-            game.mobileVersion = true
-            compare(primary.hoverEnabled, true, "the mobile version keeps hover")
+            zr_style.touchInput = true
+            compare(primary.hoverEnabled, true, "touch input keeps hover")
         }
 
         function test_touchVersionsHighlightAButtonWhilePressed() {
             compare(primary.clickEffectEnable, false)
-            game.floorVersion = true
+            zr_style.touchInput = true
             compare(primary.clickEffectEnable, true)
             mousePress(primary)
             compare(primary.clickEffect, true)
@@ -158,7 +157,7 @@ Item {
         }
 
         function test_clientIconButtonLightsUpOnlyWhilePressed() {
-            webSocketController.isClient = true
+            zr_style.touchInput = true
             mouseMove(icon)
             tryCompare(icon, "hovered", true)
             compare(icon.background.color, Qt.color("transparent"))
@@ -168,6 +167,26 @@ Item {
             mouseRelease(icon)
             compare(icon.clickEffect, false)
             compare(icon.background.color, Qt.color("transparent"))
+        }
+
+        // Touch input is one rule for both kinds of button: no highlight under the pointer, the
+        // highlight from press to release.
+        function test_touchInputLightsEitherButtonOnlyWhilePressed_data() {
+            return [
+                { tag: "text button", button: primary, plain: "#506388", lit: "#FFFFFF" },
+                { tag: "icon button", button: icon, plain: "transparent", lit: "white" },
+            ]
+        }
+        function test_touchInputLightsEitherButtonOnlyWhilePressed(data) {
+            zr_style.touchInput = true
+            mouseMove(data.button)
+            tryCompare(data.button, "hovered", true)
+            compare(data.button.background.color, Qt.color(data.plain), "no hover highlight")
+            mousePress(data.button)
+            compare(data.button.background.color, Qt.color(data.lit))
+            mouseRelease(data.button)
+            compare(data.button.background.color, Qt.color(data.plain))
+            findChild(icon, "clickGuard").stop()
         }
 
         function test_disabledIconButtonDimsAndStillShowsChecked() {

@@ -10,12 +10,12 @@ Item {
 
     LayoutSystem { id: zr_layoutSystem }
     Style { id: zr_style; layoutSystem: zr_layoutSystem }
-    QtObject { id: gameAudioPlayer; function btnClickSoundPlay() {} }
     // Item records as the editor controller gives them: [name, picture].
     QtObject {
-        id: zr_gameController
+        id: items
         function getItemData(name) { return name === "key_gold" ? ["key_gold", "qrc:/key.png"] : undefined }
     }
+    Binding { target: ItemTable; property: "source"; value: items }
     View { id: view; visible: false }
 
     Header2 { id: header; text: "Level" }
