@@ -164,7 +164,8 @@ function(plunio_qml_module name)
     QML_FILES ${A_QML_FILES}
     SOURCES ${A_SOURCES}
     RESOURCES ${A_RESOURCES}
-    NO_LINT)
+    # For the tools (qmllint): the modules' C++ types derive from Qt Quick's.
+    DEPENDENCIES QtQuick)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC Qt6::Qml Qt6::Quick ${A_LIBS})
   foreach(dep IN LISTS A_DEPENDS)
@@ -265,6 +266,11 @@ function(plunio_finalize)
   endif()
   if(TARGET plunio)
     target_link_libraries(plunio PRIVATE plunio_qml_all)
+  endif()
+  # qmllint over every module's documents (Qt's all_qmllint), failing on a warning; a module's
+  # src/<name>/qml/.qmllint.ini lists the kinds of warning it does not count yet.
+  if(TARGET all_qmllint)
+    add_test(NAME qmllint COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target all_qmllint)
   endif()
 endfunction()
 

@@ -22,11 +22,12 @@ Image {
     property bool hasTBorder: false
     property color borderColor: "transparent"
 
-    readonly property bool isWall: ["BULB", "TORCH", "TOGGLE_ELEMENT", "DAMAGED_WIRE", "FUSE_WIRE", "FUSE",
-                                    "DAMAGED_FUSE_WIRE"].indexOf(type) >= 0
+    readonly property var wallTypes: ["BULB", "TORCH", "TOGGLE_ELEMENT", "DAMAGED_WIRE", "FUSE_WIRE", "FUSE",
+                                      "DAMAGED_FUSE_WIRE"]
+    readonly property bool isWall: wallTypes.indexOf(type) >= 0
     // A moving platform or obstacle is drawn by the layer that slides it, not by its cell.
-    readonly property bool movesAlong: ["MOVE_FIELD", "MOVE_FIELD_INVALID", "MOVE_OBSTACLE",
-                                        "MOVE_OBSTACLE_INVALID"].indexOf(type) >= 0
+    readonly property var movingTypes: ["MOVE_FIELD", "MOVE_FIELD_INVALID", "MOVE_OBSTACLE", "MOVE_OBSTACLE_INVALID"]
+    readonly property bool movesAlong: movingTypes.indexOf(type) >= 0
 
     // The pictures drawn, bottom to top: {url, turn}.
     readonly property var layers: {

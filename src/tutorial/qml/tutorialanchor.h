@@ -20,7 +20,7 @@ class TutorialAnchor : public QObject
     Q_OBJECT
     QML_NAMED_ELEMENT(Tutorial)
     QML_UNCREATABLE("Tutorial is an attached type")
-    QML_ATTACHED(TutorialAnchor)
+    QML_ATTACHED(plunio::TutorialAnchor)
     // The element's published point in the composition root's coordinates.
     Q_PROPERTY(QPointF globalPos READ globalPos WRITE setGlobalPos NOTIFY globalPosChanged)
     // What a tip at the element must leave in view wherever it can: items, taken where they are

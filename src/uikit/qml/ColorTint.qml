@@ -6,12 +6,12 @@ import Plunio.UiKit
 Item {
     id: tint
     // The picture to tint, usually an Image kept invisible: its picture, size and fill are used.
-    required property Item source
+    required property Image source
     property color color: "white"
 
     Image {
         anchors.fill: parent
-        source: tint.source.source.toString() !== "" ? TintedPicture.url(tint.source.source, tint.color) : ""
+        source: String(tint.source.source) !== "" ? TintedPicture.url(tint.source.source, tint.color) : ""
         sourceSize: tint.source.sourceSize
         fillMode: tint.source.fillMode
     }
