@@ -25,17 +25,33 @@ ground              the ground
 """
 
 
+def run_check(files):
+    """(exit code, output) of the check over a tree of the five subsystem folders and `files`
+    ({path: text})."""
+    with tempfile.TemporaryDirectory() as repo:
+        for name in ("shell", "top", "middle", "side", "ground"):
+            os.makedirs(os.path.join(repo, "src", name, "qml"))
+        for name, text in files.items():
+            os.makedirs(os.path.dirname(os.path.join(repo, name)), exist_ok=True)
+            with open(os.path.join(repo, name), "w", encoding="utf-8") as f:
+                f.write(text)
+        run = subprocess.run([sys.executable, CHECKER, repo], capture_output=True, text=True)
+        return run.returncode, run.stdout + run.stderr
+
+
+def check_cases(test, cases):
+    """Each case (name, the file's text, exit code, a line of the output) checked by test.check."""
+    for name, text, code, said in cases:
+        with test.subTest(name):
+            returncode, output = test.check(text)
+            test.assertEqual(returncode, code, output)
+            test.assertIn(said, output)
+
+
 class LayerCheck(unittest.TestCase):
     def check(self, include, drawing=DRAWING, folder="middle"):
-        with tempfile.TemporaryDirectory() as repo:
-            with open(os.path.join(repo, "README.md"), "w", encoding="utf-8") as f:
-                f.write(drawing)
-            for name in ("shell", "top", "middle", "side", "ground"):
-                os.makedirs(os.path.join(repo, "src", name, "qml"))
-            with open(os.path.join(repo, "src", folder, "qml", "thing.cpp"), "w", encoding="utf-8") as f:
-                f.write(f'#include "{folder}/thing.h"\n#include <QtCore/QObject>\n{include}\n')
-            run = subprocess.run([sys.executable, CHECKER, repo], capture_output=True, text=True)
-            return run.returncode, run.stdout + run.stderr
+        return run_check({"README.md": drawing, f"src/{folder}/qml/thing.cpp":
+                          f'#include "{folder}/thing.h"\n#include <QtCore/QObject>\n{include}\n'})
 
     def test_includes(self):
         cases = [
@@ -44,11 +60,7 @@ class LayerCheck(unittest.TestCase):
             ("a layer above", '#include "top/root.h"', 1, "src/middle/qml/thing.cpp:3: middle includes top/"),
             ("a peer on the same line", '#  include <side/peer.h>', 1, "middle includes side/"),
         ]
-        for name, include, code, said in cases:
-            with self.subTest(name):
-                returncode, output = self.check(include)
-                self.assertEqual(returncode, code, output)
-                self.assertIn(said, output)
+        check_cases(self, cases)
 
     def test_a_tree_the_drawing_does_not_cover(self):
         returncode, output = self.check("", drawing=DRAWING.replace("middle side", "middle"))
@@ -79,17 +91,8 @@ TREE = {
 
 class QmlLayerCheck(unittest.TestCase):
     def check(self, document, known=""):
-        with tempfile.TemporaryDirectory() as repo:
-            files = dict(TREE)
-            files["README.md"] = DRAWING
-            files["src/middle/qml/View.qml"] = document
-            files["tests/support/qml-upward-uses.txt"] = known
-            for name, text in files.items():
-                os.makedirs(os.path.dirname(os.path.join(repo, name)), exist_ok=True)
-                with open(os.path.join(repo, name), "w", encoding="utf-8") as f:
-                    f.write(text)
-            run = subprocess.run([sys.executable, CHECKER, repo], capture_output=True, text=True)
-            return run.returncode, run.stdout + run.stderr
+        return run_check(dict(TREE, **{"README.md": DRAWING, "src/middle/qml/View.qml": document,
+                                       "tests/support/qml-upward-uses.txt": known}))
 
     def test_imports_ids_and_paths(self):
         view = "src/middle/qml/View.qml"
@@ -113,11 +116,7 @@ class QmlLayerCheck(unittest.TestCase):
             ("a document by a relative path", 'Loader { source: "../../Top/qml/Thing.qml" }\n', 1,
              "middle names a document by a relative path, ../../Top/qml/Thing.qml"),
         ]
-        for name, document, code, said in cases:
-            with self.subTest(name):
-                returncode, output = self.check(document)
-                self.assertEqual(returncode, code, output)
-                self.assertIn(said, output)
+        check_cases(self, cases)
 
     def test_known_uses_only_shrink(self):
         view = "src/middle/qml/View.qml"
