@@ -14,8 +14,6 @@
 #   plunio_add_quick_test(<name> QML_DIR <dir> [XVFB])
 #       A Qt Quick Test run over the tst_*.qml files of <dir>, with every module and shared
 #       object of the game available.
-#   plunio_use_pch(<target> <core|qml|test|scenetest>)
-#       Compiles the target against one of the shared precompiled headers (cmake/pch/).
 #   plunio_content_resources(<name> PREFIX <prefix> [BASE <dir>] FILES ... [GENERATOR <target>])
 #       Files compiled into the content library, as data without a C++ table of bytes.
 
@@ -23,19 +21,6 @@ set(PLUNIO_STRING_HYGIENE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CA
     QT_NO_CAST_FROM_BYTEARRAY)
 set(PLUNIO_QML_IMPORT_ROOT ${CMAKE_BINARY_DIR}/qml)
 set(QML_IMPORT_PATH ${PLUNIO_QML_IMPORT_ROOT} CACHE STRING "" FORCE)
-
-# Precompiled headers. Most of a file's compile time is spent in the Qt headers it includes, the
-# same few dozen in every file. Each kind of target compiles them once, in a target of its own
-# (plunio_pch_<kind>), and its targets reuse that: the core libraries Qt Core, the QML modules
-# Qt Quick, the tests the same without optimisation, with or without the scene. A target reuses a
-# header only when it is compiled with the same flags and the same macros the headers look at
-# (Qt Test's look at the test's own folder, so they are not precompiled); otherwise the compiler
-# warns (-Winvalid-pch) and reads the headers as usual, so a wrong kind costs time, never
-# correctness. Off by default: with GCC 12 the headers' images are 160-240 MB, and loading one
-# costs each file about as much system time as it saves in parsing (a clean build took 100
-# CPU-minutes with them, 71 without), so they pay only once they hold far fewer headers.
-# -DPLUNIO_PCH=ON builds with them.
-option(PLUNIO_PCH "Precompile the Qt and standard headers that most files include" OFF)
 
 # The QML documents are compiled to byte code at build time either way, so none is parsed at
 # run time; turned into C++ as well, their bindings would run without the interpreter, at the
@@ -46,74 +31,16 @@ option(PLUNIO_QML_TO_CPP "Compile the QML documents' bindings and functions to C
 # optimised, and optimising the test tables' large functions took a third of their compile time.
 set(PLUNIO_TEST_COMPILE_OPTIONS -O0)
 
-function(_plunio_pch_kind kind)
-  set(target plunio_pch_${kind})
-  add_library(${target} OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch/pch.cpp)
-  target_link_libraries(${target} PRIVATE ${ARGN})
-  target_compile_definitions(${target} PRIVATE ${PLUNIO_STRING_HYGIENE})
-  set_target_properties(${target} PROPERTIES AUTOMOC OFF POSITION_INDEPENDENT_CODE ON)
-  target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/${kind}.h)
-endfunction()
-
-if(PLUNIO_PCH)
-  _plunio_pch_kind(core Qt6::Core Qt6::Network)
-  _plunio_pch_kind(qml Qt6::Core Qt6::Network Qt6::Qml Qt6::Quick)
-  _plunio_pch_kind(test Qt6::Core Qt6::Network)
-  _plunio_pch_kind(scenetest Qt6::Core Qt6::Network Qt6::Qml Qt6::Quick)
-  target_compile_options(plunio_pch_test PRIVATE ${PLUNIO_TEST_COMPILE_OPTIONS})
-  target_compile_options(plunio_pch_scenetest PRIVATE ${PLUNIO_TEST_COMPILE_OPTIONS})
-endif()
-
-function(plunio_use_pch target kind)
-  if(PLUNIO_PCH)
-    target_precompile_headers(${target} REUSE_FROM plunio_pch_${kind})
-  endif()
-endfunction()
-
-# Whether the libraries given link Qt Quick, directly or through the libraries they link: a test
-# that does is compiled with the scene's precompiled header, one that does not with the core's
-# (the scene's header holds only if the test has every macro of Qt Quick's modules).
-function(_plunio_links_quick out)
-  set(seen "")
-  set(todo ${ARGN})
-  while(todo)
-    list(POP_FRONT todo lib)
-    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lib "${lib}")
-    if(lib IN_LIST seen OR NOT TARGET ${lib})
-      continue()
-    endif()
-    list(APPEND seen ${lib})
-    get_target_property(aliased ${lib} ALIASED_TARGET)
-    if(aliased)
-      set(lib ${aliased})
-    endif()
-    if(lib STREQUAL "Qt6::Quick")
-      set(${out} TRUE PARENT_SCOPE)
-      return()
-    endif()
-    get_target_property(type ${lib} TYPE)
-    set(links "")
-    if(NOT type STREQUAL "INTERFACE_LIBRARY")
-      get_target_property(direct ${lib} LINK_LIBRARIES)
-      if(direct)
-        list(APPEND links ${direct})
-      endif()
-    endif()
-    get_target_property(iface ${lib} INTERFACE_LINK_LIBRARIES)
-    if(iface)
-      list(APPEND links ${iface})
-    endif()
-    list(APPEND todo ${links})
-  endwhile()
-  set(${out} FALSE PARENT_SCOPE)
-endfunction()
-
 # The core libraries are compiled in batches of this many files (a CMake unity build), so that
-# each batch reads Qt's and the standard headers once instead of once per file. 0 or 1 compiles
-# every file alone. Each batch is a file that includes its sources one after the other, so a
-# name at file scope (a using-declaration, an anonymous namespace's helper) is seen by the
-# files after it in its batch: such names live in a namespace of their own file's.
+# each batch reads Qt's and the standard headers once instead of once per file: their files are
+# small, and compiled alone they took nearly three times the CPU time. 0 or 1 compiles every file
+# alone. Each batch is a file that includes its sources one after the other, so a name at file
+# scope (an anonymous namespace's helper, a static function, an alias) is seen by the files
+# after it in its batch. Before a library is linked, cmake/unitynames.py reads its batches and
+# fails on a name that two files of one batch define at file scope, even where the compiler
+# would take the two as overloads.
 set(PLUNIO_UNITY_BATCH 8 CACHE STRING "Files per compile of the core libraries (0: each alone)")
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 function(plunio_core_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPENDS" ${ARGN})
@@ -121,6 +48,9 @@ function(plunio_core_library name)
   if(PLUNIO_UNITY_BATCH GREATER 1)
     set_target_properties(plunio_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
       UNITY_BUILD_BATCH_SIZE ${PLUNIO_UNITY_BATCH})
+    add_custom_command(TARGET plunio_${name} PRE_LINK
+      COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/unitynames.py "$<TARGET_OBJECTS:plunio_${name}>"
+      COMMAND_EXPAND_LISTS VERBATIM)
   endif()
   target_include_directories(plunio_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(plunio_${name} PUBLIC Qt6::Core Qt6::Network)
@@ -128,7 +58,6 @@ function(plunio_core_library name)
     target_link_libraries(plunio_${name} PUBLIC plunio_${dep})
   endforeach()
   target_compile_definitions(plunio_${name} PUBLIC ${PLUNIO_STRING_HYGIENE})
-  plunio_use_pch(plunio_${name} core)
   set_property(GLOBAL APPEND PROPERTY PLUNIO_CORE_LIBS plunio_${name})
 endfunction()
 
@@ -182,33 +111,26 @@ function(plunio_qml_module name)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
     UNITY_BUILD_BATCH_SIZE ${PLUNIO_QML_UNITY_BATCH})
   cmake_language(EVAL CODE "cmake_language(DEFER CALL _plunio_batch_only_compiled_qml ${target})")
-  plunio_use_pch(${target} qml)
   set_property(GLOBAL APPEND PROPERTY PLUNIO_QML_PLUGINS ${target}plugin)
   set_property(GLOBAL APPEND PROPERTY PLUNIO_QML_PLUGIN_CLASSES ${plugin_class}Plugin)
 endfunction()
 
-# Called once after every subsystem folder: the aggregate core target, and plunio_qml_all,
-# which links every QML module's plugin and provides plunio_qml_plugins.h for static import.
 # plunio_content_resources(<resource name> PREFIX <prefix> [BASE <dir>] FILES ... [GENERATOR <target>])
 # Compiles files into the content library under qrc:<prefix>/<path> (the path relative to BASE,
 # by default to the current source folder, or the file's QT_RESOURCE_ALIAS). The content is tens
 # of megabytes of pictures, sounds, fonts and levels: as a C++ table of bytes it took the
-# compiler half a minute for the pictures alone. The resource compiler's two passes put the
-# bytes in without it: the first writes the resource's C++ with a placeholder table of the
-# right size, which compiles at once, and the second copies that object with the bytes written
-# into the placeholder. The object registers its resources when the library loads, as a
-# compiled table would. GENERATOR names the target that makes the files, when a build step
-# makes them.
+# compiler half a minute for the pictures alone, so it goes in through Qt's
+# qt_add_big_resources, whose resource compiler writes the bytes straight into an object. The
+# object registers its resources when the library loads, as a compiled table would. GENERATOR
+# names the target that makes the files, when a build step makes them.
 function(plunio_content_resources resource)
   cmake_parse_arguments(A "" "PREFIX;BASE;GENERATOR" "FILES" ${ARGN})
-  set(rcc_dir ${CMAKE_CURRENT_BINARY_DIR}/.rcc)
-  set(qrc ${rcc_dir}/${resource}.qrc)
+  set(qrc ${CMAKE_CURRENT_BINARY_DIR}/.rcc/${resource}.qrc)
   set(base ${CMAKE_CURRENT_SOURCE_DIR})
   if(A_BASE)
     get_filename_component(base ${A_BASE} ABSOLUTE)
   endif()
   set(entries "")
-  set(paths "")
   foreach(file IN LISTS A_FILES)
     get_filename_component(path ${file} ABSOLUTE)
     get_source_file_property(alias ${file} QT_RESOURCE_ALIAS)
@@ -216,36 +138,26 @@ function(plunio_content_resources resource)
       file(RELATIVE_PATH alias ${base} ${path})
     endif()
     string(APPEND entries "    <file alias=\"${alias}\">${path}</file>\n")
-    list(APPEND paths ${path})
   endforeach()
   file(CONFIGURE OUTPUT ${qrc} CONTENT "<RCC>\n  <qresource prefix=\"${A_PREFIX}\">\n${entries}  </qresource>\n</RCC>\n")
 
-  set(placeholder ${rcc_dir}/qrc_${resource}_pass1.cpp)
-  set(object ${rcc_dir}/qrc_${resource}${CMAKE_CXX_OUTPUT_EXTENSION})
-  add_custom_command(OUTPUT ${placeholder}
-    COMMAND Qt6::rcc --name ${resource} --pass 1 --output ${placeholder} ${qrc}
-    DEPENDS ${qrc} ${paths} Qt6::rcc
-    COMMENT "Resource ${resource}: its C++ without the bytes"
-    VERBATIM)
-  set(placeholder_target plunio_content_${resource}_pass1)
-  add_library(${placeholder_target} OBJECT ${placeholder})
-  set_target_properties(${placeholder_target} PROPERTIES POSITION_INDEPENDENT_CODE ON
-    AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-  target_link_libraries(${placeholder_target} PRIVATE Qt6::Core)
+  # Qt names its targets after the .qrc file: big_resources_<name> writes the resource's C++,
+  # rcc_object_<name> compiles it, and the command that writes the bytes into that object
+  # makes qrc_<name>.o.
+  qt_add_big_resources(objects ${qrc})
+  set_target_properties(rcc_object_${resource} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   if(A_GENERATOR)
-    add_dependencies(${placeholder_target} ${A_GENERATOR})
+    add_dependencies(big_resources_${resource} ${A_GENERATOR})
   endif()
-  add_custom_command(OUTPUT ${object}
-    COMMAND Qt6::rcc --name ${resource} --pass 2 --temp $<TARGET_OBJECTS:${placeholder_target}>
-            --output ${object} ${qrc}
-    DEPENDS ${placeholder_target} $<TARGET_OBJECTS:${placeholder_target}> ${qrc} ${paths} Qt6::rcc
-    COMMENT "Resource ${resource}: its bytes into the object"
-    VERBATIM)
-  add_custom_target(plunio_content_${resource} DEPENDS ${object})
-  target_sources(plunio_content PRIVATE ${object})
+  # The object's command runs in this folder's part of the build, so a target of this folder
+  # asks for it.
+  add_custom_target(plunio_content_${resource} DEPENDS ${objects})
+  target_sources(plunio_content PRIVATE ${objects})
   add_dependencies(plunio_content plunio_content_${resource})
 endfunction()
 
+# Called once after every subsystem folder: the aggregate core target, and plunio_qml_all,
+# which links every QML module's plugin and provides plunio_qml_plugins.h for static import.
 function(plunio_finalize)
   get_property(core_libs GLOBAL PROPERTY PLUNIO_CORE_LIBS)
   get_property(plugins GLOBAL PROPERTY PLUNIO_QML_PLUGINS)
@@ -325,12 +237,6 @@ function(_plunio_test_target name)
   target_compile_definitions(${name} PRIVATE ${PLUNIO_STRING_HYGIENE}
     PLUNIO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PLUNIO_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE ${PLUNIO_TEST_COMPILE_OPTIONS})
-  _plunio_links_quick(scene ${A_LIBS})
-  if(scene)
-    plunio_use_pch(${name} scenetest)
-  else()
-    plunio_use_pch(${name} test)
-  endif()
 endfunction()
 
 # plunio_add_test_group(<executable> TESTS <name>... [SOURCES ...] [LIBS ...])
@@ -415,7 +321,6 @@ function(plunio_add_quick_test name)
   target_link_libraries(${name} PRIVATE Qt6::QuickTest plunio_test_support)
   target_compile_definitions(${name} PRIVATE QUICK_TEST_SOURCE_DIR="${A_QML_DIR}")
   target_compile_options(${name} PRIVATE ${PLUNIO_TEST_COMPILE_OPTIONS})
-  plunio_use_pch(${name} scenetest)
   set(xvfb "")
   if(A_XVFB)
     set(xvfb XVFB)

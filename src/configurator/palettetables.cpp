@@ -28,7 +28,7 @@ QList<QVariantMap> filled(const QList<QVariantMap> &declared, const QStringList 
 }
 
 // The switchable modifiers: closed at the start, with their open and closed pictures.
-QVariantMap switchable(const QString &type, const QString &closed, const QString &open)
+QVariantMap switchableModifier(const QString &type, const QString &closed, const QString &open)
 {
     return {{u"type"_s, type}, {u"image"_s, closed}, {u"data_toggle_state"_s, false},
             {u"data_open_image"_s, open}, {u"data_close_image"_s, closed}};
@@ -102,14 +102,14 @@ QList<QVariantMap> modificators()
                    chest(u"CHEST_GOLD"_s, u"action-use-object-6.png"_s, u"KEY_GOLD"_s),
                    chest(u"CHEST_RED"_s, u"action-use-object-8.png"_s, u"KEY_RED"_s),
                    chest(u"CHEST_BLUE"_s, u"action-use-object-7.png"_s, u"KEY_BLUE"_s),
-                   switchable(u"SWITCH_DOOR"_s, u"image-4a.png"_s, u"image-4b.png"_s),
+                   switchableModifier(u"SWITCH_DOOR"_s, u"image-4a.png"_s, u"image-4b.png"_s),
                    [] {
-                       QVariantMap teleport = switchable(u"TELEPORT"_s, u"image-3a.png"_s, u"image-3b.png"_s);
+                       QVariantMap teleport = switchableModifier(u"TELEPORT"_s, u"image-3a.png"_s, u"image-3b.png"_s);
                        teleport.insert(u"data_out_index"_s, -1);
                        return teleport;
                    }(),
-                   switchable(u"BULB"_s, u"image-2a.png"_s, u"image-2b.png"_s),
-                   switchable(u"TRAP"_s, u"traps/trap-off-horizontal-red.png"_s, u"traps/trap-on-horizontal-red.png"_s),
+                   switchableModifier(u"BULB"_s, u"image-2a.png"_s, u"image-2b.png"_s),
+                   switchableModifier(u"TRAP"_s, u"traps/trap-off-horizontal-red.png"_s, u"traps/trap-on-horizontal-red.png"_s),
                    {{u"type"_s, u"PUSH"_s}, {u"item"_s, u"BOX_WOOD"_s}, {u"image"_s, u"action-push-object-1.png"_s}},
                    obstacle(u"traps/action-use-object-18a.png"_s, u"FIGURINE"_s),
                    {{u"type"_s, u"HP_ADD"_s}, {u"image"_s, u"additional-live.png"_s}, {u"data_hp"_s, 10}},
