@@ -47,9 +47,6 @@ Item {
     signal btnSaveLevelClicked()
     signal btnSaveAsLevelClicked()
 
-    function tr(key) {
-        return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : key
-    }
     function toggleLevelChoice() {
         if (isLevelChooseOpened)
             hideLevelChooseView()
@@ -135,7 +132,7 @@ Item {
             delegate: Button {
                 required property var modelData
                 objectName: modelData.name
-                text: bar.tr(modelData.key)
+                text: qsTranslate("AppTexts", modelData.key)
                 height: fileRow.height
                 width: implicitContentWidth + 2 * bar.spacing
                 backgroundColor: "transparent"
