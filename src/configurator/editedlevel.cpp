@@ -7,6 +7,7 @@
 #include "engine/outcome.h"
 #include "uikit/apptexts.h"
 
+#include <QtCore/QDebug>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
 
@@ -107,6 +108,7 @@ bool EditedLevel::open(const QString &path)
     if (error.isNone() && !replace(level))
         error = m_parts.serializator.error();
     if (!error.isNone()) {
+        qInfo().noquote() << u"Level file not opened:"_s << path << u"-"_s << error.text();
         tell(describe(error, path), true);
         return false;
     }
@@ -214,8 +216,13 @@ QString EditedLevel::describe(const LevelError &error, const QString &path) cons
         return text(u"files.boardTooLarge"_s, {file, QString::number(error.columns), QString::number(error.rows),
                                                QString::number(LevelBounds::MaxColumns),
                                                QString::number(LevelBounds::MaxRows)});
-    case K::BadValue:
-        return text(u"files.badValue"_s, {file, error.key, error.detail});
+    case K::BadValue: {
+        // What the key must hold, in the loaded language; the reader's own detail goes to the log.
+        const QString valueKey = u"files.values."_s + error.key;
+        const QString expected = text(valueKey);
+        const bool known = expected != u"app.views.levelEditor."_s + valueKey;
+        return text(u"files.badValue"_s, {file, error.key, known ? expected : text(u"files.values.other"_s)});
+    }
     }
     return {};
 }

@@ -92,6 +92,8 @@ CompositionRoot::CompositionRoot(QQmlEngine &engine, Scheduler &scheduler, Sound
     TintedPictures::addTo(engine);
     exportStyleTables(*m_style, engine);
     publish(*engine.rootContext());
+    // A loaded table (another language) shows in every text the scenes translate.
+    connect(m_translations, &Translations::tableChanged, &engine, &QQmlEngine::retranslate);
 }
 
 CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sounds, QObject *parent,

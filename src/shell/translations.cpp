@@ -4,6 +4,7 @@
 
 #include "shell/jsonfile.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonParseError>
@@ -19,6 +20,12 @@ namespace plunio {
 Translations::Translations(QObject *parent)
     : AppTexts(parent)
 {
+    QCoreApplication::installTranslator(&m_translator);
+}
+
+Translations::~Translations()
+{
+    QCoreApplication::removeTranslator(&m_translator);
 }
 
 bool Translations::isLoaded() const
@@ -43,7 +50,6 @@ void Translations::setTable(const QVariant &table, const QString &language)
     m_table = table.typeId() == QMetaType::QVariantMap ? table : QVariant(QString());
     m_language = language;
     m_inited = true;
-    ++m_revision;
     emit tableChanged();
 }
 

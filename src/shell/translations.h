@@ -1,6 +1,7 @@
 #pragma once
 
 #include "uikit/apptexts.h"
+#include "uikit/tabletranslator.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -9,24 +10,23 @@
 namespace plunio {
 
 // The loaded translation table and its key lookup. The table is a nested JSON object; the game
-// reads only its top-level key "app". Bindings that show a lookup also read `revision`, so every
-// text is looked up again when a table is (re)loaded.
+// reads only its top-level key "app". Its translator, installed on the application while this
+// object lives, answers the scenes' qsTranslate() from the table; the composition root has the
+// engine retranslate at every load, so every text shown is looked up again.
 class Translations : public AppTexts
 {
     Q_OBJECT
     // The loaded table as a record, or the empty string when none (or a broken one) is loaded.
     Q_PROPERTY(QVariant table READ table NOTIFY tableChanged)
-    // Grows by one at every load attempt; read it in a binding to depend on the table.
-    Q_PROPERTY(int revision READ revision NOTIFY tableChanged)
     // Two-letter code of the language of the last load ("" before any).
     Q_PROPERTY(QString currentLanguage READ currentLanguage NOTIFY tableChanged)
     // True once a load has been attempted, whether or not the file was usable.
     Q_PROPERTY(bool translationsInited READ translationsInited NOTIFY tableChanged)
 public:
     explicit Translations(QObject *parent = nullptr);
+    ~Translations() override;
 
     QVariant table() const { return m_table; }
-    int revision() const { return m_revision; }
     QString currentLanguage() const { return m_language; }
     bool translationsInited() const { return m_inited; }
     // True while a record table is loaded (a missing or malformed file leaves none).
@@ -63,8 +63,8 @@ public:
 private:
     QVariant m_table = QString();
     QString m_language;
-    int m_revision = 0;
     bool m_inited = false;
+    TableTranslator m_translator{*this};
 };
 
 } // namespace plunio

@@ -50,7 +50,7 @@ private slots:
     void aSolutionThatDoesNotWinIsSavedOnlyWhenConfirmed();
     void keysAFileLacksTakeTheirStartValues();
     void theOpenDialogListsLevelFilesAloneInPolish();
-    void aLevelTooLargeIsRefusedThroughOpen();
+    void aLevelTooLargeOrWrongIsRefusedThroughOpen();
     void aLevelPlayedFromTheTopBarPencilLeadsBack();
     void theToolboxIsEditedWithItsEyes();
     void theEditorReadsInEitherLanguageInASmallWindow_data();
@@ -954,7 +954,7 @@ void TestEditorWindow::theOpenDialogListsLevelFilesAloneInPolish()
     QTRY_VERIFY(!game().shows(u"levelOpenDialogOk"_s));
 }
 
-void TestEditorWindow::aLevelTooLargeIsRefusedThroughOpen()
+void TestEditorWindow::aLevelTooLargeOrWrongIsRefusedThroughOpen()
 {
     openEditorOnLevel(1);
     if (QTest::currentTestFailed())
@@ -970,15 +970,22 @@ void TestEditorWindow::aLevelTooLargeIsRefusedThroughOpen()
     const QByteArray bytes = plunio::test::compactLevel(level);
     QJsonObject wide = level;
     wide.insert(u"board"_s, plunio::test::floorBoard(300, 300));
+    // And a key with a wrong value: a two-player mode that names no mission.
+    QJsonObject mode = level;
+    QJsonArray settings = mode.value(u"settings"_s).toArray();
+    settings.append(QJsonObject{{u"name"_s, u"mode"_s}, {u"modeNumber"_s, 9}, {u"isCoop"_s, false}});
+    mode.insert(u"settings"_s, settings);
     const QList<std::pair<QString, QByteArray>> files{
         {u"fourteen.json"_s, bytes + QByteArray(14 * 1024 * 1024 - bytes.size(), ' ')},
-        {u"wide.json"_s, plunio::test::compactLevel(wide)}};
+        {u"wide.json"_s, plunio::test::compactLevel(wide)},
+        {u"mode.json"_s, plunio::test::compactLevel(mode)}};
     // Saved first beside them, so that Open starts in their folder.
     const QString saved = dir.filePath(u"level1.json"_s);
     game().press(u"btnSaveAsLevel"_s);
     saveThroughDialog(saved);
     savedNoticeSays(u"level1.json"_s);
-    const QStringList reasons{u"jest za duży na plik poziomu: ma 14.0 MB"_s, u"ma 300\u00a0×\u00a0300 pól, a edytor tworzy plansze najwyżej 99\u00a0×\u00a099"_s};
+    const QStringList reasons{u"jest za duży na plik poziomu: ma 14.0 MB"_s, u"ma 300\u00a0×\u00a0300 pól, a edytor tworzy plansze najwyżej 99\u00a0×\u00a099"_s,
+                              u"klucz „settings” ma błędną wartość: musi to być lista ustawień"_s};
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString file = dir.filePath(files[i].first);
         {
@@ -992,6 +999,8 @@ void TestEditorWindow::aLevelTooLargeIsRefusedThroughOpen()
         QTRY_VERIFY(game().shows(u"levelFileFailureText"_s));
         const QString failure = game().item(u"levelFileFailureText"_s)->property("text").toString();
         QVERIFY2(failure.contains(files[i].first) && failure.contains(reasons[i]), qPrintable(failure));
+        // Every word of it in Polish: the file reader's own detail stays in the log.
+        QVERIFY2(!failure.contains(u"entry"_s) && !failure.contains(u"mission"_s), qPrintable(failure));
         game().shot(u"level-editor-refused-"_s + QFileInfo(file).completeBaseName());
         game().press(u"levelFileFailureOk"_s);
         QTRY_VERIFY(!game().shows(u"levelFileFailureText"_s));

@@ -10,6 +10,7 @@
 #include "shell/appstate.h"
 #include "shell/compositionroot.h"
 #include "shell/startup.h"
+#include "shell/translations.h"
 
 #include "plunio_qml_plugins.h"
 
@@ -44,6 +45,36 @@ QQuickItem *findVisible(QQuickItem *item, const QString &name)
             return found;
     }
     return nullptr;
+}
+
+// The visible text item under an item that shows that text.
+QQuickItem *textItem(QQuickItem *item, const QString &text)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->inherits("QQuickText") && item->property("text").toString() == text)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = textItem(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+// Every text of a translation table.
+QSet<QString> textLeaves(const QVariant &value)
+{
+    QSet<QString> texts;
+    if (value.typeId() == QMetaType::QString) {
+        texts.insert(value.toString());
+    } else if (value.typeId() == QMetaType::QVariantMap) {
+        for (const QVariant &member : value.toMap())
+            texts.unite(textLeaves(member));
+    } else if (value.typeId() == QMetaType::QVariantList) {
+        for (const QVariant &item : value.toList())
+            texts.unite(textLeaves(item));
+    }
+    return texts;
 }
 
 // The texts drawn under an item, in the order of its children.
@@ -408,14 +439,31 @@ void TestScreens::languageSwitchesTheLevelNames()
     QVariantMap first;
     QMetaObject::invokeMethod(levels, "get", Q_RETURN_ARG(QVariantMap, first), Q_ARG(int, 0));
     const QString polish = first.value(u"mName"_s).toString();
+    // Level 0's gameplay screen as drawn in Polish.
+    openLevelZero();
+    QCOMPARE(visible(), QStringList{u"gameplay"_s});
+    const QStringList polishPlay = textsUnder(item(u"viewGameplay"_s));
+    press(u"btnClose"_s);
+    press(u"exitQuit"_s);
+    QCOMPARE(visible(), QStringList{u"welcome"_s});
 
     // The language choice is offered to a two-player client.
     root->webSocketController().setType(WebSocketController::Client);
     press(u"btnLanguage"_s);
     QCOMPARE(visible(), QStringList{u"languageSet"_s});
     shot(u"screen-language"_s);
+    QQuickItem *title = textItem(item(u"viewLanguageSet"_s), u"Wybierz język"_s);
+    QVERIFY(title);
+    const qreal ratio = window->devicePixelRatio();
+    const QRectF titleArea = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+    const QRect titleBox = QRectF(titleArea.topLeft() * ratio, titleArea.size() * ratio).toAlignedRect();
+    const QImage polishTitle = window->grabWindow().copy(titleBox);
     press(u"languageEnglish"_s);
     QCOMPARE(window->property("currentLanguage").toString(), u"en"_s);
+    // The screen shown reads English at once, drawn anew.
+    QCOMPARE(title->property("text").toString(), u"Choose language"_s);
+    QVERIFY(textsUnder(item(u"viewLanguageSet"_s)).contains(u"Back"_s));
+    QVERIFY(window->grabWindow().copy(titleBox) != polishTitle);
     press(u"languageBack"_s);
     root->webSocketController().setType(WebSocketController::Unknown);
     press(u"btnStart"_s);
@@ -430,6 +478,21 @@ void TestScreens::languageSwitchesTheLevelNames()
              u"Reset the levels"_s);
     shot(u"screen-level-list-en"_s);
     press(u"levelListClose"_s);
+
+    // The gameplay screen, made in Polish, reads English too: its top bar, palette and tip.
+    openLevelZero();
+    const QStringList englishPlay = textsUnder(item(u"viewGameplay"_s));
+    QVERIFY2(englishPlay.contains(u"Select Level"_s), qPrintable(englishPlay.join(u" | "_s)));
+    // A text drawn in both is one the English table has too ("Program"), or no words at all
+    // (numbers, icon glyphs).
+    const QSet<QString> english = textLeaves(root->translations().table());
+    for (const QString &text : englishPlay) {
+        if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter() && c.unicode() < 0xE000; }))
+            continue;
+        QVERIFY2(!polishPlay.contains(text) || english.contains(text), qPrintable(u"still in Polish: "_s + text));
+    }
+    press(u"btnClose"_s);
+    press(u"exitQuit"_s);
     QMetaObject::invokeMethod(window, "setLanguage", Q_ARG(QVariant, u"pl"_s));
 }
 

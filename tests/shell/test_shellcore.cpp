@@ -68,6 +68,9 @@ private slots:
     void translatedPath();
     void inlineTextRecords_data();
     void inlineTextRecords();
+    void translatorAnswers_data();
+    void translatorAnswers();
+    void theNewestTableAnswersWhileItLives();
 
     void packageTableRows();
     void packageTableWithoutThisEdition();
@@ -207,6 +210,57 @@ void TestShellCore::inlineTextRecords()
     Translations translations;
     translations.setTable(QVariantMap{{u"app"_s, QVariantMap{{u"views"_s, QVariantMap{{u"viewWelcome"_s, QVariantMap{{u"endButton"_s, u"Finish"_s}}}}}}}}, u"pl"_s);
     QCOMPARE(translations.strTr(tr), expected);
+}
+
+void TestShellCore::translatorAnswers_data()
+{
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QByteArray>("context");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QByteArray>("fallback");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *name, bool loaded, const char *context, const char *source, const char *fallback,
+                        const QString &expected) {
+        QTest::newRow(name) << loaded << QByteArray(context) << QByteArray(source) << QByteArray(fallback) << expected;
+    };
+    row("a whole key", true, "AppTexts", "app.views.viewWelcome.endButton", "", u"Finish"_s);
+    row("a key under its context", true, "app.views.viewWelcome", "endButton", "", u"Finish"_s);
+    row("under the table's root", true, "app", "views.viewWelcome.endButton", "", u"Finish"_s);
+    row("a missing key gives the whole key", true, "app.views.viewWelcome", "nothing", "", u"app.views.viewWelcome.nothing"_s);
+    row("an empty text gives the whole key", true, "app.views.viewWelcome", "blank", "Blank", u"app.views.viewWelcome.blank"_s);
+    row("a list as a script shows it", true, "AppTexts", "app.list", "", u"[object Object],[object Object]"_s);
+    row("a record as a script shows it", true, "app", "record", "", u"[object Object]"_s);
+    row("the empty key", true, "AppTexts", "", "", u""_s);
+    row("Qt's own texts stay", true, "QPlatformTheme", "app.views.viewWelcome.endButton", "", u"app.views.viewWelcome.endButton"_s);
+    row("a context that only begins like the table", true, "apps.views", "endButton", "", u"endButton"_s);
+    row("no table: the default", false, "app.views.viewWelcome", "endButton", "End", u"End"_s);
+    row("no table and no default: the whole key", false, "app.views.viewWelcome", "endButton", "", u"app.views.viewWelcome.endButton"_s);
+}
+
+void TestShellCore::translatorAnswers()
+{
+    QFETCH(bool, loaded);
+    QFETCH(QByteArray, context);
+    QFETCH(QByteArray, source);
+    QFETCH(QByteArray, fallback);
+    QFETCH(QString, expected);
+    Translations translations;
+    if (loaded)
+        QVERIFY(translations.initTranslations(fixtures, {}, u"table"_s));
+    // As the scenes ask: through the application's translators.
+    QCOMPARE(QCoreApplication::translate(context.constData(), source.constData(), fallback.constData()), expected);
+}
+
+void TestShellCore::theNewestTableAnswersWhileItLives()
+{
+    Translations first;
+    first.setTable(QVariantMap{{u"app"_s, QVariantMap{{u"title"_s, u"Pierwszy"_s}}}}, u"pl"_s);
+    {
+        Translations second;
+        second.setTable(QVariantMap{{u"app"_s, QVariantMap{{u"title"_s, u"Second"_s}}}}, u"en"_s);
+        QCOMPARE(QCoreApplication::translate("app", "title"), u"Second"_s);
+    }
+    QCOMPARE(QCoreApplication::translate("app", "title"), u"Pierwszy"_s);
 }
 
 void TestShellCore::packageTableRows()

@@ -22,7 +22,6 @@ Item {
         board.columns = boardModel.columns
         visible = true
     }
-    function tr(key) { return Tr.text("app.views.levelEditor." + key) }
     function save() {
         const picked = boardSelection.finish()
         const to = onSaved
@@ -47,7 +46,7 @@ Item {
         spacing: 12
         Header1 {
             Layout.alignment: Qt.AlignHCenter
-            text: popup.tr("dialogs.select.title")
+            text: qsTranslate("app.views.levelEditor", "dialogs.select.title")
         }
         BoardRender {
             id: board
@@ -73,7 +72,7 @@ Item {
         EditorButton {
             objectName: "lightSwitchSave"
             Layout.alignment: Qt.AlignHCenter
-            text: popup.tr("dialogs.lightSwitch.save")
+            text: qsTranslate("app.views.levelEditor", "dialogs.lightSwitch.save")
             onClicked: popup.save()
         }
     }

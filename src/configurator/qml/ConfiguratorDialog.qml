@@ -55,7 +55,7 @@ EditorDialog {
     }
     function shown(value) {
         if (unpicked(value))
-            return tr("dialogs.notChosen")
+            return qsTranslate("app.views.levelEditor", "dialogs.notChosen")
         if (!Array.isArray(value))
             return String(value)
         return value.length > 0 && Array.isArray(value[0]) ? JSON.stringify(value) : "[" + value.join(", ") + "]"
@@ -99,7 +99,7 @@ EditorDialog {
                 spacing: 12 * dialog.vf
                 EditorButton {
                     objectName: dialog.objectName + "_" + modelData.key
-                    text: dialog.tr("dialogs." + modelData.text)
+                    text: qsTranslate("app.views.levelEditor", "dialogs." + modelData.text)
                     onClicked: {
                         const key = modelData.key
                         const append = modelData.append === true
@@ -125,7 +125,7 @@ EditorDialog {
             delegate: EditorCheckBox {
                 required property var modelData
                 objectName: dialog.objectName + "_" + modelData.key
-                text: dialog.tr("dialogs." + modelData.text)
+                text: qsTranslate("app.views.levelEditor", "dialogs." + modelData.text)
                 checked: dialog.values[modelData.key] === true
                 onToggled: dialog.setValue(modelData.key, checked)
             }

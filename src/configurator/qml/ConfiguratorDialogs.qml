@@ -74,14 +74,14 @@ Item {
             chestCount.value = 1
             chestItems.currentIndex = 0
         }
-        Header2 { text: containerDialog.tr("dialogs.chest.item") }
+        Header2 { text: qsTranslate("app.views.levelEditor", "dialogs.chest.item") }
         ItemStrip {
             id: chestItems
             objectName: "containerItems"
             maximumWidth: dialogs.width * 0.8
             model: levelEditor.itemsModel.getGatherModificators()
         }
-        Header2 { text: containerDialog.tr("dialogs.chest.count") }
+        Header2 { text: qsTranslate("app.views.levelEditor", "dialogs.chest.count") }
         EditorSpinBox {
             id: chestCount
             objectName: "containerCount"
@@ -129,13 +129,13 @@ Item {
             spacing: 12
             EditorButton {
                 objectName: "trapHorizontal"
-                text: trapDialog.tr("dialogs.trap.horizontal")
+                text: qsTranslate("app.views.levelEditor", "dialogs.trap.horizontal")
                 checked: trapDialog.values.horizontal === true
                 onClicked: trapDialog.setValue("horizontal", true)
             }
             EditorButton {
                 objectName: "trapVertical"
-                text: trapDialog.tr("dialogs.trap.vertical")
+                text: qsTranslate("app.views.levelEditor", "dialogs.trap.vertical")
                 checked: trapDialog.values.horizontal === false
                 onClicked: trapDialog.setValue("horizontal", false)
             }
@@ -145,13 +145,13 @@ Item {
             spacing: 12
             EditorCheckBox {
                 objectName: "trapRed"
-                text: trapDialog.tr("dialogs.trap.red")
+                text: qsTranslate("app.views.levelEditor", "dialogs.trap.red")
                 checked: trapDialog.values.color !== "blue"
                 onToggled: trapDialog.setValue("color", checked ? "red" : "blue")
             }
             EditorCheckBox {
                 objectName: "trapBlue"
-                text: trapDialog.tr("dialogs.trap.blue")
+                text: qsTranslate("app.views.levelEditor", "dialogs.trap.blue")
                 checked: trapDialog.values.color === "blue"
                 onToggled: trapDialog.setValue("color", checked ? "blue" : "red")
             }
@@ -195,32 +195,32 @@ Item {
             return { "note": entry.item || "NOTE_1" }
         }
         onPrepared: npcNotes.currentIndex = 0
-        Header2 { text: npcDialog.tr("dialogs.npc.note") }
+        Header2 { text: qsTranslate("app.views.levelEditor", "dialogs.npc.note") }
         ItemStrip {
             id: npcNotes
             objectName: "npcNotes"
             maximumWidth: dialogs.width * 0.8
             model: levelEditor.itemsModel.getNoteModificators()
         }
-        Header2 { text: npcDialog.tr("dialogs.npc.move") }
+        Header2 { text: qsTranslate("app.views.levelEditor", "dialogs.npc.move") }
         RowLayout {
             Repeater {
                 model: [{ text: "up", value: 3 }, { text: "left", value: 2 }, { text: "right", value: 0 }, { text: "down", value: 1 }]
                 delegate: EditorButton {
                     required property var modelData
-                    text: npcDialog.tr("dialogs." + modelData.text)
+                    text: qsTranslate("app.views.levelEditor", "dialogs." + modelData.text)
                     checked: npcDialog.values.direction === modelData.value
                     onClicked: npcDialog.setValue("direction", modelData.value)
                 }
             }
         }
-        Header2 { text: npcDialog.tr("dialogs.npc.facing") }
+        Header2 { text: qsTranslate("app.views.levelEditor", "dialogs.npc.facing") }
         RowLayout {
             Repeater {
                 model: [{ text: "left", value: "left" }, { text: "right", value: "right" }]
                 delegate: EditorButton {
                     required property var modelData
-                    text: npcDialog.tr("dialogs." + modelData.text)
+                    text: qsTranslate("app.views.levelEditor", "dialogs." + modelData.text)
                     checked: npcDialog.values.facing === modelData.value
                     onClicked: npcDialog.setValue("facing", modelData.value)
                 }

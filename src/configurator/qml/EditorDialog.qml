@@ -17,16 +17,13 @@ Dialog {
     // A notice has OK alone.
     property bool cancelVisible: true
     // The accept button's text and whether it may be pressed.
-    property string okText: tr("ok")
+    property string okText: qsTranslate("app.views.levelEditor", "ok")
     property bool okEnabled: true
     // The accept button closes the dialog (accept()); when false it only raises okPressed, and
     // the dialog decides.
     property bool okAccepts: true
 
     signal okPressed()
-
-    // A text of the level editor's translation table.
-    function tr(key) { return Tr.text("app.views.levelEditor." + key) }
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -99,7 +96,7 @@ Dialog {
                 objectName: dialog.buttonName + "Cancel"
                 visible: dialog.cancelVisible
                 isSecondary: true
-                text: dialog.tr("cancel")
+                text: qsTranslate("app.views.levelEditor", "cancel")
                 onClicked: dialog.reject()
             }
         }

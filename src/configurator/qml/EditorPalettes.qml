@@ -16,23 +16,21 @@ Item {
     readonly property int titleLines: Math.max(fieldsTitle.implicitWidth, modifiersTitle.implicitWidth,
                                                itemsTitle.implicitWidth) > paletteWidth ? 2 : 1
 
-    function tr(key) { return Tr.text("app.views.levelEditor.palettes." + key) }
-
     // The titles on one line, measured unseen.
     Header3 {
         id: fieldsTitle
         visible: false
-        text: palettes.tr("fields")
+        text: qsTranslate("app.views.levelEditor.palettes", "fields")
     }
     Header3 {
         id: modifiersTitle
         visible: false
-        text: palettes.tr("modifiers")
+        text: qsTranslate("app.views.levelEditor.palettes", "modifiers")
     }
     Header3 {
         id: itemsTitle
         visible: false
-        text: palettes.tr("items")
+        text: qsTranslate("app.views.levelEditor.palettes", "items")
     }
 
     // A card under the palettes keeps the frame's decoration from showing through them.
@@ -56,7 +54,7 @@ Item {
             width: parent.paletteWidth
             height: parent.height
             type: "FIELDS"
-            title: palettes.tr("fields")
+            title: qsTranslate("app.views.levelEditor.palettes", "fields")
             titleLines: palettes.titleLines
             model: levelEditor.fieldsModel
             active: !levelEditor.isModificator && !levelEditor.isItems
@@ -69,7 +67,7 @@ Item {
             width: parent.paletteWidth
             height: parent.height
             type: "MODIFICATORS"
-            title: palettes.tr("modifiers")
+            title: qsTranslate("app.views.levelEditor.palettes", "modifiers")
             titleLines: palettes.titleLines
             model: levelEditor.modificatorModel
             active: levelEditor.isModificator
@@ -82,7 +80,7 @@ Item {
             width: parent.paletteWidth
             height: parent.height
             type: "ITEMS"
-            title: palettes.tr("items")
+            title: qsTranslate("app.views.levelEditor.palettes", "items")
             titleLines: palettes.titleLines
             model: levelEditor.itemsModel
             active: levelEditor.isItems

@@ -10,7 +10,7 @@ EditorDialog {
     objectName: "initBoardDialog"
     buttonName: "newBoard"
 
-    title: tr("dialogs.newBoard.title")
+    title: qsTranslate("app.views.levelEditor", "dialogs.newBoard.title")
 
     onVisibleChanged: {
         if (visible) {
@@ -24,14 +24,14 @@ EditorDialog {
         columns: 2
         columnSpacing: 24 * dialog.vf
         rowSpacing: 12 * dialog.vf
-        Header2 { text: dialog.tr("dialogs.newBoard.columns") }
+        Header2 { text: qsTranslate("app.views.levelEditor", "dialogs.newBoard.columns") }
         EditorSpinBox {
             id: columnsBox
             objectName: "newBoardColumns"
             from: editedLevel.minSide
             to: editedLevel.maxColumns
         }
-        Header2 { text: dialog.tr("dialogs.newBoard.rows") }
+        Header2 { text: qsTranslate("app.views.levelEditor", "dialogs.newBoard.rows") }
         EditorSpinBox {
             id: rowsBox
             objectName: "newBoardRows"

@@ -11,7 +11,7 @@ EditorDialog {
 
     readonly property var core: helpPagesEditor
 
-    title: tr("helpPages.title")
+    title: qsTranslate("app.views.levelEditor", "helpPages.title")
 
     // Closed by a button: the core decides (a dialog hidden from outside leaves it pending).
     onAccepted: core.accept()
@@ -31,7 +31,7 @@ EditorDialog {
 
         Header2 {
             Layout.bottomMargin: 8 * dialog.vf
-            text: dialog.tr("helpPages.mechanisms")
+            text: qsTranslate("app.views.levelEditor", "helpPages.mechanisms")
         }
         Repeater {
             model: dialog.core.rows

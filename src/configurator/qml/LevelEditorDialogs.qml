@@ -5,8 +5,6 @@ import QtQuick
 // shows, so a child who only plays never compiles them (nor Qt's file dialogs beneath).
 Item {
     id: dialogs
-    // The screen's translation lookup.
-    required property var tr
     property alias initBoard: initBoardDialog
     property alias files: levelFileDialogs
 
@@ -22,6 +20,5 @@ Item {
     }
     LevelFileDialogs {
         id: levelFileDialogs
-        tr: dialogs.tr
     }
 }

@@ -8,9 +8,6 @@ import Plunio.UiKit
 Item {
     id: files
 
-    // Reads a translation key (the notice's title and button).
-    required property var tr
-
     function openLevel() { openDialog.show(levelFiles.currentFile) }
     function saveLevel() { editedLevel.save() }
     function saveLevelAs() { saveDialog.show(levelFiles.currentFile) }
@@ -46,7 +43,7 @@ Item {
         id: failure
         objectName: "levelFileFailure"
         cancelVisible: false
-        title: files.tr("app.views.levelEditor.fileFailed")
+        title: qsTranslate("app.views.levelEditor", "fileFailed")
         Header2 {
             objectName: "levelFileFailureText"
             width: Math.min(implicitWidth, failure.roomWidth - failure.leftPadding - failure.rightPadding)
@@ -61,7 +58,7 @@ Item {
         id: savedNotice
         objectName: "levelSavedNotice"
         cancelVisible: false
-        title: tr("savedTitle")
+        title: qsTranslate("app.views.levelEditor", "savedTitle")
         Header2 {
             objectName: "levelSavedNoticeText"
             width: Math.min(implicitWidth, savedNotice.roomWidth - savedNotice.leftPadding - savedNotice.rightPadding)
@@ -75,8 +72,8 @@ Item {
     EditorDialog {
         id: unproven
         objectName: "levelUnprovenSolution"
-        okText: tr("proof.saveWithout")
-        title: tr("proof.title")
+        okText: qsTranslate("app.views.levelEditor", "proof.saveWithout")
+        title: qsTranslate("app.views.levelEditor", "proof.title")
         onAccepted: editedLevel.saveWithoutSolution()
         onRejected: editedLevel.keepUnsaved()
         contentWidth: Math.min(640 * vf, roomWidth - leftPadding - rightPadding)
@@ -92,7 +89,7 @@ Item {
             Header3 {
                 width: parent.width
                 wrapMode: Text.Wrap
-                text: unproven.tr("proof.question")
+                text: qsTranslate("app.views.levelEditor", "proof.question")
             }
         }
     }

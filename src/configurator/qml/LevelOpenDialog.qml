@@ -28,8 +28,8 @@ EditorDialog {
 
     objectName: "levelOpenDialog"
     buttonName: "levelOpenDialog"
-    title: tr("openTitle")
-    okText: tr("openDialog.open")
+    title: qsTranslate("app.views.levelEditor", "openTitle")
+    okText: qsTranslate("app.views.levelEditor", "openDialog.open")
     okEnabled: choice.chosen !== ""
     okAccepts: false
     onOkPressed: openChosenFile()
@@ -43,7 +43,7 @@ EditorDialog {
             Layout.fillWidth: true
             objectPrefix: "levelOpenDialog"
             choice: dialog.choice
-            upText: dialog.tr("saveDialog.up")
+            upText: qsTranslate("app.views.levelEditor", "saveDialog.up")
         }
 
         FolderEntries {
@@ -54,7 +54,7 @@ EditorDialog {
             Layout.preferredHeight: Math.min(320 * dialog.vf, dialog.roomHeight / 2.5)
             choice: dialog.choice
             chosenName: dialog.choice.chosen
-            emptyText: dialog.tr("openDialog.noLevels")
+            emptyText: qsTranslate("app.views.levelEditor", "openDialog.noLevels")
             onPicked: (index, name, isFolder) => {
                 const again = !isFolder && name === dialog.choice.chosen
                 dialog.choice.choose(index)
@@ -67,7 +67,8 @@ EditorDialog {
             objectName: "levelOpenDialogChosen"
             Layout.fillWidth: true
             wrapMode: Text.Wrap
-            text: dialog.choice.chosen === "" ? dialog.tr("openDialog.chooseFile") : dialog.choice.chosenPath
+            text: dialog.choice.chosen === "" ? qsTranslate("app.views.levelEditor", "openDialog.chooseFile")
+                                              : dialog.choice.chosenPath
             isActive: dialog.choice.chosen !== ""
         }
     }

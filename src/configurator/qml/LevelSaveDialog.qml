@@ -31,8 +31,8 @@ EditorDialog {
 
     objectName: "levelSaveDialog"
     buttonName: "levelSaveDialog"
-    title: tr("saveTitle")
-    okText: choice.replacing ? tr("saveDialog.replace") : tr("saveDialog.save")
+    title: qsTranslate("app.views.levelEditor", "saveTitle")
+    okText: qsTranslate("app.views.levelEditor", choice.replacing ? "saveDialog.replace" : "saveDialog.save")
     okEnabled: choice.canSave
     okAccepts: false
     onOkPressed: save()
@@ -51,7 +51,7 @@ EditorDialog {
             Layout.fillWidth: true
             objectPrefix: "levelSaveDialog"
             choice: dialog.choice
-            upText: dialog.tr("saveDialog.up")
+            upText: qsTranslate("app.views.levelEditor", "saveDialog.up")
         }
 
         FolderEntries {
@@ -62,14 +62,14 @@ EditorDialog {
             Layout.preferredHeight: Math.min(280 * dialog.vf, dialog.roomHeight / 3)
             choice: dialog.choice
             chosenName: dialog.choice.name
-            emptyText: dialog.tr("saveDialog.emptyFolder")
+            emptyText: qsTranslate("app.views.levelEditor", "saveDialog.emptyFolder")
             onPicked: (index) => {
                 dialog.choice.choose(index)
                 nameField.text = dialog.choice.name
             }
         }
 
-        Header2 { text: dialog.tr("saveDialog.name") }
+        Header2 { text: qsTranslate("app.views.levelEditor", "saveDialog.name") }
         TextField {
             id: nameField
             objectName: "levelSaveDialogName"
@@ -94,9 +94,10 @@ EditorDialog {
             text: {
                 const problem = dialog.choice.problem
                 if (problem === "noFolder")
-                    return dialog.tr("saveDialog.noFolder")
+                    return qsTranslate("app.views.levelEditor", "saveDialog.noFolder")
                 if (problem === "exists")
-                    return dialog.tr(dialog.choice.replacing ? "saveDialog.replaceAsk" : "saveDialog.exists")
+                    return qsTranslate("app.views.levelEditor",
+                                       dialog.choice.replacing ? "saveDialog.replaceAsk" : "saveDialog.exists")
                 return dialog.choice.target
             }
             isActive: dialog.choice.problem === "" || dialog.choice.problem === "noName"

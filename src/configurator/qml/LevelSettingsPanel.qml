@@ -10,8 +10,6 @@ import Plunio.UiKit
 Item {
     id: panel
 
-    // Reads a translation key.
-    required property var tr
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     readonly property var core: levelSettingsPanel
     readonly property string prefix: "app.views.levelEditor.settings."
@@ -60,7 +58,7 @@ Item {
             spacing: zr_style.spacing
             RadioButton {
                 objectName: row.name + "On"
-                text: panel.tr(panel.prefix + "on")
+                text: qsTranslate("AppTexts", panel.prefix + "on")
                 checkable: false
                 autoExclusive: false
                 checked: row.on
@@ -68,7 +66,7 @@ Item {
             }
             RadioButton {
                 objectName: row.name + "Off"
-                text: panel.tr(panel.prefix + "off")
+                text: qsTranslate("AppTexts", panel.prefix + "off")
                 checkable: false
                 autoExclusive: false
                 checked: !row.on
@@ -107,21 +105,21 @@ Item {
             OnOffRow {
                 id: eventsRow
                 name: "settingsEvents"
-                label: panel.tr(panel.prefix + "events")
+                label: qsTranslate("AppTexts", panel.prefix + "events")
                 on: panel.core.eventsOn
                 onChosen: function(on) { panel.core.setEvents(on) }
             }
             OnOffRow {
                 id: ghostRow
                 name: "settingsGhost"
-                label: panel.tr(panel.prefix + "ghostMode")
+                label: qsTranslate("AppTexts", panel.prefix + "ghostMode")
                 on: panel.core.ghostMode
                 onChosen: function(on) { panel.core.setGhostMode(on) }
             }
             OnOffRow {
                 id: batteryRow
                 name: "settingsBattery"
-                label: panel.tr(panel.prefix + "batteryMode")
+                label: qsTranslate("AppTexts", panel.prefix + "batteryMode")
                 on: panel.core.batteryMode
                 onChosen: function(on) { panel.core.setBatteryMode(on) }
             }
@@ -129,7 +127,7 @@ Item {
             Header3 {
                 width: column.width
                 wrapMode: Text.WordWrap
-                text: panel.tr(panel.prefix + "finish")
+                text: qsTranslate("AppTexts", panel.prefix + "finish")
             }
             // The five finish choices: the core chooses one.
             Column {
@@ -151,7 +149,7 @@ Item {
                                                                      + Math.ceil(boldText.advanceWidth) + 1)
                         objectName: "settingsFinish_" + modelData.choice
                         width: column.width
-                        text: panel.tr(panel.prefix + keys[modelData.choice])
+                        text: qsTranslate("AppTexts", panel.prefix + keys[modelData.choice])
                         // Shown from the core alone, as the On and Off choices.
                         checkable: false
                         autoExclusive: false
@@ -172,18 +170,20 @@ Item {
             Button {
                 objectName: "btnGhostMain"
                 visible: ghostRecorder.mainVisible
-                text: panel.tr(panel.prefix + (ghostRecorder.recording === "main" ? "inProgress" : "ghostMain"))
+                text: qsTranslate("AppTexts",
+                                  panel.prefix + (ghostRecorder.recording === "main" ? "inProgress" : "ghostMain"))
                 onClicked: ghostRecorder.buttonClicked("main")
             }
             Button {
                 objectName: "btnGhostB1"
                 visible: ghostRecorder.b1Visible
-                text: panel.tr(panel.prefix + (ghostRecorder.recording === "b1" ? "inProgress" : "ghostB1"))
+                text: qsTranslate("AppTexts",
+                                  panel.prefix + (ghostRecorder.recording === "b1" ? "inProgress" : "ghostB1"))
                 onClicked: ghostRecorder.buttonClicked("b1")
             }
             Button {
                 objectName: "btnInstruction"
-                text: panel.tr(panel.prefix + "helpPages")
+                text: qsTranslate("AppTexts", panel.prefix + "helpPages")
                 onClicked: helpPagesEditor.configurateInstruction()
             }
 
@@ -191,7 +191,7 @@ Item {
                 id: paramsRow
                 name: "settingsParams"
                 visible: panel.core.functionsOn
-                label: panel.tr(panel.prefix + "paramsInFunctions")
+                label: qsTranslate("AppTexts", panel.prefix + "paramsInFunctions")
                 on: panel.core.paramsInFunctions
                 onChosen: function(on) { panel.core.setParamsInFunctions(on) }
             }

@@ -16,7 +16,7 @@ ConfiguratorDialog {
     RowLayout {
         spacing: 12
         Header2 {
-            text: dialog.tr("dialogs.frequency")
+            text: qsTranslate("app.views.levelEditor", "dialogs.frequency")
         }
         EditorSpinBox {
             id: frequency

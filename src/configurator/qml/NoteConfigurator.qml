@@ -9,7 +9,7 @@ ConfiguratorDialog {
     extraAnswer: function() { return { "message": message.text } }
 
     Header2 {
-        text: dialog.tr("dialogs.note.id")
+        text: qsTranslate("app.views.levelEditor", "dialogs.note.id")
     }
     TextField {
         id: message

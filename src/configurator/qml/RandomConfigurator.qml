@@ -57,20 +57,20 @@ ConfiguratorDialog {
     }
     EditorButton {
         objectName: "randomAddVariant"
-        text: dialog.tr("dialogs.random.add")
+        text: qsTranslate("app.views.levelEditor", "dialogs.random.add")
         onClicked: dialog.addVariant()
     }
     RowLayout {
         spacing: 12
         RadioButton {
             objectName: "randomModeRandom"
-            text: dialog.tr("dialogs.random.random")
+            text: qsTranslate("app.views.levelEditor", "dialogs.random.random")
             checked: !randomFieldDraft.shuffle
             onToggled: randomFieldDraft.shuffle = !checked
         }
         RadioButton {
             objectName: "randomModeShuffle"
-            text: dialog.tr("dialogs.random.shuffle")
+            text: qsTranslate("app.views.levelEditor", "dialogs.random.shuffle")
             checked: randomFieldDraft.shuffle
             onToggled: randomFieldDraft.shuffle = checked
         }
@@ -80,11 +80,11 @@ ConfiguratorDialog {
         visible: randomFieldDraft.shuffle
         Header2 {
             objectName: "randomRelatedCount"
-            text: dialog.tr("dialogs.random.chosen").arg(randomFieldDraft.relatedFields.length)
+            text: qsTranslate("app.views.levelEditor", "dialogs.random.chosen").arg(randomFieldDraft.relatedFields.length)
         }
         EditorButton {
             objectName: "randomAddRelated"
-            text: dialog.tr("dialogs.random.addFields")
+            text: qsTranslate("app.views.levelEditor", "dialogs.random.addFields")
             onClicked: dialog.selector.show(true, function(cells) { randomFieldDraft.relatedFields = cells })
         }
     }

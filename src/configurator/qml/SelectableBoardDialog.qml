@@ -25,7 +25,7 @@ EditorDialog {
     }
 
     buttonName: "selectBoard"
-    title: tr("dialogs.select.title")
+    title: qsTranslate("app.views.levelEditor", "dialogs.select.title")
     // The board takes the most room the window gives.
     width: roomWidth
     height: roomHeight

@@ -9,9 +9,6 @@ import Plunio.UiKit
 Item {
     id: view
 
-    // A text of the translation table; follows a change of language.
-    function tr(key) { return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : "" }
-
     // The BlockItem drawn (a Loader sets it for the blocks inside a container).
     property var block: null
     // Strip look (true) or palette look (false).
@@ -351,9 +348,9 @@ Item {
             text: {
                 if (!block)
                     return ""
-                const caption = tr(block.name === "add-function" || block.name === "add-variable"
-                                            ? "app.toolbars.blocksToolbar." + block.displayKey
-                                            : "app.blocks." + block.displayKey)
+                const caption = qsTranslate("AppTexts", block.name === "add-function" || block.name === "add-variable"
+                                                        ? "app.toolbars.blocksToolbar." + block.displayKey
+                                                        : "app.blocks." + block.displayKey)
                 return block.name === "function" ? caption + " " + block.subname : caption
             }
         }

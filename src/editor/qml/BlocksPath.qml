@@ -54,9 +54,6 @@ Item {
 
     signal deleteCodeClicked()
 
-    // A text of the translation table; follows a change of language.
-    function tr(key) { return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : "" }
-
     function switchToGameplay(afterfail) {
         if (!afterfail)
             view.contentX = 0
@@ -267,7 +264,7 @@ Item {
             objectName: "hostStripPlayer"
             width: 105 * vf
             anchors.verticalCenter: parent.verticalCenter
-            text: strip.tr("app.toolbars.blocksPath.playerStatus") + (strip.clientId === 0 ? " I" : " II")
+            text: qsTranslate("app.toolbars.blocksPath", "playerStatus") + (strip.clientId === 0 ? " I" : " II")
             font.family: zr_style.luckiestGuyRegular
             font.pixelSize: 21 * vf
             font.capitalization: Font.AllUppercase
@@ -279,8 +276,8 @@ Item {
             width: 220 * vf
             anchors.verticalCenter: parent.verticalCenter
             wrapMode: Text.WordWrap
-            text: strip.tr(strip.codeSended ? "app.toolbars.blocksPath.codeStatusReady"
-                                           : "app.toolbars.blocksPath.codeStatusCoding")
+            text: qsTranslate("AppTexts", strip.codeSended ? "app.toolbars.blocksPath.codeStatusReady"
+                                          : "app.toolbars.blocksPath.codeStatusCoding")
             font.family: zr_style.regularFont
             font.pixelSize: 15 * vf
             color: zr_style.colors.color4

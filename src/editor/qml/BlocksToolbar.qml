@@ -9,7 +9,6 @@ Item {
     id: toolbar
 
     // A text of the translation table; follows a change of language.
-    function tr(key) { return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : "" }
     objectName: "blocksToolbar"
 
     // The palette core.
@@ -71,7 +70,7 @@ Item {
                 width: visible ? height : 0
                 sourceTextIcon: modelData.glyph
                 sourceImageIcon: modelData.icon
-                iconText: tr("app.toolbars.blocksToolbar." + modelData.label)
+                iconText: qsTranslate("AppTexts", "app.toolbars.blocksToolbar." + modelData.label)
                 checked: toolbar.palette.category === modelData.name
                 opacity: modelData.name === "hero" && !toolbar.palette.canUserAddHeroBlocks ? 0.5 : 1
                 // "Other" has no toolbox switch, so no eye.
@@ -274,7 +273,7 @@ Item {
         x: categoryRow.x
         y: categoryRow.y - height
         position: 'LEFT'
-        text: tr("app.toolbars.blocksToolbar.characterTooltip")
+        text: qsTranslate("app.toolbars.blocksToolbar", "characterTooltip")
     }
 
     // The action counter: steps left of the level's step limit.
@@ -289,7 +288,7 @@ Item {
         Header2 {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 4 * vf
-            text: tr("app.toolbars.blocksToolbar.actionCounter")
+            text: qsTranslate("app.toolbars.blocksToolbar", "actionCounter")
             isActive: false
         }
         Header3 {

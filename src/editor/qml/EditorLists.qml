@@ -9,7 +9,6 @@ Item {
     id: area
 
     // A text of the translation table; follows a change of language.
-    function tr(key) { return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : "" }
     objectName: "containerLists"
 
     required property var modeBar
@@ -70,7 +69,7 @@ Item {
                      : mAction === "receive-message" ? zr_gameController.getItemData(mEnvelope)[1]
                      : mAction === "click-on-board" ? zr_style.icons.playAfterTouchBoard
                      : mAction === "collision" ? zr_style.icons.playAfterCollsion : ""
-            codingText: tr("app.entriesList.eventEntryDelegate.btnCoding")
+            codingText: qsTranslate("app.entriesList.eventEntryDelegate", "btnCoding")
             onEntryClicked: index => listEventPreview.currentIndex = index
             onBtnCodeClicked: programLists.openEvent(index, true)
             onBtnRemoveClicked: programLists.removeEventClicked(index, mId)
@@ -109,8 +108,8 @@ Item {
             required property string mSubname
             isCurrentIndex: ListView.isCurrentItem
             blocks: area.modeBar.preview === 2 ? zr_gameController.repFunctionsBlocks.itemAt(index).model : null
-            caption: tr("app.entriesList.functionEntryDelegate.header") + " " + mSubname
-            codingText: tr("app.entriesList.functionEntryDelegate.btnCoding")
+            caption: qsTranslate("app.entriesList.functionEntryDelegate", "header") + " " + mSubname
+            codingText: qsTranslate("app.entriesList.functionEntryDelegate", "btnCoding")
             onEntryClicked: index => listFunctionPreview.currentIndex = index
             onBtnCodeClicked: programLists.openFunction(index, true)
             onBtnRemoveClicked: programLists.removeFunctionClicked(index, mId)

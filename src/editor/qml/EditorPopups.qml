@@ -12,8 +12,6 @@ Item {
 
     anchors.fill: parent
 
-    function tr(key) { return shellTranslations.appTr(key) }
-
     function valuePopup(loader) {
         switch (loader) {
         case "popupNumberLoader": return popupLayer.popupNumber
@@ -33,9 +31,9 @@ Item {
 
     // The block's own caption, as its widget shows it.
     function caption(block) {
-        const text = tr(block.name === "add-function" || block.name === "add-variable"
-                        ? "app.toolbars.blocksToolbar." + block.displayKey
-                        : "app.blocks." + block.displayKey)
+        const text = qsTranslate("AppTexts", block.name === "add-function" || block.name === "add-variable"
+                                             ? "app.toolbars.blocksToolbar." + block.displayKey
+                                             : "app.blocks." + block.displayKey)
         return block.name === "function" ? text + " " + block.subname : text
     }
 
@@ -49,7 +47,8 @@ Item {
         popup.titlebarTextIcon.text = block.name === "function" ? block.subname : ""
         // A popup without a heading key keeps its own (the call popup names its parameter).
         if (headerKey !== "")
-            popup.headerText = tr(headerKey) + (headerSubject !== "" ? " " + headerSubject + ":" : "")
+            popup.headerText = qsTranslate("AppTexts", headerKey)
+                               + (headerSubject !== "" ? " " + headerSubject + ":" : "")
         popup.processedBlock = block
         popup.init()
         popup.visible = true
@@ -62,9 +61,9 @@ Item {
 
     function showTitled(popup, titleKey, headerKey) {
         popup.titlebarColor = zr_style.colors.color1
-        popup.titlebarText = titleKey ? tr(titleKey) : ""
+        popup.titlebarText = titleKey ? qsTranslate("AppTexts", titleKey) : ""
         popup.titlebarIcon.source = ""
-        popup.headerText = headerKey ? tr(headerKey) : ""
+        popup.headerText = headerKey ? qsTranslate("AppTexts", headerKey) : ""
     }
 
     function showListPopup(loader, args) {

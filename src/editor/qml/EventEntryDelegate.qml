@@ -7,9 +7,6 @@ import Plunio.UiKit
 Item {
     id: entry
 
-    // A text of the translation table; follows a change of language.
-    function tr(key) { return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : "" }
-
     required property int index
     required property var mId
     required property string mAction
@@ -21,7 +18,8 @@ Item {
     readonly property var startKeys: ({ "play-btn": "startOption1", "receive-message": "startOption2",
                                         "click-on-board": "startOption3", "collision": "startOption4" })
     readonly property string eventStartAction: startKeys[mAction] !== undefined
-                                               ? tr("app.entriesList.eventEntryDelegate." + startKeys[mAction]) : "error"
+                                               ? qsTranslate("app.entriesList.eventEntryDelegate", startKeys[mAction])
+                                               : "error"
 
     signal entryClicked(int index)
     signal btnCodeEventClicked()
@@ -60,13 +58,13 @@ Item {
             height: entry.height
             verticalAlignment: Text.AlignVCenter
             isActive: entry.isCurrentIndex
-            text: tr("app.entriesList.eventEntryDelegate.header") + " " + (entry.index + 1)
+            text: qsTranslate("app.entriesList.eventEntryDelegate", "header") + " " + (entry.index + 1)
         }
         Header3 {
             height: entry.height
             verticalAlignment: Text.AlignVCenter
             isActive: entry.isCurrentIndex
-            text: tr("app.entriesList.eventEntryDelegate.startOption") + ": " + entry.eventStartAction
+            text: qsTranslate("app.entriesList.eventEntryDelegate", "startOption") + ": " + entry.eventStartAction
         }
     }
     Row {
@@ -93,7 +91,7 @@ Item {
             objectName: "eventCodeButton"
             height: 36 * vf
             backgroundColor: zr_style.colors.color5
-            text: tr("app.entriesList.eventEntryDelegate.btnCoding")
+            text: qsTranslate("app.entriesList.eventEntryDelegate", "btnCoding")
             onClicked: entry.btnCodeEventClicked()
         }
     }

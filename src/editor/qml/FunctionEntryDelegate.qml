@@ -7,9 +7,6 @@ import Plunio.UiKit
 Item {
     id: entry
 
-    // A text of the translation table; follows a change of language.
-    function tr(key) { return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : "" }
-
     required property int index
     required property var mId
     required property string mSubname
@@ -42,14 +39,14 @@ Item {
             height: entry.height
             verticalAlignment: Text.AlignVCenter
             isActive: entry.isCurrentIndex
-            text: tr("app.entriesList.functionEntryDelegate.header") + " " + entry.mSubname
+            text: qsTranslate("app.entriesList.functionEntryDelegate", "header") + " " + entry.mSubname
         }
         Header3 {
             height: entry.height
             verticalAlignment: Text.AlignVCenter
             isActive: entry.isCurrentIndex
-            text: tr("app.entriesList.functionEntryDelegate.params") + ": "
-                  + (entry.mParameters !== "" ? entry.mParameters : tr("app.entriesList.functionEntryDelegate.noParams"))
+            text: qsTranslate("app.entriesList.functionEntryDelegate", "params") + ": "
+                  + (entry.mParameters !== "" ? entry.mParameters : qsTranslate("app.entriesList.functionEntryDelegate", "noParams"))
         }
     }
     Row {
@@ -64,7 +61,7 @@ Item {
             objectName: "functionCodeButton"
             height: 36 * vf
             backgroundColor: zr_style.colors.color5
-            text: tr("app.entriesList.functionEntryDelegate.btnCoding")
+            text: qsTranslate("app.entriesList.functionEntryDelegate", "btnCoding")
             onClicked: entry.btnCodeFunctionClicked()
         }
     }

@@ -9,7 +9,6 @@ Item {
     id: bar
 
     // A text of the translation table; follows a change of language.
-    function tr(key) { return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : "" }
     objectName: "navigationCenter"
 
     // The mode-bar core.
@@ -57,7 +56,7 @@ Item {
             id: title
             objectName: "navigationCenterTitle"
             isActive: false
-            text: tr("app.toolbars.navigationCenter." + bar.modeBar.titleKey)
+            text: qsTranslate("AppTexts", "app.toolbars.navigationCenter." + bar.modeBar.titleKey)
                   + (bar.modeBar.titleSuffix !== "" ? " " + bar.modeBar.titleSuffix : "")
         }
         // The add button's place, s after the title; kept while the start group follows it, so
@@ -94,9 +93,9 @@ Item {
             objectName: "function_parameters_1"
             visible: bar.modeBar.functionControlsVisible
             isActive: false
-            text: tr("app.toolbars.navigationCenter.functionParameters") + ": "
+            text: qsTranslate("app.toolbars.navigationCenter", "functionParameters") + ": "
                   + (bar.modeBar.functionParameters !== "" ? bar.modeBar.functionParameters
-                                                           : tr("app.toolbars.navigationCenter.noFunctionParameters"))
+                                                           : qsTranslate("app.toolbars.navigationCenter", "noFunctionParameters"))
         }
         ButtonEditor {
             objectName: "navigationCenter_editParameters"
@@ -112,11 +111,11 @@ Item {
             spacing: s / 2
             BarText {
                 isActive: false
-                text: tr("app.toolbars.navigationCenter.middleText")
+                text: qsTranslate("app.toolbars.navigationCenter", "middleText")
             }
             BarText {
                 id: startOption
-                text: bar.modeBar.startOptionKey !== "" ? tr("app.toolbars.navigationCenter." + bar.modeBar.startOptionKey) : ""
+                text: bar.modeBar.startOptionKey !== "" ? qsTranslate("AppTexts", "app.toolbars.navigationCenter." + bar.modeBar.startOptionKey) : ""
             }
             // The Play button's arrow beside "button".
             Item {
@@ -144,14 +143,14 @@ Item {
             spacing: s
             BarText {
                 isActive: false
-                text: tr("app.toolbars.navigationCenter.blockBtnDescription")
+                text: qsTranslate("app.toolbars.navigationCenter", "blockBtnDescription")
             }
             BarText {
                 visible: zr_blocksController.isAnyBlockSelected
                 width: Math.max(implicitWidth, 60 * vf)
-                text: tr(zr_blocksController.addBeforeBlock
-                                  ? "app.toolbars.navigationCenter.blockBtnDescriptionValue2"
-                                  : "app.toolbars.navigationCenter.blockBtnDescriptionValue1")
+                text: qsTranslate("AppTexts", zr_blocksController.addBeforeBlock
+                                              ? "app.toolbars.navigationCenter.blockBtnDescriptionValue2"
+                                              : "app.toolbars.navigationCenter.blockBtnDescriptionValue1")
             }
             SideButton {
                 id: beforeButton
@@ -209,12 +208,12 @@ Item {
     SideTip {
         id: beforeTip
         objectName: "tooltipAddBefore"
-        text: tr("app.toolbars.navigationCenter.tooltipAddBefore")
+        text: qsTranslate("app.toolbars.navigationCenter", "tooltipAddBefore")
     }
     SideTip {
         id: afterTip
         objectName: "tooltipAddAfter"
-        text: tr("app.toolbars.navigationCenter.tooltipAddAfter")
+        text: qsTranslate("app.toolbars.navigationCenter", "tooltipAddAfter")
     }
 
     // The right end: in a two-player role the program exchange button, then the switch button.
@@ -231,7 +230,7 @@ Item {
             height: parent.height
             width: Math.max(implicitWidth, textObj.implicitWidth + 2 * bar.s)
             backgroundColor: zr_style.colors.color5
-            text: tr("app.toolbars.navigationCenter.downloadCodeButton")
+            text: qsTranslate("app.toolbars.navigationCenter", "downloadCodeButton")
             onClicked: bar.modeBar.downloadCodeClicked()
         }
         Button {
@@ -241,7 +240,7 @@ Item {
             height: parent.height
             width: Math.max(implicitWidth, textObj.implicitWidth + 2 * bar.s)
             backgroundColor: zr_style.colors.color5
-            text: tr("app.toolbars.navigationCenter." + bar.modeBar.sendTextKey)
+            text: qsTranslate("AppTexts", "app.toolbars.navigationCenter." + bar.modeBar.sendTextKey)
             onClicked: bar.modeBar.sendCodeClicked()
         }
         Button {
@@ -250,7 +249,7 @@ Item {
             visible: bar.modeBar.switchButtonVisible
             height: parent.height
             isSecondary: true
-            text: tr("app.toolbars.navigationCenter." + bar.modeBar.switchTextKey)
+            text: qsTranslate("AppTexts", "app.toolbars.navigationCenter." + bar.modeBar.switchTextKey)
             onClicked: bar.modeBar.switchClicked()
         }
     }
@@ -275,7 +274,7 @@ Item {
                 anchors.centerIn: parent
                 width: 250 * vf
                 height: parent.height * 0.8
-                text: tr("app.toolbars.blocksToolbar.repairCode")
+                text: qsTranslate("app.toolbars.blocksToolbar", "repairCode")
                 onClicked: bar.modeBar.repairAccepted()
             }
         }

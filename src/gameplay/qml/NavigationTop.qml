@@ -48,9 +48,6 @@ Item {
     signal btnSaveLevelClicked()
     signal btnSaveAsLevelClicked()
 
-    function tr(key) {
-        return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : key
-    }
     function toggleLevelChoice() {
         if (isLevelChooseOpened)
             hideLevelChooseView()
@@ -136,7 +133,7 @@ Item {
             delegate: Button {
                 required property var modelData
                 objectName: modelData.name
-                text: bar.tr(modelData.key)
+                text: qsTranslate("AppTexts", modelData.key)
                 height: fileRow.height
                 width: implicitContentWidth + 2 * bar.spacing
                 backgroundColor: "transparent"

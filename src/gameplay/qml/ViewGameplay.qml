@@ -111,15 +111,14 @@ View {
         gameplayVisible: viewGameplay.visible
         hoverEnabled: !viewRoot.isAnyPopupVisible
         state: viewGameplay.state === "STATE_EDITOR" ? "STATE_EDITOR" : "STATE_GAMEPLAY"
-        strLeftText: tr("app.views.viewLevelList.header")
-        // Read again when the texts change (the revision) or a hosting root names its package.
+        strLeftText: qsTranslate("app.views.viewLevelList", "header")
+        // Read again when the language changes or a hosting root names its package.
         // The level editor's own document (a file, a new level) goes by its own name, also while
         // it is played.
         strCenterText: (viewGameplay.state === "STATE_EDITOR" || viewRoot.runFromEditor) && editedLevel.title !== ""
                        ? editedLevel.title
-                       : shellTranslations.revision >= 0
-                         ? gameplayScreen.levelTitle(gameplayScreen.packageType, viewGameplay.levelIndex, viewGameplay.categoryName)
-                         : ""
+                       : Tr.follow(gameplayScreen.levelTitle(gameplayScreen.packageType, viewGameplay.levelIndex,
+                                                             viewGameplay.categoryName))
         btnHelp.visible: viewGameplay.state === "STATE_GAMEPLAY"
         btnRuller.visible: viewGameplay.state === "STATE_GAMEPLAY"
         btnPlayLevel.visible: viewGameplay.state === "STATE_EDITOR"
@@ -314,7 +313,7 @@ View {
             height: Math.max(0, containerPlayground.height - y)
             visible: viewGameplay.state === "STATE_EDITOR"
             active: viewGameplay.core.editorShown
-            Component.onCompleted: setSource(ConfiguratorDocuments.settingsPanel, { tr: viewGameplay.tr })
+            Component.onCompleted: setSource(ConfiguratorDocuments.settingsPanel)
         }
         Binding {
             target: viewGameplay.core
@@ -474,7 +473,7 @@ View {
         id: editorDialogs
         anchors.fill: parent
         active: viewGameplay.core.editorShown
-        Component.onCompleted: setSource(ConfiguratorDocuments.dialogs, { tr: viewGameplay.tr })
+        Component.onCompleted: setSource(ConfiguratorDocuments.dialogs)
     }
     Connections {
         target: editedLevel
@@ -482,10 +481,6 @@ View {
             viewGameplay.clear()
             viewGameplay.reset()
         }
-    }
-
-    function tr(key) {
-        return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : key
     }
 
     // Each inventory panel takes the board panel's hero of its id (and keeps its last one

@@ -48,12 +48,6 @@ Item {
     signal reset()
     signal anyItemAtPopupClicked()
 
-    // A text of the loaded translation table, looked up again when the table changes.
-    function tr(key) {
-        shellTranslations.revision
-        return shellTranslations.appTr(key)
-    }
-
     visible: false
     implicitWidth: 1024
     implicitHeight: 768
@@ -251,13 +245,13 @@ Item {
                         isSecondary: true
                         backgroundHoveredColor: "transparent"
                         textHoveredColor: zr_style.colors.color3
-                        text: popup.tr("app.popups.basePopup.btnReject")
+                        text: qsTranslate("app.popups.basePopup", "btnReject")
                         onClicked: popup.anyItemAtPopupClicked()
                     }
                     Button {
                         id: buttonAccept
                         objectName: "btnAccept"
-                        text: popup.tr("app.popups.basePopup.btnAccept")
+                        text: qsTranslate("app.popups.basePopup", "btnAccept")
                         onClicked: popup.anyItemAtPopupClicked()
                     }
                 }

@@ -19,11 +19,6 @@ View {
     signal acceptPressed()
     signal rejectPressed()
 
-    function tr(key) {
-        shellTranslations.revision
-        return shellTranslations.appTr(key)
-    }
-
     background.color: "transparent"
     visible: false
 

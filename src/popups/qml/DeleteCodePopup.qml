@@ -9,11 +9,11 @@ ConfirmationView {
     signal rejected()
 
     objectName: "deleteCodePopup"
-    title: tr("app.popups.deleteCodePopup.title")
-    description: tr("app.popups.deleteCodePopup.description")
+    title: qsTranslate("app.popups.deleteCodePopup", "title")
+    description: qsTranslate("app.popups.deleteCodePopup", "description")
     picture: zr_style.images.popups.first_steps_2
-    rejectText: tr("app.popups.deleteCodePopup.btnReject")
-    acceptText: tr("app.popups.deleteCodePopup.btnAccept")
+    rejectText: qsTranslate("app.popups.deleteCodePopup", "btnReject")
+    acceptText: qsTranslate("app.popups.deleteCodePopup", "btnAccept")
 
     onOpen: visible = true
     onAccepted: visible = false

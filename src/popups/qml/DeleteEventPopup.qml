@@ -12,10 +12,10 @@ ConfirmationView {
     signal rejected()
 
     objectName: "deleteEventPopup"
-    title: tr("app.popups.deleteEventPopup.title")
-    description: tr("app.popups.deleteEventPopup.description") + " " + (eventIndex + 1)
-    rejectText: tr("app.popups.deleteEventPopup.btnReject")
-    acceptText: tr("app.popups.deleteEventPopup.btnAccept")
+    title: qsTranslate("app.popups.deleteEventPopup", "title")
+    description: qsTranslate("app.popups.deleteEventPopup", "description") + " " + (eventIndex + 1)
+    rejectText: qsTranslate("app.popups.deleteEventPopup", "btnReject")
+    acceptText: qsTranslate("app.popups.deleteEventPopup", "btnAccept")
 
     onOpen: (index, id) => {
         eventIndex = index

@@ -13,11 +13,11 @@ ConfirmationView {
     signal rejected()
 
     objectName: "deleteFunctionPopup"
-    title: tr("app.popups.deleteFunctionPopup.title")
-    description: tr("app.popups.deleteFunctionPopup.description") + " "
+    title: qsTranslate("app.popups.deleteFunctionPopup", "title")
+    description: qsTranslate("app.popups.deleteFunctionPopup", "description") + " "
                  + (functionIndex >= 0 ? zr_gameController.modelFunctions.get(functionIndex).mSubname : "0")
-    rejectText: tr("app.popups.deleteFunctionPopup.btnReject")
-    acceptText: tr("app.popups.deleteFunctionPopup.btnAccept")
+    rejectText: qsTranslate("app.popups.deleteFunctionPopup", "btnReject")
+    acceptText: qsTranslate("app.popups.deleteFunctionPopup", "btnAccept")
 
     onOpen: (index, id) => {
         functionIndex = index

@@ -9,9 +9,9 @@ ConfirmationView {
 
     objectName: "deleteFunctionPopupError"
     hasAccept: false
-    title: tr("app.popups.deleteFunctionErrorPopup.title")
-    description: tr("app.popups.deleteFunctionErrorPopup.description")
-    rejectText: tr("app.popups.deleteFunctionErrorPopup.btnAccept")
+    title: qsTranslate("app.popups.deleteFunctionErrorPopup", "title")
+    description: qsTranslate("app.popups.deleteFunctionErrorPopup", "description")
+    rejectText: qsTranslate("app.popups.deleteFunctionErrorPopup", "btnAccept")
 
     onOpen: visible = true
     onRejected: visible = false

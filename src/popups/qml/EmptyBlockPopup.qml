@@ -9,10 +9,10 @@ ConfirmationView {
 
     objectName: "emptyBlockPopup"
     hasAccept: false
-    title: tr("app.popups.emptyBlockPopup.title")
-    description: tr("app.popups.emptyBlockPopup.description")
+    title: qsTranslate("app.popups.emptyBlockPopup", "title")
+    description: qsTranslate("app.popups.emptyBlockPopup", "description")
     picture: zr_style.images.popups.empty_blocks
-    rejectText: tr("app.popups.emptyBlockPopup.btnReject")
+    rejectText: qsTranslate("app.popups.emptyBlockPopup", "btnReject")
 
     onOpen: visible = true
     onRejected: visible = false

@@ -53,7 +53,7 @@ BasePopup {
                 spacing: zr_style.spacing
                 Header3 {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: popup.tr("app.popups.collisionPopup.hero")
+                    text: qsTranslate("app.popups.collisionPopup", "hero")
                     font.pixelSize: zr_style.font.size.size16
                     isActive: false
                 }
@@ -69,7 +69,7 @@ BasePopup {
                 }
                 Header3 {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: popup.tr("app.popups.collisionPopup.object")
+                    text: qsTranslate("app.popups.collisionPopup", "object")
                     font.pixelSize: zr_style.font.size.size16
                     isActive: false
                 }

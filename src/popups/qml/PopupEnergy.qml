@@ -7,5 +7,5 @@ ItemDirectionPopup {
         boardModel.count
         return boardModel.getCharacters()
     }
-    directionLeadIn: tr("app.popups.energyTransferBlockPopup.directionDescriptions")
+    directionLeadIn: qsTranslate("app.popups.energyTransferBlockPopup", "directionDescriptions")
 }

@@ -23,8 +23,8 @@ BasePopup {
 
     objectName: "eventPopup"
     headerContainerVisible: false
-    btnAccept.text: rules.eventAction === "receive-message" ? tr("app.popups.eventCreatePopup.btnNext")
-                                                            : tr("app.popups.eventCreatePopup.btnAccept")
+    btnAccept.text: rules.eventAction === "receive-message" ? qsTranslate("app.popups.eventCreatePopup", "btnNext")
+                                                            : qsTranslate("app.popups.eventCreatePopup", "btnAccept")
     onReset: rules.reset()
 
     Connections {
@@ -53,7 +53,7 @@ BasePopup {
                 width: parent.width / 2
                 padding: 8 * vf
                 Header3 {
-                    text: popup.tr("app.popups.eventCreatePopup.title")
+                    text: qsTranslate("app.popups.eventCreatePopup", "title")
                     font.pixelSize: zr_style.font.size.size16
                     isActive: false
                 }
@@ -61,7 +61,7 @@ BasePopup {
                     objectName: "startPlay"
                     checkable: false
                     checked: popup.rules.eventAction === "play-btn"
-                    text: popup.tr("app.popups.eventCreatePopup.startOption1")
+                    text: qsTranslate("app.popups.eventCreatePopup", "startOption1")
                     onClicked: {
                         popup.anyItemAtPopupClicked()
                         popup.rules.chooseAction("play-btn")
@@ -71,7 +71,7 @@ BasePopup {
                     objectName: "startMessage"
                     checkable: false
                     checked: popup.rules.eventAction === "receive-message"
-                    text: popup.tr("app.popups.eventCreatePopup.startOption2")
+                    text: qsTranslate("app.popups.eventCreatePopup", "startOption2")
                     onClicked: {
                         popup.anyItemAtPopupClicked()
                         popup.rules.chooseAction("receive-message")

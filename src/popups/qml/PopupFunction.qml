@@ -25,7 +25,7 @@ BasePopup {
     objectName: "functionPopup"
     headerValue: rules.headerValue
     headerText: rules.selectedParameterName === "" ? ""
-                : tr("app.popups.functionCreatePopup.header") + " " + rules.selectedParameterName + ": "
+                : qsTranslate("app.popups.functionCreatePopup", "header") + " " + rules.selectedParameterName + ": "
     titlebarTextObj.color: "transparent"
     subcategoriesContainer.visible: true
     subcategoriesObj.btnInvertoryObj.visible: false

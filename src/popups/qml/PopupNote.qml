@@ -49,7 +49,7 @@ BasePopup {
                 visible: popup.rules.directions.length > 0
                 model: popup.rules.directions
                 current: popup.rules.selectedItemDirection
-                headerText: popup.tr("app.popups.sayBlockPopup.directionDescriptions") + " "
+                headerText: qsTranslate("app.popups.sayBlockPopup", "directionDescriptions") + " "
                 onChecked: (direction) => {
                     popup.anyItemAtPopupClicked()
                     popup.rules.chooseDirection(direction)

@@ -40,7 +40,7 @@ BasePopup {
                 width: parent.width
                 model: popup.rules.directions
                 current: popup.rules.selectedItemDirection
-                headerText: popup.tr("app.popups.pushBlockPopup.directionDescriptions") + " "
+                headerText: qsTranslate("app.popups.pushBlockPopup", "directionDescriptions") + " "
                 onChecked: (direction) => {
                     popup.anyItemAtPopupClicked()
                     popup.rules.chooseDirection(direction)

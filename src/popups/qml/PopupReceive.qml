@@ -22,7 +22,7 @@ BasePopup {
 
     objectName: "receivePopup"
     headerIconSource: rules.envelope.headerIconSource
-    btnReject.text: tr("app.popups.basePopup.btnBack")
+    btnReject.text: qsTranslate("app.popups.basePopup", "btnBack")
     btnAccept.enabled: rules.canSubmit
     onReset: rules.reset()
 

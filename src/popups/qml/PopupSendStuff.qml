@@ -4,5 +4,5 @@ import QtQuick
 ItemDirectionPopup {
     objectName: "sendStuffPopup"
     items: viewRoot.isEditMode ? zr_gameController.usableInvertoryItemsEditMode : zr_gameController.usableInvertoryItems
-    directionLeadIn: tr("app.popups.sendStuffBlockPopup.directionDescriptions")
+    directionLeadIn: qsTranslate("app.popups.sendStuffBlockPopup", "directionDescriptions")
 }

@@ -4,5 +4,5 @@ import QtQuick
 ItemDirectionPopup {
     objectName: "usePopup"
     items: viewRoot.isEditMode ? zr_gameController.usableInvertoryItemsEditMode : zr_gameController.usableInvertoryItems
-    directionLeadIn: tr("app.popups.useBlockPopup.directionDescriptions")
+    directionLeadIn: qsTranslate("app.popups.useBlockPopup", "directionDescriptions")
 }

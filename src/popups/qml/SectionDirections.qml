@@ -16,8 +16,7 @@ Column {
     signal checked(string direction)
 
     function titleOf(direction) {
-        shellTranslations.revision
-        return direction ? zr_gameController.getDirectionNameAndIcon(direction)[0] : ""
+        return Tr.follow(direction ? zr_gameController.getDirectionNameAndIcon(direction)[0] : "")
     }
 
     spacing: zr_style.spacing

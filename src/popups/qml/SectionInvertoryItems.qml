@@ -17,11 +17,6 @@ Item {
     signal clickedItem(string itemType, string imageUrl, bool containsDirectionSelect)
     signal directionChecked(string direction)
 
-    function tr(key) {
-        shellTranslations.revision
-        return shellTranslations.appTr(key)
-    }
-
     Column {
         anchors.fill: parent
         // Closer to the tabs than the other pages, so that the direction row fits below two
@@ -38,7 +33,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             visible: !page.model || page.model.length === 0
             color: "#fff"
-            text: page.tr("app.popups.sectionInventory.emptyInventory")
+            text: qsTranslate("app.popups.sectionInventory", "emptyInventory")
         }
         SectionItems {
             id: items
@@ -48,7 +43,7 @@ Item {
             width: parent.width
             titleHeight: 32 * page.vf
             visible: page.directionNeeded && page.directionShown
-            headerText: page.tr("app.popups.sectionInventory.directionDescriptions") + " "
+            headerText: qsTranslate("app.popups.sectionInventory", "directionDescriptions") + " "
             current: page.currentDirection
             onChecked: (direction) => page.directionChecked(direction)
         }

@@ -24,11 +24,6 @@ Row {
     signal selectedBoard()
     signal reset()
 
-    function tr(key) {
-        shellTranslations.revision
-        return shellTranslations.appTr(key)
-    }
-
     // Presses the tab of that index as the child would; other indices do nothing.
     function selectBookmarks(index) {
         const tabs = [btnOperations, btnVariables, btnInvertory, btnBoard]
@@ -58,7 +53,7 @@ Row {
         objectName: "tabOperations"
         checked: true
         sourceTextIcon: zr_style.icons.material.iso
-        iconText: strip.tr("app.popups.sectionSubcategories.btnOperationsText")
+        iconText: qsTranslate("app.popups.sectionSubcategories", "btnOperationsText")
         onClicked: strip.selectedOperations()
     }
     Tab {
@@ -66,7 +61,7 @@ Row {
         objectName: "tabVariables"
         visible: strip.variablesOffered
         sourceImageIcon: zr_style.icons.actions.variableCategory
-        iconText: strip.tr("app.popups.sectionSubcategories.btnVariablesText")
+        iconText: qsTranslate("app.popups.sectionSubcategories", "btnVariablesText")
         onClicked: strip.selectedVariables()
     }
     Tab {
@@ -74,14 +69,14 @@ Row {
         objectName: "tabInventory"
         sourceTextIcon: zr_style.icons.material.pan_tool
         materialIcon.rotation: 180
-        iconText: strip.tr("app.popups.sectionSubcategories.btnInventoryText")
+        iconText: qsTranslate("app.popups.sectionSubcategories", "btnInventoryText")
         onClicked: strip.selectedInvertory()
     }
     Tab {
         id: btnBoard
         objectName: "tabBoard"
         sourceTextIcon: zr_style.icons.material.photo
-        iconText: strip.tr("app.popups.sectionSubcategories.btnBoardText")
+        iconText: qsTranslate("app.popups.sectionSubcategories", "btnBoardText")
         onClicked: strip.selectedBoard()
     }
 }

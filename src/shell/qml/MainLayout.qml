@@ -81,11 +81,6 @@ Item {
     onMessageFromClientReceived: (message, clientId) => webSocketController.messageFromClientReceived(message, clientId)
     onMessageFromServerReceived: (message) => webSocketController.messageFromServerReceived(message)
 
-    // The loaded translation table's lookup (read again when the table changes).
-    function tr(key) {
-        return shellTranslations.revision >= 0 ? shellTranslations.appTr(key) : key
-    }
-
     function initLevelsModel(fileURLs) { globalLevelList.initFromURLs(fileURLs) }
     function initHelpModel() { viewRoot.initHelpModel() }
     function initViews() { viewRoot.initViews() }
@@ -193,14 +188,14 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.verticalCenter
             anchors.bottomMargin: 20
-            text: _mainLayout.tr("app.popups.tooSmallScreen.title")
+            text: qsTranslate("app.popups.tooSmallScreen", "title")
         }
         UiKit.Button {
             objectName: "tooSmallScreenQuit"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.verticalCenter
             anchors.topMargin: 20
-            text: _mainLayout.tr("app.views.viewWelcome.endButton")
+            text: qsTranslate("app.views.viewWelcome", "endButton")
             backgroundColor: zr_style.colors.color5
             onClicked: Qt.quit()
         }

@@ -3,8 +3,8 @@ import QtQuick.Window
 
 // The base of every edition's root window: the translation tables and their lookup, the
 // application state and the language-dependent file names. The lookups live in C++
-// (shellTranslations); every function here only forwards, reading `revision` so that bindings
-// showing a text are looked up again when a table is loaded.
+// (shellTranslations); every function here only forwards, asking the translator once so that a
+// binding showing its answer is evaluated again at every language change.
 Window {
     id: base
 
@@ -49,7 +49,7 @@ Window {
     }
 
     function appTr(_key, _default) {
-        shellTranslations.revision
+        qsTranslate("AppTexts", "")
         return shellTranslations.appTr(_key, _default)
     }
 
@@ -63,12 +63,12 @@ Window {
     }
 
     function strTr(tr) {
-        shellTranslations.revision
+        qsTranslate("AppTexts", "")
         return shellTranslations.strTr(tr)
     }
 
     function getTranslatedPath(path) {
-        shellTranslations.revision
+        qsTranslate("AppTexts", "")
         return shellTranslations.getTranslatedPath(path)
     }
 

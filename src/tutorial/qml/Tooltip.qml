@@ -14,11 +14,6 @@ Item {
     readonly property rect place: bubble.hole, bubble.placement, bubble.bubbleRect(Qt.size(width, height), vf)
     readonly property rect arrowPlace: bubble.hole, bubble.placement, bubble.arrowRect(Qt.size(width, height), vf)
 
-    function tr(key) {
-        shellTranslations.revision
-        return String(shellTranslations.appTr(key))
-    }
-
     x: place.x - bubble.hole.x
     y: place.y - bubble.hole.y
     width: body.width + 24 * vf
@@ -62,7 +57,7 @@ Item {
         wrapMode: Text.WordWrap
         font.pixelSize: 16 * _tip.vf
         color: "#3054AD"
-        text: _tip.tr(_tip.bubble.header)
+        text: qsTranslate("AppTexts", _tip.bubble.header)
     }
     Text {
         id: counter
@@ -80,7 +75,7 @@ Item {
         wrapMode: Text.WordWrap
         font.pixelSize: 14 * _tip.vf
         color: "black"
-        text: _tip.tr(_tip.bubble.text)
+        text: qsTranslate("AppTexts", _tip.bubble.text)
     }
     Text {
         id: nextLabel
@@ -90,7 +85,7 @@ Item {
         font.bold: true
         font.capitalization: Font.AllUppercase
         color: "#3054AD"
-        text: _tip.tr(_tip.bubble.nextLabelKey)
+        text: qsTranslate("AppTexts", _tip.bubble.nextLabelKey)
 
         MouseArea {
             anchors.fill: parent
@@ -105,7 +100,7 @@ Item {
         font.bold: true
         font.capitalization: Font.AllUppercase
         color: "#3054AD"
-        text: _tip.tr("app.tutorials.skipButton")
+        text: qsTranslate("app.tutorials", "skipButton")
 
         MouseArea {
             anchors.fill: parent

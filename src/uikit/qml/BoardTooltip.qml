@@ -29,9 +29,9 @@ Item {
             hideTimer.start()
     }
 
-    // Read again when the language changes (the revision counts table loads).
+    // The text of key; fallback only while no table is loaded.
     function translated(key, fallback) {
-        return shellTranslations.revision >= 0 ? shellTranslations.appTr(key, fallback) : fallback
+        return qsTranslate("AppTexts", key, fallback)
     }
 
     state: "NULL"

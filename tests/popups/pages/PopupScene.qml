@@ -12,13 +12,12 @@ Item {
         "PopupFunctionParameters", "PopupEvent", "PopupReceive", "PopupCollision", "DeleteCodePopup",
         "DeleteEventPopup", "DeleteFunctionPopup", "DeleteFunctionPopupError", "EmptyBlockPopup"]
 
-    function tr(key) { return shellTranslations.appTr(key) }
     function titled(popup, title, color, icon, header) {
         popup.reset()
-        popup.titlebarText = tr(title)
+        popup.titlebarText = qsTranslate("AppTexts", title)
         popup.titlebarColor = color
         popup.titlebarIcon.source = icon || ""
-        popup.headerText = header ? tr(header) : ""
+        popup.headerText = header ? qsTranslate("AppTexts", header) : ""
         popup.processedBlock = {}
         popup.init()
         popup.visible = true
@@ -91,7 +90,7 @@ Item {
             p = layer.popupFunction
             p.reset()
             p.titlebarColor = c.color16
-            p.titlebarText = tr("app.blocks.blockFunctionName") + " F1"
+            p.titlebarText = qsTranslate("app.blocks", "blockFunctionName") + " F1"
             p.titlebarTextIcon.text = "F1"
             p.processedBlock = { parameters: "x y", paramValues: ["character", { name: "x", value: "3" }] }
             p.init()

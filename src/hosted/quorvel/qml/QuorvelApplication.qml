@@ -58,16 +58,18 @@ Item {
     function getLevels(id, callback) { callback(quorvelPlayer.getLevels(id)) }
     function setLanguage(lang) { shellTranslations.initTranslations("qrc:/plunioapp/", "", lang) }
 
+    // The lookups forward to shellTranslations, asking the translator once so that a binding
+    // showing their answer is evaluated again at every language change.
     function appTr(_key, _default) {
-        shellTranslations.revision
+        qsTranslate("AppTexts", "")
         return shellTranslations.appTr(_key, _default)
     }
     function strTr(tr) {
-        shellTranslations.revision
+        qsTranslate("AppTexts", "")
         return shellTranslations.strTr(tr)
     }
     function getTranslatedPath(path) {
-        shellTranslations.revision
+        qsTranslate("AppTexts", "")
         return shellTranslations.getTranslatedPath(path)
     }
 }
