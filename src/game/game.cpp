@@ -32,6 +32,7 @@
 #include "game/playfield.h"
 #include "game/steprunner.h"
 #include "screens/navigation.h"
+#include "screens/progress.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -89,6 +90,12 @@ void Game::wire()
     m_parts.serializator.registerOwner(u"engineCode"_s, m_engineCodeOwner.get());
     m_parts.serializator.registerOwner(u"validCode"_s, m_validCodeOwner.get());
     m_parts.serializator.registerOwner(u"variables"_s, &m_parts.editor);
+
+    Progress *progress = &m_parts.progress;
+    connect(progress, &Progress::doneLevelsChanged, this, &Game::doneLevelsArrayChanged);
+    connect(progress, &Progress::playerCodesChanged, this, &Game::playerCodesChanged);
+    connect(progress, &Progress::coinsEarnedChanged, this, &Game::coinsEarnedChanged);
+    connect(progress, &Progress::coinsEarnedAtPackageChanged, this, &Game::coinsEarnedAtPackageChanged);
 
     const TaskDispatcher heroes = m_parts.field.panel->dispatcher();
     engine->setDispatcher([this, heroes](const QVariant &action) -> TaskRunner {

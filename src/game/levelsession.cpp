@@ -343,7 +343,7 @@ bool Game::loadInto(const QString &url, const QJsonObject *document, int levelIn
     if (single && m_parts.host && !restartLvl && !m_loadingForEditor && !m_loadingLesson && !document) {
         const QString key = u"savedCode"_s + QString::number(levelIndex);
         m_parts.host->getStateByParamKey(key);
-        const QVariantMap saved = m_parts.host->saveCodesInArray() ? m_playerCodes.value(levelIndex).toMap()
+        const QVariantMap saved = m_parts.host->saveCodesInArray() ? m_parts.progress.playerCodes().value(levelIndex).toMap()
                                                                    : QVariantMap();
         if (saved.contains(u"blocks"_s) && engine->deserialize(QVariant(saved)).isEmpty() && !m_playerCode) {
             m_playerCode = true;

@@ -8,6 +8,7 @@
 #include "editor/modebar.h"
 #include "editor/twoplayerlink.h"
 #include "engine/outcome.h"
+#include "screens/progress.h"
 #include "uikit/appstatekeys.h"
 #include "uikit/appstaterecord.h"
 
@@ -36,20 +37,21 @@ const char *const kFirstStepsPictures[] = {
 } // namespace
 
 ViewRoot::ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeBar, Scheduler &scheduler,
-                   AppStateRecord &appState,
-                   ViewRootParts parts, QObject *parent)
+                   AppStateRecord &appState, Progress &progress, ViewRootParts parts, QObject *parent)
     : QObject(parent)
     , m_texts(texts)
     , m_dialogs(dialogs)
     , m_modeBar(modeBar)
     , m_scheduler(scheduler)
     , m_appState(appState)
+    , m_progress(progress)
     , m_parts(std::move(parts))
     , m_gridPanel(m_parts.panel)
     , m_loading(scheduler)
     , m_helpCenter(texts, m_parts.picture)
     , m_boardPicture(m_parts.pictureFolder)
 {
+    connect(&m_progress, &Progress::doneLevelsChanged, this, &ViewRoot::levelDoneIndexHasChanged);
     connect(&m_screens, &ScreenSet::changed, this, &ViewRoot::updateAnyPopupVisible);
     connect(&m_screens, &ScreenSet::changed, this, &ViewRoot::updateLevelChooseAvailable);
     connect(&m_screens, &ScreenSet::changed, this, &ViewRoot::updateLevelCovered);
@@ -146,10 +148,9 @@ void ViewRoot::setCategoryName(const QString &name)
     emit categoryNameChanged();
 }
 
-void ViewRoot::setLevelDoneIndex(const QVariantList &levels)
+QVariantList ViewRoot::levelDoneIndex() const
 {
-    m_levelDoneIndex = levels;
-    emit levelDoneIndexHasChanged();
+    return m_progress.doneLevels();
 }
 
 void ViewRoot::setBtnEditorAvailable(bool on)
@@ -675,8 +676,7 @@ void ViewRoot::resetRejected()
 
 void ViewRoot::resetProgress()
 {
-    m_levelDoneIndex = QVariantList();
-    emit levelDoneIndexHasChanged();
+    m_progress.reset();
     // Back to the start record: the first steps and the download page are offered again.
     m_appState.setRecord(m_appState.startRecord());
     emit progressReset();

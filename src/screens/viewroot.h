@@ -27,6 +27,7 @@ class Scheduler;
 class TextLookup;
 class TwoPlayerLink;
 class ModeBar;
+class Progress;
 
 // What the screen switcher asks of the rest of the game besides its required collaborators.
 // Every member may stay empty (no board, no level list, nothing to save).
@@ -80,10 +81,10 @@ class ViewRoot : public QObject
     Q_PROPERTY(int levelIndex READ levelIndex WRITE setLevelIndex NOTIFY levelIndexChanged)
     // Category of the open level (shown after the level number).
     Q_PROPERTY(QString categoryName READ categoryName WRITE setCategoryName NOTIFY categoryNameChanged)
-    // Indexes of the finished levels.
-    Q_PROPERTY(QVariantList levelDoneIndex READ levelDoneIndex WRITE setLevelDoneIndex NOTIFY levelDoneIndexHasChanged)
+    // Indexes of the finished levels, as the progress holds them.
+    Q_PROPERTY(QVariantList levelDoneIndex READ levelDoneIndex NOTIFY levelDoneIndexHasChanged)
     // Hero id of the last hero block created from the palette ("main" at start).
-    Q_PROPERTY(QString currentCharacter MEMBER m_currentCharacter NOTIFY currentCharacterChanged)
+    Q_PROPERTY(QString currentCharacter READ currentCharacter NOTIFY currentCharacterChanged)
     // True exactly while the gameplay screen is in its level-editor state.
     Q_PROPERTY(bool isEditMode MEMBER m_isEditMode NOTIFY isEditModeChanged)
     // The level is being played from the level editor.
@@ -142,7 +143,7 @@ class ViewRoot : public QObject
     Q_PROPERTY(bool levelCovered READ levelCovered NOTIFY levelCoveredChanged)
 public:
     ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeBar, Scheduler &scheduler, AppStateRecord &appState,
-             ViewRootParts parts = {}, QObject *parent = nullptr);
+             Progress &progress, ViewRootParts parts = {}, QObject *parent = nullptr);
     ~ViewRoot() override;
 
     ScreenSet *screens() { return &m_screens; }
@@ -158,8 +159,8 @@ public:
     void setLevelIndex(int index);
     QString categoryName() const { return m_categoryName; }
     void setCategoryName(const QString &name);
-    QVariantList levelDoneIndex() const { return m_levelDoneIndex; }
-    void setLevelDoneIndex(const QVariantList &levels);
+    QVariantList levelDoneIndex() const;
+    Progress &progress() const { return m_progress; }
     bool btnEditorAvailable() const { return m_btnEditorAvailable; }
     bool isAnyPopupVisible() const { return m_isAnyPopupVisible; }
     bool levelCovered() const { return m_levelCovered; }
@@ -260,7 +261,7 @@ public:
     Promise showResetConfirmation();
     Q_INVOKABLE void resetConfirmed();
     Q_INVOKABLE void resetRejected();
-    // Forgets the finished levels and puts back the start state record.
+    // Resets the progress and puts back the start state record.
     void resetProgress();
 
     // --- level help ---
@@ -424,6 +425,7 @@ private:
     GameDialogs &m_dialogs;
     Scheduler &m_scheduler;
     AppStateRecord &m_appState;
+    Progress &m_progress;
     ViewRootParts m_parts;
     ModeBar &m_modeBar;
     QPointer<BoardPanel> m_gridPanel;
@@ -442,7 +444,6 @@ private:
 
     int m_levelIndex = -1;
     QString m_categoryName;
-    QVariantList m_levelDoneIndex;
     QString m_currentCharacter = QStringLiteral("main");
     bool m_isEditMode = false;
     bool m_runFromEditor = false;

@@ -375,7 +375,7 @@ void TestRunControl::developerLoadsSwapThePrograms()
     QCOMPARE(rebuilt.count(), 2);
 
     // A broken reference solution leaves the program in the engine alone.
-    w.game->setProperty("validCode", u"{broken"_s);
+    w.game->deserialize(u"{broken"_s);
     QVERIFY(!w.game->codeLoad().isEmpty());
     QCOMPARE(w.engine->serialize(), solution);
     QCOMPARE(rebuilt.count(), 2);

@@ -11,6 +11,7 @@
 #include "engine/scheduler.h"
 #include "network/websocketcontroller.h"
 #include "networkfakes.h"
+#include "screens/progress.h"
 #include "screens/viewroot.h"
 #include "screens/viewrootnavigation.h"
 #include "shell/appstate.h"
@@ -70,7 +71,7 @@ struct Switcher
         parts.saveLevelProgram = [this] { log << u"save savedCode%1 {\"program\":1}"_s.arg(view->levelIndex()); };
         parts.clearAppState = [this] { log << u"clear state"_s; };
         parts.pictureFolder = folder.path() + u"/cache/plunio"_s;
-        view = std::make_unique<ViewRoot>(lookup, dialogs, modeBar, clock, state, parts);
+        view = std::make_unique<ViewRoot>(lookup, dialogs, modeBar, clock, state, progress, parts);
         QObject::connect(view.get(), &ViewRoot::levelSelected, [this](int level, bool retry, bool help, bool) {
             log << u"load %1%2%3"_s.arg(level).arg(retry ? u" retry"_s : QString()).arg(help ? u" help"_s : QString());
             // The game controller refills the help pages at every load.
@@ -136,6 +137,7 @@ struct Switcher
     ManualScheduler clock;
     VariantTextLookup lookup;
     AppState state;
+    Progress progress;
     GameDialogs dialogs;
     BlocksController blocks;
     ModeBar modeBar;
@@ -531,7 +533,7 @@ void TestSwitcher::leavingALevelKeepsItsProgram()
 void TestSwitcher::progressResetRestoresTheStartRecord()
 {
     Switcher s;
-    s.view->setLevelDoneIndex({0, 2});
+    s.progress.setDoneLevels({0, 2});
     s.state.setRecord(QVariantMap{{u"showFirstStep"_s, false}, {u"showAppDownload"_s, false}});
     s.act(u"start"_s);
     s.act(u"reset"_s);
