@@ -123,7 +123,7 @@ void Game::wire()
     connect(engine, &QueueEngine::codeEnded, this, [this] {
         if (!m_parts.runner.running())
             return;
-        setRunning(false);
+        setTicking(false);
         m_parts.engine.clearRunningEvents();
         m_parts.runner.setEvents({});
     });
@@ -135,7 +135,7 @@ void Game::wire()
         m_parts.field.environment->setRobotSpeed(m_parts.editor.robotSpeed());
     });
     connect(&m_parts.runner, &StepRunner::runningChanged, this,
-            [this] { setGameRunning(m_parts.runner.running()); });
+            [this] { updateEditorLock(); });
     connect(&m_parts.runner, &StepRunner::stepCounterChanged, this, [this] {
         m_parts.navigation.setStepCounter(m_parts.runner.stepCounter());
     });

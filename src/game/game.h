@@ -290,8 +290,13 @@ private:
     void wire();
     void loadSettings();
     void readyLevel(bool restartLvl);
-    void setRunning(bool on);
-    void setGameRunning(bool on);
+    // The step timer ticks: a run is going on. The timer's flag is the one place that says so.
+    void setTicking(bool on);
+    // An outcome's water or finish animation plays after its run; a level load ends it.
+    void setEndAnimationPlaying(bool on);
+    // The editor's lock (every block widget off, the stop picture on Play), derived: a run is
+    // going on or its end animation plays.
+    void updateEditorLock();
     // Starts the event loops of `type` during a run; they join it from the next tick.
     void startEventType(const QString &type);
     Hero *hero(const QString &id) const;
@@ -388,6 +393,7 @@ private:
     // The run: on from run() until its outcome or the next load; outcomes of other runs and
     // second outcomes of one run are ignored.
     bool m_runActive = false;
+    bool m_endAnimationPlaying = false;
     quint64 m_runId = 0;
     QString m_lastOutcome;
 };

@@ -284,8 +284,10 @@ bool Game::loadInto(const QString &url, const QJsonObject *document, int levelIn
     m_parts.blocks.clearSelection();
     m_runActive = false;
     ++m_runId;
+    // An end animation of the last run is cut off: its continuation ends nothing any more.
+    setEndAnimationPlaying(false);
     if (m_parts.runner.running()) {
-        setRunning(false);
+        setTicking(false);
         engine->clearRunningEvents();
     }
     m_parts.runner.setEvents({});

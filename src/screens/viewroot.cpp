@@ -550,20 +550,20 @@ void ViewRoot::showLevelEditor()
     // However the editor was reached (an entry's pencil or the top bar's), a level played from it
     // has the way back.
     setBtnEditorAvailable(true);
-    if (!m_isEditMode) {
-        m_isEditMode = true;
-        emit isEditModeChanged();
-    }
     emit gameplayEditorRequested();
 }
 
 void ViewRoot::showLevelGameplay()
 {
-    if (m_isEditMode) {
-        m_isEditMode = false;
-        emit isEditModeChanged();
-    }
     emit switchGameplayState(0, false);
+}
+
+void ViewRoot::gameplayStateChanged(bool editor)
+{
+    if (editor == m_isEditMode)
+        return;
+    m_isEditMode = editor;
+    emit isEditModeChanged();
 }
 
 void ViewRoot::resetView()

@@ -86,7 +86,7 @@ class ViewRoot : public QObject
     // Hero id of the last hero block created from the palette ("main" at start).
     Q_PROPERTY(QString currentCharacter READ currentCharacter NOTIFY currentCharacterChanged)
     // True exactly while the gameplay screen is in its level-editor state.
-    Q_PROPERTY(bool isEditMode MEMBER m_isEditMode NOTIFY isEditModeChanged)
+    Q_PROPERTY(bool isEditMode READ isEditMode NOTIFY isEditModeChanged)
     // The level is being played from the level editor.
     Q_PROPERTY(bool runFromEditor READ runFromEditor WRITE setRunFromEditor NOTIFY runFromEditorChanged)
     // The ruler button of the top bar: ruler shown while true, field tips while false.
@@ -194,6 +194,9 @@ public:
     bool runFromEditor() const { return m_runFromEditor; }
     void setRunFromEditor(bool on);
     bool isEditMode() const { return m_isEditMode; }
+    // The gameplay screen's state, which the edit mode follows (its one writer is the wiring of
+    // the gameplay screen).
+    void gameplayStateChanged(bool editor);
     int stepCounter() const { return m_stepCounter; }
     void setStepCounter(int steps);
     QString currentCharacter() const { return m_currentCharacter; }
