@@ -79,7 +79,7 @@ ViewRoot::ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeB
         // A level load refills the per-level pages: the level help follows unless it shows the
         // learning pages.
         const auto follow = [this] {
-            if (!m_helpFromMainMenu)
+            if (!m_levelHelpState.fromMainMenu())
                 m_levelHelp.updatePages(m_parts.levelPages ? QVariantList(m_parts.levelPages->records().cbegin(),
                                                                           m_parts.levelPages->records().cend())
                                                            : QVariantList());
@@ -90,7 +90,6 @@ ViewRoot::ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeB
         connect(m_parts.levelPages, &QAbstractItemModel::rowsRemoved, this, follow);
     }
     m_levelHelp.setTitleOfUntitledPage(text(u"app.views.viewLevelHelp.title"_s) + u" 0"_s);
-    connect(&m_modeBar, &ModeBar::stateChanged, this, &ViewRoot::modeBarStateChanged);
     connect(&m_welcome, &WelcomeProgress::reconnect, this, &ViewRoot::rejoinLevel);
     // The notice is seen where the child sees the menu: the welcome screen in its menu state,
     // with nothing laid over it.
@@ -102,9 +101,9 @@ ViewRoot::ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeB
     connect(&m_dialogs, &GameDialogs::openDialogChanged, this, followMenu);
 }
 
-QString ViewRoot::modeBarState() const
+QObject *ViewRoot::centerToolbar() const
 {
-    return m_modeBar.state();
+    return &m_modeBar;
 }
 
 ViewRoot::~ViewRoot() = default;
@@ -129,9 +128,7 @@ void ViewRoot::setLevelIndex(int index)
     // The category follows the level wherever the index comes from.
     if (m_parts.levels && index >= 0 && index < m_parts.levels->count())
         setCategoryName(categoryOf(index));
-    // Until the list is first shown its highlight follows the open level.
-    if (!m_levelListShownOnce)
-        setLevelListCurrent(index);
+    m_levelList.followOpenLevel(index);
     emit levelIndexChanged();
 }
 
@@ -159,14 +156,6 @@ void ViewRoot::setBtnEditorAvailable(bool on)
         return;
     m_btnEditorAvailable = on;
     emit btnEditorAvailableChanged();
-}
-
-void ViewRoot::setLevelListCurrent(int index)
-{
-    if (index == m_levelListCurrent)
-        return;
-    m_levelListCurrent = index;
-    emit levelListChanged();
 }
 
 void ViewRoot::setPopupsVisible(bool on)
@@ -271,14 +260,6 @@ QObject *ViewRoot::gridPanelObject() const
     return m_gridPanel.data();
 }
 
-void ViewRoot::setCenterToolbar(QObject *toolbar)
-{
-    if (toolbar == m_centerToolbar)
-        return;
-    m_centerToolbar = toolbar;
-    emit centerToolbarChanged();
-}
-
 bool ViewRoot::mainMenuVisible() const
 {
     return m_screens.welcome();
@@ -315,7 +296,7 @@ void ViewRoot::initHelpModel()
         m_texts.lookup(u"app.views.viewLevelHelp.data"_s), [this](int n) { return styledPicture(kLearningPictures, n); });
     m_helpPages = pages;
     emit helpPagesChanged();
-    if (m_helpFromMainMenu)
+    if (m_levelHelpState.fromMainMenu())
         m_levelHelp.updatePages(m_helpPages);
 }
 
@@ -399,8 +380,7 @@ void ViewRoot::endClicked()
 void ViewRoot::showLearnView()
 {
     m_screens.hide(ScreenSet::Welcome);
-    m_helpFromMainMenu = true;
-    emit levelHelpChanged();
+    m_levelHelpState.setFromMainMenu(true);
     m_levelHelp.setPages(m_helpPages);
     m_screens.show(ScreenSet::LevelHelp);
 }
@@ -421,11 +401,7 @@ void ViewRoot::showLevelListView(const QString &state, bool calledFromSuccesView
 {
     m_screens.hide(ScreenSet::Welcome);
     m_screens.hide(ScreenSet::ChooseCharacter);
-    m_levelListShownOnce = true;
-    m_levelListState = state;
-    m_levelListFromSuccess = calledFromSuccesView;
-    m_levelListCurrent = 0;
-    emit levelListChanged();
+    m_levelList.open(state, calledFromSuccesView);
     m_screens.show(ScreenSet::LevelList);
 }
 
@@ -443,8 +419,7 @@ void ViewRoot::showGameplayView(int levelIndex)
 
 void ViewRoot::showLevelHelp(bool isCalledFromGameplay)
 {
-    m_helpFromGameplay = isCalledFromGameplay;
-    emit levelHelpChanged();
+    m_levelHelpState.setCalledFromGameplay(isCalledFromGameplay);
     refillLevelHelp();
     m_screens.show(ScreenSet::LevelHelp);
     // Help from the gameplay's own button opens over its edit view, which stays as it was: the
@@ -455,7 +430,7 @@ void ViewRoot::showLevelHelp(bool isCalledFromGameplay)
 
 void ViewRoot::refillLevelHelp()
 {
-    if (m_helpFromMainMenu)
+    if (m_levelHelpState.fromMainMenu())
         m_levelHelp.setPages(m_helpPages);
     else if (m_parts.levelPages)
         m_levelHelp.setPages(QVariantList(m_parts.levelPages->records().cbegin(), m_parts.levelPages->records().cend()));
@@ -497,10 +472,7 @@ void ViewRoot::showMainMenu()
     m_screens.hide(ScreenSet::ChooseCharacter);
     m_screens.hide(ScreenSet::LevelHelp);
     m_levelHelp.first();
-    if (m_helpFromGameplay) {
-        m_helpFromGameplay = false;
-        emit levelHelpChanged();
-    }
+    m_levelHelpState.setCalledFromGameplay(false);
     setLevelIndex(0);
     m_screens.hide(ScreenSet::LevelList);
     emit gameplayClearRequested();
@@ -574,7 +546,7 @@ void ViewRoot::resetView()
     m_screens.hide(ScreenSet::LevelHelp);
     emit popupsResetRequested();
     setPopupsVisible(false);
-    switchModeBarTo(u"STATE_EVENT"_s);
+    m_modeBar.switchStateTo(u"STATE_EVENT"_s);
     m_dialogs.resetViews();
 }
 
@@ -594,21 +566,20 @@ void ViewRoot::levelEntryClicked(int index)
 {
     if (m_loading.isRunning())
         return;
-    setLevelListCurrent(index);
+    m_levelList.setCurrentIndex(index);
     if (!m_screens.gameplay())
         setLevelIndex(index);
 }
 
 void ViewRoot::levelGoClicked(int index)
 {
-    if (m_loading.isRunning() || m_levelListState != u"SERVER"_s)
+    if (m_loading.isRunning() || !m_levelList.offersGo())
         return;
     emit tutorialEndRequested();
-    if (!m_levelListFromSuccess && m_levelIndex >= 0 && m_screens.gameplay())
+    if (!m_levelList.calledFromSuccesView() && m_levelIndex >= 0 && m_screens.gameplay())
         saveProgramOnLeave();
     leaveLevel();
-    m_levelListFromSuccess = false;
-    emit levelListChanged();
+    m_levelList.levelChosen();
     showLoadingScreen(index, true);
     setCategoryName(categoryOf(index));
 }
@@ -624,7 +595,7 @@ void ViewRoot::showLevelChooseView()
 {
     if (!m_isLevelChooseAvailable)
         return;
-    setLevelListCurrent(m_levelIndex);
+    m_levelList.setCurrentIndex(m_levelIndex);
     m_screens.show(ScreenSet::LevelList);
 }
 
@@ -697,14 +668,13 @@ void ViewRoot::levelHelpBack()
     m_screens.hide(ScreenSet::Gameplay);
     m_screens.hide(ScreenSet::LevelHelp);
     // Back to the list at the level whose help this was, however the level was reached.
-    setLevelListCurrent(m_levelIndex);
+    m_levelList.setCurrentIndex(m_levelIndex);
     m_screens.show(ScreenSet::LevelList);
 }
 
 void ViewRoot::levelHelpBackToMenu()
 {
-    m_helpFromMainMenu = false;
-    emit levelHelpChanged();
+    m_levelHelpState.setFromMainMenu(false);
     m_screens.hide(ScreenSet::LevelHelp);
     refillLevelHelp();
     m_screens.show(ScreenSet::Welcome);
@@ -891,11 +861,6 @@ void ViewRoot::putBoardPictureOnFirstPage()
 }
 
 // --- the game controller's side ---
-
-void ViewRoot::switchModeBarTo(const QString &state)
-{
-    m_modeBar.switchStateTo(state);
-}
 
 void ViewRoot::clearEditorGrid()
 {

@@ -409,7 +409,7 @@ void TestSwitcher::levelListFollowsTheLevel()
 {
     Switcher s;
     s.act(u"start"_s);
-    QCOMPARE(s.view->levelListCurrentIndex(), 0);
+    QCOMPARE(s.view->levelList()->currentIndex(), 0);
     // From the menu an entry becomes the level at once, its category with it.
     s.act(u"entry 2"_s);
     QCOMPARE(s.view->levelIndex(), 2);
@@ -419,9 +419,9 @@ void TestSwitcher::levelListFollowsTheLevel()
     s.act(u"helpPlay"_s);
     // Over the level the highlight moves, the level does not.
     s.act(u"arrow"_s);
-    QCOMPARE(s.view->levelListCurrentIndex(), 2);
+    QCOMPARE(s.view->levelList()->currentIndex(), 2);
     s.act(u"entry 0"_s);
-    QCOMPARE(s.view->levelListCurrentIndex(), 0);
+    QCOMPARE(s.view->levelList()->currentIndex(), 0);
     QCOMPARE(s.view->levelIndex(), 2);
     // The menu sets the level back to 0.
     s.act(u"listClose"_s);
