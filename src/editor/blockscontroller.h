@@ -29,7 +29,8 @@ class BlocksController : public QObject
     // The next block goes before the selected one.
     Q_PROPERTY(bool addBeforeBlock READ addBeforeBlock WRITE setAddBeforeBlock NOTIFY addBeforeBlockChanged)
     // A run is on (or its water or finish animation plays): every block widget is disabled.
-    Q_PROPERTY(bool gameRunning READ gameRunning WRITE setGameRunning NOTIFY gameRunningChanged)
+    // The game controller derives it from the step timer and the animation.
+    Q_PROPERTY(bool gameRunning READ gameRunning NOTIFY gameRunningChanged)
     // mId of the event / function whose program the strip shows.
     Q_PROPERTY(int selectedEventId READ selectedEventId WRITE setSelectedEventId NOTIFY selectedEventIdChanged)
     Q_PROPERTY(int selectedFunctionId READ selectedFunctionId WRITE setSelectedFunctionId NOTIFY selectedFunctionIdChanged)

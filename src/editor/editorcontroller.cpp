@@ -19,8 +19,13 @@ using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-EditorController::EditorController(QObject *parent)
+EditorController::EditorController(const EditorControllerParts &parts, QObject *parent)
     : QObject(parent)
+    , m_engine(parts.engine)
+    , m_tools(parts.tools)
+    , m_texts(parts.texts)
+    , m_style(parts.style)
+    , m_blocks(parts.blocks)
     , m_events(new RecordListModel({u"mId"_s, u"mAction"_s, u"mEnvelope"_s, u"mItem"_s, u"mHero"_s}, this))
     , m_functions(new RecordListModel({u"mId"_s, u"mName"_s, u"mSubname"_s, u"mParameters"_s}, this))
     , m_eventLists(new BlockListSet(this))
@@ -30,16 +35,6 @@ EditorController::EditorController(QObject *parent)
     connect(m_functions, &QAbstractItemModel::dataChanged, this, &EditorController::valueNamesChanged);
     connect(m_functions, &RecordListModel::countChanged, this, &EditorController::valueNamesChanged);
     connect(m_functions, &QAbstractItemModel::modelReset, this, &EditorController::valueNamesChanged);
-}
-
-EditorController::EditorController(const EditorControllerParts &parts, QObject *parent)
-    : EditorController(parent)
-{
-    m_engine = parts.engine;
-    m_tools = parts.tools;
-    m_texts = parts.texts;
-    m_style = parts.style;
-    m_blocks = parts.blocks;
     // The open function's parameters are offered with the variables while it is edited.
     if (m_blocks) {
         connect(m_blocks, &BlocksController::codeStateChanged, this, &EditorController::valueNamesChanged);

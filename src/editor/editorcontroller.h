@@ -98,8 +98,7 @@ class EditorController : public QObject, public LevelSerializable
     Q_PROPERTY(QVariantMap categoryVariables READ categoryVariables NOTIFY categoriesChanged)
     Q_PROPERTY(QVariantMap categoryFunctions READ categoryFunctions NOTIFY categoriesChanged)
 public:
-    explicit EditorController(QObject *parent = nullptr);
-    explicit EditorController(const EditorControllerParts &parts, QObject *parent = nullptr);
+    explicit EditorController(const EditorControllerParts &parts = {}, QObject *parent = nullptr);
     ~EditorController() override;
 
     bool isDeveloperMode() const { return m_isDeveloperMode; }

@@ -32,6 +32,7 @@
 #include "game/playfield.h"
 #include "game/steprunner.h"
 #include "screens/navigation.h"
+#include "screens/progress.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -90,6 +91,12 @@ void Game::wire()
     m_parts.serializator.registerOwner(u"validCode"_s, m_validCodeOwner.get());
     m_parts.serializator.registerOwner(u"variables"_s, &m_parts.editor);
 
+    Progress *progress = &m_parts.progress;
+    connect(progress, &Progress::doneLevelsChanged, this, &Game::doneLevelsArrayChanged);
+    connect(progress, &Progress::playerCodesChanged, this, &Game::playerCodesChanged);
+    connect(progress, &Progress::coinsEarnedChanged, this, &Game::coinsEarnedChanged);
+    connect(progress, &Progress::coinsEarnedAtPackageChanged, this, &Game::coinsEarnedAtPackageChanged);
+
     const TaskDispatcher heroes = m_parts.field.panel->dispatcher();
     engine->setDispatcher([this, heroes](const QVariant &action) -> TaskRunner {
         const TaskRunner perform = heroes(action);
@@ -116,7 +123,7 @@ void Game::wire()
     connect(engine, &QueueEngine::codeEnded, this, [this] {
         if (!m_parts.runner.running())
             return;
-        setRunning(false);
+        setTicking(false);
         m_parts.engine.clearRunningEvents();
         m_parts.runner.setEvents({});
     });
@@ -128,7 +135,7 @@ void Game::wire()
         m_parts.field.environment->setRobotSpeed(m_parts.editor.robotSpeed());
     });
     connect(&m_parts.runner, &StepRunner::runningChanged, this,
-            [this] { setGameRunning(m_parts.runner.running()); });
+            [this] { updateEditorLock(); });
     connect(&m_parts.runner, &StepRunner::stepCounterChanged, this, [this] {
         m_parts.navigation.setStepCounter(m_parts.runner.stepCounter());
     });

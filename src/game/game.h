@@ -22,6 +22,7 @@ class EditorController;
 class EngineCodeOwner;
 class EquipmentModel;
 class Hero;
+class Progress;
 class StepRunner;
 
 // The game controller (`game`): loads a level into every model, starts and stops a run of the
@@ -33,35 +34,35 @@ class Game : public QObject
 {
     Q_OBJECT
     // The program in the engine is the child's own (saved or host code), not the level's.
-    Q_PROPERTY(bool playerCode MEMBER m_playerCode NOTIFY playerCodeChanged)
+    Q_PROPERTY(bool playerCode READ playerCode NOTIFY playerCodeChanged)
     // The level's reference solution as program-document JSON text ("" until a level is loaded).
-    Q_PROPERTY(QString validCode MEMBER m_validCode NOTIFY validCodeChanged)
+    Q_PROPERTY(QString validCode READ validCode NOTIFY validCodeChanged)
     // The level's starting program as program-document JSON text ("" until a level is loaded).
-    Q_PROPERTY(QString engineCode MEMBER m_engineCode NOTIFY engineCodeChanged)
+    Q_PROPERTY(QString engineCode READ engineCode NOTIFY engineCodeChanged)
     // The program of a win (JSON text) while its dialog is open: the engine is stopped then, and
     // the dialog's close or level list puts it back. Empty otherwise.
     Q_PROPERTY(QString backupCode READ backupCode NOTIFY backupCodeChanged)
     // The program a two-player client received from the host (JSON text), read at the next
     // rebuild of the editor.
-    Q_PROPERTY(QString codeFromServer MEMBER m_codeFromServer NOTIFY codeFromServerChanged)
+    Q_PROPERTY(QString codeFromServer READ codeFromServer NOTIFY codeFromServerChanged)
     // The level last opened in the level editor.
-    Q_PROPERTY(int editedLevelIndex MEMBER m_editedLevelIndex NOTIFY editedLevelIndexChanged)
+    Q_PROPERTY(int editedLevelIndex READ editedLevelIndex NOTIFY editedLevelIndexChanged)
     // Row of the open level (-1: none).
     Q_PROPERTY(int levelIndex READ levelIndex NOTIFY levelIndexChanged)
-    // Coins earned in this application and in the whole package.
-    Q_PROPERTY(int coinsEarned MEMBER m_coinsEarned NOTIFY coinsEarnedChanged)
-    Q_PROPERTY(int coinsEarnedAtPackage MEMBER m_coinsEarnedAtPackage NOTIFY coinsEarnedAtPackageChanged)
-    // Finished level positions and per-level programs, for a hosting root.
-    Q_PROPERTY(QVariantList doneLevelsArray MEMBER m_doneLevelsArray NOTIFY doneLevelsArrayChanged)
-    Q_PROPERTY(QVariantList playerCodes MEMBER m_playerCodes NOTIFY playerCodesChanged)
+    // The progress's coins earned in this application and in the whole package, its finished
+    // level positions and its per-level programs, for a hosting root.
+    Q_PROPERTY(int coinsEarned READ coinsEarned NOTIFY coinsEarnedChanged)
+    Q_PROPERTY(int coinsEarnedAtPackage READ coinsEarnedAtPackage NOTIFY coinsEarnedAtPackageChanged)
+    Q_PROPERTY(QVariantList doneLevelsArray READ doneLevelsArray NOTIFY doneLevelsArrayChanged)
+    Q_PROPERTY(QVariantList playerCodes READ playerCodes NOTIFY playerCodesChanged)
     // The level's battery and ghost settings.
     Q_PROPERTY(bool batteryMode READ batteryMode WRITE setBatteryMode NOTIFY batteryModeChanged)
     Q_PROPERTY(bool ghostMode READ ghostMode WRITE setGhostMode NOTIFY ghostModeChanged)
     // Flags a hosting root may set; all off here except the two first-visit offers.
-    Q_PROPERTY(bool mobileVersion MEMBER m_mobileVersion NOTIFY mobileVersionChanged)
-    Q_PROPERTY(bool showFirstStep MEMBER m_showFirstStep NOTIFY showFirstStepChanged)
-    Q_PROPERTY(bool showAppDownload MEMBER m_showAppDownload NOTIFY showAppDownloadChanged)
-    Q_PROPERTY(bool floorVersion MEMBER m_floorVersion NOTIFY floorVersionChanged)
+    Q_PROPERTY(bool mobileVersion READ mobileVersion NOTIFY mobileVersionChanged)
+    Q_PROPERTY(bool showFirstStep READ showFirstStep NOTIFY showFirstStepChanged)
+    Q_PROPERTY(bool showAppDownload READ showAppDownload NOTIFY showAppDownloadChanged)
+    Q_PROPERTY(bool floorVersion READ floorVersion NOTIFY floorVersionChanged)
     // Scale of a two-player client's frame: follows ceil(100 * window height / 768) / 100 until
     // it is set (init sets 1), then stays.
     Q_PROPERTY(qreal scaleClient READ scaleClient WRITE setScaleClient NOTIFY scaleClientChanged)
@@ -70,7 +71,7 @@ class Game : public QObject
     Q_PROPERTY(QObject *gameController READ gameController CONSTANT)
     Q_PROPERTY(QObject *runner READ runner CONSTANT)
     // The welcome screen once it exists (null at start).
-    Q_PROPERTY(QObject *viewWelcomeObj MEMBER m_viewWelcomeObj NOTIFY viewWelcomeObjChanged)
+    Q_PROPERTY(QObject *viewWelcomeObj READ viewWelcomeObj NOTIFY viewWelcomeObjChanged)
     // The outcome of the last run in short ("win", "wrong-code:WATER", "unfinished:CODE END",
     // "too-long-code", ...); empty while none has been decided since the last load.
     Q_PROPERTY(QString lastOutcome READ lastOutcome NOTIFY outcomeDecided)
@@ -86,6 +87,13 @@ public:
 
     QObject *view() const;
     QObject *gameController() const;
+    bool playerCode() const { return m_playerCode; }
+    QString validCode() const { return m_validCode; }
+    QString engineCode() const { return m_engineCode; }
+    QString codeFromServer() const { return m_codeFromServer; }
+    int editedLevelIndex() const { return m_editedLevelIndex; }
+    bool mobileVersion() const { return m_mobileVersion; }
+    QObject *viewWelcomeObj() const { return m_viewWelcomeObj; }
     QObject *runner() const;
     int levelIndex() const;
     QString lastOutcome() const { return m_lastOutcome; }
@@ -204,10 +212,13 @@ public:
     // The engine side of a block's removal; an empty placeholder keeps its place when asked.
     Q_INVOKABLE void removeBlock(const QString &blockId, bool replaceWithEmpty);
     // The progress reset: the finished levels forgotten, the package's coins lowered by those
-    // earned here, which start again from 0 (every level's coins can be earned again).
+    // earned here, which start again from 0 (every level's coins can be earned again); the
+    // host keeps the package's count.
     Q_INVOKABLE void resetProgress();
+    // The child's progress, which the level list reads too.
+    Progress &progress() const { return m_parts.progress; }
     // A hosting root restores the stored progress and flags; each write that changes a value
-    // announces it. The finished levels go to the level list too.
+    // announces it.
     void setDoneLevelsArray(const QVariantList &levels);
     void setPlayerCodes(const QVariantList &codes);
     void setShowFirstStep(bool on);
@@ -218,10 +229,10 @@ public:
     bool showFirstStep() const { return m_showFirstStep; }
     bool showAppDownload() const { return m_showAppDownload; }
     bool floorVersion() const { return m_floorVersion; }
-    int coinsEarned() const { return m_coinsEarned; }
-    int coinsEarnedAtPackage() const { return m_coinsEarnedAtPackage; }
-    QVariantList doneLevelsArray() const { return m_doneLevelsArray; }
-    QVariantList playerCodes() const { return m_playerCodes; }
+    int coinsEarned() const;
+    int coinsEarnedAtPackage() const;
+    QVariantList doneLevelsArray() const;
+    QVariantList playerCodes() const;
     QString backupCode() const { return m_backupCode; }
     // Keeps the program the child sees in the level as the child's program of that level (the
     // host's "savedCode" + level index), unless it is none the engine would read; the callers
@@ -279,8 +290,13 @@ private:
     void wire();
     void loadSettings();
     void readyLevel(bool restartLvl);
-    void setRunning(bool on);
-    void setGameRunning(bool on);
+    // The step timer ticks: a run is going on. The timer's flag is the one place that says so.
+    void setTicking(bool on);
+    // An outcome's water or finish animation plays after its run; a level load ends it.
+    void setEndAnimationPlaying(bool on);
+    // The editor's lock (every block widget off, the stop picture on Play), derived: a run is
+    // going on or its end animation plays.
+    void updateEditorLock();
     // Starts the event loops of `type` during a run; they join it from the next tick.
     void startEventType(const QString &type);
     Hero *hero(const QString &id) const;
@@ -364,11 +380,6 @@ private:
     int m_levelIndex = -1;
     QString m_levelUrl;
     QString m_loadError;
-    int m_coinsEarned = 0;
-    int m_coinsEarnedAtPackage = 0;
-    QSet<int> m_coinsCounted;
-    QVariantList m_doneLevelsArray;
-    QVariantList m_playerCodes;
     bool m_batteryMode = false;
     bool m_ghostMode = false;
     bool m_mobileVersion = false;
@@ -382,6 +393,7 @@ private:
     // The run: on from run() until its outcome or the next load; outcomes of other runs and
     // second outcomes of one run are ignored.
     bool m_runActive = false;
+    bool m_endAnimationPlaying = false;
     quint64 m_runId = 0;
     QString m_lastOutcome;
 };

@@ -17,6 +17,7 @@ class HostServices;
 class InstructionModel;
 class ModeBar;
 class Navigation;
+class Progress;
 class QueueEngine;
 class RunDialogs;
 class Scheduler;
@@ -46,6 +47,8 @@ struct GameParts
     StepRunner &runner;
     RunDialogs &dialogs;
     Navigation &navigation;
+    // The child's progress (finished levels, coins, kept programs).
+    Progress &progress;
 
     // Optional.
     ToolsModel *tools = nullptr;

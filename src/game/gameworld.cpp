@@ -19,6 +19,7 @@
 #include "game/playfield.h"
 #include "game/steprunner.h"
 #include "screens/headlessnavigation.h"
+#include "screens/progress.h"
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +55,10 @@ GameWorld::GameWorld(Scheduler &scheduler_, const GameDialogsParts &dialogParts,
     runner = std::make_unique<StepRunner>(scheduler);
     dialogs = std::make_unique<GameDialogs>(scheduler, dialogParts);
     navigation = std::make_unique<HeadlessNavigation>(scheduler);
+    progress = std::make_unique<Progress>();
+    // The headless navigation's log shows where a level is marked finished among the screens.
+    QObject::connect(progress.get(), &Progress::doneLevelsChanged, this,
+                     [this] { navigation->calls << QStringLiteral("levels done"); });
 
     serializator->registerOwner(u"board"_s, board.get());
     serializator->registerOwner(u"programsQueue"_s, programs.get());
@@ -73,7 +78,8 @@ GameWorld::GameWorld(Scheduler &scheduler_, const GameDialogsParts &dialogParts,
                     .modeBar = *modeBar,
                     .runner = *runner,
                     .dialogs = *dialogs,
-                    .navigation = *navigation};
+                    .navigation = *navigation,
+                    .progress = *progress};
     parts.code = code.get();
     parts.tools = tools.get();
     parts.levelUrl = [this](int) { return m_url; };

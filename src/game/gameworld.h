@@ -23,6 +23,7 @@ class ModeBar;
 struct PlayField;
 class CodeEditor;
 class ProgramsModel;
+class Progress;
 class QueueEngine;
 class Scheduler;
 class Serializator;
@@ -72,6 +73,7 @@ public:
     std::unique_ptr<StepRunner> runner;
     std::unique_ptr<GameDialogs> dialogs;
     std::unique_ptr<HeadlessNavigation> navigation;
+    std::unique_ptr<Progress> progress;
     std::unique_ptr<Game> game;
 
 private:

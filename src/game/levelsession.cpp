@@ -284,8 +284,10 @@ bool Game::loadInto(const QString &url, const QJsonObject *document, int levelIn
     m_parts.blocks.clearSelection();
     m_runActive = false;
     ++m_runId;
+    // An end animation of the last run is cut off: its continuation ends nothing any more.
+    setEndAnimationPlaying(false);
     if (m_parts.runner.running()) {
-        setRunning(false);
+        setTicking(false);
         engine->clearRunningEvents();
     }
     m_parts.runner.setEvents({});
@@ -343,7 +345,7 @@ bool Game::loadInto(const QString &url, const QJsonObject *document, int levelIn
     if (single && m_parts.host && !restartLvl && !m_loadingForEditor && !m_loadingLesson && !document) {
         const QString key = u"savedCode"_s + QString::number(levelIndex);
         m_parts.host->getStateByParamKey(key);
-        const QVariantMap saved = m_parts.host->saveCodesInArray() ? m_playerCodes.value(levelIndex).toMap()
+        const QVariantMap saved = m_parts.host->saveCodesInArray() ? m_parts.progress.playerCodes().value(levelIndex).toMap()
                                                                    : QVariantMap();
         if (saved.contains(u"blocks"_s) && engine->deserialize(QVariant(saved)).isEmpty() && !m_playerCode) {
             m_playerCode = true;

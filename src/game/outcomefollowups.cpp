@@ -74,7 +74,7 @@ bool Game::takeOutcome(const Outcome &outcome)
     if (!m_runActive)
         return false;
     m_runActive = false;
-    setRunning(false);
+    setTicking(false);
     m_lastOutcome = outcome.toString();
     emit outcomeDecided(m_lastOutcome);
     return true;
@@ -109,12 +109,12 @@ void Game::follow(const Verdict &v)
         if (v.resetInventories)
             resetInv();
         if (Hero *h = v.animation ? hero(v.hero) : nullptr) {
-            setGameRunning(true);
+            setEndAnimationPlaying(true);
             const quint64 run = m_runId;
             m_parts.field.animations->waterFieldAnimation(h->currentPosition(), v.hero).then([this, run, v](const QVariant &) {
                 if (run != m_runId)
                     return QVariant();
-                setGameRunning(false);
+                setEndAnimationPlaying(false);
                 descriptedError(v.description, v.hero);
                 return QVariant();
             });
@@ -170,12 +170,12 @@ void Game::codeEndWin(const Verdict &v)
         win(QString());
         return;
     }
-    setGameRunning(true);
+    setEndAnimationPlaying(true);
     const quint64 run = m_runId;
     m_parts.field.animations->metaFieldAnimation(finisher->currentPosition()).then([this, run](const QVariant &) {
         if (run != m_runId)
             return QVariant();
-        setGameRunning(false);
+        setEndAnimationPlaying(false);
         win(QString());
         return QVariant();
     });

@@ -31,6 +31,7 @@
 #include "game/hostservices.h"
 #include "game/playfield.h"
 #include "game/steprunner.h"
+#include "screens/progress.h"
 #include "screens/navigation.h"
 
 #include <QtCore/QJsonArray>
@@ -67,12 +68,8 @@ void Game::saveProgram(const QString &program)
         return;
     }
     m_parts.host->saveStateByParamKey(u"savedCode"_s + QString::number(level), program);
-    if (!m_parts.host->saveCodesInArray())
-        return;
-    while (m_playerCodes.size() <= level)
-        m_playerCodes.append(QVariant());
-    m_playerCodes[level] = QJsonDocument::fromJson(program.toUtf8()).object().toVariantMap();
-    emit playerCodesChanged();
+    if (m_parts.host->saveCodesInArray())
+        m_parts.progress.setPlayerCode(level, document.object().toVariantMap());
 }
 
 void Game::saveLevelProgram()
@@ -87,59 +84,35 @@ void Game::saveLevelProgram()
 
 void Game::addCoins()
 {
-    const int level = levelIndex();
-    // A level's coins count once: not after it is finished, nor twice before.
-    if (m_parts.navigation.levelDoneIndex().contains(level) || m_coinsCounted.contains(level))
-        return;
     int coins = 0;
     for (int i = 0; i < 3; ++i) {
         if (const EquipmentModel *carried = inventory(i))
             coins += carried->coins();
     }
-    if (coins <= 0)
+    // A level's coins count once: not after it is finished, nor twice before.
+    if (!m_parts.progress.addCoins(levelIndex(), coins))
         return;
-    m_coinsCounted.insert(level);
-    m_coinsEarned += coins;
-    m_coinsEarnedAtPackage += coins;
-    emit coinsEarnedChanged();
-    emit coinsEarnedAtPackageChanged();
     if (m_parts.host) {
-        m_parts.host->saveStateByParamKey(u"coinsEarned"_s, m_coinsEarned);
-        m_parts.host->savePackageStateByParamKey(u"coinsEarned"_s, m_coinsEarnedAtPackage);
+        m_parts.host->saveStateByParamKey(u"coinsEarned"_s, m_parts.progress.coinsEarned());
+        m_parts.host->savePackageStateByParamKey(u"coinsEarned"_s, m_parts.progress.coinsEarnedAtPackage());
     }
 }
 
 void Game::resetProgress()
 {
-    m_coinsCounted.clear();
-    m_coinsEarnedAtPackage -= m_coinsEarned;
-    m_coinsEarned = 0;
-    emit coinsEarnedChanged();
-    emit coinsEarnedAtPackageChanged();
+    m_parts.progress.reset();
     if (m_parts.host)
-        m_parts.host->savePackageStateByParamKey(u"coinsEarned"_s, m_coinsEarnedAtPackage);
-    if (!m_doneLevelsArray.isEmpty()) {
-        m_doneLevelsArray.clear();
-        emit doneLevelsArrayChanged();
-    }
+        m_parts.host->savePackageStateByParamKey(u"coinsEarned"_s, m_parts.progress.coinsEarnedAtPackage());
 }
 
-void Game::setDoneLevelsArray(const QVariantList &levels)
-{
-    m_parts.navigation.setLevelDoneIndex(levels);
-    if (levels == m_doneLevelsArray)
-        return;
-    m_doneLevelsArray = levels;
-    emit doneLevelsArrayChanged();
-}
-
-void Game::setPlayerCodes(const QVariantList &codes)
-{
-    if (codes == m_playerCodes)
-        return;
-    m_playerCodes = codes;
-    emit playerCodesChanged();
-}
+QVariantList Game::doneLevelsArray() const { return m_parts.progress.doneLevels(); }
+QVariantList Game::playerCodes() const { return m_parts.progress.playerCodes(); }
+int Game::coinsEarned() const { return m_parts.progress.coinsEarned(); }
+int Game::coinsEarnedAtPackage() const { return m_parts.progress.coinsEarnedAtPackage(); }
+void Game::setDoneLevelsArray(const QVariantList &levels) { m_parts.progress.setDoneLevels(levels); }
+void Game::setPlayerCodes(const QVariantList &codes) { m_parts.progress.setPlayerCodes(codes); }
+void Game::setCoinsEarned(int coins) { m_parts.progress.setCoinsEarned(coins); }
+void Game::setCoinsEarnedAtPackage(int coins) { m_parts.progress.setCoinsEarnedAtPackage(coins); }
 
 namespace {
 
@@ -157,11 +130,6 @@ void assign(Game &game, T &member, const T &value, Signal changed)
 void Game::setShowFirstStep(bool on) { assign(*this, m_showFirstStep, on, &Game::showFirstStepChanged); }
 void Game::setShowAppDownload(bool on) { assign(*this, m_showAppDownload, on, &Game::showAppDownloadChanged); }
 void Game::setFloorVersion(bool on) { assign(*this, m_floorVersion, on, &Game::floorVersionChanged); }
-void Game::setCoinsEarned(int coins) { assign(*this, m_coinsEarned, coins, &Game::coinsEarnedChanged); }
-void Game::setCoinsEarnedAtPackage(int coins)
-{
-    assign(*this, m_coinsEarnedAtPackage, coins, &Game::coinsEarnedAtPackageChanged);
-}
 
 void Game::resetInv()
 {
@@ -174,14 +142,7 @@ void Game::resetInv()
 
 void Game::markLevelFinished()
 {
-    const int level = levelIndex();
-    QVariantList done = m_parts.navigation.levelDoneIndex();
-    if (done.contains(level))
-        return;
-    done.append(level);
-    m_parts.navigation.setLevelDoneIndex(done);
-    m_doneLevelsArray = done;
-    emit doneLevelsArrayChanged();
+    m_parts.progress.markFinished(levelIndex());
 }
 
 } // namespace plunio

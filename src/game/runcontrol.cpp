@@ -59,14 +59,20 @@ using namespace gamerecords;
 
 bool Game::isRunning() const { return m_parts.runner.running(); }
 
-void Game::setRunning(bool on)
+void Game::setTicking(bool on)
 {
     m_parts.runner.setRunning(on);
 }
 
-void Game::setGameRunning(bool on)
+void Game::setEndAnimationPlaying(bool on)
 {
-    m_parts.blocks.setGameRunning(on);
+    m_endAnimationPlaying = on;
+    updateEditorLock();
+}
+
+void Game::updateEditorLock()
+{
+    m_parts.blocks.setGameRunning(m_parts.runner.running() || m_endAnimationPlaying);
 }
 
 bool Game::play()
@@ -137,7 +143,7 @@ void Game::run()
     m_lastOutcome.clear();
     m_runActive = true;
     ++m_runId;
-    setRunning(true);
+    setTicking(true);
 }
 
 Promise Game::makeStep()

@@ -51,10 +51,16 @@ void connectGameplay(const GameplayAssembly &gameplay, Game &game, ModeBar &mode
                          }
                      });
     QObject::connect(bar, &ModeBar::stateChanged, screen, [screen, bar] { screen->setModeBarState(bar->state()); });
-    // The editor state of the screen is the palette's: every block shown, with the toolbox's eyes.
+    // The editor state of the screen is the palette's (every block shown, with the toolbox's
+    // eyes) and the switcher's edit mode.
     Palette *palette = &code.palette();
-    QObject::connect(screen, &GameplayScreen::stateChanged, palette,
-                     [screen, palette] { palette->setEditMode(screen->state() == u"STATE_EDITOR"); });
+    ViewRoot *switcher = &view;
+    QObject::connect(screen, &GameplayScreen::stateChanged, palette, [screen, palette, switcher] {
+        const bool editor = screen->screenState() == ScreenState::Editor;
+        palette->setEditMode(editor);
+        switcher->gameplayStateChanged(editor);
+    });
+    QObject::connect(&view, &ViewRoot::gameplayEditorRequested, screen, &GameplayScreen::switchToEditor);
     QObject::connect(bar, &ModeBar::repairVisibleChanged, play,
                      [play, bar] { play->setRepairCodeVisible(bar->repairVisible()); });
     QObject::connect(&view, &ViewRoot::switchGameplayState, screen, [screen](int state, bool afterFail) {

@@ -12,8 +12,8 @@ namespace plunio {
 
 class Scheduler;
 
-// Navigation without screens, for the level checker and tests: it keeps the level index and
-// the finished levels, writes every request to `calls` ("reload", "repair", "menu", ...) and
+// Navigation without screens, for the level checker and tests: it keeps the level index,
+// writes every request to `calls` ("reload", "repair", "menu", ...) and
 // holds the repair button's promise until pressRepair().
 class HeadlessNavigation : public Navigation
 {
@@ -22,12 +22,6 @@ public:
 
     int levelIndex() const override { return m_levelIndex; }
     void setLevelIndex(int index) override { m_levelIndex = index; }
-    QVariantList levelDoneIndex() const override { return m_done; }
-    void setLevelDoneIndex(const QVariantList &levels) override
-    {
-        m_done = levels;
-        calls << QStringLiteral("levels done");
-    }
     bool runFromEditor() const override { return fromEditor; }
     void setRunFromEditor(bool on) override { fromEditor = on; }
     bool isEditMode() const override { return editMode; }
@@ -101,7 +95,6 @@ public:
 private:
     Scheduler &m_scheduler;
     int m_levelIndex = 0;
-    QVariantList m_done;
     std::optional<Promise> m_repair;
 };
 

@@ -9,8 +9,7 @@
 
 namespace plunio {
 
-// What the game controller needs of the screen switcher: the open level, the finished levels,
-// the screens it switches to after an outcome and the gameplay screen's repair button. The
+// What the game controller needs of the screen switcher: the open level, the screens it switches to after an outcome and the gameplay screen's repair button. The
 // screen switcher implements it; tests and the level checker fake it.
 class Navigation
 {
@@ -20,9 +19,6 @@ public:
     // Row of the open level in the level list.
     virtual int levelIndex() const = 0;
     virtual void setLevelIndex(int index) = 0;
-    // Indexes of the finished levels; setting it announces the change.
-    virtual QVariantList levelDoneIndex() const = 0;
-    virtual void setLevelDoneIndex(const QVariantList &levels) = 0;
     // The level is being played from the level editor.
     virtual bool runFromEditor() const { return false; }
     virtual void setRunFromEditor(bool on) { Q_UNUSED(on); }

@@ -63,7 +63,7 @@ ViewRootParts viewParts(const ScreensSources &s)
 
 ScreensAssembly::ScreensAssembly(QObject &owner, const ScreensSources &sources)
     : view(new ViewRoot(sources.texts, sources.dialogs, sources.modeBar, sources.scheduler, sources.appState,
-                        viewParts(sources), &owner))
+                        sources.progress, viewParts(sources), &owner))
     , navigation(new ViewRootNavigation(*view, sources.scheduler, &owner))
 {
     ViewRoot *v = view;

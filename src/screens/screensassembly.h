@@ -20,6 +20,7 @@ class GameDialogs;
 class GlobalLevelList;
 class InstructionModel;
 class ModeBar;
+class Progress;
 class QueueEngine;
 class Scheduler;
 class TextLookup;
@@ -35,6 +36,8 @@ struct ScreensSources
     const TextLookup &texts;
     const AppTexts &translations;
     AppStateRecord &appState;
+    // The child's progress, which the level list shows.
+    Progress &progress;
     GameDialogs &dialogs;
     QueueEngine &engine;
     const EditorController &editor;

@@ -8,6 +8,7 @@
 #include "editor/modebar.h"
 #include "editor/twoplayerlink.h"
 #include "engine/outcome.h"
+#include "screens/progress.h"
 #include "uikit/appstatekeys.h"
 #include "uikit/appstaterecord.h"
 
@@ -36,20 +37,21 @@ const char *const kFirstStepsPictures[] = {
 } // namespace
 
 ViewRoot::ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeBar, Scheduler &scheduler,
-                   AppStateRecord &appState,
-                   ViewRootParts parts, QObject *parent)
+                   AppStateRecord &appState, Progress &progress, ViewRootParts parts, QObject *parent)
     : QObject(parent)
     , m_texts(texts)
     , m_dialogs(dialogs)
     , m_modeBar(modeBar)
     , m_scheduler(scheduler)
     , m_appState(appState)
+    , m_progress(progress)
     , m_parts(std::move(parts))
     , m_gridPanel(m_parts.panel)
     , m_loading(scheduler)
     , m_helpCenter(texts, m_parts.picture)
     , m_boardPicture(m_parts.pictureFolder)
 {
+    connect(&m_progress, &Progress::doneLevelsChanged, this, &ViewRoot::levelDoneIndexHasChanged);
     connect(&m_screens, &ScreenSet::changed, this, &ViewRoot::updateAnyPopupVisible);
     connect(&m_screens, &ScreenSet::changed, this, &ViewRoot::updateLevelChooseAvailable);
     connect(&m_screens, &ScreenSet::changed, this, &ViewRoot::updateLevelCovered);
@@ -77,7 +79,7 @@ ViewRoot::ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeB
         // A level load refills the per-level pages: the level help follows unless it shows the
         // learning pages.
         const auto follow = [this] {
-            if (!m_helpFromMainMenu)
+            if (!m_levelHelpState.fromMainMenu())
                 m_levelHelp.updatePages(m_parts.levelPages ? QVariantList(m_parts.levelPages->records().cbegin(),
                                                                           m_parts.levelPages->records().cend())
                                                            : QVariantList());
@@ -88,7 +90,6 @@ ViewRoot::ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeB
         connect(m_parts.levelPages, &QAbstractItemModel::rowsRemoved, this, follow);
     }
     m_levelHelp.setTitleOfUntitledPage(text(u"app.views.viewLevelHelp.title"_s) + u" 0"_s);
-    connect(&m_modeBar, &ModeBar::stateChanged, this, &ViewRoot::modeBarStateChanged);
     connect(&m_welcome, &WelcomeProgress::reconnect, this, &ViewRoot::rejoinLevel);
     // The notice is seen where the child sees the menu: the welcome screen in its menu state,
     // with nothing laid over it.
@@ -100,9 +101,9 @@ ViewRoot::ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeB
     connect(&m_dialogs, &GameDialogs::openDialogChanged, this, followMenu);
 }
 
-QString ViewRoot::modeBarState() const
+QObject *ViewRoot::centerToolbar() const
 {
-    return m_modeBar.state();
+    return &m_modeBar;
 }
 
 ViewRoot::~ViewRoot() = default;
@@ -127,9 +128,7 @@ void ViewRoot::setLevelIndex(int index)
     // The category follows the level wherever the index comes from.
     if (m_parts.levels && index >= 0 && index < m_parts.levels->count())
         setCategoryName(categoryOf(index));
-    // Until the list is first shown its highlight follows the open level.
-    if (!m_levelListShownOnce)
-        setLevelListCurrent(index);
+    m_levelList.followOpenLevel(index);
     emit levelIndexChanged();
 }
 
@@ -146,10 +145,9 @@ void ViewRoot::setCategoryName(const QString &name)
     emit categoryNameChanged();
 }
 
-void ViewRoot::setLevelDoneIndex(const QVariantList &levels)
+QVariantList ViewRoot::levelDoneIndex() const
 {
-    m_levelDoneIndex = levels;
-    emit levelDoneIndexHasChanged();
+    return m_progress.doneLevels();
 }
 
 void ViewRoot::setBtnEditorAvailable(bool on)
@@ -158,14 +156,6 @@ void ViewRoot::setBtnEditorAvailable(bool on)
         return;
     m_btnEditorAvailable = on;
     emit btnEditorAvailableChanged();
-}
-
-void ViewRoot::setLevelListCurrent(int index)
-{
-    if (index == m_levelListCurrent)
-        return;
-    m_levelListCurrent = index;
-    emit levelListChanged();
 }
 
 void ViewRoot::setPopupsVisible(bool on)
@@ -270,14 +260,6 @@ QObject *ViewRoot::gridPanelObject() const
     return m_gridPanel.data();
 }
 
-void ViewRoot::setCenterToolbar(QObject *toolbar)
-{
-    if (toolbar == m_centerToolbar)
-        return;
-    m_centerToolbar = toolbar;
-    emit centerToolbarChanged();
-}
-
 bool ViewRoot::mainMenuVisible() const
 {
     return m_screens.welcome();
@@ -314,7 +296,7 @@ void ViewRoot::initHelpModel()
         m_texts.lookup(u"app.views.viewLevelHelp.data"_s), [this](int n) { return styledPicture(kLearningPictures, n); });
     m_helpPages = pages;
     emit helpPagesChanged();
-    if (m_helpFromMainMenu)
+    if (m_levelHelpState.fromMainMenu())
         m_levelHelp.updatePages(m_helpPages);
 }
 
@@ -398,8 +380,7 @@ void ViewRoot::endClicked()
 void ViewRoot::showLearnView()
 {
     m_screens.hide(ScreenSet::Welcome);
-    m_helpFromMainMenu = true;
-    emit levelHelpChanged();
+    m_levelHelpState.setFromMainMenu(true);
     m_levelHelp.setPages(m_helpPages);
     m_screens.show(ScreenSet::LevelHelp);
 }
@@ -420,11 +401,7 @@ void ViewRoot::showLevelListView(const QString &state, bool calledFromSuccesView
 {
     m_screens.hide(ScreenSet::Welcome);
     m_screens.hide(ScreenSet::ChooseCharacter);
-    m_levelListShownOnce = true;
-    m_levelListState = state;
-    m_levelListFromSuccess = calledFromSuccesView;
-    m_levelListCurrent = 0;
-    emit levelListChanged();
+    m_levelList.open(state, calledFromSuccesView);
     m_screens.show(ScreenSet::LevelList);
 }
 
@@ -442,8 +419,7 @@ void ViewRoot::showGameplayView(int levelIndex)
 
 void ViewRoot::showLevelHelp(bool isCalledFromGameplay)
 {
-    m_helpFromGameplay = isCalledFromGameplay;
-    emit levelHelpChanged();
+    m_levelHelpState.setCalledFromGameplay(isCalledFromGameplay);
     refillLevelHelp();
     m_screens.show(ScreenSet::LevelHelp);
     // Help from the gameplay's own button opens over its edit view, which stays as it was: the
@@ -454,7 +430,7 @@ void ViewRoot::showLevelHelp(bool isCalledFromGameplay)
 
 void ViewRoot::refillLevelHelp()
 {
-    if (m_helpFromMainMenu)
+    if (m_levelHelpState.fromMainMenu())
         m_levelHelp.setPages(m_helpPages);
     else if (m_parts.levelPages)
         m_levelHelp.setPages(QVariantList(m_parts.levelPages->records().cbegin(), m_parts.levelPages->records().cend()));
@@ -496,10 +472,7 @@ void ViewRoot::showMainMenu()
     m_screens.hide(ScreenSet::ChooseCharacter);
     m_screens.hide(ScreenSet::LevelHelp);
     m_levelHelp.first();
-    if (m_helpFromGameplay) {
-        m_helpFromGameplay = false;
-        emit levelHelpChanged();
-    }
+    m_levelHelpState.setCalledFromGameplay(false);
     setLevelIndex(0);
     m_screens.hide(ScreenSet::LevelList);
     emit gameplayClearRequested();
@@ -549,20 +522,20 @@ void ViewRoot::showLevelEditor()
     // However the editor was reached (an entry's pencil or the top bar's), a level played from it
     // has the way back.
     setBtnEditorAvailable(true);
-    if (!m_isEditMode) {
-        m_isEditMode = true;
-        emit isEditModeChanged();
-    }
     emit gameplayEditorRequested();
 }
 
 void ViewRoot::showLevelGameplay()
 {
-    if (m_isEditMode) {
-        m_isEditMode = false;
-        emit isEditModeChanged();
-    }
     emit switchGameplayState(0, false);
+}
+
+void ViewRoot::gameplayStateChanged(bool editor)
+{
+    if (editor == m_isEditMode)
+        return;
+    m_isEditMode = editor;
+    emit isEditModeChanged();
 }
 
 void ViewRoot::resetView()
@@ -573,7 +546,7 @@ void ViewRoot::resetView()
     m_screens.hide(ScreenSet::LevelHelp);
     emit popupsResetRequested();
     setPopupsVisible(false);
-    switchModeBarTo(u"STATE_EVENT"_s);
+    m_modeBar.switchStateTo(u"STATE_EVENT"_s);
     m_dialogs.resetViews();
 }
 
@@ -593,21 +566,20 @@ void ViewRoot::levelEntryClicked(int index)
 {
     if (m_loading.isRunning())
         return;
-    setLevelListCurrent(index);
+    m_levelList.setCurrentIndex(index);
     if (!m_screens.gameplay())
         setLevelIndex(index);
 }
 
 void ViewRoot::levelGoClicked(int index)
 {
-    if (m_loading.isRunning() || m_levelListState != u"SERVER"_s)
+    if (m_loading.isRunning() || !m_levelList.offersGo())
         return;
     emit tutorialEndRequested();
-    if (!m_levelListFromSuccess && m_levelIndex >= 0 && m_screens.gameplay())
+    if (!m_levelList.calledFromSuccesView() && m_levelIndex >= 0 && m_screens.gameplay())
         saveProgramOnLeave();
     leaveLevel();
-    m_levelListFromSuccess = false;
-    emit levelListChanged();
+    m_levelList.levelChosen();
     showLoadingScreen(index, true);
     setCategoryName(categoryOf(index));
 }
@@ -623,7 +595,7 @@ void ViewRoot::showLevelChooseView()
 {
     if (!m_isLevelChooseAvailable)
         return;
-    setLevelListCurrent(m_levelIndex);
+    m_levelList.setCurrentIndex(m_levelIndex);
     m_screens.show(ScreenSet::LevelList);
 }
 
@@ -675,8 +647,7 @@ void ViewRoot::resetRejected()
 
 void ViewRoot::resetProgress()
 {
-    m_levelDoneIndex = QVariantList();
-    emit levelDoneIndexHasChanged();
+    m_progress.reset();
     // Back to the start record: the first steps and the download page are offered again.
     m_appState.setRecord(m_appState.startRecord());
     emit progressReset();
@@ -697,14 +668,13 @@ void ViewRoot::levelHelpBack()
     m_screens.hide(ScreenSet::Gameplay);
     m_screens.hide(ScreenSet::LevelHelp);
     // Back to the list at the level whose help this was, however the level was reached.
-    setLevelListCurrent(m_levelIndex);
+    m_levelList.setCurrentIndex(m_levelIndex);
     m_screens.show(ScreenSet::LevelList);
 }
 
 void ViewRoot::levelHelpBackToMenu()
 {
-    m_helpFromMainMenu = false;
-    emit levelHelpChanged();
+    m_levelHelpState.setFromMainMenu(false);
     m_screens.hide(ScreenSet::LevelHelp);
     refillLevelHelp();
     m_screens.show(ScreenSet::Welcome);
@@ -891,11 +861,6 @@ void ViewRoot::putBoardPictureOnFirstPage()
 }
 
 // --- the game controller's side ---
-
-void ViewRoot::switchModeBarTo(const QString &state)
-{
-    m_modeBar.switchStateTo(state);
-}
 
 void ViewRoot::clearEditorGrid()
 {

@@ -3,6 +3,8 @@
 #include "engine/promise.h"
 #include "screens/boardpicture.h"
 #include "screens/helpcenter.h"
+#include "screens/levelhelpstate.h"
+#include "screens/levelliststate.h"
 #include "screens/loadingsequence.h"
 #include "screens/pagebook.h"
 #include "screens/progressnotice.h"
@@ -27,6 +29,7 @@ class Scheduler;
 class TextLookup;
 class TwoPlayerLink;
 class ModeBar;
+class Progress;
 
 // What the screen switcher asks of the rest of the game besides its required collaborators.
 // Every member may stay empty (no board, no level list, nothing to save).
@@ -80,12 +83,12 @@ class ViewRoot : public QObject
     Q_PROPERTY(int levelIndex READ levelIndex WRITE setLevelIndex NOTIFY levelIndexChanged)
     // Category of the open level (shown after the level number).
     Q_PROPERTY(QString categoryName READ categoryName WRITE setCategoryName NOTIFY categoryNameChanged)
-    // Indexes of the finished levels.
-    Q_PROPERTY(QVariantList levelDoneIndex READ levelDoneIndex WRITE setLevelDoneIndex NOTIFY levelDoneIndexHasChanged)
+    // Indexes of the finished levels, as the progress holds them.
+    Q_PROPERTY(QVariantList levelDoneIndex READ levelDoneIndex NOTIFY levelDoneIndexHasChanged)
     // Hero id of the last hero block created from the palette ("main" at start).
-    Q_PROPERTY(QString currentCharacter MEMBER m_currentCharacter NOTIFY currentCharacterChanged)
+    Q_PROPERTY(QString currentCharacter READ currentCharacter NOTIFY currentCharacterChanged)
     // True exactly while the gameplay screen is in its level-editor state.
-    Q_PROPERTY(bool isEditMode MEMBER m_isEditMode NOTIFY isEditModeChanged)
+    Q_PROPERTY(bool isEditMode READ isEditMode NOTIFY isEditModeChanged)
     // The level is being played from the level editor.
     Q_PROPERTY(bool runFromEditor READ runFromEditor WRITE setRunFromEditor NOTIFY runFromEditorChanged)
     // The ruler button of the top bar: ruler shown while true, field tips while false.
@@ -110,22 +113,16 @@ class ViewRoot : public QObject
     Q_PROPERTY(bool repairBarVisible READ repairBarVisible WRITE setRepairBarVisible NOTIFY isAnyPopupVisibleChanged)
     // Steps left of the level's step limit (0 when no limit runs).
     Q_PROPERTY(int stepCounter READ stepCounter WRITE setStepCounter NOTIFY stepCounterChanged)
-    // Level list: "SERVER" (the highlighted entry offers Go) or "CLIENT"; its highlighted entry;
-    // opened by the win dialog's level-list choice.
-    Q_PROPERTY(QString levelListState READ levelListState NOTIFY levelListChanged)
-    Q_PROPERTY(int levelListCurrentIndex READ levelListCurrentIndex NOTIFY levelListChanged)
-    Q_PROPERTY(bool levelListCalledFromSuccess READ levelListCalledFromSuccess NOTIFY levelListChanged)
-    // Level help: opened from the gameplay's help button / as the general learning pages.
-    Q_PROPERTY(bool levelHelpFromGameplay READ levelHelpFromGameplay NOTIFY levelHelpChanged)
-    Q_PROPERTY(bool levelHelpFromMainMenu READ levelHelpFromMainMenu NOTIFY levelHelpChanged)
+    // The level list's state, highlighted entry and opener.
+    Q_PROPERTY(plunio::LevelListState *levelList READ levelList CONSTANT)
+    // Who opened the level help.
+    Q_PROPERTY(plunio::LevelHelpState *levelHelpState READ levelHelpState CONSTANT)
     // URL of the board picture file ("" until one has been written).
     Q_PROPERTY(QString boardImageUrl READ boardImageUrl NOTIFY boardImageUrlChanged)
     // The board panel (heroes, ghosts and field rules); present from the start, never replaced.
     Q_PROPERTY(QObject *gridPanel READ gridPanelObject CONSTANT)
-    // The gameplay screen's mode bar, once that screen exists (null at start).
-    Q_PROPERTY(QObject *centerToolbar READ centerToolbar WRITE setCenterToolbar NOTIFY centerToolbarChanged)
-    // The mode bar's state ("STATE_EVENT" at start).
-    Q_PROPERTY(QString modeBarState READ modeBarState NOTIFY modeBarStateChanged)
+    // The gameplay screen's mode bar (its state and switchStateTo).
+    Q_PROPERTY(QObject *centerToolbar READ centerToolbar CONSTANT)
     // The level help's learning pages {mTitle, mInstruction, mImgPath}, filled by initHelpModel().
     Q_PROPERTY(QVariantList helpPages READ helpPages NOTIFY helpPagesChanged)
     // True once initViews() has activated the screen and popup loaders.
@@ -142,7 +139,7 @@ class ViewRoot : public QObject
     Q_PROPERTY(bool levelCovered READ levelCovered NOTIFY levelCoveredChanged)
 public:
     ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeBar, Scheduler &scheduler, AppStateRecord &appState,
-             ViewRootParts parts = {}, QObject *parent = nullptr);
+             Progress &progress, ViewRootParts parts = {}, QObject *parent = nullptr);
     ~ViewRoot() override;
 
     ScreenSet *screens() { return &m_screens; }
@@ -158,8 +155,8 @@ public:
     void setLevelIndex(int index);
     QString categoryName() const { return m_categoryName; }
     void setCategoryName(const QString &name);
-    QVariantList levelDoneIndex() const { return m_levelDoneIndex; }
-    void setLevelDoneIndex(const QVariantList &levels);
+    QVariantList levelDoneIndex() const;
+    Progress &progress() const { return m_progress; }
     bool btnEditorAvailable() const { return m_btnEditorAvailable; }
     bool isAnyPopupVisible() const { return m_isAnyPopupVisible; }
     bool levelCovered() const { return m_levelCovered; }
@@ -173,16 +170,11 @@ public:
     void setTutorialLoaded(bool on);
     bool welcomeHoverEnabled() const;
     bool isLevelChooseAvailable() const { return m_isLevelChooseAvailable; }
-    QString levelListState() const { return m_levelListState; }
-    int levelListCurrentIndex() const { return m_levelListCurrent; }
-    bool levelListCalledFromSuccess() const { return m_levelListFromSuccess; }
-    bool levelHelpFromGameplay() const { return m_helpFromGameplay; }
-    bool levelHelpFromMainMenu() const { return m_helpFromMainMenu; }
+    LevelListState *levelList() { return &m_levelList; }
+    LevelHelpState *levelHelpState() { return &m_levelHelpState; }
     QString boardImageUrl() const { return m_boardImageUrl; }
     QObject *gridPanelObject() const;
-    QObject *centerToolbar() const { return m_centerToolbar; }
-    void setCenterToolbar(QObject *toolbar);
-    QString modeBarState() const;
+    QObject *centerToolbar() const;
     QVariantList helpPages() const { return m_helpPages; }
     bool viewsInitialized() const { return m_viewsInitialized; }
     bool mainMenuVisible() const;
@@ -193,6 +185,9 @@ public:
     bool runFromEditor() const { return m_runFromEditor; }
     void setRunFromEditor(bool on);
     bool isEditMode() const { return m_isEditMode; }
+    // The gameplay screen's state, which the edit mode follows (its one writer is the wiring of
+    // the gameplay screen).
+    void gameplayStateChanged(bool editor);
     int stepCounter() const { return m_stepCounter; }
     void setStepCounter(int steps);
     QString currentCharacter() const { return m_currentCharacter; }
@@ -260,7 +255,7 @@ public:
     Promise showResetConfirmation();
     Q_INVOKABLE void resetConfirmed();
     Q_INVOKABLE void resetRejected();
-    // Forgets the finished levels and puts back the start state record.
+    // Resets the progress and puts back the start state record.
     void resetProgress();
 
     // --- level help ---
@@ -295,8 +290,6 @@ public:
     QString boardPictureError() const { return m_boardPictureError; }
 
     // --- the game controller's side ---
-    // Switches the mode bar (through its switchStateTo when the bar exists).
-    Q_INVOKABLE void switchModeBarTo(const QString &state);
     // Empties the level editor's grid.
     Q_INVOKABLE void clearEditorGrid();
     // The running-block display: each record of a run goes to the program strip.
@@ -373,11 +366,7 @@ signals:
     void welcomeHoverEnabledChanged();
     void isLevelChooseAvailableChanged();
     void stepCounterChanged();
-    void levelListChanged();
-    void levelHelpChanged();
     void boardImageUrlChanged();
-    void centerToolbarChanged();
-    void modeBarStateChanged();
     void helpPagesChanged();
     void viewsInitializedChanged();
     void mainMenuVisibleChanged();
@@ -398,7 +387,6 @@ private:
     bool clientConnected() const;
     QString text(const QString &key) const;
     void setBtnEditorAvailable(bool on);
-    void setLevelListCurrent(int index);
     void updateAnyPopupVisible();
     void updateLevelCovered();
     // Announces levelLeft() once for a level on screen.
@@ -424,10 +412,10 @@ private:
     GameDialogs &m_dialogs;
     Scheduler &m_scheduler;
     AppStateRecord &m_appState;
+    Progress &m_progress;
     ViewRootParts m_parts;
     ModeBar &m_modeBar;
     QPointer<BoardPanel> m_gridPanel;
-    QPointer<QObject> m_centerToolbar;
 
     ScreenSet m_screens;
     WelcomeProgress m_welcome;
@@ -437,12 +425,13 @@ private:
     PageBook m_helpSection;
     PageBook m_firstSteps;
     HelpCenter m_helpCenter;
+    LevelListState m_levelList;
+    LevelHelpState m_levelHelpState;
     BoardPicture m_boardPicture;
     std::optional<Promise> m_resetAnswer;
 
     int m_levelIndex = -1;
     QString m_categoryName;
-    QVariantList m_levelDoneIndex;
     QString m_currentCharacter = QStringLiteral("main");
     bool m_isEditMode = false;
     bool m_runFromEditor = false;
@@ -457,12 +446,6 @@ private:
     bool m_isLevelChooseAvailable = false;
     QMetaObject::Connection m_networkRole;
     int m_stepCounter = 0;
-    QString m_levelListState = QStringLiteral("SERVER");
-    int m_levelListCurrent = 0;
-    bool m_levelListShownOnce = false;
-    bool m_levelListFromSuccess = false;
-    bool m_helpFromGameplay = false;
-    bool m_helpFromMainMenu = false;
     bool m_firstStepsFromMenu = false;
     QString m_boardImageUrl;
     QString m_boardPictureError;

@@ -15,8 +15,6 @@ ViewRootNavigation::ViewRootNavigation(ViewRoot &view, Scheduler &scheduler, QOb
 
 int ViewRootNavigation::levelIndex() const { return m_view.levelIndex(); }
 void ViewRootNavigation::setLevelIndex(int index) { m_view.setLevelIndex(index); }
-QVariantList ViewRootNavigation::levelDoneIndex() const { return m_view.levelDoneIndex(); }
-void ViewRootNavigation::setLevelDoneIndex(const QVariantList &levels) { m_view.setLevelDoneIndex(levels); }
 bool ViewRootNavigation::runFromEditor() const { return m_view.runFromEditor(); }
 void ViewRootNavigation::setRunFromEditor(bool on) { m_view.setRunFromEditor(on); }
 bool ViewRootNavigation::isEditMode() const { return m_view.isEditMode(); }

@@ -27,8 +27,6 @@ public:
 
     int levelIndex() const override;
     void setLevelIndex(int index) override;
-    QVariantList levelDoneIndex() const override;
-    void setLevelDoneIndex(const QVariantList &levels) override;
     bool runFromEditor() const override;
     void setRunFromEditor(bool on) override;
     bool isEditMode() const override;

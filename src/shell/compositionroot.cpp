@@ -39,6 +39,7 @@
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
 #include "popups/popupmodels.h"
+#include "screens/progress.h"
 #include "screens/screensassembly.h"
 #include "screens/viewrootnavigation.h"
 #include "shell/appsmodel.h"
@@ -107,6 +108,7 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     m_translations = new Translations(this);
     m_appsModel = new AppsModel(this);
     m_appState = new AppState(this);
+    m_progress = new Progress(this);
     m_keySequence = new HiddenKeySequence(this);
     m_rootStart = new RootStart(this);
     add(u"shellTranslations"_s, m_translations);
@@ -174,7 +176,7 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
                                                                     m_textLookup.get(), m_style, m_blocksController},
                                               this);
     {
-        ScreensSources screens{m_scheduler, *m_textLookup, *m_translations, *m_appState, *m_dialogs->dialogs,
+        ScreensSources screens{m_scheduler, *m_textLookup, *m_translations, *m_appState, *m_progress, *m_dialogs->dialogs,
                                *m_queueEngine, *m_editorController, *m_modeBar, *m_playField->panel,
                                *m_levelModels->levels, *m_levelModels->instructions, *m_network->controller,
                                [this](const QString &name) { return stylePicture(name); }, cacheFolder};
@@ -219,7 +221,8 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
                     .modeBar = *m_modeBar,
                     .runner = *m_runner,
                     .dialogs = *m_dialogs->dialogs,
-                    .navigation = *m_screens->navigation};
+                    .navigation = *m_screens->navigation,
+                    .progress = *m_progress};
     parts.tools = m_levelModels->tools;
     parts.instructions = m_levelModels->instructions;
     parts.network = m_network->controller;

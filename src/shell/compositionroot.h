@@ -40,6 +40,7 @@ class ModeBar;
 struct NetworkAssembly;
 struct PlayField;
 class PopupModels;
+class Progress;
 class QueueEngine;
 class RootStart;
 class Scheduler;
@@ -92,6 +93,7 @@ public:
     Translations &translations() const { return *m_translations; }
     AppsModel &appsModel() const { return *m_appsModel; }
     AppState &appState() const { return *m_appState; }
+    Progress &progress() const { return *m_progress; }
     HiddenKeySequence &keySequence() const { return *m_keySequence; }
     RootStart &rootStart() const { return *m_rootStart; }
     // The end of the game, which keeps the level's program and the progress once.
@@ -126,6 +128,7 @@ private:
     Translations *m_translations = nullptr;
     AppsModel *m_appsModel = nullptr;
     AppState *m_appState = nullptr;
+    Progress *m_progress = nullptr;
     HiddenKeySequence *m_keySequence = nullptr;
     RootStart *m_rootStart = nullptr;
     GameEnd *m_gameEnd = nullptr;

@@ -7,6 +7,7 @@
 #include "dialogs/rundialog.h"
 #include "engine/scheduler.h"
 #include "game/game.h"
+#include "screens/progress.h"
 #include "screens/screenset.h"
 #include "screens/viewroot.h"
 #include "screens/viewrootnavigation.h"
@@ -251,7 +252,7 @@ void TestDialogScreens::winDialogButtonsLeadOn()
     m_clock->runUntilIdle(600 * 1000);
     view.resetToMainMenu();
     m_clock->runUntilIdle(600 * 1000);
-    view.setLevelDoneIndex({});
+    view.progress().setDoneLevels({});
     playLevel(1);
     QTRY_VERIFY(item(u"winPopup"_s)->isVisible());
 

@@ -26,6 +26,7 @@
 #include "network/websocketcontroller.h"
 #include "networkfakes.h"
 #include "screens/headlessnavigation.h"
+#include "screens/progress.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QObject>
@@ -85,6 +86,7 @@ struct NetPlay
     plunio::EditorController &editor = *world.editor;
     plunio::GameDialogs &dialogs = *world.dialogs;
     plunio::HeadlessNavigation &navigation = *world.navigation;
+    plunio::Progress &progress = *world.progress;
     std::unique_ptr<plunio::Game> &game = world.game;
 
     // `role`: WebSocketController::Type.

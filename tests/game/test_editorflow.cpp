@@ -105,7 +105,7 @@ void TestEditorFlow::playFromEditorPlaysTheDocumentInTheEditor()
         QCOMPARE(play.world.board->at(1).type(), u"END"_s);
         QCOMPARE(play.engine.serialize(), winning);
     }
-    QVERIFY(play.navigation.levelDoneIndex().isEmpty());
+    QVERIFY(play.progress.doneLevels().isEmpty());
     // A level played from the editor is not the child's: nothing is saved for the host.
     QVERIFY(play.host.calls.filter(u"save savedCode"_s).isEmpty());
 
@@ -203,7 +203,7 @@ void TestEditorFlow::savedProgramIsReadAtLoad()
     for (bool inArray : {false, true}) {
         NetPlay play;
         play.host.inArray = inArray;
-        play.game->setProperty("playerCodes", QVariantList{QVariant(), saved.toVariantMap()});
+        play.game->setPlayerCodes(QVariantList{QVariant(), saved.toVariantMap()});
         QVERIFY(play.load({u"M.E"_s}, {u"move-right"_s}, {}, 1, {u"move-left"_s}));
         QVERIFY(play.game->initLevelAndBoard(1));
         const int blocks = play.engine.serialize().value(u"blocks"_s).toArray().size();
@@ -260,7 +260,7 @@ void TestEditorFlow::runningBlockDisplayWhileRunning()
     // The screen switcher hands each record on to the program strip.
     plunio::VariantTextLookup texts;
     plunio::AppState state;
-    plunio::ViewRoot view(texts, play.dialogs, *play.world.modeBar, play.scheduler, state);
+    plunio::ViewRoot view(texts, play.dialogs, *play.world.modeBar, play.scheduler, state, play.progress);
     QSignalSpy strip(&view, &plunio::ViewRoot::blockPathRecord);
     view.blockPathMiddleware({{u"type"_s, u"MOVED"_s}});
     QCOMPARE(strip.count(), 1);

@@ -10,6 +10,7 @@
 #include "editor/editorcontroller.h"
 #include "game/game.h"
 #include "screens/headlessnavigation.h"
+#include "screens/progress.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
@@ -285,7 +286,7 @@ void TestOutcomes::winAnswers()
     play.scheduler.runUntilIdle();
 
     QCOMPARE(w.navigation->calls, calls);
-    QCOMPARE(w.navigation->levelDoneIndex().contains(0), finished);
+    QCOMPARE(w.progress->isFinished(0), finished);
     QCOMPARE(w.navigation->levelIndex(), levelIndex);
     QVERIFY(!dialog->visible());
     if (answer == u"close"_s || answer == u"list"_s)

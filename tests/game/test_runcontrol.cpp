@@ -5,6 +5,7 @@
 #include "dialogs/rundialog.h"
 #include "engine/queueengine.h"
 #include "editor/blockitem.h"
+#include "editor/blockscontroller.h"
 #include "editor/blocklistset.h"
 #include "editor/editorcontroller.h"
 #include "editor/modebar.h"
@@ -37,6 +38,8 @@ private slots:
     void newLevelStartsFromItsStartingProgram();
     void unreadableLevelLosesNothing();
     void stopByLoadingMidStep();
+    void aLoadDuringTheEndAnimationUnlocksTheEditor_data();
+    void aLoadDuringTheEndAnimationUnlocksTheEditor();
     void aStalledStepIsNotTheProgramsFault();
     void editorRowsFollowTheProgram();
     void mergeRenumbersTheSecondProgram();
@@ -103,6 +106,39 @@ void TestRunControl::stepLimitTakesExactlyNSteps()
 
 // A computer that stalls or sleeps holds a step up: after the bound the run stops, the child is
 // told the run was interrupted, never that the program is wrong, and the program stays.
+void TestRunControl::aLoadDuringTheEndAnimationUnlocksTheEditor_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("water") << u"M.W.E"_s << u"wrong-code:WATER"_s;
+    QTest::newRow("finish") << u"M.E"_s << u"win"_s;
+}
+
+void TestRunControl::aLoadDuringTheEndAnimationUnlocksTheEditor()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, outcome);
+    fixture::Play play({row}, {u"move-right"_s, u"move-right"_s});
+    plunio::GameWorld &w = play.world;
+    bool lockedThroughAnimation = false;
+    QString decided;
+    QObject::connect(w.game.get(), &plunio::Game::outcomeDecided, w.game.get(), [&](const QString &what) {
+        decided = what;
+        // The run is over, its animation is about to play: the level is opened again meanwhile.
+        play.scheduler.defer([&] {
+            lockedThroughAnimation = !w.runner->running() && w.blocks->gameRunning();
+            QVERIFY(w.loadLevel(play.file, 0, true));
+        });
+    });
+    QVERIFY(play.run());
+    QCOMPARE(decided, outcome);
+    QVERIFY(lockedThroughAnimation);
+    // The animation's end no longer concerns the level on the screen, whose editor is free.
+    QVERIFY(!w.blocks->gameRunning());
+    QVERIFY(w.game->play());
+    QVERIFY(w.blocks->gameRunning());
+}
+
 void TestRunControl::aStalledStepIsNotTheProgramsFault()
 {
     Play play({u"M..E"_s}, {u"move-right"_s, u"move-right"_s, u"move-right"_s});
@@ -375,7 +411,7 @@ void TestRunControl::developerLoadsSwapThePrograms()
     QCOMPARE(rebuilt.count(), 2);
 
     // A broken reference solution leaves the program in the engine alone.
-    w.game->setProperty("validCode", u"{broken"_s);
+    w.game->deserialize(u"{broken"_s);
     QVERIFY(!w.game->codeLoad().isEmpty());
     QCOMPARE(w.engine->serialize(), solution);
     QCOMPARE(rebuilt.count(), 2);

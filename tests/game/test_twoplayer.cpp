@@ -417,7 +417,7 @@ void TestTwoPlayer::clientRebuild()
     // With one, the editor shows it and no hero block is added.
     play.navigation.createdBlocks.clear();
     const QJsonObject host = fixture::program({u"move-down"_s, u"move-down"_s, u"move-up"_s});
-    play.game->setProperty("codeFromServer", QString::fromUtf8(QJsonDocument(host).toJson()));
+    play.game->setCodeFromServer(QString::fromUtf8(QJsonDocument(host).toJson()));
     play.network.setProperty("codeFromServerReceived", true);
     play.game->initBlocks();
     QVERIFY(play.navigation.createdBlocks.isEmpty());

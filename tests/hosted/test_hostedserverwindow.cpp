@@ -136,7 +136,7 @@ void TestHostedServerWindow::hostListsItsPackageByName()
     QTRY_VERIFY(heroChoice.nextEnabled());
     press(u"heroChoiceNextButton"_s);
     QTRY_VERIFY(view.screens()->levelList());
-    QCOMPARE(view.levelListState(), u"SERVER"_s);
+    QCOMPARE(view.levelList()->state(), u"SERVER"_s);
 
     // The list is the package's: ten levels, named as its table names them, under its chapter.
     const QJsonArray names = packageNames();

@@ -131,7 +131,7 @@ void TestTwoPlayerScreens::hostRoad()
     QVERIFY(game.press(u"heroChoiceNextButton"_s));
     QVERIFY(link.toAll.last().contains(u"SWITCH_TO_LEVELS"_s));
     QCOMPARE(game.visible(), QStringList{u"levelList"_s});
-    QCOMPARE(game.view().levelListState(), u"SERVER"_s);
+    QCOMPARE(game.view().levelList()->state(), u"SERVER"_s);
 }
 
 void TestTwoPlayerScreens::hostConnectionInfo()
@@ -266,7 +266,7 @@ void TestTwoPlayerScreens::clientRoad()
     QVERIFY(game.shots(u"screen-hero-choice"_s));
     QVERIFY(game.press(u"heroChoiceNextButton"_s));
     QCOMPARE(game.visible(), QStringList{u"levelList"_s});
-    QCOMPARE(game.view().levelListState(), u"CLIENT"_s);
+    QCOMPARE(game.view().levelList()->state(), u"CLIENT"_s);
 }
 
 int main(int argc, char *argv[])

@@ -36,7 +36,8 @@ void TestPopupScreenshots::initTestCase()
     QVERIFY(root);
     root->translations().initTranslations(u"qrc:/plunioapp/"_s, u""_s, u"pl"_s);
     root->editorController().setVariables({u"a"_s, u"b"_s});
-    root->object(u"viewRoot"_s)->setProperty("isEditMode", true);
+    // The level editor: the gameplay screen in its editor state.
+    QMetaObject::invokeMethod(root->object(u"gameplayScreen"_s), "switchToEditor");
     m_view.setResizeMode(QQuickView::SizeRootObjectToView);
     m_view.setSource(QUrl::fromLocalFile(QStringLiteral(PLUNIO_TEST_DIR "/pages/PopupScene.qml")));
     QVERIFY2(m_view.status() == QQuickView::Ready,

@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/steprunner.h"
 #include "network/websocketcontroller.h"
+#include "screens/progress.h"
 #include "screens/viewroot.h"
 #include "shell/appstate.h"
 #include "shell/compositionroot.h"
@@ -344,7 +345,7 @@ void TestScreens::exitConfirmationCatchesPressesAroundItsFrame()
 
 void TestScreens::resetConfirmation()
 {
-    view().setLevelDoneIndex({0, 1});
+    view().progress().setDoneLevels({0, 1});
     press(u"btnStart"_s);
     QVERIFY(item(u"doneMark"_s));
     press(u"btnResetLevels"_s);

@@ -11,6 +11,7 @@
 #include "engine/scheduler.h"
 #include "network/websocketcontroller.h"
 #include "networkfakes.h"
+#include "screens/progress.h"
 #include "screens/viewroot.h"
 #include "screens/viewrootnavigation.h"
 #include "shell/appstate.h"
@@ -70,7 +71,7 @@ struct Switcher
         parts.saveLevelProgram = [this] { log << u"save savedCode%1 {\"program\":1}"_s.arg(view->levelIndex()); };
         parts.clearAppState = [this] { log << u"clear state"_s; };
         parts.pictureFolder = folder.path() + u"/cache/plunio"_s;
-        view = std::make_unique<ViewRoot>(lookup, dialogs, modeBar, clock, state, parts);
+        view = std::make_unique<ViewRoot>(lookup, dialogs, modeBar, clock, state, progress, parts);
         QObject::connect(view.get(), &ViewRoot::levelSelected, [this](int level, bool retry, bool help, bool) {
             log << u"load %1%2%3"_s.arg(level).arg(retry ? u" retry"_s : QString()).arg(help ? u" help"_s : QString());
             // The game controller refills the help pages at every load.
@@ -136,6 +137,7 @@ struct Switcher
     ManualScheduler clock;
     VariantTextLookup lookup;
     AppState state;
+    Progress progress;
     GameDialogs dialogs;
     BlocksController blocks;
     ModeBar modeBar;
@@ -407,7 +409,7 @@ void TestSwitcher::levelListFollowsTheLevel()
 {
     Switcher s;
     s.act(u"start"_s);
-    QCOMPARE(s.view->levelListCurrentIndex(), 0);
+    QCOMPARE(s.view->levelList()->currentIndex(), 0);
     // From the menu an entry becomes the level at once, its category with it.
     s.act(u"entry 2"_s);
     QCOMPARE(s.view->levelIndex(), 2);
@@ -417,9 +419,9 @@ void TestSwitcher::levelListFollowsTheLevel()
     s.act(u"helpPlay"_s);
     // Over the level the highlight moves, the level does not.
     s.act(u"arrow"_s);
-    QCOMPARE(s.view->levelListCurrentIndex(), 2);
+    QCOMPARE(s.view->levelList()->currentIndex(), 2);
     s.act(u"entry 0"_s);
-    QCOMPARE(s.view->levelListCurrentIndex(), 0);
+    QCOMPARE(s.view->levelList()->currentIndex(), 0);
     QCOMPARE(s.view->levelIndex(), 2);
     // The menu sets the level back to 0.
     s.act(u"listClose"_s);
@@ -531,7 +533,7 @@ void TestSwitcher::leavingALevelKeepsItsProgram()
 void TestSwitcher::progressResetRestoresTheStartRecord()
 {
     Switcher s;
-    s.view->setLevelDoneIndex({0, 2});
+    s.progress.setDoneLevels({0, 2});
     s.state.setRecord(QVariantMap{{u"showFirstStep"_s, false}, {u"showAppDownload"_s, false}});
     s.act(u"start"_s);
     s.act(u"reset"_s);

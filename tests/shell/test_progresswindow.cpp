@@ -7,6 +7,7 @@
 
 #include "editor/editorcontroller.h"
 #include "game/game.h"
+#include "screens/progress.h"
 #include "shell/standalonehost.h"
 
 #include <QtCore/QFile>
@@ -125,6 +126,12 @@ void TestProgressWindow::progressIsFoundAgainUntilTheReset()
         QVERIFY2(doneMarkShows(game, kWonLevel), "the won level is marked done");
         QVERIFY(!doneMarkShows(game, kLeftLevel));
         QVERIFY(game.shots(u"progress-kept-level-list"_s));
+        // The marks are the progress's: the restored one, and one it gains, show on the list and
+        // are the game's finished levels too.
+        QCOMPARE(game.root().progress().doneLevels(), QVariantList{kWonLevel});
+        game.root().progress().markFinished(kLeftLevel);
+        QTRY_VERIFY2(doneMarkShows(game, kLeftLevel), "a level the progress holds as finished is marked done");
+        QCOMPARE(game.root().game().doneLevelsArray(), (QVariantList{kWonLevel, kLeftLevel}));
         game.openListedLevel(kLeftLevel);
         QCOMPARE(game.stripNames(), (QStringList{u"move-right"_s, u"move-down"_s}));
         QVERIFY2(game.item(u"blockInPath1"_s), "the program's second block is drawn on the strip");

@@ -439,12 +439,12 @@ void TestShellCore::screenRequestsReachTheirHandlers()
     // which puts the mode bar back on the event view.
     ViewRoot &view = root.viewRoot();
     view.setLevelIndex(0);
-    view.switchModeBarTo(u"STATE_FUNCTIONS"_s);
+    root.modeBar().switchStateTo(u"STATE_FUNCTIONS"_s);
     emit view.levelSelected(0, false, true, true);
     QVERIFY2(root.game().loadError().isEmpty(), qPrintable(root.game().loadError()));
     QCOMPARE(root.modeBar().state(), u"STATE_EVENT"_s);
     QCOMPARE(root.modeBar().lastState(), u"STATE_FUNCTIONS"_s);
-    QCOMPARE(view.modeBarState(), u"STATE_EVENT"_s);
+    QCOMPARE(view.centerToolbar()->property("state").toString(), u"STATE_EVENT"_s);
     QVERIFY(root.game().levelUrl().endsWith(u"basic-0.json"_s));
     QVERIFY(!root.game().property("engineCode").toString().isEmpty());
     QVERIFY(root.editorController().events()->rowCount() > 0);

@@ -99,6 +99,7 @@ private slots:
     void aFullDiskKeepsTheLastFileUntilThereIsRoom();
     void aLeftProgramComesBackWhenItsLevelOpens();
     void aProgramTheEngineWouldRefuseIsNeverKept();
+    void aLevelOpenedAfterTheEditorKeepsItsProgram();
     void theResetPutsBackTheStartRecord();
 };
 
@@ -300,6 +301,25 @@ void TestStateFile::aLeftProgramComesBackWhenItsLevelOpens()
     QVERIFY(next.game().initLevelAndBoard(0));
     QVERIFY(next.game().initLevelAndBoard(1));
     QCOMPARE(next.engine().serialize(), start);
+}
+
+void TestStateFile::aLevelOpenedAfterTheEditorKeepsItsProgram()
+{
+    QTemporaryDir data;
+    World g(data.path());
+    // The level editor, left to the menu: its edit mode goes with the gameplay screen's state.
+    g.game().editLevel(1);
+    QVERIFY(g.root.viewRoot().isEditMode());
+    g.root.viewRoot().requestExitLevel();
+    QVERIFY(!g.root.viewRoot().isEditMode());
+
+    // A level the child plays next is the child's again: leaving it keeps its program.
+    g.root.viewRoot().showGameplayView(2);
+    QVERIFY(g.game().initLevelAndBoard(2));
+    QVERIFY(g.engine().deserialize(QVariant::fromValue(g.solutionOf(2))).isEmpty());
+    g.root.viewRoot().requestExitLevel();
+    const QJsonObject kept = object(bytesOf(data.filePath(StandaloneHost::kFileName)));
+    QCOMPARE(object(kept.value(u"savedCode2"_s).toString().toUtf8()), g.engine().serialize());
 }
 
 void TestStateFile::aProgramTheEngineWouldRefuseIsNeverKept()

@@ -10,8 +10,8 @@ View {
 
     required property var switcher
     readonly property var book: switcher.levelHelpPages
-    readonly property bool fromGameplay: switcher.levelHelpFromGameplay
-    readonly property bool fromMainMenu: switcher.levelHelpFromMainMenu
+    readonly property bool fromGameplay: switcher.levelHelpState.isCalledFromGameplay
+    readonly property bool fromMainMenu: switcher.levelHelpState.fromMainMenu
     readonly property bool client: webSocketController.isClient
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     readonly property string strLevelName: book.title

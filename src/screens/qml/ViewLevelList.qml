@@ -17,7 +17,7 @@ View {
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     readonly property bool loadingShown: switcher.screens.loading
     readonly property bool overGameplay: switcher.screens.gameplay
-    readonly property string state: switcher.levelListState
+    readonly property string state: switcher.levelList.state
     property alias list: entries
     property alias topToolbar: topBar
     property alias resetLevelsButton: resetButton
@@ -62,7 +62,7 @@ View {
             interactive: !levelList.loadingShown
             boundsBehavior: Flickable.StopAtBounds
             model: levelList.model
-            currentIndex: levelList.switcher.levelListCurrentIndex
+            currentIndex: levelList.switcher.levelList.currentIndex
             highlightFollowsCurrentItem: false
             section.property: "mCategory"
             section.criteria: ViewSection.FullString

@@ -242,11 +242,11 @@ View {
             if (switcherView.popupLayer)
                 switcherView.popupLayer.hideAll()
         }
+        // The screen's core has switched to its editor state; it may be asked for before the
+        // gameplay screen was first shown.
         function onGameplayEditorRequested() {
-            // The editor may be asked for before the gameplay screen was first shown.
             gameplayLoader.forced = true
             gameplayLoader.wanted = true
-            switcherView.viewGameplay.switchToEditor()
         }
         // The board area is grabbed once the level is in and drawn; the switcher writes it.
         function onBoardImageRequested() {

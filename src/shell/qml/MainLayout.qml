@@ -31,48 +31,24 @@ Item {
     onWebSocketTypeChanged: webSocketController.type = webSocketType
     readonly property int webSocketNumberOfAllClients: webSocketController.numberOfAllClients
     readonly property var webCharacterModel: webCharactersModel
-    // The host's collected programs, and whether a client's lost connection opens the reconnect
-    // screen; both write through to the controller.
-    property var codesAtServer: webSocketController.codes
-    onCodesAtServerChanged: webSocketController.codes = codesAtServer
-    property bool shouldTryReconnect: webSocketController.shouldTryReconnect
-    onShouldTryReconnectChanged: webSocketController.shouldTryReconnect = shouldTryReconnect
+    // The host's collected programs and whether a client's lost connection opens the reconnect
+    // screen, as the controller holds them.
+    readonly property var codesAtServer: webSocketController.codes
+    readonly property bool shouldTryReconnect: webSocketController.shouldTryReconnect
 
-    // Members of the game controller, for a hosting root: each writes through to `game`.
-    // The open level's row; the game controller owns it.
+    // Members of the game controller, for a hosting root, which sets them on `game` itself.
     readonly property int levelIndex: game.levelIndex
-    property var doneLevelsArray: game.doneLevelsArray
-    property var playerCodes: game.playerCodes
-    property bool mobileVersion: game.mobileVersion
-    property bool showFirstStep: game.showFirstStep
-    property bool showAppDownload: game.showAppDownload
-    property bool floorVersion: game.floorVersion
-    property int coinsEarned: game.coinsEarned
-    property int coinsEarnedAtPackage: game.coinsEarnedAtPackage
-    onDoneLevelsArrayChanged: game.doneLevelsArray = doneLevelsArray
-    onPlayerCodesChanged: game.playerCodes = playerCodes
-    onMobileVersionChanged: game.mobileVersion = mobileVersion
-    onShowFirstStepChanged: game.showFirstStep = showFirstStep
-    onShowAppDownloadChanged: game.showAppDownload = showAppDownload
-    onFloorVersionChanged: game.floorVersion = floorVersion
-    onCoinsEarnedChanged: game.coinsEarned = coinsEarned
-    onCoinsEarnedAtPackageChanged: game.coinsEarnedAtPackage = coinsEarnedAtPackage
+    readonly property var doneLevelsArray: game.doneLevelsArray
+    readonly property var playerCodes: game.playerCodes
+    readonly property bool mobileVersion: game.mobileVersion
+    readonly property bool showFirstStep: game.showFirstStep
+    readonly property bool showAppDownload: game.showAppDownload
+    readonly property bool floorVersion: game.floorVersion
+    readonly property int coinsEarned: game.coinsEarned
+    readonly property int coinsEarnedAtPackage: game.coinsEarnedAtPackage
     Connections {
         target: webSocketController
         function onTypeChanged() { _mainLayout.webSocketType = webSocketController.type }
-        function onCodesChanged() { _mainLayout.codesAtServer = webSocketController.codes }
-        function onShouldTryReconnectChanged() { _mainLayout.shouldTryReconnect = webSocketController.shouldTryReconnect }
-    }
-    Connections {
-        target: game
-        function onDoneLevelsArrayChanged() { _mainLayout.doneLevelsArray = game.doneLevelsArray }
-        function onPlayerCodesChanged() { _mainLayout.playerCodes = game.playerCodes }
-        function onMobileVersionChanged() { _mainLayout.mobileVersion = game.mobileVersion }
-        function onShowFirstStepChanged() { _mainLayout.showFirstStep = game.showFirstStep }
-        function onShowAppDownloadChanged() { _mainLayout.showAppDownload = game.showAppDownload }
-        function onFloorVersionChanged() { _mainLayout.floorVersion = game.floorVersion }
-        function onCoinsEarnedChanged() { _mainLayout.coinsEarned = game.coinsEarned }
-        function onCoinsEarnedAtPackageChanged() { _mainLayout.coinsEarnedAtPackage = game.coinsEarnedAtPackage }
     }
 
     // Messages of the two-player mode, handed on unchanged.

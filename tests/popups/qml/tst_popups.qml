@@ -20,7 +20,8 @@ TestCase {
 
     function initTestCase() {
         shellTranslations.initTranslations("qrc:/plunioapp/", "", "en")
-        viewRoot.isEditMode = true
+        // The level editor: the gameplay screen in its editor state.
+        gameplayScreen.switchToEditor()
         zr_gameController.appendVariable("a")
         zr_gameController.appendVariable("b")
         zr_gameController.appendEvent(7, "receive-message", "ENVELOPE_4")

@@ -45,7 +45,7 @@ TestCase {
         compare(zr_gameController.isDeveloperMode, true)
         // Developer loads are on now; with no reference solution only the mode bar switches.
         keyClick(Qt.Key_L, Qt.ControlModifier)
-        compare(viewRoot.modeBarState, "STATE_EVENT")
+        compare(modeBar.state, "STATE_EVENT")
         keyClick(Qt.Key_J, Qt.ControlModifier)
         keyClick(Qt.Key_Y, Qt.ControlModifier)
         keyClick(Qt.Key_H, Qt.ControlModifier)
@@ -54,11 +54,11 @@ TestCase {
 
     function test_developerLoadsNeedDeveloperMode() {
         compare(zr_gameController.isDeveloperMode, false)
-        viewRoot.switchModeBarTo("STATE_FUNCTION")
+        modeBar.switchStateTo("STATE_FUNCTION")
         keyClick(Qt.Key_L, Qt.ControlModifier)
         keyClick(Qt.Key_U, Qt.ControlModifier)
-        compare(viewRoot.modeBarState, "STATE_FUNCTION")
-        viewRoot.switchModeBarTo("STATE_EVENT")
+        compare(modeBar.state, "STATE_FUNCTION")
+        modeBar.switchStateTo("STATE_EVENT")
     }
 
     function test_forwardingOperations() {

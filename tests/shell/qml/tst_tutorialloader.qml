@@ -23,11 +23,11 @@ TestCase {
         compare(layout.tutorialLoader.item.init(5), false)
 
         layout.tutorialLoader.visible = true
-        viewRoot.switchModeBarTo("STATE_FUNCTION")
+        modeBar.switchStateTo("STATE_FUNCTION")
         var resets = gameDialogs.resetCount
         layout.tutorialLoader.item.endTutorial()
         compare(layout.tutorialLoader.visible, false)
-        compare(viewRoot.modeBarState, "STATE_EVENT")
+        compare(modeBar.state, "STATE_EVENT")
         compare(gameDialogs.resetCount, resets + 1)
     }
 
