@@ -10,6 +10,7 @@
 //   tests/support/xvfb-test.sh 1920x1080x24 build/tests/network/host_merge_frames [BLOCKS]
 #include "hostwindow.h"
 #include "longprogram.h"
+#include "processmemory.h"
 
 #include "editor/codeeditor.h"
 #include "editor/programstrips.h"
@@ -17,7 +18,6 @@
 #include "network/websocketcontroller.h"
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -33,19 +33,6 @@ using namespace plunio;
 namespace {
 
 int blocksPerPlayer = 10'000;
-
-// The process's resident memory and its peak, in MB.
-double memoryMb(const char *field)
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    return -1;
-}
 
 // The longest gap between two frames, and the time the window's thread worked in it, in ms.
 struct Gap {
@@ -129,7 +116,7 @@ void HostMergeFrames::measure()
     const QString first = controller.getCodeMessage(fixture::longProgram(blocksPerPlayer, u"main"_s).toVariantMap(), u"main"_s, 0);
     FrameClock frames(game.window());
     QTest::qWait(500);
-    const double before = memoryMb("VmRSS:");
+    const double before = fixture::memoryMb("VmRSS:");
     // The same window with nothing to do, for the machine's own pace.
     const double idleGap = frames.longestGapMs([] {}, 1000);
     const double secondGap = frames.longestGapMs([&] { link.receive(1, second); }, 1000);
@@ -148,9 +135,9 @@ void HostMergeFrames::measure()
         mergeCallNs = handling.nsecsElapsed();
     }, 3000, shown);
     QVERIFY(shown());
-    const double merged = memoryMb("VmRSS:");
+    const double merged = fixture::memoryMb("VmRSS:");
     const Gap playGap = frames.longestGap([&] { game.pressPlay(); }, 3000);
-    const double played = memoryMb("VmRSS:");
+    const double played = fixture::memoryMb("VmRSS:");
     const QJsonObject report{{u"blocksPerPlayer"_s, blocksPerPlayer},
                              {u"longestGapMsIdle"_s, idleGap},
                              {u"longestGapMsSecondPlayer"_s, secondGap},
@@ -163,7 +150,7 @@ void HostMergeFrames::measure()
                              {u"rssMbBefore"_s, before},
                              {u"rssMbMerged"_s, merged},
                              {u"rssMbPlayed"_s, played},
-                             {u"rssMbPeak"_s, memoryMb("VmHWM:")},
+                             {u"rssMbPeak"_s, fixture::memoryMb("VmHWM:")},
                              {u"rssMbGrowth"_s, played - before}};
     std::printf("%s\n", QJsonDocument(report).toJson(QJsonDocument::Compact).constData());
 }

@@ -5,6 +5,7 @@
 // grows by no more than a bound through all of it.
 #include "hostwindow.h"
 #include "longprogram.h"
+#include "processmemory.h"
 
 #include "editor/codeeditor.h"
 #include "editor/programstrips.h"
@@ -13,7 +14,6 @@
 #include "network/websocketcontroller.h"
 #include "screens/screenset.h"
 
-#include <QtCore/QFile>
 #include <QtWebSockets/QWebSocket>
 
 #include <memory>
@@ -22,27 +22,6 @@ using namespace Qt::StringLiterals;
 using namespace plunio;
 
 namespace {
-
-// What the process holds in memory now, and the most it held since the peak was last reset, in
-// MB (-1 when the system does not tell).
-double residentMb(const char *field)
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    return -1;
-}
-
-// The peak starts again from what is held now.
-bool resetPeak()
-{
-    QFile refs(u"/proc/self/clear_refs"_s);
-    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
-}
 
 // A player's device: a WebSocket client of the test's own.
 struct Player {
@@ -111,9 +90,9 @@ void TestHostMergeMemory::largestProgramsStayWithinTheirMemory()
     for (int slot = 0; slot < 2; ++slot)
         programs[slot] = controller.getCodeMessage(fixture::longProgram(kBlocks, heroes[slot]).toVariantMap(), heroes[slot], slot);
     QTest::qWait(200);
-    const double before = residentMb("VmRSS:");
+    const double before = fixture::memoryMb("VmRSS:");
     QVERIFY2(before > 0, "the system tells no memory figures");
-    QVERIFY(resetPeak());
+    QVERIFY(fixture::resetMemoryPeak());
 
     // Player II's program, then player I's: the host merges them and shows both strips.
     players[1]->socket.sendTextMessage(programs[1]);
@@ -127,8 +106,8 @@ void TestHostMergeMemory::largestProgramsStayWithinTheirMemory()
     QVERIFY(strips.player1()->serverClickPlayButton() && strips.player2()->serverClickPlayButton());
     QVERIFY(game.shows(u"stripView"_s));
     game.advance(1000);
-    const double after = residentMb("VmRSS:");
-    const double peak = residentMb("VmHWM:");
+    const double after = fixture::memoryMb("VmRSS:");
+    const double peak = fixture::memoryMb("VmHWM:");
 
     // Two programs of this size grow the host by about 25 MB (the engine's blocks, the
     // editor's, the merged document and the strips' views of a few dozen blocks); a merge or
