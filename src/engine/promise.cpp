@@ -61,7 +61,7 @@ void Promise::settle(State state, const QVariant &result) const
     auto continuations = std::move(m_state->continuations);
     m_state->continuations.clear();
     for (auto &c : continuations)
-        m_state->scheduler->defer(std::move(c));
+        m_state->scheduler->defer([c = std::move(c), settled = *this] { c(settled); });
 }
 
 void Promise::resolve(const QVariant &value) const
@@ -77,27 +77,26 @@ void Promise::reject(const QVariant &reason) const
 void Promise::adopt(const Promise &other) const
 {
     const Promise self = *this;
-    other.whenSettled([self, other]() {
-        if (other.isFulfilled())
-            self.resolve(other.value());
+    other.whenSettled([self](const Promise &settled) {
+        if (settled.isFulfilled())
+            self.resolve(settled.value());
         else
-            self.reject(other.value());
+            self.reject(settled.value());
     });
 }
 
-void Promise::whenSettled(std::function<void()> continuation) const
+void Promise::whenSettled(Continuation continuation) const
 {
     if (m_state->state == State::Pending)
         m_state->continuations.push_back(std::move(continuation));
     else
-        m_state->scheduler->defer(std::move(continuation));
+        m_state->scheduler->defer([continuation = std::move(continuation), settled = *this] { continuation(settled); });
 }
 
 Promise Promise::then(Callback onFulfilled, Callback onRejected) const
 {
     Promise next(*m_state->scheduler);
-    const Promise self = *this;
-    whenSettled([self, next, onFulfilled = std::move(onFulfilled), onRejected = std::move(onRejected)]() {
+    whenSettled([next, onFulfilled = std::move(onFulfilled), onRejected = std::move(onRejected)](const Promise &self) {
         if (self.isFulfilled()) {
             next.resolve(onFulfilled ? onFulfilled(self.value()) : self.value());
         } else if (onRejected) {
@@ -112,8 +111,7 @@ Promise Promise::then(Callback onFulfilled, Callback onRejected) const
 Promise Promise::thenAsync(AsyncCallback onFulfilled, AsyncCallback onRejected) const
 {
     Promise next(*m_state->scheduler);
-    const Promise self = *this;
-    whenSettled([self, next, onFulfilled = std::move(onFulfilled), onRejected = std::move(onRejected)]() {
+    whenSettled([next, onFulfilled = std::move(onFulfilled), onRejected = std::move(onRejected)](const Promise &self) {
         if (self.isFulfilled()) {
             if (onFulfilled)
                 next.adopt(onFulfilled(self.value()));
@@ -131,8 +129,7 @@ Promise Promise::thenAsync(AsyncCallback onFulfilled, AsyncCallback onRejected) 
 Promise Promise::finally(std::function<void()> handler) const
 {
     Promise next(*m_state->scheduler);
-    const Promise self = *this;
-    whenSettled([self, next, handler = std::move(handler)]() {
+    whenSettled([next, handler = std::move(handler)](const Promise &self) {
         if (handler)
             handler();
         if (self.isFulfilled())

@@ -56,14 +56,18 @@ public:
     bool sameAs(const Promise &other) const { return m_state == other.m_state; }
 
 private:
+    // A continuation is handed the promise it waits for once that has settled: one that held
+    // a handle of it while waiting would keep a promise that never settles (a dialog left
+    // unanswered) alive for ever, together with everything chained to it.
+    using Continuation = std::function<void(const Promise &settled)>;
     struct Shared {
         Scheduler *scheduler = nullptr;
         State state = State::Pending;
         QVariant result;
-        std::vector<std::function<void()>> continuations;
+        std::vector<Continuation> continuations;
     };
     void settle(State state, const QVariant &result) const;
-    void whenSettled(std::function<void()> continuation) const;
+    void whenSettled(Continuation continuation) const;
 
     std::shared_ptr<Shared> m_state;
 };

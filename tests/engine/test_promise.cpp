@@ -3,6 +3,8 @@
 
 #include <QtTest/QTest>
 
+#include <memory>
+
 using namespace plunio;
 using namespace Qt::StringLiterals;
 
@@ -18,6 +20,8 @@ private slots:
     void missingHandlersPassOutcomesOn();
     void asyncContinuationsAreAdopted();
     void allGathersInOrderOrRejectsFirst();
+    void unsettledPromiseLetsGoOfItsChain_data();
+    void unsettledPromiseLetsGoOfItsChain();
     void realTimersDriveTheSameContract();
 };
 
@@ -152,6 +156,45 @@ void TestPromise::realTimersDriveTheSameContract()
     p.then([&](const QVariant &) { log << u"then"_s; return QVariant(); });
     s.defer([&] { log << u"deferred"_s; });
     QTRY_COMPARE(log, (QStringList{u"deferred"_s, u"timer"_s, u"then"_s}));
+}
+
+void TestPromise::unsettledPromiseLetsGoOfItsChain_data()
+{
+    QTest::addColumn<QString>("chain");
+    QTest::newRow("then") << u"then"_s;
+    QTest::newRow("then of then") << u"then of then"_s;
+    QTest::newRow("thenAsync") << u"thenAsync"_s;
+    QTest::newRow("finally") << u"finally"_s;
+    QTest::newRow("adopted") << u"adopted"_s;
+}
+
+// A promise nobody settles (a dialog the child never answers) and what waits on it are gone
+// once its last handle is: nothing keeps itself alive through its own continuations.
+void TestPromise::unsettledPromiseLetsGoOfItsChain()
+{
+    QFETCH(QString, chain);
+    ManualScheduler s;
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = held;
+    {
+        Promise never(s);
+        const auto step = [held](const QVariant &v) { return v; };
+        if (chain == u"then")
+            never.then(step);
+        else if (chain == u"then of then")
+            never.then(step).then([held](const QVariant &) { return QVariant(); });
+        else if (chain == u"thenAsync")
+            never.thenAsync([held, &s](const QVariant &) { return Promise(s); });
+        else if (chain == u"finally")
+            never.finally([held] {});
+        else
+            Promise(s).adopt(never.then(step));
+        held.reset();
+        s.runUntilIdle();
+        QVERIFY(!watch.expired());
+    }
+    s.runUntilIdle();
+    QVERIFY2(watch.expired(), "the unsettled chain keeps itself alive");
 }
 
 QTEST_GUILESS_MAIN(TestPromise)

@@ -18,6 +18,9 @@ Item {
     // The part of the row whose blocks are made, in the row's own coordinates (all by default).
     property real shownFrom: -1e12
     property real shownTo: 1e12
+    // Where the part of the row in view ends (at the end of the part made, by default): a block
+    // made beyond it, ahead of a scroll, is made between frames.
+    property real seenTo: shownTo
     property real spacing: zr_style.spacing / 2
 
     // The blocks took their places (after each change that moved them).
@@ -64,7 +67,7 @@ Item {
             required property real place
             x: place
             sourceComponent: row.blockView
-            asynchronous: row.preparing
+            asynchronous: row.preparing || place > row.seenTo
             onLoaded: {
                 item.preparing = Qt.binding(() => row.preparing)
                 item.shownFrom = Qt.binding(() => row.shownFrom - made.x)

@@ -130,8 +130,10 @@ Item {
             const item = pending.shift()
             if (item !== row && item.block === block && item.width > 0)
                 return item
-            for (let i = 0; i < item.children.length; ++i)
-                pending.push(item.children[i])
+            // A list property read anew each time is made anew each time.
+            const inside = item.children
+            for (let i = 0; i < inside.length; ++i)
+                pending.push(inside[i])
         }
         return null
     }
@@ -180,10 +182,14 @@ Item {
         const pending = row ? [row] : []
         while (pending.length > 0) {
             const item = pending.shift()
-            if (item !== row && item.block !== undefined && item.visible && item.width > 0)
+            // What is hidden hides all it holds.
+            if (!item.visible)
+                continue
+            if (item !== row && item.block !== undefined && item.width > 0)
                 lefts.push(item.mapToItem(row, 0, 0).x)
-            for (let i = 0; i < item.children.length; ++i)
-                pending.push(item.children[i])
+            const inside = item.children
+            for (let i = 0; i < inside.length; ++i)
+                pending.push(inside[i])
         }
         blockLefts = lefts
     }
@@ -342,6 +348,7 @@ Item {
                 visible: shown
                 shownFrom: shownLeft - view.width / 2
                 shownTo: shownLeft + view.width * 1.5
+                seenTo: shownLeft + view.width
                 preparing: (keptLists.running && !shown) || !strip.serverClickPlayButton
                 onShownChanged: if (shown) strip.shownRow = this
                 Component.onCompleted: if (shown) strip.shownRow = this

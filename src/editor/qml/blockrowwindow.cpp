@@ -110,18 +110,41 @@ void BlockRowWindow::measured(QObject *object, qreal width)
     for (int i = m_first; i < m_last && i < m_widths.size() && made < 0; ++i)
         made = m_list->at(i) == block ? i : -1;
     if (!m_placed || made < 0) {
-        relayout();
+        m_placed = false;
+        updateAfterMeasure();
         return;
     }
     const qreal by = width - m_widths.at(made);
     m_widths[made] = width;
     m_right[made] += by;
+    qreal *left = m_left.data();
+    qreal *right = m_right.data();
     for (qsizetype i = made + 1; i < m_left.size(); ++i) {
-        m_left[i] += by;
-        m_right[i] += by;
+        left[i] += by;
+        right[i] += by;
     }
     setRowWidth(m_right.last());
-    update();
+    updateAfterMeasure();
+}
+
+void BlockRowWindow::updateAfterMeasure()
+{
+    // One view measured moves the others at once. Many in one turn (a new block size resizes
+    // every view, one after another) move them once more when the turn's changes are done:
+    // moving every view after each would cost the square of the views made.
+    if (!m_measuredThisTurn) {
+        m_measuredThisTurn = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_measuredThisTurn = false;
+            if (m_measuredLater) {
+                m_measuredLater = false;
+                update();
+            }
+        }, Qt::QueuedConnection);
+        update();
+        return;
+    }
+    m_measuredLater = true;
 }
 
 void BlockRowWindow::relayout()

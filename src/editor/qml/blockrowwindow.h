@@ -76,6 +76,9 @@ private:
     // or the sizes changed; again as long as the blocks made meanwhile changed a width.
     void update();
     void relayout();
+    // After a view was measured: the views move now, or once at the end of a turn that
+    // measures many.
+    void updateAfterMeasure();
     void place();
     void setRowWidth(qreal width);
     qreal widthOf(const BlockItem *block) const;
@@ -104,6 +107,8 @@ private:
     bool m_updating = false;
     bool m_again = false;
     bool m_laidOutPending = false;
+    bool m_measuredThisTurn = false;
+    bool m_measuredLater = false;
 };
 
 } // namespace plunio
