@@ -4,6 +4,7 @@
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QPoint>
+#include <QtCore/QRegularExpression>
 
 #include <algorithm>
 #include <map>
@@ -92,7 +93,59 @@ QStringList loopsAround(const std::map<int, QJsonObject> &blocks, int id)
     return out;
 }
 
+// The blocks a program shows, by the palette's names: a move or a wait with a count is the
+// one block, a hero block names its hero.
+QSet<QString> blocksShown(const QJsonObject &program)
+{
+    QSet<QString> out;
+    const std::map<int, QJsonObject> blocks = blocksById(program);
+    for (const auto &[id, b] : blocks) {
+        const QString type = b.value(u"type"_s).toString();
+        if (type == u"Task"_s) {
+            const QString name = b.value(u"action"_s).toObject().value(u"data"_s).toObject().value(u"name"_s).toString();
+            if (!name.isEmpty())
+                out.insert(name);
+        } else if (type == u"WhileLoopBlock"_s) {
+            out.insert(u"while"_s);
+        } else if (isLoop(blocks, b)) {
+            out.insert(u"repeat"_s);
+        } else if (type == u"Condition"_s) {
+            out.insert(u"if"_s);
+        } else if (type == u"Condition-ifelse"_s) {
+            out.insert(u"ifelse"_s);
+        } else if (type == u"VARIABLE"_s) {
+            out.insert(b.value(u"name"_s).toString() == u"character"_s ? u"hero:"_s + b.value(u"value"_s).toString() : u"var"_s);
+        } else if (type == u"FunctionContainerBlock"_s) {
+            out.insert(u"function"_s);
+        }
+    }
+    return out;
+}
+
 } // namespace
+
+QPoint solidBlock(const QJsonObject &board)
+{
+    const int columns = board.value(u"columns"_s).toInt();
+    const QJsonArray fields = board.value(u"fields"_s).toArray();
+    QSet<QPoint> floor;
+    for (qsizetype i = 0; i < fields.size() && columns > 0; ++i) {
+        const QString type = typeOf(fields.at(i).toObject());
+        if (type != u"INVISIBLE"_s && type != u"DEATH"_s)
+            floor.insert(QPoint(int(i % columns), int(i / columns)));
+    }
+    QPoint first(-1, -1);
+    for (const QPoint &p : std::as_const(floor)) {
+        bool solid = true;
+        for (int dy = 0; dy < 3 && solid; ++dy) {
+            for (int dx = 0; dx < 3 && solid; ++dx)
+                solid = floor.contains(p + QPoint(dx, dy));
+        }
+        if (solid && (first.y() < 0 || p.y() < first.y() || (p.y() == first.y() && p.x() < first.x())))
+            first = p;
+    }
+    return first;
+}
 
 LevelFeatures levelFeatures(const QJsonObject &level)
 {
@@ -153,6 +206,7 @@ LevelFeatures levelFeatures(const QJsonObject &level)
             }
         }
     }
+    f.started = blocksShown(level.value(u"engineCode"_s).toObject());
     for (const QJsonValue &v : level.value(u"engineCode"_s).toObject().value(u"blocks"_s).toArray()) {
         if (v.toObject().value(u"type"_s).toString().startsWith(u"Empty"_s))
             f.things.insert(u"hole"_s);
@@ -175,6 +229,7 @@ LevelFeatures levelFeatures(const QJsonObject &level)
     const auto obstacle = [&](const QJsonObject &field) {
         const QString key = field.value(u"data_key"_s).toString();
         f.things.insert((usedItems.contains(key) ? u"tool:"_s : u"wall:"_s) + key);
+        f.kinds.insert(u"obstacle:"_s + key);
     };
     for (qsizetype i = 0; i < fields.size() && columns > 0; ++i) {
         const QJsonObject field = fields.at(i).toObject();
@@ -190,6 +245,7 @@ LevelFeatures levelFeatures(const QJsonObject &level)
             ++obstacles;
         } else if (type == u"DEATH"_s) {
             f.things.insert(usedItems.contains(u"WOOD"_s) ? u"bridge"_s : u"water"_s);
+            f.kinds.insert(u"water"_s);
             ++obstacles;
         } else if (type == u"START"_s) {
             ++heroes;
@@ -303,7 +359,7 @@ QStringList blocksOfThing(const QString &thing)
         {u"door"_s, {u"click"_s}}, {u"teleport"_s, {u"click"_s}}, {u"lamp"_s, {u"click"_s}},
         {u"box"_s, {u"push"_s}}, {u"figure"_s, {u"say"_s}},
         {u"friend:b1"_s, {u"hero:main"_s, u"hero:b1"_s}}, {u"friend:b2"_s, {u"hero:b2"_s}}};
-    if (thing.startsWith(u"tool:"_s))
+    if (thing.startsWith(u"tool:"_s) || thing.startsWith(u"item:"_s))
         return {u"use"_s};
     return brings.value(thing);
 }
@@ -378,6 +434,27 @@ QList<QJsonObject> courseRules(const QJsonObject &index, const QHash<int, QJsonO
         out << ruleLine(u"shapes"_s, faults, QString::number(faults.size()));
     }
 
+    // Drawings: a comb, a spiral or waves that a text names can be seen, not lost in a block of
+    // floor.
+    {
+        static const QRegularExpression drawn(u"\\b(combs?|tooth|teeth|spirals?|waves?|valleys?)\\b"_s,
+                                              QRegularExpression::CaseInsensitiveOption);
+        QStringList faults;
+        for (int n : std::as_const(numbers)) {
+            const QRegularExpressionMatch named =
+                drawn.match(textOf(n, u"en"_s, u"mName"_s) + u" "_s + textOf(n, u"en"_s, u"instructionText"_s));
+            if (!named.hasMatch())
+                continue;
+            const QPoint at = solidBlock(levels.value(n).value(u"board"_s).toObject());
+            if (at.x() >= 0)
+                faults << u"level %1 names \"%2\" but draws a block of floor at column %3, row %4"_s.arg(n)
+                              .arg(named.captured(1).toLower())
+                              .arg(at.x())
+                              .arg(at.y());
+        }
+        out << ruleLine(u"drawings"_s, faults, QString::number(faults.size()));
+    }
+
     // Sizes: the spread of the boards, with few of the smallest.
     {
         std::map<std::pair<int, int>, int> sizes;
@@ -446,8 +523,19 @@ QList<QJsonObject> courseRules(const QJsonObject &index, const QHash<int, QJsonO
             for (const QString &claim : said) {
                 const bool block = claim.startsWith(u"block:"_s), more = claim.startsWith(u"more:"_s);
                 const QString name = claim.section(u':', 1);
+                // "item:" names a tool alone, for an obstacle the course has shown already.
+                const QString thing = claim.startsWith(u"item:"_s) ? u"tool:"_s + name : claim;
                 const auto holds = [&](const LevelFeatures &lf) {
-                    return block ? lf.palette.contains(name) : lf.things.contains(claim);
+                    return block ? lf.palette.contains(name) || lf.started.contains(name) : lf.things.contains(thing);
+                };
+                // What a child has seen of the claim before: the block, the tool used, and for
+                // a claim that names an obstacle or water, that field on any board.
+                const auto shown = [&](const LevelFeatures &lf) {
+                    if (holds(lf))
+                        return true;
+                    if (claim.startsWith(u"tool:"_s) || claim.startsWith(u"wall:"_s))
+                        return lf.kinds.contains(u"obstacle:"_s + name);
+                    return claim == u"water"_s && lf.kinds.contains(u"water"_s);
                 };
                 if (!more && !holds(here)) {
                     faults << u"level %1: the news name %2, which the level does not hold"_s.arg(n).arg(claim);
@@ -461,7 +549,7 @@ QList<QJsonObject> courseRules(const QJsonObject &index, const QHash<int, QJsonO
                     if (!features.contains(m))
                         continue;
                     const LevelFeatures &before = features.value(m);
-                    if (more ? before.sizes.value(name) >= here.sizes.value(name) : holds(before)) {
+                    if (more ? before.sizes.value(name) >= here.sizes.value(name) : shown(before)) {
                         faults << u"level %1: the news name %2, which level %3 already had"_s.arg(n).arg(claim).arg(m);
                         break;
                     }
@@ -485,14 +573,21 @@ QList<QJsonObject> courseRules(const QJsonObject &index, const QHash<int, QJsonO
                     for (const QString &b : blocksOfThing(claim))
                         introduced.insert(b);
                 }
-                QStringList early;
+                QStringList early, startedEarly;
                 for (const QString &b : features.value(n).palette) {
                     if (!introduced.contains(b))
                         early << b;
                 }
+                for (const QString &b : features.value(n).started) {
+                    if (!introduced.contains(b) && !features.value(n).palette.contains(b))
+                        startedEarly << b;
+                }
                 early.sort();
+                startedEarly.sort();
                 if (!early.isEmpty())
                     faults << u"level %1 offers %2 before a level named it new"_s.arg(n).arg(early.join(u", "_s));
+                if (!startedEarly.isEmpty())
+                    faults << u"level %1 starts with %2 before a level named it new"_s.arg(n).arg(startedEarly.join(u", "_s));
             }
         }
         out << ruleLine(u"palette"_s, faults, QString::number(faults.size()));

@@ -4,7 +4,7 @@
 // number can replace, a block no popup makes, a slack step limit, waits and parallel programs
 // that change nothing, an unfair race; over a course, a repeated board, too many small boards, a
 // step limit's text about loops, untrue news, a block offered before it is named, a lesson that
-// comes after its concept, and two chapters of one name.
+// comes after its concept, two chapters of one name, and a comb drawn as a block of floor.
 #include "conceptreport.h"
 #include "courserules.h"
 #include "fixturelevel.h"
@@ -59,6 +59,8 @@ QJsonObject courseIndex(const QJsonArray &chapters, const QJsonArray &lessons = 
         QJsonObject{{u"feature"_s, u"block:collect"_s}, {u"en"_s, u"collecting coins"_s}, {u"pl"_s, u"zbieranie monet"_s}},
         QJsonObject{{u"feature"_s, u"random"_s}, {u"en"_s, u"fields that change"_s}, {u"pl"_s, u"pola, które się zmieniają"_s}},
         QJsonObject{{u"feature"_s, u"more:coins"_s}, {u"en"_s, u"more coins"_s}, {u"pl"_s, u"więcej monet"_s}},
+        QJsonObject{{u"feature"_s, u"tool:PICK"_s}, {u"en"_s, u"rocks and the pick"_s}, {u"pl"_s, u"skały i kilof"_s}},
+        QJsonObject{{u"feature"_s, u"item:PICK"_s}, {u"en"_s, u"the pick for the rocks"_s}, {u"pl"_s, u"kilof na skały"_s}},
     };
     int size = 0;
     for (const QJsonValue &c : chapters)
@@ -291,6 +293,33 @@ void TestConceptRules::courseRulesOfSmallCourses_data()
         << one << QList<QJsonObject>{plain, coins}
         << QList<QJsonObject>{text, textOf(u"Moves"_s, u"New: fields that change. Go."_s, u"Nowość: pola, które się zmieniają. Idź."_s)}
         << QList<int>() << u"news"_s << u"level 1: the news name random, which the level does not hold"_s;
+    const QJsonObject roundTheRock = levelOf({{u"S_.."_s, u"_RcE"_s, u"____"_s}, u"down 2; right 3; up 1"_s, {}});
+    const QJsonObject breakTheRock = levelOf({{u"SpRE"_s}, u"right 1; collect; use PICK RIGHT; right 2"_s, {u"collect"_s, u"use"_s}});
+    QTest::newRow("news: rocks called new after a level had rocks to walk round")
+        << one << QList<QJsonObject>{roundTheRock, breakTheRock}
+        << QList<QJsonObject>{text, textOf(u"Tools"_s, u"New: rocks and the pick. Go."_s, u"Nowość: skały i kilof. Idź."_s)}
+        << QList<int>() << u"news"_s << u"level 1: the news name tool:PICK, which level 0 already had"_s;
+    QTest::newRow("news: the pick alone, on a board with no pick to use")
+        << one << QList<QJsonObject>{plain, roundTheRock}
+        << QList<QJsonObject>{text, textOf(u"Tools"_s, u"New: the pick for the rocks. Go."_s, u"Nowość: kilof na skały. Idź."_s)}
+        << QList<int>() << u"news"_s << u"level 1: the news name item:PICK, which the level does not hold"_s;
+    const QJsonObject startedLoop = levelOf({{u"S_c_cE"_s}, u"repeat 2 { right 2; collect }; right 1"_s, {u"collect"_s},
+                                             0, u"repeat 2 { right 2; collect }"_s});
+    QTest::newRow("news: a block called new that the level before showed in its starting program")
+        << one << QList<QJsonObject>{startedLoop, loopAgain}
+        << QList<QJsonObject>{text, textOf(u"Loops"_s, u"New: the Repeat block. Go."_s, u"Nowość: bloczek Powtarzaj. Idź."_s)}
+        << QList<int>() << u"news"_s << u"level 1: the news name block:repeat, which level 0 already had"_s;
+    QTest::newRow("palette: a starting program holding a loop no level named")
+        << courseIndex({chapterOf(1, 0, 2)}, {},
+                       {u"collect"_s, u"move-up"_s, u"move-down"_s, u"move-left"_s, u"move-right"_s})
+        << QList<QJsonObject>{coins, startedLoop} << QList<QJsonObject>{text, text} << QList<int>() << u"palette"_s
+        << u"level 1 starts with repeat before a level named it new"_s;
+    QTest::newRow("drawings: a comb whose teeth touch, drawn as a block of floor")
+        << one
+        << QList<QJsonObject>{plain, levelOf({{u"______"_s, u"______"_s, u"S____E"_s},
+                                               u"up 2; right 1; down 2; right 1; up 2; right 1; down 2; right 2"_s, {}})}
+        << QList<QJsonObject>{text, textOf(u"Combs"_s, u"Climb every tooth of the comb."_s, u"Wejdź na każdy ząb grzebienia."_s)}
+        << QList<int>() << u"drawings"_s << u"level 1 names \"tooth\" but draws a block of floor at column 0, row 0"_s;
     QTest::newRow("palette: a loop offered with no level naming it")
         << courseIndex({chapterOf(1, 0, 2)}, {},
                        {u"collect"_s, u"move-up"_s, u"move-down"_s, u"move-left"_s, u"move-right"_s})

@@ -247,8 +247,8 @@ void TestLevelCheck::twoPlayerLevels_data()
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<bool>("won");
     const QString maze = u"maze"_s;
-    QTest::newRow("a race Plunio's shorter road wins") << twoPlayerLevel(maze, u"competition"_s, 0) << Program::Valid
-                                                       << QString() << u"win:main"_s << true;
+    QTest::newRow("a race Plunio's one step shorter road wins")
+        << twoPlayerLevel(u"obstacles"_s, u"competition"_s, 3) << Program::Valid << QString() << u"win:main"_s << true;
     QTest::newRow("both heroes on the finish in one step: a draw")
         << twoPlayerLevel(maze, u"competition"_s, 1) << Program::Valid << QString() << u"draw"_s << true;
     QTest::newRow("a draw where the level means a winner is not won")

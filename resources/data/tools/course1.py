@@ -222,7 +222,7 @@ def chapter_if_in_loop():
         new="two ifs in one loop")
     add(("Comb of chances", "Climb every tooth of the comb and check its top."),
         ("Grzebień szans", "Wejdź na każdy ząb grzebienia i sprawdź jego czubek."),
-        [rep(3, mv("up", 2), *maybe_coin(), mv("right", 1), mv("down", 2), mv("right", 1))],
+        [rep(3, mv("up", 2), *maybe_coin(), mv("down", 2), mv("right", 2))],
         new="checks on a winding path")
     add(("There and back", "Check the upper row on the way there and the lower row on the way back."),
         ("Tam i z powrotem", "Sprawdź górny rząd w drodze tam, a dolny w drodze powrotnej."),
@@ -283,7 +283,7 @@ def chapter_nested():
         new="rocks in nested loops")
     add(("Teeth of gold", "Climb each tooth, checking every field on the way up."),
         ("Złote zęby", "Wchodź na każdy ząb i sprawdzaj każde pole w drodze w górę."),
-        [rep(3, rep(2, mv("up", 1), *maybe_coin()), mv("right", 1), mv("down", 2), mv("right", 1))],
+        [rep(3, rep(2, mv("up", 1), *maybe_coin()), mv("down", 2), mv("right", 2))],
         new="a comb with an inner loop")
     add(("Double sweep", "Sweep three rows of coins, there and back."),
         ("Podwójne przeczesanie", "Przeczesz trzy rzędy monet, tam i z powrotem."),
@@ -302,7 +302,7 @@ def chapter_nested():
         new="fire in nested loops")
     add(("Big comb", "Search every tooth of the big comb for coins."),
         ("Wielki grzebień", "Przeszukaj każdy ząb wielkiego grzebienia, czy są na nim monety."),
-        [rep(4, rep(3, mv("up", 1), *maybe_coin()), mv("right", 1), mv("down", 3), mv("right", 1))],
+        [rep(4, rep(3, mv("up", 1), *maybe_coin()), mv("down", 3), mv("right", 2))],
         new="bigger nested loops")
     add(("Castle halls", "Walk through each hall and collect what you find."),
         ("Sale zamku", "Przejdź przez każdą salę i zbierz, co znajdziesz."),
@@ -470,8 +470,8 @@ def chapter_variables():
         new="a variable that shrinks")
     add(("The spiral", "Walk the spiral: each side is longer than the one before."),
         ("Spirala", "Przejdź spiralę: każdy bok jest dłuższy od poprzedniego."),
-        [setvar("a", 1), rep(2, mv("right", "a"), take(), mv("down", "a"), setvar("a", "a + 1"), mv("left", "a"),
-                             take(), mv("up", "a"), setvar("a", "a + 1"))], new="a spiral")
+        [setvar("a", 1), rep(2, mv("down", "a"), take(), mv("right", "a"), setvar("a", "a + 2"), mv("up", "a"),
+                             take(), mv("left", "a"), setvar("a", "a + 2"))], new="a spiral")
     add(("Fill in the number", "The variable block is empty. Fill in the number it starts with."),
         ("Wpisz liczbę", "Blok zmiennej jest pusty. Wpisz liczbę, od której zaczyna."),
         [hole(setvar("a", 2)), rep(3, mv("right", "a"), take(), mv("down", 1), setvar("a", "a + 1"))],
@@ -493,7 +493,7 @@ def chapter_variables():
          mv("right", 1)], new="a variable with ifs")
     add(("Growing comb", "Each tooth of the comb is taller than the last."),
         ("Rosnący grzebień", "Każdy ząb grzebienia jest wyższy od poprzedniego."),
-        [setvar("a", 1), rep(3, mv("up", "a"), take(), mv("down", "a"), mv("right", 1), setvar("a", "a + 1"))],
+        [setvar("a", 1), rep(3, mv("up", "a"), take(), mv("down", "a"), mv("right", 2), setvar("a", "a + 1"))],
         new="a growing comb", clock=True)
     add(("Bridges further on", "Each bridge is one field further than the last."),
         ("Mosty coraz dalej", "Każdy most jest o jedno pole dalej niż poprzedni."),

@@ -339,7 +339,7 @@ def chapter_nested2():
     add(("Square steps", "Big stairs: each stair has three small steps."), ("Kwadratowe stopnie", "Wielkie schody: każdy stopień ma trzy małe kroki."),
         [rep(2, rep(3, mv("right", 1), take()), rep(2, mv("up", 1)))], new="two inner loops")
     add(("Forest of teeth", "Each tooth is climbed with an inner loop."), ("Las zębów", "Na każdy ząb wchodzisz wewnętrzną pętlą."),
-        [rep(3, rep(3, mv("up", 1), take()), mv("right", 1), mv("down", 3), mv("right", 1))], new="teeth with coins")
+        [rep(3, rep(3, mv("up", 1), take()), mv("down", 3), mv("right", 2))], new="teeth with coins")
     add(("Snakes in rows", "Row after row, drive the snakes away with elixirs."), ("Węże w rzędach", "Rząd za rzędem przeganiaj węże eliksirami."),
         [take("p"), rep(2, rep(3, clear("R", "right"), mv("right", 1)), mv("down", 1), mv("left", 3), mv("down", 1))],
         counts={"p": 6}, theme="Y", new="tools in nested loops")
@@ -384,7 +384,7 @@ def chapter_while2():
         [mv("right", 1), rep(4, *tooth("up"), mv("right", 2))], ruler=True)
     add(("Rows of hidden coins", "A coin hides in the first fields of every row. Walk until you find it, then on until the rock."),
         ("Rzędy ukrytych monet", "W pierwszych polach każdego rzędu ukrywa się moneta. Idź, aż ją znajdziesz, a potem dalej, aż do skały."),
-        [rep(3, *search_row("right", length=7), mv("down", 1), mv("left", 7), mv("down", 1))])
+        [rep(2, *search_row("right", length=7), mv("down", 2), mv("left", 7), mv("down", 2))])
     add(("Teeth to the right", "Each tooth points right. Walk out to its coin and back until the rock is ahead."),
         ("Zęby w prawo", "Każdy ząb wskazuje w prawo. Idź do jego monety i wracaj, aż skała będzie przed tobą."),
         [mv("down", 1), rep(3, *tooth("right"), mv("down", 2))])
@@ -408,7 +408,7 @@ def chapter_while2():
         [take("p"), rep(4, *rock_if("right"), mv("right", 1), *pile("right"), mv("down", 1))], counts={"p": 4})
     add(("Water rows", "A coin hides in every row; water closes each row. Walk to the coin, then on until the water."),
         ("Rzędy nad wodą", "W każdym rzędzie ukrywa się moneta, a rząd zamyka woda. Idź do monety, a potem dalej, aż do wody."),
-        [rep(3, *search_row("left", water, 6), mv("down", 1), mv("right", 6), mv("down", 1))])
+        [rep(2, *search_row("left", water, 6), mv("down", 2), mv("right", 6), mv("down", 2))])
     add(("Forks and piles", "Choose the free way at each fork, then empty the pile behind it."),
         ("Rozwidlenia i stosy", "Na każdym rozwidleniu wybierz wolną drogę, a potem opróżnij stos za nim."),
         [mv("right", 1), rep(4, *which_way("A"), *pile("right"), mv("down", 1))], clock=True)
@@ -448,8 +448,9 @@ def chapter_while2():
         [mv("right", 1), mv("down", 1), shove("down"), mv("right", 1), rep(4, *pile("right", 2), mv("down", 1))])
     add(("Bridge to the comb", "Build the bridge, then search the teeth behind it."), ("Most do grzebienia", "Zbuduj most, a potem przeszukaj zęby za nim."),
         [take("w"), mv("right", 1), bridge("right"), mv("right", 2), rep(4, *tooth("up"), mv("right", 2))])
-    add(("Big search", "Rows with hidden coins and a rock at every row's end."), ("Wielkie szukanie", "Rzędy z ukrytymi monetami i skałą na końcu każdego rzędu."),
-        [rep(4, *search_row("right", length=8), mv("down", 1), mv("left", 8), mv("down", 1))], clock=True)
+    add(("Big search", "Columns with hidden coins and a rock at the foot of every column."),
+        ("Wielkie szukanie", "Kolumny z ukrytymi monetami i skałą u dołu każdej kolumny."),
+        [rep(4, *search_row("down", length=7), mv("right", 2), mv("up", 7), mv("right", 2))], clock=True)
     add(("Piles for two", "The friend empties the piles on the way up, Plunio those on the way down."),
         ("Stosy dla dwóch", "Przyjaciel opróżnia stosy w drodze w górę, a Plunio te w drodze w dół."),
         [hero("b1"), rep(3, *pile("right", 2), mv("up", 1)), hero("main"), rep(3, *pile("right", 2), mv("down", 1)), mv("right", 1)],
@@ -484,8 +485,8 @@ def chapter_variables2():
     add(("Smaller and smaller", "Each side is shorter than the last."), ("Coraz mniejsze", "Każdy bok jest krótszy od poprzedniego."),
         [setvar("a", 4), rep(3, mv("right", "a"), take(), mv("down", 1), setvar("a", "a - 1"))], new="a shrinking variable")
     add(("Spiral of coins", "Walk the spiral and collect a coin in every corner."), ("Spirala monet", "Idź spiralą i zbierz monetę w każdym rogu."),
-        [setvar("a", 1), rep(2, mv("right", "a"), take(), mv("down", "a"), take(), setvar("a", "a + 1"),
-                             mv("left", "a"), take(), mv("up", "a"), take(), setvar("a", "a + 1"))],
+        [setvar("a", 1), rep(2, mv("left", "a"), take(), mv("down", "a"), take(), setvar("a", "a + 2"),
+                             mv("right", "a"), take(), mv("up", "a"), take(), setvar("a", "a + 2"))],
         new="a spiral with four corners", clock=True)
     add(("Two numbers", "Width in one variable, height in another: the stairs get narrower and taller."),
         ("Dwie liczby", "Szerokość w jednej zmiennej, wysokość w drugiej: schody są coraz węższe i coraz wyższe."),
@@ -498,7 +499,7 @@ def chapter_variables2():
         [setvar("a", 1), take("p"), rep(3, mv("right", "a"), clear("R", "right"), mv("right", 1), mv("up", 1), setvar("a", "a + 1"))],
         counts={"p": 3}, theme="T", new="a variable with tools")
     add(("Growing teeth", "Each tooth is taller than the last."), ("Rosnące zęby", "Każdy ząb jest wyższy od poprzedniego."),
-        [setvar("a", 1), rep(4, mv("up", "a"), take(), mv("down", "a"), mv("right", 1), setvar("a", "a + 1"))],
+        [setvar("a", 1), rep(4, mv("up", "a"), take(), mv("down", "a"), mv("right", 2), setvar("a", "a + 1"))],
         new="a growing comb")
     add(("Variable and choice", "Each row holds one field more than the one before, with a coin or a rock on every field."),
         ("Zmienna i wybór", "W każdym rzędzie jest o jedno pole więcej niż w poprzednim, a na każdym polu moneta albo skała."),

@@ -342,7 +342,7 @@ def chapter_nested3():
           [take("p"), rep(3, rep(2, clear("R", "right"), mv("right", 1)), mv("down", 1))], counts={"p": 6}, theme="G",
           new="tools in nested loops")
     m.add(("Nest of teeth", "Climb every tooth."), ("Gniazdo zębów", "Wejdź na każdy ząb."),
-          [rep(3, rep(2, mv("up", 1), take()), mv("right", 1), mv("down", 2), mv("right", 1))], new="teeth")
+          [rep(3, rep(2, mv("up", 1), take()), mv("down", 2), mv("right", 2))], new="teeth")
     m.add(("Nest to fill", "Fill in the missing block."), ("Gniazdo do uzupełnienia", "Uzupełnij brakujący blok."),
           [rep(3, rep(2, mv("right", 1), *maybe_coin()), hole(mv("down", 1)))], new="fill in the missing code")
     m.add(("Nest of ways", "Forks in rows."), ("Gniazdo dróg", "Rozwidlenia w rzędach."),
@@ -527,10 +527,10 @@ def chapter_variables3():
                              mv("up", "a"), setvar("a", "a + 2"))])
     add(("Waves that grow", "Up and down over each wave, a coin on its crest: every wave is one field higher."),
         ("Rosnące fale", "W górę i w dół przez każdą falę, z monetą na grzbiecie: każda fala jest o jedno pole wyższa."),
-        [setvar("a", 1), rep(3, mv("up", "a"), take(), mv("right", 1), mv("down", "a"), mv("right", 1), setvar("a", "a + 1"))])
+        [setvar("a", 1), rep(3, mv("up", "a"), take(), mv("right", 2), mv("down", "a"), mv("right", 2), setvar("a", "a + 1"))])
     add(("Valleys that shrink", "Down into each valley and up again: every valley is one field less deep."),
         ("Malejące doliny", "W dół do każdej doliny i znów w górę: każda dolina jest o jedno pole płytsza."),
-        [setvar("a", 3), rep(3, mv("right", 1), mv("down", "a"), take(), mv("right", 1), mv("up", "a"), setvar("a", "a - 1"))])
+        [setvar("a", 3), rep(3, mv("right", 2), mv("down", "a"), take(), mv("right", 2), mv("up", "a"), setvar("a", "a - 1"))])
     add(("Plus three", "Add three to the variable each round."), ("Plus trzy", "W każdej rundzie dodaj trzy do zmiennej."),
         [setvar("a", 1), rep(3, mv("right", "a"), take(), mv("down", 1), setvar("a", "a + 3"))])
     add(("Steps grow both ways", "Each stair is one field wider and one field higher than the last."),

@@ -869,6 +869,13 @@ NEWS = [
     ("tool:BRANCH", "traps and the branch", "pułapki i gałąź"),
     ("tool:FIGURINE", "gates and the figurine", "bramy i figurka"),
     ("tool:ELIXIR_BLUE", "blue snakes and the blue elixir", "niebieskie węże i niebieski eliksir"),
+    # A tool for an obstacle that an earlier level showed already.
+    ("item:PICK", "the pick for the rocks", "kilof na skały"),
+    ("item:KNIFE", "the knife for the lianas", "nóż na liany"),
+    ("item:BUCKET", "the bucket for the fire", "wiadro na ogień"),
+    ("item:BRANCH", "the branch for the traps", "gałąź na pułapki"),
+    ("item:FIGURINE", "the figurine for the gates", "figurka na bramy"),
+    ("item:ELIXIR_BLUE", "the blue elixir for the blue snakes", "niebieski eliksir na niebieskie węże"),
     ("bridge", "bridges of wood over water", "mosty z drewna nad wodą"),
     ("chest", "keys and chests", "klucze i skrzynie"),
     ("door", "doors and their buttons", "drzwi i ich przyciski"),
@@ -913,7 +920,36 @@ ACTION_BLOCKS = ("click", "collect", "use", "send", "push", "say", "wait", "drop
 
 
 def brings(thing):
-    return {"use"} if thing.startswith("tool:") else BRINGS.get(thing, set())
+    return {"use"} if thing.startswith(("tool:", "item:")) else BRINGS.get(thing, set())
+
+
+def kinds_of(things):
+    """The kinds of field a level's board shows, whatever its programs do with them: an obstacle
+    walked round or broken alike, water walked round or bridged."""
+    out = {"obstacle:" + t[5:] for t in things if t.startswith(("tool:", "wall:"))}
+    return out | ({"water"} if things & {"water", "bridge"} else set())
+
+
+def program_blocks(program):
+    """The blocks a program shows, by the palette's names (a move with a count is one block)."""
+    blocks = _blocks_by_id(program)
+    out = set()
+    for b in blocks.values():
+        t = b["type"]
+        action = b.get("action") if isinstance(b.get("action"), dict) else {}
+        if t == "Task" and (action.get("data") or {}).get("name"):
+            out.add(action["data"]["name"])
+        elif t == "WhileLoopBlock":
+            out.add("while")
+        elif _is_loop(blocks, b):
+            out.add("repeat")
+        elif t in ("Condition", "Condition-ifelse"):
+            out.add("if" if t == "Condition" else "ifelse")
+        elif t == "VARIABLE":
+            out.add("hero:" + b.get("value", "") if b.get("name") == "character" else "var")
+        elif t == "FunctionContainerBlock":
+            out.add("function")
+    return out
 
 
 def _blocks_by_id(program):
@@ -1043,13 +1079,25 @@ class News:
             self.course = course
             self.introduced = set(KNOWN[course])
             self.things = set()
+            self.kinds = set()
             self.largest = {}
         palette, things, sizes = file_features(data)
+        palette = palette | program_blocks(data["engineCode"])
         phrases = {row[0]: row for row in NEWS}
+
+        def named(t):
+            # A tool for an obstacle shown before is the tool alone; an obstacle or water shown
+            # before is nothing new.
+            if t.startswith("tool:") and "obstacle:" + t[5:] in self.kinds:
+                return "item:" + t[5:]
+            if (t.startswith("wall:") and "obstacle:" + t[5:] in self.kinds) or (t == "water" and "water" in self.kinds):
+                return None
+            return t
         claims = []
-        # Every block offered for the first time, by itself or by a thing that brings it.
+        # Every block offered or shown for the first time, by itself or by a thing that brings it.
         for b in sorted(palette - self.introduced):
-            thing = next((t for t in sorted(things) if b in brings(t) and t not in self.things and t in phrases), None)
+            thing = next((named(t) for t in sorted(things) if b in brings(t) and t not in self.things
+                          and named(t) in phrases), None)
             claim = thing or "block:" + b
             assert claim in phrases, "level %d offers %s, which no news phrase names" % (n, b)
             if claim not in claims:
@@ -1058,12 +1106,14 @@ class News:
         for t in [row[0] for row in NEWS]:
             if len(claims) >= 2:
                 break
-            if t in things and t not in self.things and t not in claims and (scenery or t not in SCENERY):
-                claims.append(t)
+            if t in things and t not in self.things and named(t) and named(t) not in claims \
+                    and (scenery or t not in SCENERY):
+                claims.append(named(t))
         if not claims:
             claims = ["more:" + k for k in ("board", "path", "turns", "coins", "random", "obstacles", "heroes")
                       if self.largest and sizes[k] > self.largest.get(k, 0)][:1]
         self.things |= things
+        self.kinds |= kinds_of(things)
         for c in claims:
             self.introduced |= brings(c) | ({c[6:]} if c.startswith("block:") else set())
         self.introduced |= palette

@@ -74,10 +74,9 @@ def competition():
             "_______"]
     one = [mv("right", 1), collect(), mv("right", 1), collect(), fish("right"), bridge("right"), mv("right", 4),
            mv("down", 1)]
-    two = [mv("down", 1), mv("right", 6), mv("up", 2)]
-    add(("Catch and cross",), ("Złów i przejdź",), rows, one, two, WIN_PLUNIO,
+    add(("Catch and cross",), ("Złów i przejdź",), rows, one, flipped(one), DRAW,
         "the fish swims where the way crosses the river: catch it, bridge its water, cross; the second hero"
-        " walks round the river and catches nothing")
+        " could walk round the river, but would catch nothing")
 
     rows = mirrored(["~~~#~",
                      "S_v__",
@@ -92,9 +91,8 @@ def competition():
                      "~#~#~#~_"],
                     ".......E")
     one = [mv("right", 1), collect(), rep(3, fish("up"), fish("down"), mv("right", 2)), mv("down", 2)]
-    two = [mv("right", 1), collect(), rep(2, fish("down"), fish("up"), mv("right", 2)), mv("right", 2), mv("up", 2)]
-    add(("Fish rows",), ("Rzędy ryb",), rows, one, two, WIN_PLUNIO,
-        "fish above and below: a loop catches both at every other field")
+    add(("Fish rows",), ("Rzędy ryb",), rows, one, flipped(one), DRAW,
+        "fish above and below: a loop catches both at every other field, for both heroes")
 
     rows = mirrored(["~~~~#~#~",
                      "Svw~_~__"],

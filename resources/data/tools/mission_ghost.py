@@ -18,6 +18,14 @@ BUMP = mirrored(["..___..",
                 "......E")
 BUMP_WAY = [mv("right", 2), mv("up", 1), mv("right", 2), mv("down", 1), mv("right", 2), mv("down", 1)]
 
+# Plunio's ghost walks over a hump, the second hero's dips under one nearer the start.
+HUMP_AND_DIP = ["..___..",
+                "S______",
+                "......E",
+                "1______",
+                ".___..."]
+DIP_WAY = [mv("right", 1), mv("down", 1), mv("right", 2), mv("up", 1), mv("right", 3), mv("up", 1)]
+
 CORNER = mirrored(["S___",
                    "____"],
                   "...E")
@@ -52,9 +60,9 @@ def competition():
     def add(en, pl, rows, one, two, expect, new, ghosts, **kw):
         levels.append(Duo(en, pl, rows, one, two, expect, new=new, ghosts=ghosts, **kw))
 
-    add(("Follow your ghost",), ("Idź za swoim duchem",), BUMP, BUMP_WAY, [mv("right", 6), mv("up", 1)],
-        WIN_PLUNIO, "the ghost walks over a hump; the second hero walks straight on and misses three of its fields",
-        {"main": OWN, "b1": flipped(BUMP_WAY)})
+    add(("Follow your ghost",), ("Idź za swoim duchem",), HUMP_AND_DIP, BUMP_WAY, DIP_WAY, DRAW,
+        "each ghost walks over a hump of its own, at another place and as long: straight on would miss three"
+        " of its fields", {"main": OWN, "b1": OWN})
 
     add(("Two ghosts",), ("Dwa duchy",), BUMP, BUMP_WAY, flipped(BUMP_WAY), DRAW,
         "both heroes walk every field of their ghosts: a draw", {"main": OWN, "b1": OWN})
@@ -74,22 +82,20 @@ def competition():
         "the ghosts go round the ponds by the outer side; Plunio takes the inner side", {"main": POND_TOP, "b1": OWN})
 
     add(("Ghost zigzag",), ("Zygzak ducha",), None, ZIGZAG,
-        [rep(2, mv("up", 2), mv("right", 2), mv("down", 2), mv("right", 2)), mv("right", 4), mv("up", 3), paint("E")],
-        WIN_PLUNIO, "a loop follows the ghost's zigzag; the second hero's loop stops one wave early",
-        {"main": OWN, "b1": flipped(ZIGZAG)}, starts=FROM_CORNERS)
+        flipped(ZIGZAG), DRAW, "a loop follows the ghost's zigzag, three waves for each hero",
+        {"main": OWN, "b1": OWN}, starts=FROM_CORNERS)
 
     add(("Crossing ghosts",), ("Skrzyżowane duchy",), None, CROSSING, flipped(CROSSING), DRAW,
         "the two ghosts' paths share a stretch and cross: both follow theirs", {"main": OWN, "b1": OWN},
         starts={"main": (0, 0), "b1": (4, 0)})
 
-    add(("Ghost snake",), ("Wąż ducha",), None, [mv("right", 3), mv("down", 2), mv("right", 9), mv("down", 1), paint("E")],
-        flipped(SNAKE), WIN_SECOND, "a long snake of a path: Plunio cuts it short and the second hero does not",
-        {"main": SNAKE, "b1": OWN}, starts=FROM_CORNERS)
+    add(("Ghost snake",), ("Wąż ducha",), None, SNAKE, flipped(SNAKE), DRAW,
+        "a long snake of a path: cutting it short would miss its fields, so both heroes walk all of it",
+        {"main": OWN, "b1": OWN}, starts=FROM_CORNERS)
 
     add(("Ghost master",), ("Mistrz duchów",), None, PARADE,
-        [rep(2, mv("right", 2), mv("up", 1)), mv("right", 6), mv("up", 1), paint("E")], WIN_PLUNIO,
-        "stairs and a hump: the second hero skips the hump", {"main": OWN, "b1": flipped(PARADE)},
-        starts=FROM_CORNERS)
+        flipped(PARADE), DRAW, "stairs and a hump, and skipping the hump would miss its fields: both heroes"
+        " walk them all", {"main": OWN, "b1": OWN}, starts=FROM_CORNERS)
     return levels
 
 

@@ -41,10 +41,10 @@ def competition():
         levels.append(Duo(en, pl, rows, one, two, expect, new=new, **kw))
 
     m = Map(["S_____E",
-             "._~~~~_",
-             "1______"])
-    add(("Two roads",), ("Dwie drogi",), m.rows, m.way("S", "E"), m.way("1", "E"), WIN_PLUNIO,
-        "the race: Plunio's road is straight, the second hero goes round the pond")
+             "..~~~~_",
+             "..1____"])
+    add(("Two roads",), ("Dwie drogi",), m.rows, m.way("S", "E"), m.way("1", "E"), DRAW,
+        "two roads as long: Plunio's is straight, the second hero starts nearer and goes round the pond")
 
     m = Map(["S____",
              "....E",
@@ -52,19 +52,21 @@ def competition():
     add(("Mirror race",), ("Wyścig w lustrze",), m.rows, m.way("S", "E"), m.way("1", "E"), DRAW,
         "both heroes reach the finish in the same step: a draw")
 
-    m = Map(mirrored(["S_____",
-                      "~~~_~_"],
-                     "E_____"))
-    add(("The nearer gap",), ("Bliższe przejście",), m.rows, m.way("S", "E"), m.route("1", (3, 5), "E"),
-        WIN_PLUNIO, "two gaps in the water: the second hero takes the farther one")
+    m = Map(["S______",
+             "~~~_~_~",
+             "E______",
+             "~~~~_~_",
+             "..1____"])
+    add(("The nearer gap",), ("Bliższe przejście",), m.rows, m.way("S", "E"), m.way("1", "E"),
+        DRAW, "two gaps in the water on each side: through the nearer one both roads are as long")
 
-    m = Map(["S________",
-             "~~_~~~~~_",
+    m = Map(["..S______",
+             "~~~~~~~~_",
              "~~_____E_",
              "~~_~~~~~_",
              "1________"])
-    add(("Around the water",), ("Dookoła wody",), m.rows, m.route("S", (0, 8), "E"), m.way("1", "E"),
-        WIN_SECOND, "Plunio goes round the far end of the water")
+    add(("Around the water",), ("Dookoła wody",), m.rows, m.way("S", "E"), m.way("1", "E"),
+        DRAW, "Plunio starts nearer and goes round the far end of the water, as far as the second hero's gap")
 
     one = [paint("_", (0, 3)), paint("_", (0, 4))] + stairs(3) + [mv("right", 2), paint("E")]
     add(("Stairs race",), ("Wyścig po schodach",), None, one, flipped(one), DRAW,
@@ -76,23 +78,22 @@ def competition():
              "~~_________",
              "~~~~~~~~~~E",
              "~~_________",
-             "~~_~~_~~~_~",
-             "1___~_____~"])
-    add(("Dead ends",), ("Ślepe zaułki",), m.rows, m.way("S", "E"), m.route("1", (6, 5), (6, 9), "E"),
-        WIN_PLUNIO, "a maze with dead ends and a long way round")
+             "~~~~~_~~~_~",
+             "1_____~~~_~"])
+    add(("Dead ends",), ("Ślepe zaułki",), m.rows, m.way("S", "E"), m.way("1", "E"),
+        DRAW, "a maze with dead ends: the second hero's way in lies further along, and both ways are as long")
 
-    m = Map(["1___~_____",
-             "_~_~~_~~~_",
-             "_~____E~._",
-             "_~~~~_~~~_",
-             "_____~___S"])
-    add(("Crossing paths",), ("Skrzyżowane ścieżki",), m.rows, m.way("S", "E"), m.way("1", "E"), WIN_SECOND,
-        "the heroes start in opposite corners and their ways cross")
+    m = Map(["1___~______",
+             "_~~~~_~~~~_",
+             "_~____E~~~_",
+             "_~~~___~~~_",
+             "_____~~___S"])
+    add(("Crossing paths",), ("Skrzyżowane ścieżki",), m.rows, m.way("S", "E"), m.way("1", "E"), DRAW,
+        "the heroes start in opposite corners and their ways, as long, cross before the finish")
 
     one = [rep(3, mv("down", 2), mv("right", 2), mv("up", 2), mv("right", 2)), mv("down", 3), paint("E")]
-    two = [rep(3, mv("up", 1), mv("right", 2), mv("down", 1), mv("right", 2)), mv("up", 3), paint("E")]
-    add(("Waves",), ("Fale",), None, one, two, WIN_SECOND,
-        "a loop walks the waves; the second hero's waves are lower",
+    add(("Waves",), ("Fale",), None, one, flipped(one), DRAW,
+        "a loop walks the waves; both heroes' waves are as high",
         starts={"main": (0, 0), "b1": (6, 0)})
 
     add(("Which gap is open?",), ("Które przejście jest otwarte?",), GATES_MAP, gates_way(), gates_way(False), DRAW,
@@ -104,10 +105,10 @@ def competition():
              "~~______________",
              "~~~~~~~~~~~~~~~E",
              "~~______________",
-             "~~_~~_~~~_~~~~~_",
-             "1___~_____~_____"])
-    add(("Maze master",), ("Mistrz labiryntu",), m.rows, m.way("S", "E"), m.route("1", (6, 5), (6, 9), "E"),
-        WIN_PLUNIO, "the biggest maze: dead ends on both sides and a long way round")
+             "~~~~~_~~~_~~~_~~",
+             "1_____~___~_____"])
+    add(("Maze master",), ("Mistrz labiryntu",), m.rows, m.way("S", "E"), m.way("1", "E"),
+        DRAW, "the biggest maze: dead ends on both sides, and each hero's way in at another place, as long")
     return levels
 
 

@@ -27,28 +27,29 @@ def competition():
             "......_",
             "......E",
             "......_",
-            "1___R__",
+            "..1_R__",
             "..p...."]
     one = [mv("right", 2), collect(), mv("right", 1), use("PICK", "right"), mv("right", 3), mv("down", 2)]
-    two = [mv("right", 2), mv("down", 1), collect(), mv("up", 1), mv("right", 1), use("PICK", "right"),
-           mv("right", 3), mv("up", 2)]
-    add(("Rock on the road",), ("Skała na drodze",), rows, one, two, WIN_PLUNIO,
-        "a pick breaks the rock; the second hero's pick lies off its way")
+    two = [mv("down", 1), collect(), mv("up", 1), mv("right", 1), use("PICK", "right"), mv("right", 3), mv("up", 2)]
+    add(("Rock on the road",), ("Skała na drodze",), rows, one, two, DRAW,
+        "a pick breaks the rock; the second hero's pick lies off its way, and it starts nearer")
 
     rows = mirrored(["S_k_L__"], "......E")
     one = [mv("right", 2), collect(), mv("right", 1), use("KNIFE", "right"), mv("right", 3), mv("down", 1)]
     add(("Lianas in both lanes",), ("Liany na obu torach",), rows, one, flipped(one), DRAW,
         "a knife cuts the lianas; the same course for both")
 
-    rows = mirrored([".______",
-                     "._...._",
-                     "S_bF___"],
-                    "......E")
+    rows = [".______",
+            "S__F___",
+            "......E",
+            "1_bF___",
+            ".______"]
     m = Map(rows)
-    one = m.route("S", (2, 1), (0, 1), (0, 6), "E")
+    one = m.route("S", (1, 1), (0, 1), (0, 6), "E")
     two = [mv("right", 2), collect(), use("BUCKET", "right"), mv("right", 4), mv("up", 1)]
-    add(("Tool or detour",), ("Narzędzie albo objazd",), rows, one, two, WIN_SECOND,
-        "the fire can be put out with the bucket or walked round; Plunio walks round, which is longer")
+    add(("Tool or detour",), ("Narzędzie albo objazd",), rows, one, two, DRAW,
+        "Plunio has no bucket and walks round the fire; the second hero puts its fire out or walks round,"
+        " and every way is as long")
 
     rows = mirrored(["S_kp_L__"], ".......E")
     one = [mv("right", 2), collect(), mv("right", 2), use("KNIFE", "right"), mv("right", 3), mv("down", 1)]
@@ -62,29 +63,31 @@ def competition():
     add(("Three doors",), ("Trzy drzwi",), rows, one, flipped(one), DRAW,
         "a button opens each door: a loop presses and walks")
 
-    rows = ["SpRpRpR__",
-            "........E",
-            "1pRpR____"]
+    rows = ["..SpRpRpR__",
+            "..........E",
+            "1pRpR______"]
     one = [rep(3, mv("right", 1), collect(), use("PICK", "right"), mv("right", 1)), mv("right", 2), mv("down", 1)]
-    two = [rep(2, mv("right", 1), collect(), use("PICK", "right"), mv("right", 1)), mv("right", 4), mv("up", 1)]
-    add(("Rock rows",), ("Rzędy skał",), rows, one, two, WIN_SECOND,
-        "a loop breaks a row of rocks; Plunio's row has one rock more")
+    two = [rep(2, mv("right", 1), collect(), use("PICK", "right"), mv("right", 1)), mv("right", 6), mv("up", 1)]
+    add(("Rock rows",), ("Rzędy skał",), rows, one, two, DRAW,
+        "a loop breaks a row of rocks; Plunio's row has one rock more, the second hero's is longer")
 
-    rows = mirrored(["StO.....o_."], "__________E")
+    rows = ["StO.....o_.",
+            "__________E",
+            ".....1____."]
     one = [mv("right", 1), click(), mv("right", 1), mv("right", 1), mv("down", 1), mv("right", 1)]
     m = Map(rows)
     two = m.way("1", "E", over="tO")
-    add(("Teleport shortcut",), ("Skrót przez teleport",), rows, one, two, WIN_PLUNIO,
-        "a button switches the teleport on: Plunio jumps, the second hero walks")
+    add(("Teleport shortcut",), ("Skrót przez teleport",), rows, one, two, DRAW,
+        "a button switches the teleport on: Plunio jumps, the second hero starts nearer and walks")
 
-    rows = ["Sb_F_w_~__",
-            ".........E",
-            "1b_F______"]
+    rows = ["..Sb_F_w_~__",
+            "...........E",
+            "1__b_F______"]
     one = [mv("right", 1), collect(), mv("right", 1), use("BUCKET", "right"), mv("right", 3), collect(),
            mv("right", 1), use("WOOD", "right"), mv("right", 3), mv("down", 1)]
-    two = [mv("right", 1), collect(), mv("right", 1), use("BUCKET", "right"), mv("right", 7), mv("up", 1)]
-    add(("Fire and water",), ("Ogień i woda",), rows, one, two, WIN_SECOND,
-        "fire and water on Plunio's way, only fire on the second hero's: the bridge costs Plunio the race")
+    two = [mv("right", 3), collect(), mv("right", 1), use("BUCKET", "right"), mv("right", 7), mv("up", 1)]
+    add(("Fire and water",), ("Ogień i woda",), rows, one, two, DRAW,
+        "fire and water on Plunio's way, only fire on the second hero's longer way: the bridge costs as much")
 
     rows = mirrored(["SkbU___"], "......E")
     one = [mv("right", 1), collect(), mv("right", 1), collect()] + which_tool() + [mv("right", 4), mv("down", 1)]

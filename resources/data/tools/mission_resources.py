@@ -56,14 +56,17 @@ def competition():
     add(("Chests",), ("Skrzynie",), rows, one, flipped(one), DRAW, "a key opens the chest with its coins",
         counts={"H": 3})
 
-    rows = mirrored(["._c_c_.",
-                     "S______"],
-                    "......E")
-    one = [mv("right", 6), mv("down", 1)]
+    rows = ["._cc__.",
+            "S______",
+            "......E",
+            "1______",
+            "._c_c_."]
+    one = [mv("right", 1), mv("up", 1), mv("right", 1), collect(), mv("right", 1), collect(), mv("right", 2),
+           mv("down", 1), mv("right", 1), mv("down", 1)]
     two = [mv("right", 1), mv("down", 1), mv("right", 1), collect(), mv("right", 2), collect(), mv("right", 1),
            mv("up", 1), mv("right", 1), mv("up", 1)]
-    add(("The long way has more",), ("Dłuższa droga ma więcej",), rows, one, two, WIN_SECOND,
-        "the short way has no coins; the second hero takes the long way and collects two")
+    add(("The long way has more",), ("Dłuższa droga ma więcej",), rows, one, two, DRAW,
+        "the short way has no coins; each hero's long way, drawn its own way, is as long and has two")
 
     rows = ["..S....",
             "1_ccc_E"]
@@ -84,9 +87,10 @@ def competition():
     one = [mv("right", 1), collect(), use("PICK", "right"), mv("right", 2), collect(), mv("right", 1), collect(),
            use("PICK", "right"), mv("right", 2), collect(), mv("right", 1), mv("down", 1)]
     two = [mv("right", 1), collect(), use("PICK", "right"), mv("right", 2), collect(), mv("right", 1), mv("up", 1),
-           mv("right", 3)]
-    add(("Rocks and coins",), ("Skały i monety",), rows, one, two, WIN_PLUNIO,
-        "a pick breaks the rock before each coin; the second hero has one pick and goes round the second rock")
+           mv("right", 2), mv("down", 1), collect(), mv("right", 1), mv("up", 1)]
+    add(("Rocks and coins",), ("Skały i monety",), rows, one, two, DRAW,
+        "a pick breaks the rock before each coin; the second hero has one pick and goes round the second rock"
+        " to its coin, as far")
 
     rows = mirrored(["S_C_g_H_",
                      "._____c_"],

@@ -87,10 +87,13 @@ def competition():
 
     rows = ["S_VK_X_____",
             "..........E",
-            "1_____J____"]
+            "1_____J____",
+            ".....___..."]
     one = [mv("right", 2), click(), mv("right", 1), click(), mv("right", 7), mv("down", 1)]
-    add(("Traps master",), ("Mistrz pułapek",), rows, one, [mv("right", 10), mv("up", 1)], WIN_PLUNIO,
-        "two levers side by side: the blue one sets the rival's trap, the red one unsets Plunio's own")
+    two = [mv("right", 5), mv("down", 1), mv("right", 2), mv("up", 1), mv("right", 3), mv("up", 1)]
+    add(("Traps master",), ("Mistrz pułapek",), rows, one, two, DRAW,
+        "two levers side by side: the blue one sets the rival's trap, the red one unsets Plunio's own; the"
+        " second hero walks round its trap, as far")
     return levels
 
 
