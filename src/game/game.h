@@ -58,11 +58,12 @@ class Game : public QObject
     // The level's battery and ghost settings.
     Q_PROPERTY(bool batteryMode READ batteryMode WRITE setBatteryMode NOTIFY batteryModeChanged)
     Q_PROPERTY(bool ghostMode READ ghostMode WRITE setGhostMode NOTIFY ghostModeChanged)
-    // Flags a hosting root may set; all off here except the two first-visit offers.
-    Q_PROPERTY(bool mobileVersion READ mobileVersion NOTIFY mobileVersionChanged)
+    // Flags a hosting root may set; all off here except the two first-visit offers. The two
+    // editions' flags are written as well as read, as the layers below follow them.
+    Q_PROPERTY(bool mobileVersion READ mobileVersion WRITE setMobileVersion NOTIFY mobileVersionChanged)
     Q_PROPERTY(bool showFirstStep READ showFirstStep NOTIFY showFirstStepChanged)
     Q_PROPERTY(bool showAppDownload READ showAppDownload NOTIFY showAppDownloadChanged)
-    Q_PROPERTY(bool floorVersion READ floorVersion NOTIFY floorVersionChanged)
+    Q_PROPERTY(bool floorVersion READ floorVersion WRITE setFloorVersion NOTIFY floorVersionChanged)
     // Scale of a two-player client's frame: follows ceil(100 * window height / 768) / 100 until
     // it is set (init sets 1), then stays.
     Q_PROPERTY(qreal scaleClient READ scaleClient WRITE setScaleClient NOTIFY scaleClientChanged)
@@ -224,6 +225,7 @@ public:
     void setShowFirstStep(bool on);
     void setShowAppDownload(bool on);
     void setFloorVersion(bool on);
+    void setMobileVersion(bool on);
     void setCoinsEarned(int coins);
     void setCoinsEarnedAtPackage(int coins);
     bool showFirstStep() const { return m_showFirstStep; }

@@ -130,6 +130,7 @@ void assign(Game &game, T &member, const T &value, Signal changed)
 void Game::setShowFirstStep(bool on) { assign(*this, m_showFirstStep, on, &Game::showFirstStepChanged); }
 void Game::setShowAppDownload(bool on) { assign(*this, m_showAppDownload, on, &Game::showAppDownloadChanged); }
 void Game::setFloorVersion(bool on) { assign(*this, m_floorVersion, on, &Game::floorVersionChanged); }
+void Game::setMobileVersion(bool on) { assign(*this, m_mobileVersion, on, &Game::mobileVersionChanged); }
 
 void Game::resetInv()
 {

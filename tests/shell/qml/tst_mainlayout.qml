@@ -74,11 +74,12 @@ TestCase {
     }
 
     // What the layers below take from the shell instead of naming the shared objects above them:
-    // whether the pointer is a finger, the items' table and the board views' switches.
+    // whether the pointer is a finger (as a hosting root sets the edition on the game), the items'
+    // table and the board views' switches.
     function test_handsTheLowerLayersWhatTheyFollow_data() {
         return [
-            { tag: "mobile edition", set: function(on) { layout.mobileVersion = on } },
-            { tag: "floor edition", set: function(on) { layout.floorVersion = on } },
+            { tag: "mobile edition", set: function(on) { game.mobileVersion = on } },
+            { tag: "floor edition", set: function(on) { game.floorVersion = on } },
         ]
     }
     function test_handsTheLowerLayersWhatTheyFollow(data) {
