@@ -411,7 +411,9 @@ def chapter_while2():
         [rep(2, *search_row("left", water, 6), mv("down", 2), mv("right", 6), mv("down", 2))])
     add(("Forks and piles", "Choose the free way at each fork, then empty the pile behind it."),
         ("Rozwidlenia i stosy", "Na każdym rozwidleniu wybierz wolną drogę, a potem opróżnij stos za nim."),
-        [mv("right", 1), rep(4, *which_way("A"), *pile("right"), mv("down", 1))], clock=True)
+        # No step limit: four forks and four piles of one to four coins deal runs too far apart
+        # for one limit to fit the worst deal and still leave no step to spare.
+        [mv("right", 1), rep(4, *which_way("A"), *pile("right"), mv("down", 1))])
     add(("Teeth on the stairs", "Go down the stairs: a tooth with a hidden coin rises from every step."),
         ("Zęby na schodach", "Schodź po schodach: z każdego stopnia wyrasta ząb z ukrytą monetą."),
         [mv("right", 1), rep(4, *tooth("up"), mv("right", 1), mv("down", 1), mv("right", 1))])
