@@ -8,7 +8,7 @@ Column {
 
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     property string headerText: ""
-    property var model: zr_gameController.availableGameDirections
+    property var model: popupModels.gameDirections
     // The chosen direction name, or undefined.
     property var current
     property real titleHeight: 42 * vf
@@ -17,7 +17,7 @@ Column {
 
     function titleOf(direction) {
         shellTranslations.revision
-        return direction ? zr_gameController.getDirectionNameAndIcon(direction)[0] : ""
+        return direction ? popupModels.directionNameAndIcon(direction)[0] : ""
     }
 
     spacing: zr_style.spacing
@@ -59,7 +59,7 @@ Column {
                 iconColor: "white"
                 iconHoveredColor: "black"
                 backgroundHoveredColor: "white"
-                sourceImageIcon: zr_gameController.getDirectionNameAndIcon(modelData)[1]
+                sourceImageIcon: popupModels.directionNameAndIcon(modelData)[1]
                 checked: row.current === modelData
                 onClicked: row.checked(modelData)
             }
