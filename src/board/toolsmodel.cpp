@@ -9,26 +9,38 @@ namespace plunio {
 
 namespace {
 
-// "" counts as one entry, as the palette reads it.
-int entryCount(const QString &list)
+} // namespace
+
+QString ToolsModel::Category::blocksActive() const
 {
-    return int(list.split(u',').size());
+    QStringList flags;
+    for (bool on : blocks)
+        flags << (on ? u"1"_s : u"0"_s);
+    return flags.join(u',');
 }
 
-} // namespace
+QList<bool> ToolsModel::Category::flagsOf(const QString &text)
+{
+    QList<bool> flags;
+    if (text.isEmpty())
+        return flags;
+    for (const QString &flag : text.split(u','))
+        flags.append(!flag.isEmpty() && flag != u"0"_s);
+    return flags;
+}
 
 ToolsModel::ToolsModel(QObject *parent) : QAbstractListModel(parent)
 {
-    const auto zeros = [](int n) { return QStringList(n, u"0"_s).join(u','); };
+    const auto zeros = [](int n) { return QList<bool>(n, false); };
     m_categories = {
         {u"hero"_s, true, zeros(3), 3, false},
         {u"move"_s, true, zeros(4), 4, false},
         {u"action"_s, true, zeros(10), 10, false},
         {u"loop"_s, true, zeros(2), 2, false},
         {u"condition"_s, true, zeros(2), 2, false},
-        {u"variable"_s, true, QString(), 0, false},
-        {u"function"_s, true, QString(), 0, false},
-        {u"event"_s, false, QString(), 0, false},
+        {u"variable"_s, true, {}, 0, false},
+        {u"function"_s, true, {}, 0, false},
+        {u"event"_s, false, {}, 0, false},
     };
 }
 
@@ -45,7 +57,7 @@ QVariant ToolsModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case NameRole: return c.name;
     case ActiveRole: return c.active;
-    case BlocksActiveRole: return c.blocksActive;
+    case BlocksActiveRole: return c.blocksActive();
     case BlocksCountRole: return c.blocksCount;
     case ParamsInFRole: return c.paramsInF;
     default: return {};
@@ -87,8 +99,12 @@ QVariantList ToolsModel::getActiveBlocks(const QString &name) const
     const int i = find(name);
     if (i < 0)
         return out;
-    for (const QString &flag : m_categories.at(i).blocksActive.split(u','))
-        out.append(!flag.isEmpty() && flag != u"0"_s);
+    // A category without flags reads as one block that is off, as the palette has it.
+    const QList<bool> &flags = m_categories.at(i).blocks;
+    if (flags.isEmpty())
+        out.append(false);
+    for (bool on : flags)
+        out.append(on);
     return out;
 }
 
@@ -97,11 +113,10 @@ void ToolsModel::changeBlockVisibility(const QString &category, int index)
     const int i = find(category);
     if (i < 0)
         return;
-    QStringList flags = m_categories.at(i).blocksActive.split(u',');
+    QList<bool> &flags = m_categories[i].blocks;
     if (index < 0 || index >= flags.size())
         return;
-    flags[index] = flags.at(index) == u"0"_s ? u"1"_s : u"0"_s;
-    m_categories[i].blocksActive = flags.join(u',');
+    flags[index] = !flags.at(index);
     changed();
 }
 
@@ -134,15 +149,16 @@ bool ToolsModel::isBombAvailable() const
     const int i = find(u"action"_s);
     if (i < 0)
         return false;
-    const QStringList flags = m_categories.at(i).blocksActive.split(u',');
-    return flags.size() > 7 && flags.at(7) == u"1"_s;
+    const QList<bool> &flags = m_categories.at(i).blocks;
+    return flags.size() > 7 && flags.at(7);
 }
 
 void ToolsModel::reset()
 {
     for (Category &c : m_categories) {
         c.active = false;
-        c.blocksActive = QStringList(entryCount(c.blocksActive), u"1"_s).join(u',');
+        // A category without flags is given its one block, on.
+        c.blocks = QList<bool>(qMax(1, int(c.blocks.size())), true);
         c.paramsInF = false;
     }
     changed();
@@ -189,14 +205,15 @@ void ToolsModel::deserializeLevelValue(const QJsonValue &value)
     for (qsizetype k = 0; k < list.size(); ++k) {
         const QJsonObject o = list.at(k).toObject();
         if (k >= m_categories.size())
-            m_categories.append(Category{QString(), false, QString(), 0, false});
+            m_categories.append(Category{QString(), false, {}, 0, false});
         Category &c = m_categories[k];
-        QString blocks = o.value(u"blocksActive"_s).toString();
-        while (entryCount(blocks) < c.blocksCount)
-            blocks += u",0"_s;
+        // A category's blocks that the file does not name are off.
+        QList<bool> blocks = Category::flagsOf(o.value(u"blocksActive"_s).toString());
+        while (blocks.size() < c.blocksCount)
+            blocks.append(false);
         c.name = o.value(u"name"_s).toString();
         c.active = o.value(u"active"_s).toBool();
-        c.blocksActive = blocks;
+        c.blocks = blocks;
         if (c.name == u"function"_s)
             c.paramsInF = o.value(u"paramsInF"_s).toBool();
     }
@@ -209,7 +226,7 @@ QJsonValue ToolsModel::serializeLevelValue() const
 {
     QJsonArray out;
     for (const Category &c : m_categories) {
-        QJsonObject o{{u"name"_s, c.name}, {u"active"_s, c.active}, {u"blocksActive"_s, c.blocksActive}};
+        QJsonObject o{{u"name"_s, c.name}, {u"active"_s, c.active}, {u"blocksActive"_s, c.blocksActive()}};
         if (c.name == u"function"_s)
             o.insert(u"paramsInF"_s, c.paramsInF);
         out.append(o);

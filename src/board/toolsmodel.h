@@ -8,7 +8,8 @@ namespace plunio {
 
 // Which palette categories and blocks the level offers (level key "availableTools"): eight
 // categories in a fixed order, each with `active` and `blocksActive`, a comma-separated "0"/"1"
-// flag per block of the category.
+// flag per block of the category. The flags are held as booleans; the text is made for the file
+// and the views.
 class ToolsModel : public QAbstractListModel, public LevelSerializable
 {
     Q_OBJECT
@@ -21,9 +22,15 @@ public:
     struct Category {
         QString name;
         bool active = true;
-        QString blocksActive;
+        // One flag per block; none for a category whose file text is empty ("").
+        QList<bool> blocks;
         int blocksCount = 0;
         bool paramsInF = false;
+
+        // The file's text: "1" or "0" per flag, joined by commas.
+        QString blocksActive() const;
+        // Reads a file's text: "0" (or an empty entry) is off, anything else on; "" is no flag.
+        static QList<bool> flagsOf(const QString &text);
     };
     enum Roles { NameRole = Qt::UserRole + 1, ActiveRole, BlocksActiveRole, BlocksCountRole, ParamsInFRole };
 

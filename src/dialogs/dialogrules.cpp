@@ -69,7 +69,7 @@ QList<DialogButton> buttonRow(DialogKind kind, const DialogLook &look)
     return row;
 }
 
-DialogLook lookFor(DialogKind kind, const QString &state, const QVariantList &arguments,
+DialogLook lookFor(DialogKind kind, FinishState state, const QVariantList &arguments,
                    const DialogSituation &situation, const DialogLook &previous)
 {
     const QString first = arguments.value(0).toString();

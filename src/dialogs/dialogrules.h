@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/dialoglook.h"
+#include "dialogs/finishstate.h"
 
 #include <QtCore/QVariantList>
 
@@ -24,7 +25,7 @@ QList<DialogButton> buttonRow(DialogKind kind, const DialogLook &look);
 
 // What a dialog shows after show(arguments): (winner, percent) for the win, draw and loss
 // dialog, (reason or cause or description, hero) for the others.
-DialogLook lookFor(DialogKind kind, const QString &state, const QVariantList &arguments,
+DialogLook lookFor(DialogKind kind, FinishState state, const QVariantList &arguments,
                    const DialogSituation &situation, const DialogLook &previous);
 
 } // namespace plunio

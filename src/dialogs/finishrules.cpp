@@ -33,33 +33,33 @@ DialogText withLevelNumber(const char *name, int levelIndex)
 }
 
 struct StateLook {
-    const char *state;
+    FinishState state;
     const char *title;       // null: the base title
     const char *description; // null: the base description
     const char *picture;     // null: the base picture
 };
 
 const StateLook kStates[] = {
-    {"STATE_MENU_NEXT", nullptr, nullptr, nullptr},
-    {"STATE_MENU_NEXT_GHOST", "title", "descriptionWinGhostCoop", nullptr},
-    {"STATE_ONLY_RETURN", nullptr, nullptr, nullptr},
-    {"STATE_CLIENT", nullptr, nullptr, nullptr},
-    {"STATE_CLIENT_GHOST", "title", "descriptionWinGhostCoop", nullptr},
-    {"STATE_DRAW", "titleDraw", "descriptionDraw", "draw_popup"},
-    {"STATE_DRAW_CLIENT", "titleDraw", "descriptionDraw", nullptr},
+    {FinishState::MenuNext, nullptr, nullptr, nullptr},
+    {FinishState::MenuNextGhost, "title", "descriptionWinGhostCoop", nullptr},
+    {FinishState::OnlyReturn, nullptr, nullptr, nullptr},
+    {FinishState::Client, nullptr, nullptr, nullptr},
+    {FinishState::ClientGhost, "title", "descriptionWinGhostCoop", nullptr},
+    {FinishState::Draw, "titleDraw", "descriptionDraw", "draw_popup"},
+    {FinishState::DrawClient, "titleDraw", "descriptionDraw", nullptr},
     // The losses show the lost hero (lossPictureOf) or the coins left behind.
-    {"STATE_LOSE", "titleLost", "descriptionLost", nullptr},
-    {"STATE_LOSE_GHOST", "titleLost", "descriptionLostGhostMode", nullptr},
-    {"STATE_LOSE_COLLECT", "titleLost", "descriptionLostCollectMode", "coinsNotCollected"},
-    {"STATE_LOSE_GHOST_CLIENT", "titleLost", "descriptionLostGhostMode", nullptr},
-    {"STATE_LOSE_COLLECT_CLIENT", "titleLost", "descriptionLostCollectMode", "coinsNotCollected"},
-    {"STATE_LOSE_CLIENT", "titleLost", "descriptionLostClient", nullptr},
+    {FinishState::Lose, "titleLost", "descriptionLost", nullptr},
+    {FinishState::LoseGhost, "titleLost", "descriptionLostGhostMode", nullptr},
+    {FinishState::LoseCollect, "titleLost", "descriptionLostCollectMode", "coinsNotCollected"},
+    {FinishState::LoseGhostClient, "titleLost", "descriptionLostGhostMode", nullptr},
+    {FinishState::LoseCollectClient, "titleLost", "descriptionLostCollectMode", "coinsNotCollected"},
+    {FinishState::LoseClient, "titleLost", "descriptionLostClient", nullptr},
 };
 
-const StateLook *stateLook(const QString &state)
+const StateLook *stateLook(FinishState state)
 {
     for (const StateLook &look : kStates) {
-        if (state == QLatin1StringView(look.state))
+        if (state == look.state)
             return &look;
     }
     return nullptr;
@@ -68,19 +68,20 @@ const StateLook *stateLook(const QString &state)
 // The buttons by state, in their row order, the close button first. Select Level shows only
 // where it leads to the level list (after a win or a draw), Next Level only while a next level
 // exists, and Next chapter only when a host offers a next package.
-QStringList buttonsOf(const QString &state, bool last, bool nextChapter)
+QStringList buttonsOf(FinishState state, bool last, bool nextChapter)
 {
+    using S = FinishState;
     QStringList buttons;
-    const bool won = state == u"STATE_MENU_NEXT" || state == u"STATE_MENU_NEXT_GHOST" || state == u"STATE_DRAW";
+    const bool won = state == S::MenuNext || state == S::MenuNextGhost || state == S::Draw;
     if (won) {
         buttons << u"close"_s << u"menu"_s << u"list"_s;
         if (!last)
             buttons << u"next"_s;
         if (nextChapter)
             buttons << u"nextApp"_s;
-    } else if (state == u"STATE_ONLY_RETURN") {
+    } else if (state == S::OnlyReturn) {
         buttons << u"return"_s;
-    } else if (state == u"STATE_LOSE" || state == u"STATE_LOSE_GHOST" || state == u"STATE_LOSE_COLLECT") {
+    } else if (state == S::Lose || state == S::LoseGhost || state == S::LoseCollect) {
         buttons << u"menu"_s << u"return"_s;
     }
     return buttons;
@@ -88,14 +89,19 @@ QStringList buttonsOf(const QString &state, bool last, bool nextChapter)
 
 } // namespace
 
-DialogLook finishLook(const QString &state, const QString &winnerArgument, const DialogSituation &s)
+DialogLook finishLook(const QString &state, const QString &winner, const DialogSituation &situation)
+{
+    return finishLook(finishStateOf(state), winner, situation);
+}
+
+DialogLook finishLook(FinishState state, const QString &winnerArgument, const DialogSituation &s)
 {
     const QString winner = s.role == DialogRole::Single ? QString() : winnerArgument;
     const bool last = s.isLastLevel();
-    const bool nextChapter = state == u"STATE_MENU_NEXT" && last && !s.endsCourse() && s.nextChapterOffered;
+    const bool nextChapter = state == FinishState::MenuNext && last && !s.endsCourse() && s.nextChapterOffered;
     // With neither a next level nor a next chapter the child has finished the whole game.
-    const bool courseDone = last && (s.endsCourse() || (state == u"STATE_MENU_NEXT" && !nextChapter));
-    const bool lost = state.startsWith(u"STATE_LOSE");
+    const bool courseDone = last && (s.endsCourse() || (state == FinishState::MenuNext && !nextChapter));
+    const bool lost = isLoss(state);
 
     DialogLook look;
     switch (s.role) {
@@ -109,7 +115,7 @@ DialogLook finishLook(const QString &state, const QString &winnerArgument, const
         else
             look.description = withLevelNumber("descriptionLostComp", s.levelIndex);
         // The other hero's win is the client's loss.
-        look.picture = state == u"STATE_CLIENT" && !won ? lossPictureOf(s.ownHero) : finishPictureOf(s.ownHero);
+        look.picture = state == FinishState::Client && !won ? lossPictureOf(s.ownHero) : finishPictureOf(s.ownHero);
         break;
     }
     case DialogRole::Host:
@@ -159,7 +165,7 @@ DialogLook finishLook(const QString &state, const QString &winnerArgument, const
         look.nextModeLine2 = {TextPiece::plain(s.nextCategory)};
     }
     look.largeDescription = s.role == DialogRole::Host;
-    look.sound = state == u"STATE_MENU_NEXT" ? DialogSound::Win : DialogSound::None;
+    look.sound = state == FinishState::MenuNext ? DialogSound::Win : DialogSound::None;
     return look;
 }
 

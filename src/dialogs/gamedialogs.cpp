@@ -58,12 +58,11 @@ QStringList GameDialogs::instanceNames()
 
 void GameDialogs::build()
 {
-    const QStringList states = {QString(), u"STATE_MENU_NEXT"_s, u"STATE_MENU_NEXT_GHOST"_s,
-                                u"STATE_ONLY_RETURN"_s, u"STATE_CLIENT"_s, u"STATE_CLIENT_GHOST"_s,
-                                u"STATE_DRAW"_s, u"STATE_LOSE"_s, u"STATE_LOSE_COLLECT"_s,
-                                u"STATE_LOSE_GHOST"_s, u"STATE_LOSE_CLIENT"_s,
-                                u"STATE_LOSE_COLLECT_CLIENT"_s, u"STATE_LOSE_GHOST_CLIENT"_s,
-                                u"STATE_DRAW_CLIENT"_s, QString(), QString(), QString(), QString(), QString()};
+    using S = FinishState;
+    const QList<FinishState> states = {S::None, S::MenuNext, S::MenuNextGhost, S::OnlyReturn, S::Client,
+                                       S::ClientGhost, S::Draw, S::Lose, S::LoseCollect, S::LoseGhost,
+                                       S::LoseClient, S::LoseCollectClient, S::LoseGhostClient, S::DrawClient,
+                                       S::None, S::None, S::None, S::None, S::None};
     const QStringList names = instanceNames();
     for (int i = 0; i < names.size(); ++i) {
         auto *dialog = new RunDialog(*m_scheduler, names.at(i), states.at(i), this);

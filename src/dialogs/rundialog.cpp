@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-RunDialog::RunDialog(Scheduler &scheduler, const QString &objectName, const QString &state, QObject *parent)
+RunDialog::RunDialog(Scheduler &scheduler, const QString &objectName, FinishState state, QObject *parent)
     : QObject(parent)
     , m_scheduler(scheduler)
     , m_kind(dialogKindOf(objectName))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/dialoglook.h"
+#include "dialogs/finishstate.h"
 #include "engine/promise.h"
 
 #include <QtCore/QObject>
@@ -25,7 +26,7 @@ class RunDialog : public QObject
     Q_OBJECT
     // Shown on screen.
     Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
-    // The dialog's fixed state ("STATE_MENU_NEXT", "STATE_LOSE", ...; empty for failures).
+    // The name of the dialog's fixed state ("STATE_MENU_NEXT", "STATE_LOSE", ...; empty for failures).
     Q_PROPERTY(QString state READ state CONSTANT)
     // What the last show() was given (message, hero; winner; percent).
     Q_PROPERTY(QVariantList arguments READ arguments NOTIFY argumentsChanged)
@@ -50,11 +51,11 @@ class RunDialog : public QObject
     // The description is drawn in the larger font (a two-player host).
     Q_PROPERTY(bool largeDescription READ largeDescription NOTIFY lookChanged)
 public:
-    RunDialog(Scheduler &scheduler, const QString &objectName, const QString &state = {},
+    RunDialog(Scheduler &scheduler, const QString &objectName, FinishState state = FinishState::None,
               QObject *parent = nullptr);
 
     bool visible() const { return m_visible; }
-    QString state() const { return m_state; }
+    QString state() const { return finishStateName(m_state); }
     QVariantList arguments() const { return m_arguments; }
     int shownCount() const { return m_shown; }
 
@@ -113,7 +114,7 @@ private:
     DialogKind m_kind;
     DialogEnvironment *m_environment = nullptr;
     DialogLook m_look;
-    QString m_state;
+    FinishState m_state;
     QVariantList m_arguments;
     bool m_visible = false;
     int m_shown = 0;

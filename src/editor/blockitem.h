@@ -24,13 +24,20 @@ class BlockItem : public QObject
     Q_PROPERTY(int parentBlockId READ parentBlockId NOTIFY changed)
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString group READ group CONSTANT)
-    // BlockFamily as a number: Action 0, Character 1, Empty 2, Stacked 3, StackedDouble 4, Function 5.
-    Q_PROPERTY(int family READ familyNumber CONSTANT)
+    // How the block is drawn (BlockFamily.Action, .Character, .Empty, .Stacked, .StackedDouble,
+    // .Function).
+    Q_PROPERTY(plunio::BlockFamilies::BlockFamily family READ family CONSTANT)
     // Normal 0, Empty 1, Stacked 2, StackedDouble 3.
     Q_PROPERTY(int type READ widgetType CONSTANT)
     // The widget type's name ("BlockMoveUp", ...), and the caption's translation key.
     Q_PROPERTY(QString widget READ widget CONSTANT)
     Q_PROPERTY(QString displayKey READ displayKey CONSTANT)
+    // The caption under a palette block and on its popup's title bar: the text of captionKey,
+    // followed after a blank by captionSubject when that is not empty (a call's function name).
+    Q_PROPERTY(QString captionKey READ captionKey CONSTANT)
+    Q_PROPERTY(QString captionSubject READ captionSubject NOTIFY changed)
+    // A call of a function (a Function-family block other than the palette's add-function).
+    Q_PROPERTY(bool isCall READ isCall CONSTANT)
     // The block's colour and its icon's URL, from the style table.
     Q_PROPERTY(QString backgroundColor READ backgroundColor NOTIFY changed)
     Q_PROPERTY(QString sourceImage READ sourceImage NOTIFY changed)
@@ -84,10 +91,14 @@ public:
 
     const BlockKind &kind() const { return m_kind; }
     BlockFamily family() const { return m_kind.family; }
-    int familyNumber() const { return int(m_kind.family); }
     int widgetType() const { return m_kind.widgetType(); }
     QString widget() const { return m_kind.widget; }
     QString displayKey() const { return m_kind.displayKey; }
+    QString captionKey() const { return m_kind.captionKey(); }
+    // A call's caption names its function.
+    QString captionSubject() const { return isCall() ? m_subname : QString(); }
+    // A call of a function (not the palette's add-function button).
+    bool isCall() const { return m_kind.family == BlockFamily::Function && !m_kind.paletteOnly; }
     bool isContainer() const { return m_kind.isContainer(); }
 
     int blockId() const;

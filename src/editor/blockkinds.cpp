@@ -50,6 +50,11 @@ const BlockKind *findWhere(const QString &name, bool paletteOnly)
 
 } // namespace
 
+QString BlockKind::captionKey() const
+{
+    return (paletteOnly ? u"app.toolbars.blocksToolbar."_s : u"app.blocks."_s) + displayKey;
+}
+
 int BlockKind::widgetType() const
 {
     switch (family) {

@@ -1,20 +1,28 @@
 #pragma once
 
 #include <QtCore/QList>
+#include <QtCore/QObject>
 #include <QtCore/QString>
 
 namespace plunio {
 
 // How a block is drawn: every block widget is one of these six families, configured by its
-// row of the kind table.
-enum class BlockFamily {
-    Action,        // a value block: moves, actions, variables
-    Character,     // a hero block
-    Empty,         // a placeholder, or the slot at the head of a container's list
-    Stacked,       // a loop or an if: one child list
-    StackedDouble, // an if-else: two child lists
-    Function,      // a function call
+// row of the kind table. The views compare a block's family by these names (`BlockFamily.Stacked`).
+class BlockFamilies : public QObject
+{
+    Q_OBJECT
+public:
+    enum class BlockFamily {
+        Action,        // a value block: moves, actions, variables
+        Character,     // a hero block
+        Empty,         // a placeholder, or the slot at the head of a container's list
+        Stacked,       // a loop or an if: one child list
+        StackedDouble, // an if-else: two child lists
+        Function,      // a function call
+    };
+    Q_ENUM(BlockFamily)
 };
+using BlockFamily = BlockFamilies::BlockFamily;
 
 // One row of the table of block kinds: everything the editor knows about a block name.
 struct BlockKind
@@ -37,6 +45,9 @@ struct BlockKind
     int widgetType() const;
     bool isContainer() const { return family == BlockFamily::Stacked || family == BlockFamily::StackedDouble; }
     bool isMove() const { return group == QLatin1String("movement"); }
+    // The translation key of the caption: a palette-only button's under the toolbar's keys,
+    // every other block's under app.blocks.
+    QString captionKey() const;
 };
 
 // The table of every block kind the editor makes: the four moves, the ten actions, the

@@ -26,7 +26,7 @@ bool isWholeNumber(const QString &text)
 
 BlockPopupGlue::BlockPopupGlue(ProgramEditor &program, EditorController &editor, BlocksController &blocks,
                                QueueEngine &engine, ModeBar &modeBar, const BlockFactory &factory,
-                               QObject *parent)
+                               PopupStack &stack, QObject *parent)
     : QObject(parent)
     , m_program(program)
     , m_editor(editor)
@@ -34,6 +34,7 @@ BlockPopupGlue::BlockPopupGlue(ProgramEditor &program, EditorController &editor,
     , m_engine(engine)
     , m_modeBar(modeBar)
     , m_factory(factory)
+    , m_stack(stack)
 {
 }
 
@@ -59,35 +60,35 @@ void BlockPopupGlue::add(const BlockDescriptor &descriptor)
 
 void BlockPopupGlue::finish()
 {
-    const QString popup = std::exchange(m_popup, {});
+    const PopupStack::Popup popup = std::exchange(m_popup, PopupStack::Popup::None);
     m_processed = nullptr;
     emit processedBlockChanged();
-    if (!popup.isEmpty())
-        emit popupClosed(popup);
+    m_stack.close(popup);
 }
 
-QString BlockPopupGlue::popupOf(const BlockItem &block, QString *headerKey)
+PopupStack::Popup BlockPopupGlue::popupOf(const BlockItem &block, QString *headerKey)
 {
+    using P = PopupStack::Popup;
     struct Row {
         QString name;
-        QString popup;
+        P popup;
         QString header;
     };
     static const QList<Row> rows = {
-        {u"use"_s, u"popupUseLoader"_s, u"app.popups.useBlockPopup.headerText"_s},
-        {u"condition"_s, u"popupConditionLoader"_s, u"app.popups.conditionPopup.headerText"_s},
-        {u"while"_s, u"popupConditionLoader"_s, u"app.popups.conditionPopup.headerText"_s},
-        {u"condition-ifelse"_s, u"popupConditionLoader"_s, u"app.popups.conditionPopup.headerText"_s},
-        {u"repeat"_s, u"popupNumberLoader"_s, u"app.popups.loopsPopup.headerText"_s},
-        {u"add-variable"_s, u"popupVariablesLoader"_s, u"app.popups.variablePopup.headerTextAdd"_s},
-        {u"variable"_s, u"popupVariableBlockLoader"_s, u"app.popups.variablePopup.headerTextSet"_s},
-        {u"send"_s, u"popupSendLoader"_s, u"app.popups.receiveMsgPopup.headerText"_s},
-        {u"wait"_s, u"popupNumberLoader"_s, u"app.popups.waitPopup.headerText"_s},
-        {u"say"_s, u"popupNoteLoader"_s, u"app.popups.notePopup.headerText"_s},
-        {u"function"_s, u"popupFunctionLoader"_s, {}},
-        {u"push"_s, u"popupPushLoader"_s, {}},
-        {u"send-stuff"_s, u"popupSendStuffLoader"_s, {}},
-        {u"transfer-energy"_s, u"popupEnergyLoader"_s, {}},
+        {u"use"_s, P::Use, u"app.popups.useBlockPopup.headerText"_s},
+        {u"condition"_s, P::Condition, u"app.popups.conditionPopup.headerText"_s},
+        {u"while"_s, P::Condition, u"app.popups.conditionPopup.headerText"_s},
+        {u"condition-ifelse"_s, P::Condition, u"app.popups.conditionPopup.headerText"_s},
+        {u"repeat"_s, P::Number, u"app.popups.loopsPopup.headerText"_s},
+        {u"add-variable"_s, P::Variable, u"app.popups.variablePopup.headerTextAdd"_s},
+        {u"variable"_s, P::VariableValue, u"app.popups.variablePopup.headerTextSet"_s},
+        {u"send"_s, P::Send, u"app.popups.receiveMsgPopup.headerText"_s},
+        {u"wait"_s, P::Number, u"app.popups.waitPopup.headerText"_s},
+        {u"say"_s, P::Note, u"app.popups.notePopup.headerText"_s},
+        {u"function"_s, P::FunctionCall, {}},
+        {u"push"_s, P::Push, {}},
+        {u"send-stuff"_s, P::SendStuff, {}},
+        {u"transfer-energy"_s, P::Energy, {}},
     };
     for (const Row &row : rows) {
         if (row.name == block.name()) {
@@ -98,7 +99,7 @@ QString BlockPopupGlue::popupOf(const BlockItem &block, QString *headerKey)
     }
     if (headerKey)
         *headerKey = u"app.popups.numberPopup.headerText"_s;
-    return u"popupNumberLoader"_s;
+    return P::Number;
 }
 
 bool BlockPopupGlue::showPopupIfNeeded(BlockItem *block)
@@ -112,10 +113,25 @@ bool BlockPopupGlue::showPopupIfNeeded(BlockItem *block)
     m_popup = popupOf(*block, &header);
     m_processed = block;
     emit processedBlockChanged();
-    // A variable's value popup names the variable it sets.
-    const QString subject = block->name() == u"variable"_s ? block->variableName() : QString();
-    emit popupRequested(m_popup, block, header, subject);
+    m_stack.show(m_popup, headingOf(*block, header), {{u"block"_s, QVariant::fromValue<QObject *>(block)}});
     return true;
+}
+
+PopupHeading BlockPopupGlue::headingOf(const BlockItem &block, const QString &headerKey)
+{
+    PopupHeading h;
+    h.titleColor = block.backgroundColor();
+    h.titleKey = block.captionKey();
+    h.titleSubject = block.captionSubject();
+    // A call shows its function's name where other blocks show their picture.
+    h.titleIcon = block.isCall() ? QString() : block.sourceImage();
+    h.titleIconText = block.isCall() ? block.subname() : QString();
+    h.headerKey = headerKey;
+    h.ownHeader = headerKey.isEmpty();
+    // A variable's value popup names the variable it sets.
+    if (block.name() == u"variable"_s)
+        h.headerSubject = block.variableName();
+    return h;
 }
 
 void BlockPopupGlue::processAddBlockFromToolbar(BlockItem *paletteBlock)
@@ -380,7 +396,7 @@ void BlockPopupGlue::functionValuesAccepted(const QVariantList &paramValues)
 void BlockPopupGlue::rejected()
 {
     // Cancel of the function popup leaves the editing flag as it was.
-    if (m_popup != u"popupFunctionLoader"_s)
+    if (m_popup != PopupStack::Popup::FunctionCall)
         m_blocks.setEditingBlock(false);
     finish();
 }

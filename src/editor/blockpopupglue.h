@@ -2,6 +2,7 @@
 
 #include "editor/blockdescriptor.h"
 #include "editor/blockitem.h"
+#include "popups/popupstack.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -31,14 +32,15 @@ class BlockPopupGlue : public QObject
     // The block the open popup was opened for: a palette block when creating, the strip's
     // block when editing; null while no value popup is open.
     Q_PROPERTY(plunio::BlockItem *processedBlock READ processedBlock NOTIFY processedBlockChanged)
-    // The loader name of the open popup ("popupNumberLoader", ...), empty while none is.
-    Q_PROPERTY(QString openPopup READ openPopup NOTIFY processedBlockChanged)
+    // The value popup open for it (None while none is).
+    Q_PROPERTY(plunio::PopupStack::Popup openPopup READ openPopup NOTIFY processedBlockChanged)
 public:
+    // The value popups open and close on `stack`.
     BlockPopupGlue(ProgramEditor &program, EditorController &editor, BlocksController &blocks, QueueEngine &engine,
-                   ModeBar &modeBar, const BlockFactory &factory, QObject *parent = nullptr);
+                   ModeBar &modeBar, const BlockFactory &factory, PopupStack &stack, QObject *parent = nullptr);
 
     BlockItem *processedBlock() const { return m_processed; }
-    QString openPopup() const { return m_popup; }
+    PopupStack::Popup openPopup() const { return m_popup; }
 
     // The palette's userAddedBlock: opens the block's popup, or adds the block at once.
     Q_INVOKABLE void processAddBlockFromToolbar(plunio::BlockItem *paletteBlock);
@@ -46,8 +48,11 @@ public:
     Q_INVOKABLE void blockValueClicked(plunio::BlockItem *block);
     // Opens the popup of a block with a value (a move only while editing); false when none opens.
     Q_INVOKABLE bool showPopupIfNeeded(plunio::BlockItem *block);
-    // The loader of the popup a block opens, with its header text key ("" for none).
-    static QString popupOf(const BlockItem &block, QString *headerKey = nullptr);
+    // The popup a block opens, with its header text key ("" for none: the popup keeps its own).
+    static PopupStack::Popup popupOf(const BlockItem &block, QString *headerKey = nullptr);
+    // What the popup opened for `block` shows above its content: the block's colour, caption and
+    // picture, the header of that key and, for a variable block, the variable it sets.
+    static PopupHeading headingOf(const BlockItem &block, const QString &headerKey);
     // Adds a block that needs no popup (collect, click, drop, heroes, calls without parameters,
     // the empty block, the moves).
     Q_INVOKABLE void requestCreateBlock(plunio::BlockItem *paletteBlock);
@@ -81,12 +86,6 @@ public:
 
 signals:
     void processedBlockChanged();
-    // A popup is to be shown for `block`, with the header text of that key followed by what it
-    // sets when that is named (the variable of a variable block; empty otherwise).
-    void popupRequested(const QString &popup, plunio::BlockItem *block, const QString &headerKey,
-                        const QString &headerSubject);
-    // The open popup is to be hidden and reset.
-    void popupClosed(const QString &popup);
 
 private:
     bool editing() const;
@@ -104,8 +103,9 @@ private:
     QueueEngine &m_engine;
     ModeBar &m_modeBar;
     const BlockFactory &m_factory;
+    PopupStack &m_stack;
     QPointer<BlockItem> m_processed;
-    QString m_popup;
+    PopupStack::Popup m_popup = PopupStack::Popup::None;
 };
 
 } // namespace plunio

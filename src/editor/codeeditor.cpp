@@ -12,6 +12,7 @@
 #include "editor/programstrips.h"
 #include "editor/runningblockdisplay.h"
 #include "editor/twoplayerlink.h"
+#include "popups/popupstack.h"
 
 #include <QtCore/QPointer>
 
@@ -36,12 +37,14 @@ CodeEditor::CodeEditor(const CodeEditorParts &parts)
                                                 *m_factory, context);
     m_palette = std::make_unique<Palette>(parts.editor, *m_factory, parts.network);
     m_running = std::make_unique<RunningBlockDisplay>(parts.editor, parts.blocks, *m_strips, parts.modeBar, *m_open);
+    m_stack = std::make_unique<PopupStack>();
     m_popups = std::make_unique<BlockPopupGlue>(*m_program, parts.editor, parts.blocks, parts.engine, parts.modeBar,
-                                                *m_factory);
+                                                *m_factory, *m_stack);
     m_lists = std::make_unique<ProgramListGlue>(ProgramListGlue::Parts{parts.engine, parts.editor, parts.blocks,
                                                                        parts.modeBar, *m_strips, *m_program,
                                                                        *m_open, parts.tools,
-                                                                       parts.restoreStartingProgram});
+                                                                       parts.restoreStartingProgram, m_stack.get(),
+                                                                       m_factory.get()});
 
     // A block's remove button is answered here, on the engine and on the screen together.
     QObject::connect(&parts.blocks, &BlocksController::removeBlock, m_program.get(),
@@ -88,6 +91,7 @@ void CodeEditor::publish(const std::function<void(const QString &, QObject *)> &
     add(u"runningBlocks"_s, m_running.get());
     add(u"blockPopups"_s, m_popups.get());
     add(u"programLists"_s, m_lists.get());
+    add(u"popupStack"_s, m_stack.get());
 }
 
 } // namespace plunio

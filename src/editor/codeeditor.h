@@ -18,6 +18,7 @@ class OpenProgram;
 class Palette;
 class ProgramEditor;
 class ProgramListGlue;
+class PopupStack;
 class ProgramStrips;
 class QueueEngine;
 class RunningBlockDisplay;
@@ -41,8 +42,8 @@ struct CodeEditorParts {
 };
 
 // The code editor's objects, made once and wired together: the block factory, the three
-// strips' lists, the program model, the palette, the running-block display and the popup
-// glue. publish() gives them to the views under their ids.
+// strips' lists, the program model, the palette, the running-block display, the popup stack
+// and the popup glue. publish() gives them to the views under their ids.
 class CodeEditor
 {
 public:
@@ -57,10 +58,11 @@ public:
     RunningBlockDisplay &running() const { return *m_running; }
     BlockPopupGlue &popups() const { return *m_popups; }
     ProgramListGlue &lists() const { return *m_lists; }
+    PopupStack &popupStack() const { return *m_stack; }
     ModeBar &modeBar() const { return m_modeBar; }
 
     // Gives each object to `add` under its id: "programEditor", "blockStrips", "blocksPalette",
-    // "runningBlocks", "blockPopups", "programLists".
+    // "runningBlocks", "blockPopups", "programLists", "popupStack".
     void publish(const std::function<void(const QString &, QObject *)> &add) const;
 
 private:
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<ProgramEditor> m_program;
     std::unique_ptr<Palette> m_palette;
     std::unique_ptr<RunningBlockDisplay> m_running;
+    std::unique_ptr<PopupStack> m_stack;
     std::unique_ptr<BlockPopupGlue> m_popups;
     std::unique_ptr<ProgramListGlue> m_lists;
 };

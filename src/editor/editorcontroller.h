@@ -112,6 +112,8 @@ public:
     void setBasicCodeAtLevel(bool on);
     bool isServerEditMode() const { return m_isServerEditMode; }
     void setItems(const QStringList &usable, const QStringList &condition);
+    QStringList usableItems() const { return m_usableItems; }
+    QStringList conditionItems() const { return m_conditionItems; }
 
     RecordListModel *events() const { return m_events; }
     RecordListModel *functions() const { return m_functions; }

@@ -2,6 +2,7 @@
 
 #include "board/recordlistmodel.h"
 #include "board/toolsmodel.h"
+#include "editor/blockfactory.h"
 #include "editor/blocklistset.h"
 #include "editor/blockscontroller.h"
 #include "editor/editorcontroller.h"
@@ -31,6 +32,24 @@ bool ProgramListGlue::programsManaged() const
 bool ProgramListGlue::parametersAllowed() const
 {
     return m_parts.tools && m_parts.tools->isParamsInFunctionIsAvailable();
+}
+
+void ProgramListGlue::open(PopupStack::Popup popup, const QString &titleKey, const QString &headerKey,
+                           const QVariantMap &arguments, const QString &colorSlot)
+{
+    if (!m_parts.stack)
+        return;
+    PopupHeading heading;
+    heading.titleColor = m_parts.factory ? m_parts.factory->color(colorSlot) : QString();
+    heading.titleKey = titleKey;
+    heading.headerKey = headerKey;
+    m_parts.stack->show(popup, heading, arguments);
+}
+
+void ProgramListGlue::close(PopupStack::Popup popup)
+{
+    if (m_parts.stack)
+        m_parts.stack->close(popup);
 }
 
 void ProgramListGlue::openEvent(int row, bool fromPreview)
@@ -79,9 +98,9 @@ void ProgramListGlue::backToSelectedEvent()
 void ProgramListGlue::addFunctionClicked(bool switchState)
 {
     if (parametersAllowed()) {
-        emit popupRequested(u"popupFunctionsParametersLoader"_s,
-                            {{u"switchState"_s, switchState}, {u"edit"_s, false}, {u"index"_s, -1},
-                             {u"titleKey"_s, u"app.popups.functionCreatePopup.createTitleBarText"_s}});
+        open(PopupStack::Popup::FunctionParameters, u"app.popups.functionCreatePopup.createTitleBarText"_s,
+             u"app.popups.functionCreatePopup.headerText"_s,
+             {{u"switchState"_s, switchState}, {u"edit"_s, false}, {u"index"_s, -1}}, u"color16"_s);
         return;
     }
     emit functionAdded({}, switchState);
@@ -92,41 +111,39 @@ void ProgramListGlue::editFunctionClicked(int index, int funcId)
     if (!parametersAllowed())
         return;
     const QVariantMap row = m_parts.editor.functions()->get(index);
-    emit popupRequested(u"popupFunctionsParametersLoader"_s,
-                        {{u"edit"_s, true}, {u"index"_s, index}, {u"id"_s, funcId},
-                         {u"parameters"_s, row.value(u"mParameters"_s)},
-                         {u"titleKey"_s, u"app.popups.functionCreatePopup.createTitleBarText"_s}});
+    open(PopupStack::Popup::FunctionParameters, u"app.popups.functionCreatePopup.createTitleBarText"_s,
+         u"app.popups.functionCreatePopup.headerText"_s,
+         {{u"edit"_s, true}, {u"index"_s, index}, {u"id"_s, funcId}, {u"parameters"_s, row.value(u"mParameters"_s)}},
+         u"color16"_s);
 }
 
 void ProgramListGlue::removeFunctionClicked(int index, int funcId)
 {
     if (m_parts.engine.isAnyCopyOfFunction(funcId)) {
-        emit popupRequested(u"popupDeleteFuncErrorLoader"_s, {});
+        open(PopupStack::Popup::DeleteFunctionError, {}, {});
         return;
     }
-    emit popupRequested(u"popupDeleteFuncLoader"_s, {{u"index"_s, index}, {u"id"_s, funcId}});
+    open(PopupStack::Popup::DeleteFunction, {}, {}, {{u"index"_s, index}, {u"id"_s, funcId}});
 }
 
 void ProgramListGlue::addEventClicked()
 {
-    emit popupRequested(u"popupEventLoader"_s,
-                        {{u"edit"_s, false}, {u"titleKey"_s, u"app.popups.eventCreatePopup.createTitleBarText"_s}});
+    open(PopupStack::Popup::Event, u"app.popups.eventCreatePopup.createTitleBarText"_s, {}, {{u"edit"_s, false}});
 }
 
 void ProgramListGlue::editEventClicked(int index, int eventId)
 {
     if (!programsManaged())
         return;
-    emit popupRequested(u"popupEventLoader"_s,
-                        {{u"edit"_s, true}, {u"index"_s, index}, {u"id"_s, eventId},
-                         {u"titleKey"_s, u"app.popups.eventCreatePopup.editTitleBarText"_s}});
+    open(PopupStack::Popup::Event, u"app.popups.eventCreatePopup.editTitleBarText"_s, {},
+         {{u"edit"_s, true}, {u"index"_s, index}, {u"id"_s, eventId}});
 }
 
 void ProgramListGlue::removeEventClicked(int index, int eventId)
 {
     if (!programsManaged())
         return;
-    emit popupRequested(u"popupDeleteEventLoader"_s, {{u"index"_s, index}, {u"id"_s, eventId}});
+    open(PopupStack::Popup::DeleteEvent, {}, {}, {{u"index"_s, index}, {u"id"_s, eventId}});
 }
 
 void ProgramListGlue::deleteCodeClicked()
@@ -134,11 +151,12 @@ void ProgramListGlue::deleteCodeClicked()
     // Replacing the program under a running engine is refused.
     if (m_parts.blocks.gameRunning())
         return;
-    emit popupRequested(u"deleteCodePopupLoader"_s, {});
+    open(PopupStack::Popup::DeleteCode, {}, {});
 }
 
 void ProgramListGlue::deleteCodeAccepted()
 {
+    close(PopupStack::Popup::DeleteCode);
     if (m_parts.blocks.gameRunning())
         return;
     m_parts.program.unselect();
@@ -150,6 +168,7 @@ void ProgramListGlue::deleteCodeAccepted()
 
 void ProgramListGlue::deleteFunctionAccepted(int index, int funcId)
 {
+    close(PopupStack::Popup::DeleteFunction);
     m_parts.editor.removeFunctionRow(index);
     m_parts.engine.deleteFunction(funcId);
     if (m_parts.modeBar.state() == u"STATE_FUNCTION"_s) {
@@ -160,6 +179,7 @@ void ProgramListGlue::deleteFunctionAccepted(int index, int funcId)
 
 void ProgramListGlue::deleteEventAccepted(int index, int eventId)
 {
+    close(PopupStack::Popup::DeleteEvent);
     const bool shown = m_parts.strips.blocksModel() == m_parts.editor.eventLists()->list(index);
     m_parts.editor.removeEventRow(index);
     m_parts.engine.deleteEvent(eventId);
@@ -173,15 +193,23 @@ void ProgramListGlue::deleteEventAccepted(int index, int eventId)
 
 void ProgramListGlue::emptyBlockRejected()
 {
+    close(PopupStack::Popup::EmptyBlock);
     m_parts.program.unselect();
     m_parts.open.openEvent(0);
 }
 
 void ProgramListGlue::eventChosen(const QString &action, int index)
 {
-    if (action == u"receive-message"_s || action == u"collision"_s) {
-        emit popupRequested(action == u"collision"_s ? u"popupCollisionLoader"_s : u"popupReceiveLoader"_s,
-                            {{u"edit"_s, index >= 0}, {u"index"_s, index}});
+    close(PopupStack::Popup::Event);
+    const QVariantMap arguments{{u"edit"_s, index >= 0}, {u"index"_s, index}};
+    if (action == u"receive-message"_s) {
+        open(PopupStack::Popup::Receive, u"app.popups.receiveMsgPopup.titleBarText"_s,
+             u"app.popups.receiveMsgPopup.headerText"_s, arguments);
+        return;
+    }
+    if (action == u"collision"_s) {
+        open(PopupStack::Popup::Collision, u"app.popups.collisionPopup.titleBarText"_s,
+             u"app.popups.collisionPopup.objects"_s, arguments);
         return;
     }
     if (index >= 0)
@@ -192,6 +220,7 @@ void ProgramListGlue::eventChosen(const QString &action, int index)
 
 void ProgramListGlue::envelopeChosen(const QString &envelope, int index)
 {
+    close(PopupStack::Popup::Receive);
     const QVariantMap action{{u"name"_s, u"receive-message"_s}, {u"envelope"_s, envelope}};
     if (index >= 0)
         emit eventEdited(action, index);
@@ -201,6 +230,7 @@ void ProgramListGlue::envelopeChosen(const QString &envelope, int index)
 
 void ProgramListGlue::collisionChosen(const QString &hero, const QString &item, int index)
 {
+    close(PopupStack::Popup::Collision);
     const QVariantMap action{{u"name"_s, u"collision"_s}, {u"item"_s, item}, {u"hero"_s, hero}};
     if (index >= 0)
         emit eventEdited(action, index);
@@ -210,6 +240,8 @@ void ProgramListGlue::collisionChosen(const QString &hero, const QString &item, 
 
 void ProgramListGlue::eventFollowUpRejected()
 {
+    close(PopupStack::Popup::Receive);
+    close(PopupStack::Popup::Collision);
     addEventClicked();
 }
 
@@ -221,6 +253,7 @@ void ProgramListGlue::variableChosen(const QString &variable)
 
 void ProgramListGlue::functionParametersChosen(const QVariantList &parameters, int editingIndex, bool switchState)
 {
+    close(PopupStack::Popup::FunctionParameters);
     if (editingIndex >= 0)
         emit functionEdited(editingIndex, parameters);
     else

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "popups/popupstack.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QVariantList>
@@ -9,6 +11,7 @@
 
 namespace plunio {
 
+class BlockFactory;
 class BlocksController;
 class EditorController;
 class ModeBar;
@@ -44,6 +47,10 @@ public:
         ToolsModel *tools = nullptr;
         // Puts the level's starting program back into the engine and rebuilds the editor.
         std::function<void()> restoreStartingProgram;
+        // Where the popups and confirmations open, and the colours of their title bars (null:
+        // nothing opens, no colour).
+        PopupStack *stack = nullptr;
+        const BlockFactory *factory = nullptr;
     };
 
     explicit ProgramListGlue(Parts parts, QObject *parent = nullptr);
@@ -67,17 +74,18 @@ public:
     Q_INVOKABLE void removeEventClicked(int index, int eventId);
     Q_INVOKABLE void deleteCodeClicked();
 
-    // Answers of the confirmations.
+    // Answers of the confirmations (each closes its confirmation).
     Q_INVOKABLE void deleteCodeAccepted();
     Q_INVOKABLE void deleteFunctionAccepted(int index, int funcId);
     Q_INVOKABLE void deleteEventAccepted(int index, int eventId);
     Q_INVOKABLE void emptyBlockRejected();
 
-    // Answers of the start-kind, envelope and collision popups (index: the edited row, or -1).
+    // Answers of the start-kind, envelope and collision popups (index: the edited row, or -1);
+    // each closes its popup.
     Q_INVOKABLE void eventChosen(const QString &action, int index = -1);
     Q_INVOKABLE void envelopeChosen(const QString &envelope, int index = -1);
     Q_INVOKABLE void collisionChosen(const QString &hero, const QString &item, int index = -1);
-    // Back in the envelope or collision popup: the start-kind popup again, adding.
+    // Back in the envelope or collision popup: it closes, the start-kind popup opens again, adding.
     Q_INVOKABLE void eventFollowUpRejected();
     // The add-variable popup.
     Q_INVOKABLE void variableChosen(const QString &variable);
@@ -86,9 +94,6 @@ public:
 
 signals:
     void programsManagedChanged();
-    // A popup or confirmation is to be shown (loader name) with its arguments:
-    // {index, id, edit, switchState, parameters, titleKey}.
-    void popupRequested(const QString &popup, const QVariantMap &arguments);
     void eventAdded(const QVariantMap &action);
     void eventEdited(const QVariantMap &action, int index);
     void functionAdded(const QVariantList &parameters, bool switchState);
@@ -97,6 +102,11 @@ signals:
 
 private:
     bool parametersAllowed() const;
+    // Opens the popup with a title bar of that colour slot, title and header keys, and arguments
+    // {index, id, edit, switchState, parameters}.
+    void open(PopupStack::Popup popup, const QString &titleKey, const QString &headerKey,
+              const QVariantMap &arguments = {}, const QString &colorSlot = QStringLiteral("color1"));
+    void close(PopupStack::Popup popup);
 
     Parts m_parts;
 };

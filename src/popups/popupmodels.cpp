@@ -15,6 +15,7 @@ namespace plunio {
 
 PopupModels::PopupModels(const PopupSources *sources, QObject *parent)
     : QObject(parent)
+    , m_sources(sources)
     , m_number(new NumberEntry(this))
     , m_condition(new ExpressionEntry(ExpressionEntry::Kind::Comparison, sources, this))
     , m_variableValue(new ExpressionEntry(ExpressionEntry::Kind::Arithmetic, sources, this))
@@ -31,6 +32,10 @@ PopupModels::PopupModels(const PopupSources *sources, QObject *parent)
     , m_receive(new EventStartChoice(EventStartChoice::Kind::Receive, sources, this))
     , m_collision(new CollisionChoice(sources, this))
 {
+    if (sources) {
+        connect(sources, &PopupSources::variablesChanged, this, &PopupModels::variablesChanged);
+        connect(sources, &PopupSources::itemsChanged, this, &PopupModels::itemsChanged);
+    }
     // Back from the envelope of an edited program returns to its start still editing it.
     connect(m_receive, &EventStartChoice::backWhileEditing, m_event, [this](int index) {
         m_event->editEvent(index);

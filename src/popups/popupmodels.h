@@ -3,6 +3,9 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QVariantList>
+
+#include "popups/popupsources.h"
 
 namespace plunio {
 
@@ -45,6 +48,19 @@ class PopupModels : public QObject
     Q_PROPERTY(EventStartChoice *event READ event CONSTANT)
     Q_PROPERTY(EventStartChoice *receive READ receive CONSTANT)
     Q_PROPERTY(CollisionChoice *collision READ collision CONSTANT)
+    // The lists the popups offer (see PopupSources): envelopes, notes, heroes, the objects of a
+    // collision start, the directions of an item.
+    Q_PROPERTY(QStringList envelopes READ envelopes CONSTANT)
+    Q_PROPERTY(QStringList notes READ notes CONSTANT)
+    Q_PROPERTY(QStringList heroes READ heroes CONSTANT)
+    Q_PROPERTY(QStringList collisionItems READ collisionItems CONSTANT)
+    Q_PROPERTY(QStringList gameDirections READ gameDirections CONSTANT)
+    // The names a value may take, and the letters a new variable may take.
+    Q_PROPERTY(QStringList valueNames READ valueNames NOTIFY variablesChanged)
+    Q_PROPERTY(QStringList variablesToAdd READ variablesToAdd NOTIFY variablesChanged)
+    // The items of use, give and charge, and those of a condition.
+    Q_PROPERTY(QStringList usableItems READ usableItems NOTIFY itemsChanged)
+    Q_PROPERTY(QStringList conditionItems READ conditionItems NOTIFY itemsChanged)
 public:
     // sources may be null (every list is then empty).
     explicit PopupModels(const PopupSources *sources, QObject *parent = nullptr);
@@ -65,10 +81,37 @@ public:
     EventStartChoice *receive() const { return m_receive; }
     CollisionChoice *collision() const { return m_collision; }
 
+    QStringList envelopes() const { return m_sources ? m_sources->envelopes() : QStringList(); }
+    QStringList notes() const { return m_sources ? m_sources->notes() : QStringList(); }
+    QStringList heroes() const { return m_sources ? m_sources->heroes() : QStringList(); }
+    QStringList collisionItems() const { return m_sources ? m_sources->collisionItems() : QStringList(); }
+    QStringList gameDirections() const { return m_sources ? m_sources->gameDirections() : QStringList(); }
+    QStringList valueNames() const { return m_sources ? m_sources->valueNames() : QStringList(); }
+    QStringList variablesToAdd() const { return m_sources ? m_sources->lettersToAdd() : QStringList(); }
+    QStringList usableItems() const { return m_sources ? m_sources->usableItems() : QStringList(); }
+    QStringList conditionItems() const { return m_sources ? m_sources->conditionItems() : QStringList(); }
+    // [title, picture URL, used towards a direction] of an item; empty for an unknown name.
+    Q_INVOKABLE QVariantList itemData(const QString &name) const
+    {
+        return m_sources ? m_sources->itemData(name) : QVariantList();
+    }
+    // The short name of function row `row`.
+    Q_INVOKABLE QString functionName(int row) const { return m_sources ? m_sources->functionName(row) : QString(); }
+    // [text, icon URL] of a direction.
+    Q_INVOKABLE QVariantList directionNameAndIcon(const QString &direction) const
+    {
+        return m_sources ? m_sources->directionNameAndIcon(direction) : QVariantList{QString(), QString()};
+    }
+
     // The keypad's spacing rule for a hosting popup's header (see ExpressionEntry::appendToken).
     Q_INVOKABLE static QString appendToken(const QString &value, const QString &token, const QStringList &signs);
 
+signals:
+    void variablesChanged();
+    void itemsChanged();
+
 private:
+    const PopupSources *m_sources;
     NumberEntry *m_number;
     ExpressionEntry *m_condition;
     ExpressionEntry *m_variableValue;

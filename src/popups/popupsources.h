@@ -43,12 +43,33 @@ public:
     // The objects a collision start offers.
     virtual QStringList collisionItems() const = 0;
 
+    // The items a use, give or charge block offers, and the objects and items a condition
+    // offers: the level's own, or every one while the level editor is open. None unless a source
+    // knows them.
+    virtual QStringList usableItems() const { return {}; }
+    virtual QStringList conditionItems() const { return {}; }
+    // [text, icon URL] of a direction ("DOWN", ...); two empty texts for any other name.
+    virtual QVariantList directionNameAndIcon(const QString &direction) const
+    {
+        Q_UNUSED(direction);
+        return {QString(), QString()};
+    }
+
+    // The short name of function row `row` ("F1"); empty outside the list.
+    virtual QString functionName(int row) const
+    {
+        Q_UNUSED(row);
+        return {};
+    }
+
     // The letters "a" to "z" that are not variables, in alphabetical order.
     QStringList lettersToAdd() const;
 
 signals:
     // The variable list, or the names a value may take, changed.
     void variablesChanged();
+    // The usable or condition items changed.
+    void itemsChanged();
 };
 
 } // namespace plunio

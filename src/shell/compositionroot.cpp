@@ -42,6 +42,7 @@
 #include "screens/progress.h"
 #include "screens/screensassembly.h"
 #include "screens/viewrootnavigation.h"
+#include "screens/viewroot.h"
 #include "shell/appsmodel.h"
 #include "shell/appstate.h"
 #include "shell/editorpopupsources.h"
@@ -202,7 +203,10 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     }
     m_screens->connectCodeEditor(*m_codeEditor);
     // The entry rules of the block-parameter popups, over the editor's lists.
-    m_popupModels = new PopupModels(new EditorPopupSources(*m_editorController, this), this);
+    ViewRoot *view = m_screens->view;
+    auto *popupSources = new EditorPopupSources(*m_editorController, [view] { return view->isEditMode(); }, this);
+    connect(view, &ViewRoot::isEditModeChanged, popupSources, &EditorPopupSources::editModeChanged);
+    m_popupModels = new PopupModels(popupSources, this);
     // The editor's server edit mode counts as a two-player mode.
     connect(m_editorController, &EditorController::isServerEditModeChanged, m_network->controller,
             [this] { m_network->controller->setServerEditMode(m_editorController->isServerEditMode()); });

@@ -5,12 +5,16 @@
 
 namespace plunio {
 
-EditorPopupSources::EditorPopupSources(const EditorController &editor, QObject *parent)
+EditorPopupSources::EditorPopupSources(const EditorController &editor, std::function<bool()> isEditMode,
+                                       QObject *parent)
     : PopupSources(parent)
     , m_editor(editor)
+    , m_isEditMode(std::move(isEditMode))
 {
     connect(&editor, &EditorController::valueNamesChanged, this, &PopupSources::variablesChanged);
+    connect(&editor, &EditorController::itemsChanged, this, &PopupSources::itemsChanged);
 }
+
 
 QStringList EditorPopupSources::variables() const { return m_editor.availableVariables(); }
 QStringList EditorPopupSources::valueNames() const { return m_editor.availableValueNames(); }
@@ -26,5 +30,22 @@ QStringList EditorPopupSources::envelopes() const { return EditorController::ava
 QStringList EditorPopupSources::notes() const { return EditorController::availableNoteItems(); }
 QStringList EditorPopupSources::heroes() const { return EditorController::availableHero(); }
 QStringList EditorPopupSources::collisionItems() const { return EditorController::availableInvertoryItems(); }
+QStringList EditorPopupSources::usableItems() const
+{
+    return m_isEditMode && m_isEditMode() ? EditorController::usableInvertoryItemsEditMode() : m_editor.usableItems();
+}
+QStringList EditorPopupSources::conditionItems() const
+{
+    return m_isEditMode && m_isEditMode() ? EditorController::availableConditionItemsEditMode()
+                                          : m_editor.conditionItems();
+}
+QString EditorPopupSources::functionName(int row) const
+{
+    return m_editor.functions()->get(row).value(QStringLiteral("mSubname")).toString();
+}
+QVariantList EditorPopupSources::directionNameAndIcon(const QString &direction) const
+{
+    return m_editor.getDirectionNameAndIcon(direction);
+}
 
 } // namespace plunio

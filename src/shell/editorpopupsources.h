@@ -2,6 +2,8 @@
 
 #include "popups/popupsources.h"
 
+#include <functional>
+
 namespace plunio {
 
 class EditorController;
@@ -11,7 +13,9 @@ class EditorPopupSources : public PopupSources
 {
     Q_OBJECT
 public:
-    EditorPopupSources(const EditorController &editor, QObject *parent);
+    // isEditMode: the level editor is open (every item is offered); announce editModeChanged().
+    EditorPopupSources(const EditorController &editor, std::function<bool()> isEditMode, QObject *parent);
+    void editModeChanged() { emit itemsChanged(); }
 
     QStringList variables() const override;
     QStringList valueNames() const override;
@@ -24,9 +28,14 @@ public:
     QStringList notes() const override;
     QStringList heroes() const override;
     QStringList collisionItems() const override;
+    QStringList usableItems() const override;
+    QStringList conditionItems() const override;
+    QVariantList directionNameAndIcon(const QString &direction) const override;
+    QString functionName(int row) const override;
 
 private:
     const EditorController &m_editor;
+    std::function<bool()> m_isEditMode;
 };
 
 } // namespace plunio

@@ -55,6 +55,8 @@ private slots:
     void endConditionFlags_data();
     void endConditionFlags();
     void toolboxPadsAndResets();
+    void toolboxFlagsAreWrittenAsRead_data();
+    void toolboxFlagsAreWrittenAsRead();
     void helpPagesFollowTheFlags();
     void legacyHelpPages();
     void levelListIsInLevelNumberOrder();
@@ -131,18 +133,41 @@ void TestLevelModels::endConditionFlags()
     QCOMPARE(end.value(u"hero2"_s).toBool(), hero2);
 }
 
+void TestLevelModels::toolboxFlagsAreWrittenAsRead_data()
+{
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("a category's flags come back as they were") << u"1,0,1,1"_s << u"1,0,1,1"_s;
+    QTest::newRow("a category without flags stays without") << QString() << QString();
+    QTest::newRow("odd entries are written as the palette reads them") << u"1,,2,0"_s << u"1,0,1,0"_s;
+}
+
+void TestLevelModels::toolboxFlagsAreWrittenAsRead()
+{
+    QFETCH(QString, read);
+    QFETCH(QString, written);
+    // The variable category (the sixth) has no flags of its own.
+    QVariantList file;
+    for (const QString &name : {u"hero"_s, u"move"_s, u"action"_s, u"loop"_s, u"condition"_s})
+        file.append(QVariantMap{{u"name"_s, name}, {u"active"_s, true}, {u"blocksActive"_s, u"1"_s}});
+    file.append(QVariantMap{{u"name"_s, u"variable"_s}, {u"active"_s, true}, {u"blocksActive"_s, read}});
+    ToolsModel tools;
+    tools.deserialize(file);
+    QCOMPARE(tools.serialize().value(5).toMap().value(u"blocksActive"_s).toString(), written);
+}
+
 void TestLevelModels::toolboxPadsAndResets()
 {
     ToolsModel tools;
     tools.deserialize(parse(R"([{"name":"hero","active":false,"blocksActive":"0,0,0"},
         {"name":"move","active":true,"blocksActive":"1,1"},
         {"name":"action","active":true,"blocksActive":"0,1,1,0,0,0,0"}])"));
-    QCOMPARE(tools.categories().at(2).blocksActive, u"0,1,1,0,0,0,0,0,0,0"_s);
-    QCOMPARE(tools.categories().at(1).blocksActive, u"1,1,0,0"_s);
+    QCOMPARE(tools.categories().at(2).blocksActive(), u"0,1,1,0,0,0,0,0,0,0"_s);
+    QCOMPARE(tools.categories().at(1).blocksActive(), u"1,1,0,0"_s);
     QCOMPARE(tools.getActiveBlocks(u"action"_s).size(), 10);
     QVERIFY(!tools.isBombAvailable());
     // Categories the file did not list are reset: inactive with every block on.
-    QCOMPARE(tools.categories().at(5).blocksActive, u"1"_s);
+    QCOMPARE(tools.categories().at(5).blocksActive(), u"1"_s);
     QVERIFY(!tools.getActive(u"variable"_s));
     QVERIFY(tools.getActive(u"move"_s));
 

@@ -15,6 +15,8 @@ using fixture::move;
 using fixture::shape;
 using plunio::BlockItem;
 using plunio::BlockPopupGlue;
+using plunio::PopupHeading;
+using plunio::PopupStack;
 
 namespace {
 
@@ -38,6 +40,9 @@ private slots:
     void conditionStrings_data();
     void conditionStrings();
     void paletteBlocksOpenTheirPopups();
+    void popupHeadingsComeFromTheBlock_data();
+    void popupHeadingsComeFromTheBlock();
+    void listPopupsOpenAndCloseOnTheStack();
     void twoPlayerRowFollowsTheLevelsToolbox();
     void theEditorsEyesEditTheToolbox();
     void editingACountRetypesTheLoop();
@@ -84,28 +89,112 @@ void TestPopupGlue::conditionStrings()
              expected);
 }
 
+void TestPopupGlue::popupHeadingsComeFromTheBlock_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<PopupStack::Popup>("popup");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("titleIconText");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("headerSubject");
+
+    QTest::newRow("a loop's count: its caption, the loop header")
+        << u"repeat"_s << PopupStack::Popup::Number << u"app.blocks.blockLoopCountName"_s << QString()
+        << u"app.popups.loopsPopup.headerText"_s << QString();
+    QTest::newRow("a variable's value names the variable it sets")
+        << u"variable"_s << PopupStack::Popup::VariableValue << u"app.blocks.blockVariableName"_s << QString()
+        << u"app.popups.variablePopup.headerTextSet"_s << u"b"_s;
+    QTest::newRow("the palette's new variable is captioned as the toolbar's button")
+        << u"add-variable"_s << PopupStack::Popup::Variable << u"app.toolbars.blocksToolbar.addVariableButton"_s
+        << QString() << u"app.popups.variablePopup.headerTextAdd"_s << QString();
+    QTest::newRow("a call names its function instead of a picture, and keeps its own header")
+        << u"function"_s << PopupStack::Popup::FunctionCall << u"app.blocks.blockFunctionName F2"_s << u"F2"_s
+        << QString() << QString();
+}
+
+void TestPopupGlue::popupHeadingsComeFromTheBlock()
+{
+    QFETCH(QString, name);
+    QFETCH(PopupStack::Popup, popup);
+    QFETCH(QString, title);
+    QFETCH(QString, titleIconText);
+    QFETCH(QString, header);
+    QFETCH(QString, headerSubject);
+
+    const plunio::BlockKind *kind = plunio::BlockKinds::find(name);
+    if (!kind)
+        kind = plunio::BlockKinds::findPaletteOnly(name);
+    QVERIFY(kind);
+    BlockItem block(*kind);
+    block.setLook(u"#123456"_s, u"qrc:/icon.svg"_s);
+    block.setVariable(u"b"_s, u"1"_s);
+    block.setCall(u"F2"_s, {}, {}, 4);
+
+    QString headerKey;
+    QCOMPARE(BlockPopupGlue::popupOf(block, &headerKey), popup);
+    const PopupHeading h = BlockPopupGlue::headingOf(block, headerKey);
+    QCOMPARE(h.titleColor, u"#123456"_s);
+    QCOMPARE(h.titleSubject.isEmpty() ? h.titleKey : h.titleKey + u' ' + h.titleSubject, title);
+    QCOMPARE(h.titleIconText, titleIconText);
+    QCOMPARE(h.titleIcon, titleIconText.isEmpty() ? u"qrc:/icon.svg"_s : QString());
+    QCOMPARE(h.headerKey, header);
+    QCOMPARE(h.ownHeader, header.isEmpty());
+    QCOMPARE(h.headerSubject, headerSubject);
+}
+
+void TestPopupGlue::listPopupsOpenAndCloseOnTheStack()
+{
+    Editor e;
+    e.loadEmpty();
+    plunio::ProgramListGlue &lists = e.code->lists();
+    PopupStack &stack = e.code->popupStack();
+
+    // A new program: the start-kind popup; a message start follows with the envelope popup, and
+    // Back there returns to the start kinds.
+    lists.addEventClicked();
+    QCOMPARE(stack.top(), PopupStack::Popup::Event);
+    QCOMPARE(stack.heading(PopupStack::Popup::Event).titleKey, u"app.popups.eventCreatePopup.createTitleBarText"_s);
+    lists.eventChosen(u"receive-message"_s);
+    QCOMPARE(stack.openList(), QList<int>{int(PopupStack::Popup::Receive)});
+    QCOMPARE(stack.heading(PopupStack::Popup::Receive).headerKey, u"app.popups.receiveMsgPopup.headerText"_s);
+    lists.eventFollowUpRejected();
+    QCOMPARE(stack.openList(), QList<int>{int(PopupStack::Popup::Event)});
+    lists.eventChosen(u"receive-message"_s);
+    lists.envelopeChosen(u"ENVELOPE_2"_s);
+    QVERIFY2(!stack.anyOpen(), "the chosen envelope closes the popup");
+
+    // A confirmation closes with its answer.
+    lists.deleteCodeClicked();
+    QCOMPARE(stack.top(), PopupStack::Popup::DeleteCode);
+    lists.deleteCodeAccepted();
+    QVERIFY(!stack.anyOpen());
+}
+
 void TestPopupGlue::paletteBlocksOpenTheirPopups()
 {
     Editor e;
     e.loadEmpty();
     plunio::Palette &palette = e.code->palette();
     BlockPopupGlue &glue = e.code->popups();
-    QSignalSpy opened(&glue, &BlockPopupGlue::popupRequested);
+    PopupStack &stack = e.code->popupStack();
+    QSignalSpy opened(&stack, &PopupStack::opened);
 
     // A move goes in at once; a wait asks for its count first.
     glue.processAddBlockFromToolbar(palette.block(u"move-up"_s));
     QCOMPARE(opened.count(), 0);
     glue.processAddBlockFromToolbar(palette.block(u"wait"_s));
     QCOMPARE(opened.count(), 1);
-    QCOMPARE(opened.at(0).at(0).toString(), u"popupNumberLoader"_s);
-    QCOMPARE(opened.at(0).at(2).toString(), u"app.popups.waitPopup.headerText"_s);
+    QCOMPARE(opened.at(0).at(0).value<PopupStack::Popup>(), PopupStack::Popup::Number);
+    QCOMPARE(opened.at(0).at(1).value<PopupHeading>().headerKey, u"app.popups.waitPopup.headerText"_s);
+    QCOMPARE(stack.top(), PopupStack::Popup::Number);
     glue.numberAccepted(u"3"_s);
     QCOMPARE(shape(e.event()), u"move-up[1] wait[3]"_s);
     QCOMPARE(glue.processedBlock(), nullptr);
+    QVERIFY2(!stack.anyOpen(), "the answer closes the popup");
 
     // A push asks for its direction and stores the orientation number.
     glue.processAddBlockFromToolbar(palette.block(u"push"_s));
-    QCOMPARE(opened.last().at(0).toString(), u"popupPushLoader"_s);
+    QCOMPARE(opened.last().at(0).value<PopupStack::Popup>(), PopupStack::Popup::Push);
     glue.pushAccepted(u"LEFT"_s);
     BlockItem *push = e.event()->at(2);
     QCOMPARE(push->directionForImage(), u"LEFT"_s);
@@ -116,7 +205,7 @@ void TestPopupGlue::paletteBlocksOpenTheirPopups()
     e.program().select(up);
     glue.blockValueClicked(up);
     QVERIFY(e.blocks.isEditingBlock());
-    QCOMPARE(opened.last().at(2).toString(), u"app.popups.numberPopup.headerText"_s);
+    QCOMPARE(opened.last().at(1).value<PopupHeading>().headerKey, u"app.popups.numberPopup.headerText"_s);
     glue.numberAccepted(u"7"_s);
     QCOMPARE(up->text(), u"7"_s);
     QCOMPARE(engineBlock(e, up).value(u"repeats"_s).toInt(), 7);
@@ -341,7 +430,7 @@ void TestPopupGlue::deleteCodeWaitsForTheRunToEnd()
     e.load(e.startingProgram);
     e.add(action(u"collect"_s));
     plunio::ProgramListGlue &lists = e.code->lists();
-    QSignalSpy opened(&lists, &plunio::ProgramListGlue::popupRequested);
+    QSignalSpy opened(&e.code->popupStack(), &PopupStack::opened);
     e.blocks.setGameRunning(true);
     lists.deleteCodeClicked();
     lists.deleteCodeAccepted();

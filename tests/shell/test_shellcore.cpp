@@ -497,7 +497,7 @@ void TestShellCore::everySharedObjectIsPublishedOnce()
         u"gameplayScreen"_s, u"boardScene"_s, u"movingThings"_s, u"tutorial"_s, u"levelEditor"_s, u"levelFiles"_s,
         u"editedLevel"_s,
         u"levelOpenChoice"_s, u"boardSelection"_s, u"randomFieldDraft"_s, u"levelSaveChoice"_s, u"levelSettingsPanel"_s, u"ghostRecorder"_s,
-        u"helpPagesEditor"_s, u"reconnectState"_s};
+        u"helpPagesEditor"_s, u"reconnectState"_s, u"popupStack"_s};
     expected.sort();
     QCOMPARE(ids, expected);
 }

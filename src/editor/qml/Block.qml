@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.Editor
 import Plunio.Tutorial
 import Plunio.UiKit
 
@@ -29,13 +30,13 @@ Item {
     readonly property real bw: zr_style.block.width
     readonly property real bh: zr_style.block.height
     readonly property real be: zr_style.block.heightExpanded
-    readonly property real spacing: block && block.family === 4 ? 5 : 4
-    readonly property int family: block ? block.family : 0
-    readonly property bool isContainer: family === 3 || family === 4
+    readonly property real spacing: block && block.family === BlockFamily.StackedDouble ? 5 : 4
+    readonly property int family: block ? block.family : BlockFamily.Action
+    readonly property bool isContainer: family === BlockFamily.Stacked || family === BlockFamily.StackedDouble
     readonly property bool running: zr_blocksController.gameRunning
     readonly property bool selected: !!block && expanded
                                      && (zr_blocksController.selectedBlock === block
-                                         || (family === 0 && (zr_blocksController.selectedBlock1 === block
+                                         || (family === BlockFamily.Action && (zr_blocksController.selectedBlock1 === block
                                                               || zr_blocksController.selectedBlock2 === block)))
     readonly property color blockColor: block ? block.backgroundColor : "#0E4472"
     readonly property color faceColor: selected || (!expanded && hoverHighlight && hover.containsMouse && hover.enabled)
@@ -46,14 +47,14 @@ Item {
     readonly property bool slotShown: isContainer && expanded && !running && zr_blocksController.isAnyBlockSelected
                                       && block.model.count === 0 && slotRelated(block.emptyBlock, block.model)
     // An empty else branch always shows its slot, so the child sees where its blocks go.
-    readonly property bool slotElseShown: family === 4 && expanded && !running && block.modelSecond.count === 0
+    readonly property bool slotElseShown: family === BlockFamily.StackedDouble && expanded && !running && block.modelSecond.count === 0
 
     function slotRelated(slot, list) {
         const s = zr_blocksController.selectedBlock
         if (!s)
             return false
         return s === slot || s === block || s.parentModel === list
-               || (family === 4 && (s === block.emptyBlock || s === block.emptyBlockElse
+               || (family === BlockFamily.StackedDouble && (s === block.emptyBlock || s === block.emptyBlockElse
                                     || s.parentModel === block.model || s.parentModel === block.modelSecond))
     }
     function press() {
@@ -76,23 +77,23 @@ Item {
                                   : action === "clicked" ? [view] : []
     enabled: !running
     visible: shown
-    width: !shown ? 0 : !expanded ? (isContainer && family === 3 ? 99 * vf : family === 5 && block.name === "function" ? 128 * vf : 88 * vf)
+    width: !shown ? 0 : !expanded ? (isContainer && family === BlockFamily.Stacked ? 99 * vf : !!block && block.isCall ? 128 * vf : 88 * vf)
            : isContainer ? headWidth + spacing + (containerParts.object ? containerParts.object.contentWidth : 0) + spacing + bw / 4
-           : family === 5 && block.paramsCount > 0 ? bw * (block.paramsCount + 1) : bw
+           : family === BlockFamily.Function && block.paramsCount > 0 ? bw * (block.paramsCount + 1) : bw
     height: !shown ? 0 : expanded ? be : 64 * vf
 
     // The block's face: the coloured rectangle (the head of a container).
     Rectangle {
         id: face
-        width: expanded ? (isContainer ? headWidth : family === 5 && block.paramsCount > 0 ? bw : bw) : (family === 5 && block.name === "function" ? 2 * bw : bw)
+        width: expanded ? (isContainer ? headWidth : family === BlockFamily.Function && block.paramsCount > 0 ? bw : bw) : (!!block && block.isCall ? 2 * bw : bw)
         height: expanded ? (isContainer ? be + 6 * level : be) : bh
         anchors.horizontalCenter: expanded ? undefined : parent.horizontalCenter
         radius: zr_style.radius
-        color: family === 2 ? (block && block.isSlot ? zr_style.colors.color2 : "#2F3D5A")
-               : family === 1 ? Qt.lighter(blockColor, 2.1) : faceColor
-        border.width: family === 2 ? zr_style.block.borderWidth : 0
-        border.color: family === 2 ? (selected ? zr_style.colors.color3 : (block && block.isSlot ? blockColor : "#000000")) : "transparent"
-        opacity: !expanded && !view.enabled && family !== 1 ? zr_style.opacity_disabled : 1
+        color: family === BlockFamily.Empty ? (block && block.isSlot ? zr_style.colors.color2 : "#2F3D5A")
+               : family === BlockFamily.Character ? Qt.lighter(blockColor, 2.1) : faceColor
+        border.width: family === BlockFamily.Empty ? zr_style.block.borderWidth : 0
+        border.color: family === BlockFamily.Empty ? (selected ? zr_style.colors.color3 : (block && block.isSlot ? blockColor : "#000000")) : "transparent"
+        opacity: !expanded && !view.enabled && family !== BlockFamily.Character ? zr_style.opacity_disabled : 1
 
         MouseArea {
             id: hover
@@ -105,7 +106,7 @@ Item {
         // A hero block: the light frame holds the hero's colour and picture (centred in the
         // frame, which lies evenly inside the face).
         ShownPart {
-            when: family === 1
+            when: family === BlockFamily.Character
             into: face
             Rectangle {
                 anchors.fill: parent
@@ -123,7 +124,7 @@ Item {
             }
         }
         ShownPart {
-            when: family === 2 && !(block && block.isSlot)
+            when: family === BlockFamily.Empty && !(block && block.isSlot)
             into: face
             Text {
                 anchors.centerIn: parent
@@ -136,19 +137,19 @@ Item {
 
         Column {
             id: parts
-            readonly property bool withIcon: family === 0 || isContainer || family === 5
+            readonly property bool withIcon: family === BlockFamily.Action || isContainer || family === BlockFamily.Function
             visible: withIcon
             // A palette function block keeps its right half for the edit control.
-            width: !expanded && family === 5 && block.name === "function" ? bw : parent.width
+            width: !expanded && !!block && block.isCall ? bw : parent.width
             height: parent.height
-            readonly property bool withValue: expanded && !!block && block.isValueAvailable && family !== 5
+            readonly property bool withValue: expanded && !!block && block.isValueAvailable && family !== BlockFamily.Function
             // The value box on top, the icon below; a block without a value centres its icon.
             // The box is made where it shows, and on a container, whose head widens for a
             // long value.
             Item {
                 id: valueArea
                 width: parent.width
-                height: parts.withValue ? (isContainer ? (family === 4 ? bh : bw) : parent.height / 2) : 0
+                height: parts.withValue ? (isContainer ? (family === BlockFamily.StackedDouble ? bh : bw) : parent.height / 2) : 0
                 visible: parts.withValue
                 ShownPart {
                     id: valueParts
@@ -185,17 +186,17 @@ Item {
                     anchors.centerIn: parent
                     width: 24 * vf
                     height: width
-                    visible: !!block && block.sourceImage !== "" && family !== 1
+                    visible: !!block && block.sourceImage !== "" && family !== BlockFamily.Character
                     source: visible || (view.preparing && !!block && parts.withIcon) ? block.sourceImage : ""
                     sourceSize.width: width
                     fillMode: Image.PreserveAspectFit
                 }
                 ShownPart {
-                    when: !!block && (block.name === "variable" || block.name === "add-variable" || family === 5)
+                    when: !!block && (block.name === "variable" || block.name === "add-variable" || family === BlockFamily.Function)
                     into: iconArea
                     Text {
                         anchors.centerIn: parent
-                        text: !block ? "" : family === 5 ? (block.name === "add-function" ? "+" : block.subname)
+                        text: !block ? "" : family === BlockFamily.Function ? (block.name === "add-function" ? "+" : block.subname)
                                        : block.name === "add-variable" ? "+" : block.variableName
                         font.family: zr_style.mediumFont
                         font.pixelSize: 20 * vf
@@ -223,12 +224,12 @@ Item {
 
     // A call's parameter columns: each parameter's value over its name.
     ShownPart {
-        when: expanded && family === 5 && !!block && block.paramsCount > 0
+        when: expanded && family === BlockFamily.Function && !!block && block.paramsCount > 0
         into: view
         Row {
             x: bw
             Repeater {
-                model: view.shown && family === 5 && block ? block.paramValues.slice(1) : []
+                model: view.shown && family === BlockFamily.Function && block ? block.paramValues.slice(1) : []
                 delegate: Rectangle {
                     required property var modelData
                     objectName: "callValue_" + modelData.name
@@ -288,7 +289,7 @@ Item {
                     slotVisible: view.slotShown
                 }
                 Rectangle {
-                    visible: family === 4
+                    visible: family === BlockFamily.StackedDouble
                     width: bw / 2
                     height: face.height / 2
                     y: be + spacing - height
@@ -297,12 +298,12 @@ Item {
                     MouseArea { anchors.fill: parent; onClicked: view.press() }
                 }
                 BlockRow {
-                    visible: family === 4
-                    list: family === 4 ? block.modelSecond : null
+                    visible: family === BlockFamily.StackedDouble
+                    list: family === BlockFamily.StackedDouble ? block.modelSecond : null
                     preparing: view.preparing
                     shownFrom: view.shownFrom - contentRow.x - x
                     shownTo: view.shownTo - contentRow.x - x
-                    slotBlock: family === 4 ? block.emptyBlockElse : null
+                    slotBlock: family === BlockFamily.StackedDouble ? block.emptyBlockElse : null
                     slotVisible: view.slotElseShown
                 }
             }
@@ -345,14 +346,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             isActive: false
-            text: {
-                if (!block)
-                    return ""
-                const caption = qsTranslate("AppTexts", block.name === "add-function" || block.name === "add-variable"
-                                                        ? "app.toolbars.blocksToolbar." + block.displayKey
-                                                        : "app.blocks." + block.displayKey)
-                return block.name === "function" ? caption + " " + block.subname : caption
-            }
+            text: !block ? "" : block.captionSubject !== "" ? qsTranslate("AppTexts", block.captionKey) + " " + block.captionSubject
+                                                            : qsTranslate("AppTexts", block.captionKey)
         }
     }
 
@@ -360,7 +355,7 @@ Item {
     // The button is made only while its block is selected, as a strip holds many blocks and at
     // most one shows it; the badge only on a strip block that has a direction.
     ShownPart {
-        when: expanded && view.selected && view.enabled && family !== 2 && zr_blocksController.selectedBlock === block
+        when: expanded && view.selected && view.enabled && family !== BlockFamily.Empty && zr_blocksController.selectedBlock === block
         into: view
         IconButton {
             objectName: "btnRemoveBlock"

@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.Editor
 import Plunio.Tutorial
 import Plunio.UiKit
 
@@ -207,8 +208,8 @@ Item {
                     block: slot.modelData
                     expanded: false
                     // Hero blocks and the empty block always answer the pointer.
-                    hoverHighlight: toolbar.blocksHoverEnable || slot.modelData.family === 1
-                                    || slot.modelData.family === 2
+                    hoverHighlight: toolbar.blocksHoverEnable || slot.modelData.family === BlockFamily.Character
+                                    || slot.modelData.family === BlockFamily.Empty
                     onVisibilityButtonClicked: toolbar.palette.toggleBlock(slot.modelData)
                     onClicked: {
                         if (slot.modelData.name === "add-function")

@@ -1,9 +1,10 @@
 import QtQuick
+import Plunio.Popups
 import Plunio.Tutorial
 
-// Shows and hides the popups of a PopupLayer for the code editor and hands their answers to the
-// editor's C++ glue (blockPopups for the blocks' values, programLists for programs, functions,
-// variables and the confirmations). What an answer changes is decided there, not here.
+// Hands the answers of a PopupLayer's popups to the editor's C++ glue (blockPopups for the blocks'
+// values, programLists for programs, functions, variables and the confirmations). Which popup is
+// open, and what an answer changes, is decided there (and in popupStack), not here.
 Item {
     id: glue
 
@@ -11,118 +12,6 @@ Item {
     required property Item popupLayer
 
     anchors.fill: parent
-
-    function valuePopup(loader) {
-        switch (loader) {
-        case "popupNumberLoader": return popupLayer.popupNumber
-        case "popupConditionLoader": return popupLayer.popupCondition
-        case "popupVariablesLoader": return popupLayer.popupVariable
-        case "popupVariableBlockLoader": return popupLayer.popupVariableValue
-        case "popupUseLoader": return popupLayer.popupUse
-        case "popupSendStuffLoader": return popupLayer.popupSendStuff
-        case "popupEnergyLoader": return popupLayer.popupEnergy
-        case "popupPushLoader": return popupLayer.popupPush
-        case "popupSendLoader": return popupLayer.popupSend
-        case "popupNoteLoader": return popupLayer.popupNote
-        case "popupFunctionLoader": return popupLayer.popupFunction
-        }
-        return null
-    }
-
-    // The block's own caption, as its widget shows it.
-    function caption(block) {
-        const text = qsTranslate("AppTexts", block.name === "add-function" || block.name === "add-variable"
-                                             ? "app.toolbars.blocksToolbar." + block.displayKey
-                                             : "app.blocks." + block.displayKey)
-        return block.name === "function" ? text + " " + block.subname : text
-    }
-
-    function showValuePopup(loader, block, headerKey, headerSubject) {
-        const popup = popupLayer.prepare(loader)
-        if (!popup || !block)
-            return
-        popup.titlebarColor = block.backgroundColor
-        popup.titlebarText = caption(block)
-        popup.titlebarIcon.source = block.name === "function" ? "" : block.sourceImage
-        popup.titlebarTextIcon.text = block.name === "function" ? block.subname : ""
-        // A popup without a heading key keeps its own (the call popup names its parameter).
-        if (headerKey !== "")
-            popup.headerText = qsTranslate("AppTexts", headerKey)
-                               + (headerSubject !== "" ? " " + headerSubject + ":" : "")
-        popup.processedBlock = block
-        popup.init()
-        popup.visible = true
-    }
-
-    function hide(popup) {
-        popup.visible = false
-        popup.reset()
-    }
-
-    function showTitled(popup, titleKey, headerKey) {
-        popup.titlebarColor = zr_style.colors.color1
-        popup.titlebarText = titleKey ? qsTranslate("AppTexts", titleKey) : ""
-        popup.titlebarIcon.source = ""
-        popup.headerText = headerKey ? qsTranslate("AppTexts", headerKey) : ""
-    }
-
-    function showListPopup(loader, args) {
-        popupLayer.prepare(loader)
-        switch (loader) {
-        case "popupEventLoader":
-            showTitled(popupLayer.popupEvent, args.titleKey, "")
-            if (args.edit)
-                popupLayer.popupEvent.editEvent(args.index)
-            else
-                popupLayer.popupEvent.visible = true
-            break
-        case "popupReceiveLoader":
-        case "popupCollisionLoader": {
-            const receive = loader === "popupReceiveLoader"
-            const popup = receive ? popupLayer.popupReceive : popupLayer.popupCollision
-            showTitled(popup, receive ? "app.popups.receiveMsgPopup.titleBarText" : "app.popups.collisionPopup.titleBarText",
-                       receive ? "app.popups.receiveMsgPopup.headerText" : "app.popups.collisionPopup.objects")
-            if (args.edit)
-                popup.editEvent(args.index)
-            else
-                popup.visible = true
-            break
-        }
-        case "popupFunctionsParametersLoader": {
-            const popup = popupLayer.popupFunctionParameters
-            showTitled(popup, args.titleKey, "app.popups.functionCreatePopup.headerText")
-            popup.titlebarColor = zr_style.colors.color16
-            popup.switchState = !!args.switchState
-            popup.isEditing = !!args.edit
-            popup.editingItemIndex = args.edit ? args.index : -1
-            if (args.edit)
-                popup.setEditedParameters(args.parameters)
-            popup.visible = true
-            break
-        }
-        case "deleteCodePopupLoader": popupLayer.deleteCodePopup.open(); break
-        case "popupDeleteFuncLoader": popupLayer.popupDeleteFunc.open(args.index, args.id); break
-        case "popupDeleteFuncErrorLoader": popupLayer.popupDeleteFuncError.open(); break
-        case "popupDeleteEventLoader": popupLayer.popupDeleteEvent.open(args.index, args.id); break
-        case "emptyBlockPopupLoader": popupLayer.emptyBlockPopup.open(); break
-        }
-    }
-
-    Connections {
-        target: blockPopups
-        function onPopupRequested(loader, block, headerKey, headerSubject) {
-            glue.showValuePopup(loader, block, headerKey, headerSubject)
-        }
-        function onPopupClosed(loader) {
-            const popup = glue.valuePopup(loader)
-            if (popup)
-                glue.hide(popup)
-        }
-    }
-    Connections {
-        target: programLists
-        function onPopupRequested(loader, args) { glue.showListPopup(loader, args) }
-    }
 
     // The value popups: the glue closes them once it has taken the answer.
     Connections {
@@ -197,59 +86,35 @@ Item {
     // Programs and functions.
     Connections {
         target: glue.popupLayer.popupEvent
-        function onUserAccepted(action) {
-            glue.hide(glue.popupLayer.popupEvent)
-            programLists.eventChosen(action, -1)
-        }
-        function onUserEditEvent(action, index) {
-            glue.hide(glue.popupLayer.popupEvent)
-            programLists.eventChosen(action, index)
-        }
-        function onUserRejected() { glue.hide(glue.popupLayer.popupEvent) }
+        function onUserAccepted(action) { programLists.eventChosen(action, -1) }
+        function onUserEditEvent(action, index) { programLists.eventChosen(action, index) }
+        function onUserRejected() { popupStack.dismiss(PopupStack.Event) }
     }
     Connections {
         target: glue.popupLayer.popupReceive
-        function onUserAccepted(envelope) {
-            glue.hide(glue.popupLayer.popupReceive)
-            programLists.envelopeChosen(String(envelope), -1)
-        }
-        function onUserEditEvent(envelope, index) {
-            glue.hide(glue.popupLayer.popupReceive)
-            programLists.envelopeChosen(String(envelope), index)
-        }
-        function onUserRejected() {
-            glue.hide(glue.popupLayer.popupReceive)
-            programLists.eventFollowUpRejected()
-        }
+        function onUserAccepted(envelope) { programLists.envelopeChosen(String(envelope), -1) }
+        function onUserEditEvent(envelope, index) { programLists.envelopeChosen(String(envelope), index) }
+        function onUserRejected() { programLists.eventFollowUpRejected() }
     }
     Connections {
         target: glue.popupLayer.popupCollision
-        function onUserAccepted(hero, item) {
-            glue.hide(glue.popupLayer.popupCollision)
-            programLists.collisionChosen(String(hero), String(item), -1)
-        }
+        function onUserAccepted(hero, item) { programLists.collisionChosen(String(hero), String(item), -1) }
         function onUserEditEvent(hero, item, index) {
-            glue.hide(glue.popupLayer.popupCollision)
             programLists.collisionChosen(String(hero), String(item), index)
         }
-        function onUserRejected() {
-            glue.hide(glue.popupLayer.popupCollision)
-            programLists.eventFollowUpRejected()
-        }
+        function onUserRejected() { programLists.eventFollowUpRejected() }
     }
     Connections {
         target: glue.popupLayer.popupFunctionParameters
         function onUserAccepted(index, parameters) {
             const popup = glue.popupLayer.popupFunctionParameters
-            const editing = popup.isEditing ? popup.editingItemIndex : -1
-            const switchState = popup.switchState
-            glue.hide(popup)
-            programLists.functionParametersChosen(parameters, editing, switchState)
+            programLists.functionParametersChosen(parameters, popup.isEditing ? popup.editingItemIndex : -1,
+                                                  popup.switchState)
         }
-        function onUserRejected() { glue.hide(glue.popupLayer.popupFunctionParameters) }
+        function onUserRejected() { popupStack.dismiss(PopupStack.FunctionParameters) }
     }
 
-    // The confirmations hide themselves.
+    // The confirmations close themselves on the stack.
     Connections {
         target: glue.popupLayer.deleteCodePopup
         function onAccepted() { programLists.deleteCodeAccepted() }

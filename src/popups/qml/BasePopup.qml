@@ -47,6 +47,27 @@ Item {
     signal init()
     signal reset()
     signal anyItemAtPopupClicked()
+    // The popup stack opened this popup with these arguments, after take() drew its heading.
+    signal taken(var args)
+
+    // Draws the heading the stack opened the popup with (a PopupHeading); a popup whose heading
+    // has no header key of its own keeps its header. A block's popup then starts for the block
+    // in args.block.
+    function take(heading, args) {
+        titlebarColor = heading.titleColor
+        titlebarText = heading.titleKey === "" ? ""
+                       : heading.titleSubject !== "" ? qsTranslate("AppTexts", heading.titleKey) + " " + heading.titleSubject : qsTranslate("AppTexts", heading.titleKey)
+        titlebarIcon.source = heading.titleIcon
+        titlebarTextIcon.text = heading.titleIconText
+        if (!heading.ownHeader)
+            headerText = heading.headerKey === "" ? ""
+                         : qsTranslate("AppTexts", heading.headerKey) + (heading.headerSubject !== "" ? " " + heading.headerSubject + ":" : "")
+        if (args.block !== undefined) {
+            processedBlock = args.block
+            init()
+        }
+        taken(args)
+    }
 
     visible: false
     implicitWidth: 1024

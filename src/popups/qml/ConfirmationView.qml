@@ -18,6 +18,11 @@ View {
 
     signal acceptPressed()
     signal rejectPressed()
+    // The popup stack opened the confirmation with these arguments ({index, id, name}).
+    signal taken(var args)
+    signal reset()
+
+    function take(heading, args) { taken(args) }
 
     background.color: "transparent"
     visible: false

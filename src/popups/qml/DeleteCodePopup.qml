@@ -1,6 +1,8 @@
 import QtQuick
+import Plunio.Popups
 
-// Asks before the whole program returns to the level's starting program.
+// Asks before the whole program returns to the level's starting program. Shown while the popup
+// stack holds it; an answer closes it there.
 ConfirmationView {
     id: view
 
@@ -15,9 +17,9 @@ ConfirmationView {
     rejectText: qsTranslate("app.popups.deleteCodePopup", "btnReject")
     acceptText: qsTranslate("app.popups.deleteCodePopup", "btnAccept")
 
-    onOpen: visible = true
-    onAccepted: visible = false
-    onRejected: visible = false
+    onOpen: popupStack.showNotice(PopupStack.DeleteCode)
+    onAccepted: popupStack.dismiss(PopupStack.DeleteCode)
+    onRejected: popupStack.dismiss(PopupStack.DeleteCode)
     onAcceptPressed: accepted()
     onRejectPressed: rejected()
 }

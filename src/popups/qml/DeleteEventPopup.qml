@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.Popups
 
 // Asks before a program (an event and its blocks) is removed; shows the program's number.
 ConfirmationView {
@@ -17,13 +18,14 @@ ConfirmationView {
     rejectText: qsTranslate("app.popups.deleteEventPopup", "btnReject")
     acceptText: qsTranslate("app.popups.deleteEventPopup", "btnAccept")
 
-    onOpen: (index, id) => {
-        eventIndex = index
-        eventId = id
-        visible = true
+    onOpen: (index, id) => popupStack.showNotice(PopupStack.DeleteEvent, { index: index, id: id })
+    // The program asked about, as the stack opened the confirmation with it.
+    onTaken: (args) => {
+        eventIndex = args.index
+        eventId = args.id
     }
-    onAccepted: visible = false
-    onRejected: visible = false
+    onAccepted: popupStack.dismiss(PopupStack.DeleteEvent)
+    onRejected: popupStack.dismiss(PopupStack.DeleteEvent)
     onAcceptPressed: accepted(eventIndex, eventId)
     onRejectPressed: rejected()
 }

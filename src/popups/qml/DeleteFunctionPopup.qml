@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.Popups
 
 // Asks before a function that nothing calls is removed; shows the function's short name.
 ConfirmationView {
@@ -15,14 +16,15 @@ ConfirmationView {
     objectName: "deleteFunctionPopup"
     title: qsTranslate("app.popups.deleteFunctionPopup", "title")
     description: qsTranslate("app.popups.deleteFunctionPopup", "description") + " "
-                 + (functionIndex >= 0 ? zr_gameController.modelFunctions.get(functionIndex).mSubname : "0")
+                 + (functionIndex >= 0 ? popupModels.functionName(functionIndex) : "0")
     rejectText: qsTranslate("app.popups.deleteFunctionPopup", "btnReject")
     acceptText: qsTranslate("app.popups.deleteFunctionPopup", "btnAccept")
 
-    onOpen: (index, id) => {
-        functionIndex = index
-        funcId = id
-        visible = true
+    onOpen: (index, id) => popupStack.showNotice(PopupStack.DeleteFunction, { index: index, id: id })
+    // The function asked about, as the stack opened the confirmation with it.
+    onTaken: (args) => {
+        functionIndex = args.index
+        funcId = args.id
     }
     onVisibleChanged: {
         if (!visible) {
@@ -30,8 +32,8 @@ ConfirmationView {
             funcId = 0
         }
     }
-    onAccepted: visible = false
-    onRejected: visible = false
+    onAccepted: popupStack.dismiss(PopupStack.DeleteFunction)
+    onRejected: popupStack.dismiss(PopupStack.DeleteFunction)
     onAcceptPressed: accepted(functionIndex, funcId)
     onRejectPressed: rejected()
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.Popups
 
 // Tells why a function that is still called cannot be removed; one button, back.
 ConfirmationView {
@@ -13,7 +14,7 @@ ConfirmationView {
     description: qsTranslate("app.popups.deleteFunctionErrorPopup", "description")
     rejectText: qsTranslate("app.popups.deleteFunctionErrorPopup", "btnAccept")
 
-    onOpen: visible = true
-    onRejected: visible = false
+    onOpen: popupStack.showNotice(PopupStack.DeleteFunctionError)
+    onRejected: popupStack.dismiss(PopupStack.DeleteFunctionError)
     onRejectPressed: rejected()
 }

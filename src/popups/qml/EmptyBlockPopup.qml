@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.Popups
 
 // Tells the child to fill the empty blocks before Play; one button, back to the code.
 ConfirmationView {
@@ -14,7 +15,7 @@ ConfirmationView {
     picture: zr_style.images.popups.empty_blocks
     rejectText: qsTranslate("app.popups.emptyBlockPopup", "btnReject")
 
-    onOpen: visible = true
-    onRejected: visible = false
+    onOpen: popupStack.showNotice(PopupStack.EmptyBlock)
+    onRejected: popupStack.dismiss(PopupStack.EmptyBlock)
     onRejectPressed: rejected()
 }

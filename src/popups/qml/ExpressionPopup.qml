@@ -75,7 +75,7 @@ BasePopup {
             spacing: zr_style.spacing / 2
             itemsInRow: 8
             signs: popup.rules.signs
-            model: zr_gameController.availableValueNames
+            model: popupModels.valueNames
             isKeyEnabled: function(token) {
                 popup.rules.headerValue
                 return popup.rules.acceptsKey(token)
@@ -97,8 +97,7 @@ BasePopup {
     Component {
         id: componentBoardItems
         SectionInvertoryItems {
-            model: viewRoot.isEditMode ? zr_gameController.availableConditionItemsEditMode
-                                       : zr_gameController.availableConditionItems
+            model: popupModels.conditionItems
             currentItem: popup.rules.inventory ? "" : popup.chosenItem
             directionShown: popup.rules.itemNeedsDirection
             currentDirection: popup.rules.selectedItemDirection

@@ -17,9 +17,13 @@ BasePopup {
     signal userEditEvent(var hero, var fieldItem, int index)
     signal userRejected()
 
+    // Reads back the start of program `index`, to be edited.
     function editEvent(index) {
         rules.editEvent(index)
-        visible = true
+    }
+    onTaken: (args) => {
+        if (args.edit)
+            editEvent(args.index)
     }
 
     objectName: "collisionPopup"
@@ -60,7 +64,7 @@ BasePopup {
                 SectionItemSlider {
                     objectName: "heroSlider"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    modelData: zr_gameController.availableHero
+                    modelData: popupModels.heroes
                     itemNumber: popup.rules.heroIndex
                     onStepped: (step) => {
                         popup.anyItemAtPopupClicked()
@@ -76,7 +80,7 @@ BasePopup {
                 SectionItemSlider {
                     objectName: "itemSlider"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    modelData: zr_gameController.availableInvertoryItems
+                    modelData: popupModels.collisionItems
                     itemNumber: popup.rules.itemIndex
                     onStepped: (step) => {
                         popup.anyItemAtPopupClicked()

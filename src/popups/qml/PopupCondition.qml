@@ -9,7 +9,7 @@ ExpressionPopup {
     Tutorial.onClicked: clicked()
     Tutorial.onSelectBookmarks: (index) => selectBookmarks(index)
     // The child may choose an item of the Board page, which the scripted answer then gives.
-    Tutorial.presses: (action) => action === "clicked" ? zr_gameController.availableConditionItems.map(i => "item_" + i) : []
+    Tutorial.presses: (action) => action === "clicked" ? popupModels.conditionItems.map(i => "item_" + i) : []
     Tutorial.pressThenAnswers: true
 
     // The tutorial's scripted answer: the item the child chose on the Board page, else the plant.

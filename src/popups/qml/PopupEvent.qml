@@ -16,9 +16,13 @@ BasePopup {
     signal userEditEvent(string action, int index)
     signal userRejected()
 
+    // Reads back the start of program `index`, to be edited.
     function editEvent(index) {
         rules.editEvent(index)
-        visible = true
+    }
+    onTaken: (args) => {
+        if (args.edit)
+            editEvent(args.index)
     }
 
     objectName: "eventPopup"

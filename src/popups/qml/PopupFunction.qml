@@ -112,7 +112,7 @@ BasePopup {
         SectionVariablesAndNumbers {
             spacing: zr_style.spacing / 2
             itemsInRow: 8
-            model: zr_gameController.availableValueNames
+            model: popupModels.valueNames
             onButtonClicked: (token) => {
                 popup.anyItemAtPopupClicked()
                 popup.rules.chooseVariable(token)

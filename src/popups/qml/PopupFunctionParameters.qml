@@ -28,6 +28,13 @@ BasePopup {
     onSwitchStateChanged: rules.switchState = switchState
     onSetEditedParameters: (names) => rules.setEditedParameters(String(names || ""))
     onReset: rules.reset()
+    onTaken: (args) => {
+        switchState = !!args.switchState
+        isEditing = !!args.edit
+        editingItemIndex = args.edit ? args.index : -1
+        if (args.edit)
+            setEditedParameters(args.parameters)
+    }
 
     Connections {
         target: popup.rules

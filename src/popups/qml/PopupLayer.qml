@@ -1,9 +1,10 @@
 import QtQuick
+import Plunio.Popups
 import Plunio.UiKit
 
-// Every block-parameter popup and confirmation, hidden, filling the screen switcher above the
-// gameplay screen. The code editor opens them by these names and applies their answers; each
-// draws its model of `popupModels`. In the game each popup is made the first time it is asked
+// Every block-parameter popup and confirmation, filling the screen switcher above the gameplay
+// screen. Each is shown while `popupStack` holds it open; the code editor opens them there and
+// applies their answers; each draws its model of `popupModels`. In the game each popup is made the first time it is asked
 // for (prepare(), in the same frame, so it opens at once) and kept; until then its slot holds
 // nothing, which keeps the pictures of popups a child never opens out of memory.
 Item {
@@ -39,7 +40,7 @@ Item {
         popupEvent, popupReceive, popupCollision]
     readonly property var confirmations: [deleteCodePopup, popupDeleteEvent, popupDeleteFunc, popupDeleteFuncError,
         emptyBlockPopup]
-    readonly property bool isAnyPopupVisible: popups.some(p => p && p.visible) || confirmations.some(p => p && p.visible)
+    readonly property bool isAnyPopupVisible: popupStack.anyOpen
     readonly property var slots: [popupNumberSlot, popupConditionSlot, popupVariableSlot,
         popupVariableValueSlot, popupUseSlot, popupSendStuffSlot, popupEnergySlot, popupPushSlot,
         popupSendSlot, popupNoteSlot, popupFunctionSlot, popupFunctionParametersSlot, popupEventSlot,
@@ -55,12 +56,33 @@ Item {
         }
         return null
     }
+    // The same for a popup of the stack (PopupStack.Number, ...).
+    function prepareKind(kind) {
+        return prepare(popupStack.slotName(kind))
+    }
 
-    // Hides every popup and confirmation without an answer (the screen switcher's view reset).
+    // Closes every popup and confirmation without an answer (the screen switcher's view reset);
+    // one shown by hand (a test's) is hidden too.
     function hideAll() {
+        popupStack.closeAll()
         for (const p of popups.concat(confirmations)) {
-            if (p)
+            if (p && p.visible)
                 p.visible = false
+        }
+    }
+
+    // Each popup is drawn as the stack opens it, and starts afresh once closed.
+    Connections {
+        target: popupStack
+        function onOpened(popup, heading, args) {
+            const item = _layer.prepareKind(popup)
+            if (item)
+                item.take(heading, args)
+        }
+        function onClosed(popup) {
+            const slot = _layer.slots.find(s => s.objectName === popupStack.slotName(popup))
+            if (slot && slot.item)
+                slot.item.reset()
         }
     }
 
@@ -72,29 +94,34 @@ Item {
         needed: !_layer.createdOnDemand
         visible: true
     }
-    // What a block-parameter popup is made with: its entry rules, and the tutorial's overlay.
-    function popupOf(rules) {
-        return { rules: rules, tutorialShown: Qt.binding(function() { return _layer.tutorialShown }) }
+    // What a block-parameter popup is made with: its entry rules, the tutorial's overlay, and
+    // whether the stack holds it open.
+    function popupOf(kind, rules) {
+        return { rules: rules, tutorialShown: Qt.binding(function() { return _layer.tutorialShown }),
+                 visible: Qt.binding(function() { return popupStack.open.indexOf(kind) >= 0 }) }
+    }
+    function confirmationOf(kind) {
+        return { visible: Qt.binding(function() { return popupStack.open.indexOf(kind) >= 0 }) }
     }
 
-    Slot { id: popupNumberSlot; objectName: "popupNumberLoader"; document: "PopupNumber.qml"; madeWith: popupOf(popupModels.number) }
-    Slot { id: popupConditionSlot; objectName: "popupConditionLoader"; document: "PopupCondition.qml"; madeWith: popupOf(popupModels.condition) }
-    Slot { id: popupVariableSlot; objectName: "popupVariablesLoader"; document: "PopupVariable.qml"; madeWith: popupOf(popupModels.variable) }
-    Slot { id: popupVariableValueSlot; objectName: "popupVariableBlockLoader"; document: "PopupVariableValue.qml"; madeWith: popupOf(popupModels.variableValue) }
-    Slot { id: popupUseSlot; objectName: "popupUseLoader"; document: "PopupUse.qml"; madeWith: popupOf(popupModels.use) }
-    Slot { id: popupSendStuffSlot; objectName: "popupSendStuffLoader"; document: "PopupSendStuff.qml"; madeWith: popupOf(popupModels.sendStuff) }
-    Slot { id: popupEnergySlot; objectName: "popupEnergyLoader"; document: "PopupEnergy.qml"; madeWith: popupOf(popupModels.energy) }
-    Slot { id: popupPushSlot; objectName: "popupPushLoader"; document: "PopupPush.qml"; madeWith: popupOf(popupModels.push) }
-    Slot { id: popupSendSlot; objectName: "popupSendLoader"; document: "PopupSend.qml"; madeWith: popupOf(popupModels.send) }
-    Slot { id: popupNoteSlot; objectName: "popupNoteLoader"; document: "PopupNote.qml"; madeWith: popupOf(popupModels.note) }
-    Slot { id: popupFunctionSlot; objectName: "popupFunctionLoader"; document: "PopupFunction.qml"; madeWith: popupOf(popupModels.functionCall) }
-    Slot { id: popupFunctionParametersSlot; objectName: "popupFunctionsParametersLoader"; document: "PopupFunctionParameters.qml"; madeWith: popupOf(popupModels.functionParameters) }
-    Slot { id: popupEventSlot; objectName: "popupEventLoader"; document: "PopupEvent.qml"; madeWith: popupOf(popupModels.event) }
-    Slot { id: popupReceiveSlot; objectName: "popupReceiveLoader"; document: "PopupReceive.qml"; madeWith: popupOf(popupModels.receive) }
-    Slot { id: popupCollisionSlot; objectName: "popupCollisionLoader"; document: "PopupCollision.qml"; madeWith: popupOf(popupModels.collision) }
-    Slot { id: deleteCodePopupSlot; objectName: "deleteCodePopupLoader"; document: "DeleteCodePopup.qml" }
-    Slot { id: popupDeleteEventSlot; objectName: "popupDeleteEventLoader"; document: "DeleteEventPopup.qml" }
-    Slot { id: popupDeleteFuncSlot; objectName: "popupDeleteFuncLoader"; document: "DeleteFunctionPopup.qml" }
-    Slot { id: popupDeleteFuncErrorSlot; objectName: "popupDeleteFuncErrorLoader"; document: "DeleteFunctionPopupError.qml" }
-    Slot { id: emptyBlockPopupSlot; objectName: "emptyBlockPopupLoader"; document: "EmptyBlockPopup.qml" }
+    Slot { id: popupNumberSlot; objectName: "popupNumberLoader"; document: "PopupNumber.qml"; madeWith: popupOf(PopupStack.Number, popupModels.number) }
+    Slot { id: popupConditionSlot; objectName: "popupConditionLoader"; document: "PopupCondition.qml"; madeWith: popupOf(PopupStack.Condition, popupModels.condition) }
+    Slot { id: popupVariableSlot; objectName: "popupVariablesLoader"; document: "PopupVariable.qml"; madeWith: popupOf(PopupStack.Variable, popupModels.variable) }
+    Slot { id: popupVariableValueSlot; objectName: "popupVariableBlockLoader"; document: "PopupVariableValue.qml"; madeWith: popupOf(PopupStack.VariableValue, popupModels.variableValue) }
+    Slot { id: popupUseSlot; objectName: "popupUseLoader"; document: "PopupUse.qml"; madeWith: popupOf(PopupStack.Use, popupModels.use) }
+    Slot { id: popupSendStuffSlot; objectName: "popupSendStuffLoader"; document: "PopupSendStuff.qml"; madeWith: popupOf(PopupStack.SendStuff, popupModels.sendStuff) }
+    Slot { id: popupEnergySlot; objectName: "popupEnergyLoader"; document: "PopupEnergy.qml"; madeWith: popupOf(PopupStack.Energy, popupModels.energy) }
+    Slot { id: popupPushSlot; objectName: "popupPushLoader"; document: "PopupPush.qml"; madeWith: popupOf(PopupStack.Push, popupModels.push) }
+    Slot { id: popupSendSlot; objectName: "popupSendLoader"; document: "PopupSend.qml"; madeWith: popupOf(PopupStack.Send, popupModels.send) }
+    Slot { id: popupNoteSlot; objectName: "popupNoteLoader"; document: "PopupNote.qml"; madeWith: popupOf(PopupStack.Note, popupModels.note) }
+    Slot { id: popupFunctionSlot; objectName: "popupFunctionLoader"; document: "PopupFunction.qml"; madeWith: popupOf(PopupStack.FunctionCall, popupModels.functionCall) }
+    Slot { id: popupFunctionParametersSlot; objectName: "popupFunctionsParametersLoader"; document: "PopupFunctionParameters.qml"; madeWith: popupOf(PopupStack.FunctionParameters, popupModels.functionParameters) }
+    Slot { id: popupEventSlot; objectName: "popupEventLoader"; document: "PopupEvent.qml"; madeWith: popupOf(PopupStack.Event, popupModels.event) }
+    Slot { id: popupReceiveSlot; objectName: "popupReceiveLoader"; document: "PopupReceive.qml"; madeWith: popupOf(PopupStack.Receive, popupModels.receive) }
+    Slot { id: popupCollisionSlot; objectName: "popupCollisionLoader"; document: "PopupCollision.qml"; madeWith: popupOf(PopupStack.Collision, popupModels.collision) }
+    Slot { id: deleteCodePopupSlot; objectName: "deleteCodePopupLoader"; document: "DeleteCodePopup.qml"; madeWith: confirmationOf(PopupStack.DeleteCode) }
+    Slot { id: popupDeleteEventSlot; objectName: "popupDeleteEventLoader"; document: "DeleteEventPopup.qml"; madeWith: confirmationOf(PopupStack.DeleteEvent) }
+    Slot { id: popupDeleteFuncSlot; objectName: "popupDeleteFuncLoader"; document: "DeleteFunctionPopup.qml"; madeWith: confirmationOf(PopupStack.DeleteFunction) }
+    Slot { id: popupDeleteFuncErrorSlot; objectName: "popupDeleteFuncErrorLoader"; document: "DeleteFunctionPopupError.qml"; madeWith: confirmationOf(PopupStack.DeleteFunctionError) }
+    Slot { id: emptyBlockPopupSlot; objectName: "emptyBlockPopupLoader"; document: "EmptyBlockPopup.qml"; madeWith: confirmationOf(PopupStack.EmptyBlock) }
 }

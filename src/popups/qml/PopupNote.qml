@@ -37,7 +37,7 @@ BasePopup {
     content: Component {
         PopupColumn {
             SectionItems {
-                model: zr_gameController.availableNoteItems
+                model: popupModels.notes
                 current: popup.rules.selectedItemType
                 onClickedItem: (itemType) => {
                     popup.anyItemAtPopupClicked()

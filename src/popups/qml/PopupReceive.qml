@@ -15,9 +15,13 @@ BasePopup {
     signal userEditEvent(var envelope, int index)
     signal userRejected()
 
+    // Reads back the start of program `index`, to be edited.
     function editEvent(index) {
         rules.editEvent(index)
-        visible = true
+    }
+    onTaken: (args) => {
+        if (args.edit)
+            editEvent(args.index)
     }
 
     objectName: "receivePopup"
@@ -50,7 +54,7 @@ BasePopup {
     content: Component {
         PopupColumn {
             SectionItems {
-                model: zr_gameController.availableEnvelope
+                model: popupModels.envelopes
                 current: popup.rules.envelope.selectedItemType
                 onClickedItem: (itemType) => {
                     popup.anyItemAtPopupClicked()

@@ -36,7 +36,7 @@ BasePopup {
     content: Component {
         PopupColumn {
             SectionItems {
-                model: zr_gameController.availableEnvelope
+                model: popupModels.envelopes
                 current: popup.rules.selectedItemType
                 onClickedItem: (itemType) => {
                     popup.anyItemAtPopupClicked()
@@ -44,7 +44,7 @@ BasePopup {
                 }
             }
             SectionItems {
-                model: zr_gameController.availableNoteItems
+                model: popupModels.notes
                 current: popup.rules.selectedNote ? popup.rules.selectedNote : ""
                 onClickedItem: (itemType) => {
                     popup.anyItemAtPopupClicked()

@@ -3,6 +3,6 @@ import QtQuick
 // The item a give block hands over and the field of the hero who receives it.
 ItemDirectionPopup {
     objectName: "sendStuffPopup"
-    items: viewRoot.isEditMode ? zr_gameController.usableInvertoryItemsEditMode : zr_gameController.usableInvertoryItems
+    items: popupModels.usableItems
     directionLeadIn: qsTranslate("app.popups.sendStuffBlockPopup", "directionDescriptions")
 }

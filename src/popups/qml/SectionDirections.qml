@@ -8,7 +8,7 @@ Column {
 
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     property string headerText: ""
-    property var model: zr_gameController.availableGameDirections
+    property var model: popupModels.gameDirections
     // The chosen direction name, or undefined.
     property var current
     property real titleHeight: 42 * vf
@@ -16,7 +16,7 @@ Column {
     signal checked(string direction)
 
     function titleOf(direction) {
-        return Tr.follow(direction ? zr_gameController.getDirectionNameAndIcon(direction)[0] : "")
+        return Tr.follow(direction ? popupModels.directionNameAndIcon(direction)[0] : "")
     }
 
     spacing: zr_style.spacing
@@ -58,7 +58,7 @@ Column {
                 iconColor: "white"
                 iconHoveredColor: "black"
                 backgroundHoveredColor: "white"
-                sourceImageIcon: zr_gameController.getDirectionNameAndIcon(modelData)[1]
+                sourceImageIcon: popupModels.directionNameAndIcon(modelData)[1]
                 checked: row.current === modelData
                 onClicked: row.checked(modelData)
             }

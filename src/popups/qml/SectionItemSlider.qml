@@ -31,7 +31,7 @@ Row {
         borderWidth: 2
         iconSize: 60 * slider.vf
         sourceImageIcon: {
-            const data = zr_gameController.getItemData(slider.modelData[slider.itemNumber] || "")
+            const data = popupModels.itemData(slider.modelData[slider.itemNumber] || "")
             return data ? data[1] : ""
         }
     }

@@ -7,8 +7,7 @@ Item {
     id: section
 
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
-    property var model: viewRoot.isEditMode ? zr_gameController.usableInvertoryItemsEditMode
-                                            : zr_gameController.usableInvertoryItems
+    property var model: popupModels.usableItems
     // The chosen name; empty for none.
     property string current: ""
 
@@ -52,7 +51,7 @@ Item {
                 model: section.model
                 delegate: IconButton {
                     required property string modelData
-                    readonly property var data: zr_gameController.getItemData(modelData)
+                    readonly property var data: popupModels.itemData(modelData)
                     readonly property bool containsDirectionSelect: !!data && !!data[2]
                     objectName: "item_" + modelData
                     width: 58 * section.vf

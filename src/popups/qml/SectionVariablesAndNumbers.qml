@@ -9,7 +9,7 @@ Item {
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     property var signs: ["<", ">", "="]
     property var numbers: ["0", "1", "2", "3", "4", "5", "6", "7", "8", "9"]
-    property var variables: zr_gameController.availableVariablesToAdd
+    property var variables: popupModels.variablesToAdd
     property real spacing: 0
     property var model: numbers
     property int itemsInRow: 4
