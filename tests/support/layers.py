@@ -12,10 +12,11 @@ own folder and any lower layer, never a peer of the same layer nor a higher one:
 - a QML document by `import <URI>`, the URI of a module some src/X/.../CMakeLists.txt declares
   with plunio_qml_module(... URI <URI>);
 - a QML document by naming a published id (a context property) that belongs to X. An id
-  belongs to the subsystem whose file publishes it (add/publisher/setContextProperty with
-  u"<id>"_s); the composition root, which publishes the objects of every layer, gives each to
-  the subsystem of the published object's class (its member's declared type, followed through
-  ->member and .get()), or to the shell when the expression cannot be followed.
+  belongs to the subsystem of the published object's class (its member's declared type,
+  followed through ->member and .get()), whichever file publishes it (add/publisher/
+  setContextProperty with u"<id>"_s): the composition root publishes the objects of every
+  layer, and an assembly may publish an object of a layer below its own. When the expression
+  cannot be followed, the id belongs to the subsystem whose file publishes it.
 
 A QML document also never names another module's document by a relative path ("../../X/..."):
 other modules' documents come in by their module's import.
@@ -167,8 +168,8 @@ def published_class(expression, texts, headers):
 
 
 def id_owners(src, names):
-    """{published id: subsystem}. A file of src/X publishes for X; the shell's files publish the
-    objects of every layer, each for the subsystem that declares the object's class."""
+    """{published id: subsystem}: the subsystem that declares the published object's class, or
+    the publishing file's own when the class cannot be followed."""
     headers = {}
     for own in names:
         for path in files_of(src, own, (".h", ".hpp")):
@@ -185,10 +186,9 @@ def id_owners(src, names):
             texts = [text] + ([read(header)] if os.path.exists(header) else [])
             for match in PUBLISH.finditer(text):
                 owner = own
-                if own == "shell":
-                    cls = published_class(call_argument(text, match.end()), texts, headers)
-                    if cls in headers:
-                        owner = os.path.relpath(headers[cls], src).split(os.sep)[0]
+                cls = published_class(call_argument(text, match.end()), texts, headers)
+                if cls in headers:
+                    owner = os.path.relpath(headers[cls], src).split(os.sep)[0]
                 owners.setdefault(match.group(1), owner)
     return owners
 

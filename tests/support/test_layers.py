@@ -71,13 +71,16 @@ class LayerCheck(unittest.TestCase):
         self.assertIn("no drawing", output)
 
 
-# Each subsystem's QML module; the top and the composition root publish ids, the root's by the
-# class of the object it hands out.
+# Each subsystem's QML module; the top and the composition root publish ids, each for the
+# subsystem of the class of the object it hands out where that can be followed.
 TREE = {
     "src/top/CMakeLists.txt": "plunio_qml_module(top URI Tree.Top\n  QML_FILES qml/Thing.qml)\n",
     "src/side/CMakeLists.txt": "plunio_qml_module(side URI Tree.Side)\n",
     "src/ground/CMakeLists.txt": "plunio_qml_module(ground URI Tree.Ground)\n",
-    "src/top/topassembly.cpp": 'void TopAssembly::publish(const Add &add) const\n{\n    add(u"topThing"_s, thing);\n}\n',
+    "src/top/topassembly.cpp": 'void TopAssembly::publish(const Add &add) const\n{\n    add(u"topThing"_s, thing);\n'
+                               '    add(u"groundQueue"_s, m_queue.get());\n}\n',
+    "src/top/topassembly.h": "class TopAssembly\n{\n    std::unique_ptr<GroundQueue> m_queue;\n};\n",
+    "src/ground/groundqueue.h": "class GroundQueue : public QObject\n{\n};\n",
     "src/top/game.h": "class Game : public QObject\n{\n};\n",
     "src/ground/groundstyle.h": "class GroundStyle : public QObject\n{\n};\n",
     "src/shell/compositionroot.h": "class Game;\nclass Root\n{\n    Game *m_game = nullptr;\n"
@@ -103,6 +106,8 @@ class QmlLayerCheck(unittest.TestCase):
             ("a peer's module", "import Tree.Side as S\n", 1, "middle imports Tree.Side"),
             ("an id of a layer below, by the root's object", "Item { width: groundStyle.size }\n", 0,
              "0 upward QML uses"),
+            ("an id a higher layer's assembly publishes for a lower layer's class",
+             "Item { visible: groundQueue.open }\n", 0, "0 upward QML uses"),
             ("an id a higher layer publishes", "Item {\n    visible: topThing.shown\n}\n", 1,
              f"{view}:2: middle names the id topThing (top)"),
             ("an id the root publishes for a higher layer's class", "Item { width: game.width }\n", 1,
