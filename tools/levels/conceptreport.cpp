@@ -335,16 +335,39 @@ QJsonObject reportConcepts(const QString &file, const VerifyOptions &options, co
     }
     int limit = 0;
     if (clockOn(level, &limit)) {
+        // A limit measured over a few deals can catch the reference on a rarer, longer one:
+        // a random board is judged over the many deals the level maker measures it on.
+        VerifyOptions many = options;
+        many.seeds = std::max(options.seeds, kClockSeeds);
+        const Trials deals(runs, many);
         QString error;
         const QList<QJsonObject> programs = runs.programs(Program::Valid, &error);
         int steps = 0;
+        int lost = 0;
+        QString lostAt;
         for (const QJsonObject &program : programs) {
-            for (int t : trials.ticks(program))
-                steps = std::max(steps, t);
+            for (int k = 0; k < deals.seeds(); ++k) {
+                const quint32 seed = many.seed + quint32(k);
+                const LevelRuns::Result run = runs.play(program, seed);
+                steps = std::max(steps, run.ticks);
+                if (!runs.won(run.outcome)) {
+                    if (lost++ == 0)
+                        lostAt = u"seed %1: %2"_s.arg(seed).arg(run.outcome);
+                }
+            }
         }
-        rules.insert(u"clock"_s, Rule{steps <= limit && limit <= steps + 2, u"%1"_s.arg(limit - steps),
-                                      u"the limit is %1 steps, the solution takes %2"_s.arg(limit).arg(steps)}
-                                     .toJson());
+        if (programs.isEmpty())
+            rules.insert(u"clock"_s, Rule{false, u"no programs"_s, error}.toJson());
+        else if (lost > 0)
+            rules.insert(u"clock"_s, Rule{false, u"%1/%2 lost"_s.arg(lost).arg(deals.seeds()),
+                                          u"the limit is %1 steps, and the solution loses %2 of %3 deals (first %4)"_s
+                                              .arg(limit).arg(lost).arg(deals.seeds()).arg(lostAt)}
+                                         .toJson());
+        else
+            rules.insert(u"clock"_s, Rule{limit <= steps + 2, u"%1"_s.arg(limit - steps),
+                                          u"the limit is %1 steps, the solution takes %2 at most over %3 deals"_s
+                                              .arg(limit).arg(steps).arg(deals.seeds())}
+                                         .toJson());
     }
     if (runs.twoPlayers() && !runs.coop()) {
         QString error;

@@ -13,6 +13,10 @@ namespace plunio::levels {
 // would take more to prove is refused, so the checker stays quick enough to run on every change.
 constexpr int kMaxRunsPerRule = 8192;
 
+// The deals a step limit on a random board is measured and judged over (seeds `seed` on): the
+// reference must win every one of them, so a child's right program never loses by bad luck.
+constexpr int kClockSeeds = 400;
+
 // What a level's chapter and lesson ask of it, and whether it holds, under the seeds of
 // `options`: {file, chapter, course, need, lesson, blocks, unrolled, ..., rules: {<rule>: {ok,
 // figure, why}}, needed, why}. The rules, each played or read from the level file:
@@ -33,7 +37,9 @@ constexpr int kMaxRunsPerRule = 8192;
 //    Play and no message sent it loses; the others as their chapter's rule);
 //  - "buildable" (every single-player level): every block and value can be made with the level's
 //    palette and popups (unbuildableBlocks);
-//  - "clock" (a level with a step limit): the limit is the solution's steps plus two at most;
+//  - "clock" (a level with a step limit): the solution wins under each of kClockSeeds seeds (or
+//    more, if the report plays more; once on a board without random fields), and the limit is
+//    its most steps over them plus two at most;
 //  - "race" (a two-player competition): each player's reference, played beside the other's
 //    starting program, reaches its goal within one step of the other's, under every seed.
 // One deal in ten of twenty seeds is two; a level without random fields plays once and must lose.

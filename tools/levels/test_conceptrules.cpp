@@ -146,6 +146,10 @@ void TestConceptRules::levelRules_data()
         << Fixture{{u"S___E"_s}, u"right 4"_s, {}, 12} << QString() << QString() << u"clock"_s << false;
     QTest::newRow("clock: a step limit two above the solution's steps")
         << Fixture{{u"S___E"_s}, u"right 4"_s, {}, 6} << QString() << QString() << u"clock"_s << true;
+    // Six piles take at most 26 steps in the first twenty deals, 31 in a rarer one.
+    QTest::newRow("clock: a limit the solution keeps to in the first deals, not in a rarer one")
+        << Fixture{{u"S######E"_s}, u"repeat 6 { right 1; while PLANT == FIELD_CURRENT { collect } }; right 1"_s, coins, 27}
+        << QString() << QString() << u"clock"_s << false;
     QTest::newRow("lesson wait: a wait that changes nothing")
         << Fixture{{u"S___E"_s}, u"wait 1; right 4"_s, {u"wait"_s}} << QString() << u"wait"_s << u"lesson:wait"_s << false;
     QTest::newRow("lesson events: the heroes one after another win as well")

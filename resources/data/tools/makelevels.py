@@ -1231,12 +1231,14 @@ LOOP_WORDS = re.compile(r"loop|pętl", re.IGNORECASE)
 
 class Steps:
     """The steps each step-limit level's reference solution takes, as the level checker counts
-    them (the longest run under its twenty deals), kept in plans/steps.json by a fingerprint of
-    the level without its limit: the limit is those steps and one more. A level whose fingerprint
-    is new is played by the checker (PLUNIO_LEVELS, or the build folder's plunio-levels) when the
+    them (the longest run under its worst of DEALS deals, the deals its step-limit rule judges
+    by), kept in plans/steps.json by a fingerprint of the level without its limit: the limit is
+    those steps and one more. A level whose fingerprint is new, or that was measured over other
+    deals, is played by the checker (PLUNIO_LEVELS, or the build folder's plunio-levels) when the
     maker runs, and the file is written anew."""
 
     SLACK = 1
+    DEALS = 400
 
     def __init__(self):
         self.path = os.path.join(PLANS, "steps.json")
@@ -1252,7 +1254,7 @@ class Steps:
     def limit(self, n, data):
         key = self.fingerprint(data)
         entry = self.known.get(str(n))
-        if entry and entry["key"] == key:
+        if entry and entry["key"] == key and entry.get("deals") == self.DEALS:
             self.used[str(n)] = entry
             return entry["steps"] + self.SLACK
         self.stale.append((n, key))
@@ -1265,12 +1267,13 @@ class Steps:
             import subprocess
             checker = os.environ.get("PLUNIO_LEVELS", os.path.join(ROOT, "build/tools/levels/plunio-levels"))
             files = [os.path.join(LEVEL_DIR, "basic-%d.json" % n) for n, _ in self.stale]
-            out = subprocess.run([checker, "verify", "--seeds", "20"] + files, capture_output=True, text=True).stdout
+            out = subprocess.run([checker, "verify", "--seeds", str(self.DEALS)] + files,
+                                 capture_output=True, text=True).stdout
             ticks = {json.loads(line)["file"]: json.loads(line) for line in out.splitlines() if line.strip()}
             for (n, key), f in zip(self.stale, files):
                 report = ticks[f]
                 assert report["outcome"] == "win", "level %d: the reference solution does not win: %s" % (n, report)
-                self.used[str(n)] = {"key": key, "steps": report["ticks"]}
+                self.used[str(n)] = {"key": key, "steps": report["ticks"], "deals": self.DEALS}
         write_json(self.path, dict(sorted(self.used.items(), key=lambda kv: int(kv[0]))))
         return bool(self.stale)
 
