@@ -4,10 +4,11 @@ import QtQuick
 RobotBase {
     id: ghost
 
-    objectName: actor ? actor.objectName : ""
+    // An actor the board has just let go of reads as undefined until the ghost goes too.
+    objectName: actor && actor.objectName !== undefined ? actor.objectName : ""
     orientation: 1
     batteryMode: false
     slides: false
     opacity: 0.5
-    visible: actor ? actor.visible : false
+    visible: actor && actor.visible !== undefined ? actor.visible : false
 }
