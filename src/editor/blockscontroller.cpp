@@ -119,11 +119,11 @@ void BlocksController::setSelectedFunctionId(int id)
     emit selectedFunctionIdChanged();
 }
 
-void BlocksController::setCodeState(const QString &state)
+void BlocksController::setCodeState(ModeBarView view)
 {
-    if (state == m_codeState)
+    if (view == m_codeState)
         return;
-    m_codeState = state;
+    m_codeState = view;
     emit codeStateChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/blockitem.h"
+#include "editor/modebarview.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -34,7 +35,7 @@ class BlocksController : public QObject
     // mId of the event / function whose program the strip shows.
     Q_PROPERTY(int selectedEventId READ selectedEventId WRITE setSelectedEventId NOTIFY selectedEventIdChanged)
     Q_PROPERTY(int selectedFunctionId READ selectedFunctionId WRITE setSelectedFunctionId NOTIFY selectedFunctionIdChanged)
-    // The mode bar's state ("STATE_EVENT", "STATE_FUNCTION", ...).
+    // The name of the mode bar's view (modeBarViewName).
     Q_PROPERTY(QString codeState READ codeState NOTIFY codeStateChanged)
 public:
     explicit BlocksController(QObject *parent = nullptr);
@@ -58,8 +59,8 @@ public:
     void setSelectedEventId(int id);
     int selectedFunctionId() const { return m_selectedFunctionId; }
     void setSelectedFunctionId(int id);
-    QString codeState() const { return m_codeState; }
-    void setCodeState(const QString &state);
+    QString codeState() const { return modeBarViewName(m_codeState); }
+    void setCodeState(ModeBarView view);
     bool addBeforeBlock() const { return m_addBeforeBlock; }
     void setAddBeforeBlock(bool on);
 
@@ -76,8 +77,8 @@ public:
     Q_INVOKABLE bool isSelectedBlockParentIsStacked() const;
     Q_INVOKABLE bool isSelectedBlockWait() const;
     Q_INVOKABLE bool isSelectedBlockMove() const;
-    Q_INVOKABLE bool isCodeStateFunctions() const { return m_codeState == QStringLiteral("STATE_FUNCTION"); }
-    Q_INVOKABLE bool isCodeStateEvents() const { return m_codeState == QStringLiteral("STATE_EVENT"); }
+    Q_INVOKABLE bool isCodeStateFunctions() const { return m_codeState == ModeBarView::Function; }
+    Q_INVOKABLE bool isCodeStateEvents() const { return m_codeState == ModeBarView::Event; }
 
 signals:
     void selectedBlockChanged();
@@ -105,7 +106,7 @@ private:
     bool m_gameRunning = false;
     int m_selectedEventId = 0;
     int m_selectedFunctionId = 0;
-    QString m_codeState = QStringLiteral("STATE_EVENT");
+    ModeBarView m_codeState = ModeBarView::Event;
 };
 
 } // namespace plunio

@@ -59,10 +59,10 @@ CodeEditor::CodeEditor(const CodeEditorParts &parts)
     Palette *palette = m_palette.get();
     QObject::connect(bar, &ModeBar::stateChanged, palette, [bar, palette, network] {
         const bool multi = network && network->multiMode();
-        palette->followView(bar->lastState() == u"STATE_FUNCTION"_s && bar->state() == u"STATE_EVENT"_s && !multi
+        palette->followView(bar->lastView() == ModeBarView::Function && bar->view() == ModeBarView::Event && !multi
                                 ? u"function"_s
                                 : u"move"_s,
-                            bar->state() == u"STATE_FUNCTION"_s);
+                            bar->view() == ModeBarView::Function);
         palette->setCanUserAddHeroBlocks(bar->charactersCategoryEnabled());
     });
     // The previews take the lists away from the strips.

@@ -18,7 +18,7 @@ ModeBar::ModeBar(BlocksController &blocks, QObject *parent)
     : QObject(parent)
     , m_blocks(blocks)
 {
-    m_blocks.setCodeState(m_state);
+    m_blocks.setCodeState(m_view);
     connect(&m_blocks, &BlocksController::selectedBlockChanged, this, &ModeBar::sideButtonsVisibleChanged);
     // The title and the start option follow the open program.
     for (auto changed : {&BlocksController::selectedEventIdChanged, &BlocksController::selectedFunctionIdChanged}) {
@@ -57,33 +57,40 @@ void ModeBar::setSources(ToolsModel *tools, EditorController *editor, TwoPlayerL
 
 const ModeBarState &ModeBar::current() const
 {
-    const ModeBarState *state = modeBarState(m_state);
-    return state ? *state : *modeBarState(u"STATE_EVENT"_s);
+    return modeBarState(m_view);
 }
 
 void ModeBar::setState(const QString &state)
 {
-    if (!modeBarState(state))
-        return;
-    if (state == m_state)
+    if (const std::optional<ModeBarView> view = modeBarViewOf(state))
+        show(*view);
+}
+
+void ModeBar::show(ModeBarView view)
+{
+    if (view == m_view)
         return;
     // Every change of view clears the whole selection, not only the selected block.
     m_blocks.clearSelection();
-    m_state = state;
-    m_blocks.setCodeState(state);
+    m_view = view;
+    m_blocks.setCodeState(view);
     emit stateChanged();
     emit viewChanged();
 }
 
-void ModeBar::switchStateTo(const QString &state)
+void ModeBar::switchTo(ModeBarView view)
 {
-    if (!modeBarState(state))
-        return;
-    if (m_lastState != m_state) {
-        m_lastState = m_state;
+    if (m_lastView != m_view) {
+        m_lastView = m_view;
         emit lastStateChanged();
     }
-    setState(state);
+    show(view);
+}
+
+void ModeBar::switchStateTo(const QString &state)
+{
+    if (const std::optional<ModeBarView> view = modeBarViewOf(state))
+        switchTo(*view);
 }
 
 void ModeBar::setCodeSended(bool sent)
@@ -124,7 +131,7 @@ void ModeBar::newLevel()
 {
     setEventNumbered(false);
     setFunctionOpenedFromList(false);
-    switchStateTo(u"STATE_EVENT"_s);
+    switchTo(ModeBarView::Event);
 }
 
 void ModeBar::setFunctionOpenedFromList(bool on)
@@ -176,7 +183,7 @@ bool ModeBar::backArrowVisible() const
 {
     if (!current().backArrow)
         return false;
-    if (m_state == u"STATE_EVENT"_s)
+    if (m_view == ModeBarView::Event)
         return (toolboxActive(u"event"_s) && !multiMode()) || (m_editor && m_editor->isServerEditMode());
     return m_fromList;
 }
@@ -237,7 +244,7 @@ void ModeBar::backClicked()
     const ModeBarState &state = current();
     if (!backArrowVisible())
         return;
-    switchStateTo(state.backTo);
+    switchTo(state.backTo);
     emit btnBackClicked();
 }
 
@@ -254,7 +261,7 @@ void ModeBar::addClicked()
 void ModeBar::previewClicked()
 {
     if (previewButtonVisible())
-        switchStateTo(current().previewTo);
+        switchTo(current().previewTo);
 }
 
 void ModeBar::switchClicked()
@@ -262,11 +269,11 @@ void ModeBar::switchClicked()
     if (!switchButtonVisible())
         return;
     const ModeBarState &state = current();
-    if (m_state == u"STATE_FUNCTION"_s)
+    if (m_view == ModeBarView::Function)
         setFunctionOpenedFromList(false);
     const bool back = state.switchRaisesBack;
-    switchStateTo(state.switchTo);
-    if (m_state == u"STATE_FUNCTIONS"_s)
+    switchTo(state.switchTo);
+    if (m_view == ModeBarView::Functions)
         emit btnFunctionsClicked();
     if (back)
         emit btnBackClicked();

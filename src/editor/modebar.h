@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/modebarview.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
@@ -12,14 +14,15 @@ class ToolsModel;
 class TwoPlayerLink;
 struct ModeBarState;
 
-// The mode bar's state: which of the six views the code area shows ("STATE_EVENT",
-// "STATE_EVENTS", "STATE_EVENTS_PREVIEW", "STATE_FUNCTIONS", "STATE_FUNCTIONS_PREVIEW",
-// "STATE_FUNCTION"), what the bar shows in it and what its buttons do. The bar's view draws
-// from it; the screen switcher, the dialog set and the editor change it through this object.
+// The mode bar's state: which of the six views the code area shows (ModeBarView), what the bar
+// shows in it and what its buttons do. The bar's view draws from it; the screen switcher, the
+// dialog set and the editor change it through this object. The views and the tutorial script
+// name the views by their names (modeBarViewName).
 class ModeBar : public QObject
 {
     Q_OBJECT
-    // The shown view ("STATE_EVENT" at start). Every change clears the whole selection.
+    // The name of the shown view (the event view at start). Every change clears the whole
+    // selection.
     Q_PROPERTY(QString state READ state WRITE setState NOTIFY stateChanged)
     // The state before the last switchStateTo (empty at start).
     Q_PROPERTY(QString lastState READ lastState NOTIFY lastStateChanged)
@@ -76,9 +79,12 @@ public:
     // parameters) and the network role; each may be null.
     void setSources(ToolsModel *tools, EditorController *editor, TwoPlayerLink *network);
 
-    QString state() const { return m_state; }
+    ModeBarView view() const { return m_view; }
+    QString state() const { return modeBarViewName(m_view); }
+    // A name no view has is ignored.
     void setState(const QString &state);
-    QString lastState() const { return m_lastState; }
+    QString lastState() const { return m_lastView ? modeBarViewName(*m_lastView) : QString(); }
+    std::optional<ModeBarView> lastView() const { return m_lastView; }
     bool codeSended() const { return m_codeSended; }
     void setCodeSended(bool sent);
     QString selectedEventNumber() const;
@@ -119,7 +125,9 @@ public:
     bool sendButtonEnabled() const;
     QString sendTextKey() const;
 
-    // lastState becomes the current state, then `state` the shown one.
+    // lastState becomes the current state, then `view` the shown one.
+    void switchTo(ModeBarView view);
+    // The same by the view's name; a name no view has is ignored.
     Q_INVOKABLE void switchStateTo(const QString &state);
     // The bar's buttons, as a press on them does in the current state.
     Q_INVOKABLE void backClicked();
@@ -168,8 +176,10 @@ private:
     QPointer<ToolsModel> m_tools;
     QPointer<EditorController> m_editor;
     QPointer<TwoPlayerLink> m_network;
-    QString m_state = QStringLiteral("STATE_EVENT");
-    QString m_lastState;
+    void show(ModeBarView view);
+
+    ModeBarView m_view = ModeBarView::Event;
+    std::optional<ModeBarView> m_lastView;
     bool m_codeSended = false;
     bool m_numbered = false;
     bool m_fromList = false;

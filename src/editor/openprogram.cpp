@@ -46,7 +46,7 @@ void OpenProgram::openEvent(int row)
         event = m_editor.events()->get(0);
     if (!event.isEmpty())
         m_blocks.setSelectedEventId(event.value(u"mId"_s).toInt());
-    m_modeBar.switchStateTo(u"STATE_EVENT"_s);
+    m_modeBar.switchTo(ModeBarView::Event);
     show();
 }
 
@@ -56,7 +56,7 @@ void OpenProgram::openFunction(int row)
     if (function.isEmpty())
         return;
     m_blocks.setSelectedFunctionId(function.value(u"mId"_s).toInt());
-    m_modeBar.switchStateTo(u"STATE_FUNCTION"_s);
+    m_modeBar.switchTo(ModeBarView::Function);
     show();
 }
 
@@ -77,8 +77,7 @@ void OpenProgram::follow()
 
 void OpenProgram::show()
 {
-    const QString state = m_modeBar.state();
-    if (state != u"STATE_EVENT"_s && state != u"STATE_FUNCTION"_s)
+    if (!showsProgram(m_modeBar.view()))
         return;
     // A program that is gone (its row deleted, a new level) gives way to the first one.
     if (!isFunction() && m_editor.eventRowOf(m_blocks.selectedEventId()) < 0 && m_editor.events()->count() > 0)

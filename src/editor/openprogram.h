@@ -13,8 +13,8 @@ class ModeBar;
 class ProgramStrips;
 
 // The program the code area has open, as one state: in the mode bar's program view
-// ("STATE_EVENT") the event of the selection's `selectedEventId`, in its function view
-// ("STATE_FUNCTION") the function of `selectedFunctionId`. The main strip shows that program,
+// (ModeBarView::Event) the event of the selection's `selectedEventId`, in its function view
+// (ModeBarView::Function) the function of `selectedFunctionId`. The main strip shows that program,
 // the mode bar's title names it and new blocks go into it: whoever opens a program says which
 // one, and the strip follows, also when the mode bar's view changes by itself (a run's start,
 // a return from a list). The lists and previews leave the strips as they set them.

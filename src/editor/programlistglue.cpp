@@ -163,7 +163,7 @@ void ProgramListGlue::deleteCodeAccepted()
     m_parts.program.destroyBlocks(m_parts.strips.blocksModel());
     if (m_parts.restoreStartingProgram)
         m_parts.restoreStartingProgram();
-    m_parts.modeBar.switchStateTo(u"STATE_EVENT"_s);
+    m_parts.modeBar.switchTo(ModeBarView::Event);
 }
 
 void ProgramListGlue::deleteFunctionAccepted(int index, int funcId)
@@ -171,8 +171,8 @@ void ProgramListGlue::deleteFunctionAccepted(int index, int funcId)
     close(PopupStack::Popup::DeleteFunction);
     m_parts.editor.removeFunctionRow(index);
     m_parts.engine.deleteFunction(funcId);
-    if (m_parts.modeBar.state() == u"STATE_FUNCTION"_s) {
-        m_parts.modeBar.switchStateTo(u"STATE_EVENT"_s);
+    if (m_parts.modeBar.view() == ModeBarView::Function) {
+        m_parts.modeBar.switchTo(ModeBarView::Event);
         backToSelectedEvent();
     }
 }

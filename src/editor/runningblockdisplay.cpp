@@ -100,7 +100,7 @@ void RunningBlockDisplay::startFunction(const QString &name)
     }
     // A function no row has: the function view without a program until the call ends.
     m_blocks.setSelectedFunctionId(-1);
-    m_modeBar.switchStateTo(u"STATE_FUNCTION"_s);
+    m_modeBar.switchTo(ModeBarView::Function);
 }
 
 void RunningBlockDisplay::endFunction()

@@ -73,14 +73,14 @@ QString Game::loadProgramText(const QString &text)
 QString Game::codeLoad()
 {
     const QString error = loadProgramText(m_validCode);
-    m_parts.modeBar.switchStateTo(u"STATE_EVENT"_s);
+    m_parts.modeBar.switchTo(ModeBarView::Event);
     return error;
 }
 
 QString Game::codeUnload()
 {
     const QString error = loadProgramText(m_engineCode);
-    m_parts.modeBar.switchStateTo(u"STATE_EVENT"_s);
+    m_parts.modeBar.switchTo(ModeBarView::Event);
     return error;
 }
 

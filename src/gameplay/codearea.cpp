@@ -1,19 +1,12 @@
 #include "gameplay/codearea.h"
 
-using namespace Qt::StringLiterals;
-
 namespace plunio {
-
-bool modeBarShowsProgram(const QString &modeBarState)
-{
-    return modeBarState == u"STATE_EVENT"_s || modeBarState == u"STATE_FUNCTION"_s;
-}
 
 CodeAreaHeights codeAreaHeights(const CodeAreaInput &input)
 {
     CodeAreaHeights h;
     const bool run = input.screen == ScreenState::GameRun;
-    const bool program = modeBarShowsProgram(input.modeBar);
+    const bool program = showsProgram(input.modeBar);
 
     h.secondStripShown = input.networkHost || (run && input.eventLists > 1);
     h.thirdStripShown = run && input.eventLists > 2;
@@ -22,7 +15,7 @@ CodeAreaHeights codeAreaHeights(const CodeAreaInput &input)
     h.listsShown = !program;
 
     h.secondStrip = h.thirdStripShown ? 110 : 130;
-    if (input.modeBar == u"STATE_EVENTS_PREVIEW"_s)
+    if (input.modeBar == ModeBarView::EventsPreview)
         h.mainStrip = 330;
     else if (h.secondStripShown)
         h.mainStrip = h.thirdStripShown ? 110 : 130;

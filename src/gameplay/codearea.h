@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtCore/QString>
+#include "editor/modebarview.h"
 
 namespace plunio {
 
@@ -11,9 +11,7 @@ enum class ScreenState { Gameplay, GameRun, Editor };
 struct CodeAreaInput
 {
     ScreenState screen = ScreenState::Gameplay;
-    // The mode bar's state: "STATE_EVENT", "STATE_FUNCTION", "STATE_EVENTS", "STATE_FUNCTIONS",
-    // "STATE_EVENTS_PREVIEW" or "STATE_FUNCTIONS_PREVIEW".
-    QString modeBar = QStringLiteral("STATE_EVENT");
+    ModeBarView modeBar = ModeBarView::Event;
     // Event lists the editor holds.
     int eventLists = 1;
     // The two-player host shows the main and second strips always and the palette never.
@@ -49,8 +47,5 @@ struct CodeAreaHeights
 // The height chain of the code area for one combination of screen state, mode bar state and
 // number of event lists.
 CodeAreaHeights codeAreaHeights(const CodeAreaInput &input);
-
-// True while the mode bar shows a program or a function, whose blocks the palette adds to.
-bool modeBarShowsProgram(const QString &modeBarState);
 
 } // namespace plunio

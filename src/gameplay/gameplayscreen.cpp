@@ -75,11 +75,11 @@ void GameplayScreen::setWindowSize(const QSizeF &size)
     relayout();
 }
 
-void GameplayScreen::setModeBarState(const QString &state)
+void GameplayScreen::setModeBarView(ModeBarView view)
 {
-    if (m_modeBar == state)
+    if (m_modeBar == view)
         return;
-    m_modeBar = state;
+    m_modeBar = view;
     emit modeBarStateChanged();
     relayout();
 }
@@ -204,15 +204,15 @@ void GameplayScreen::switchToGameplay(bool afterFail)
     const bool limitUntouched = m_settings.getSettings(SettingsKeys::clockMode)
                                 && m_runner.stepCounter() == m_settings.getClockCount();
     if (limitUntouched)
-        emit modeBarSwitchRequested(u"STATE_EVENTS"_s);
+        emit modeBarSwitchRequested(ModeBarView::Events);
     else if (!afterFail)
-        emit modeBarSwitchRequested(u"STATE_EVENT"_s);
+        emit modeBarSwitchRequested(ModeBarView::Event);
 }
 
 void GameplayScreen::switchToGameRun()
 {
     setState(ScreenState::GameRun);
-    emit modeBarSwitchRequested(u"STATE_EVENT"_s);
+    emit modeBarSwitchRequested(ModeBarView::Event);
     if (eventListCount() > 1)
         writeBlockSizes(36, 72);
     emit mainStripToGameRun();
@@ -223,7 +223,7 @@ void GameplayScreen::switchToEditor()
     setState(ScreenState::Editor);
     writeBlockSizes(42, 84);
     emit mainStripToGameplay(false);
-    emit modeBarSwitchRequested(u"STATE_EVENT"_s);
+    emit modeBarSwitchRequested(ModeBarView::Event);
 }
 
 void GameplayScreen::setPackageType(const QVariant &type)

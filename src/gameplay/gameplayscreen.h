@@ -36,8 +36,8 @@ class GameplayScreen : public QObject
     Q_PROPERTY(bool editorShown READ editorShown NOTIFY editorShownChanged)
     // The screen's size in pixels; the view keeps it equal to its own.
     Q_PROPERTY(QSizeF windowSize READ windowSize WRITE setWindowSize NOTIFY layoutChanged)
-    // The mode bar's current state; the view keeps it equal to the mode bar's.
-    Q_PROPERTY(QString modeBarState READ modeBarState WRITE setModeBarState NOTIFY modeBarStateChanged)
+    // The name of the mode bar's current view; the wiring keeps it equal to the mode bar's.
+    Q_PROPERTY(QString modeBarState READ modeBarState NOTIFY modeBarStateChanged)
     // The visibility of the inventory panels of main, b1 and b2 (false at start); the game
     // controller sets them at each level load.
     Q_PROPERTY(bool mainInventoryVisible READ mainInventoryVisible WRITE setMainInventoryVisible NOTIFY inventoriesChanged)
@@ -96,8 +96,8 @@ public:
     bool editorShown() const { return m_editorShown; }
     QSizeF windowSize() const { return m_window; }
     void setWindowSize(const QSizeF &size);
-    QString modeBarState() const { return m_modeBar; }
-    void setModeBarState(const QString &state);
+    QString modeBarState() const { return modeBarViewName(m_modeBar); }
+    void setModeBarView(ModeBarView view);
     bool mainInventoryVisible() const { return m_inventories[0]; }
     bool b1InventoryVisible() const { return m_inventories[1]; }
     bool b2InventoryVisible() const { return m_inventories[2]; }
@@ -169,8 +169,8 @@ signals:
     void mainStripToGameplay(bool keepScroll);
     void mainStripToGameRun();
     void stripsCleared(bool main, bool second, bool third);
-    // The mode bar is to switch to this state.
-    void modeBarSwitchRequested(const QString &state);
+    // The mode bar is to switch to this view.
+    void modeBarSwitchRequested(ModeBarView view);
 
 private:
     double vf() const;
@@ -190,7 +190,7 @@ private:
     ScreenState m_state = ScreenState::Gameplay;
     bool m_editorShown = false;
     QSizeF m_window{1024, 768};
-    QString m_modeBar = QStringLiteral("STATE_EVENT");
+    ModeBarView m_modeBar = ModeBarView::Event;
     bool m_inventories[3] = {false, false, false};
     bool m_battery = false;
     double m_editorSettingsWidth = 0;

@@ -29,7 +29,7 @@ void connectGameplay(const GameplayAssembly &gameplay, Game &game, ModeBar &mode
     QObject::connect(play, &PlayButton::playClicked, host, [host] { host->settleMergedProgram(); });
     ProgramStrips *strips = &code.strips();
     QObject::connect(play, &PlayButton::playClicked, strips, [strips] { strips->setServerClickPlayButton(true); });
-    QObject::connect(screen, &GameplayScreen::modeBarSwitchRequested, bar, &ModeBar::switchStateTo);
+    QObject::connect(screen, &GameplayScreen::modeBarSwitchRequested, bar, &ModeBar::switchTo);
     // A block the game asks for (a two-player client's own hero) is made as the palette's are.
     BlockPopupGlue *popups = &code.popups();
     QObject::connect(&view, &ViewRoot::createBlockRequested, popups,
@@ -50,7 +50,7 @@ void connectGameplay(const GameplayAssembly &gameplay, Game &game, ModeBar &mode
                                  selection->setRunningBlock(strip, nullptr);
                          }
                      });
-    QObject::connect(bar, &ModeBar::stateChanged, screen, [screen, bar] { screen->setModeBarState(bar->state()); });
+    QObject::connect(bar, &ModeBar::stateChanged, screen, [screen, bar] { screen->setModeBarView(bar->view()); });
     // The editor state of the screen is the palette's (every block shown, with the toolbox's
     // eyes) and the switcher's edit mode.
     Palette *palette = &code.palette();

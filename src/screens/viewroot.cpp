@@ -546,7 +546,7 @@ void ViewRoot::resetView()
     m_screens.hide(ScreenSet::LevelHelp);
     emit popupsResetRequested();
     setPopupsVisible(false);
-    m_modeBar.switchStateTo(u"STATE_EVENT"_s);
+    m_modeBar.switchTo(ModeBarView::Event);
     m_dialogs.resetViews();
 }
 

@@ -17,6 +17,8 @@
 #include "editor/styleurl.h"
 #include "uikit/style.h"
 
+#include <QtCore/QMetaEnum>
+#include <QtCore/QSet>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -75,6 +77,7 @@ private slots:
     void selectionChangesAreLoggedOnlyInDebugMode();
     void parentIsStacked_data();
     void parentIsStacked();
+    void modeBarViewNames();
     void modeBarSwitchDropsTheSelection();
     void modeBarButtons_data();
     void modeBarButtons();
@@ -384,15 +387,15 @@ void TestEditorControllers::aFunctionsParametersAreValueNamesInsideIt()
     // once; in F2 its own.
     QCOMPARE(editor.availableValueNames(), QStringList{u"a"_s});
     blocks.setSelectedFunctionId(10);
-    blocks.setCodeState(u"STATE_FUNCTION"_s);
+    blocks.setCodeState(plunio::ModeBarView::Function);
     QVERIFY(!changes.isEmpty());
     QCOMPARE(editor.availableValueNames(), (QStringList{u"a"_s, u"n"_s}));
     blocks.setSelectedFunctionId(11);
     QCOMPARE(editor.availableValueNames(), (QStringList{u"a"_s, u"m"_s}));
-    blocks.setCodeState(u"STATE_EVENT"_s);
+    blocks.setCodeState(plunio::ModeBarView::Event);
     QCOMPARE(editor.availableValueNames(), QStringList{u"a"_s});
     // Variables added meanwhile come first.
-    blocks.setCodeState(u"STATE_FUNCTION"_s);
+    blocks.setCodeState(plunio::ModeBarView::Function);
     editor.appendVariable(u"b"_s);
     QCOMPARE(editor.availableValueNames(), (QStringList{u"a"_s, u"b"_s, u"m"_s}));
 }
@@ -500,6 +503,34 @@ void TestEditorControllers::parentIsStacked()
     BlocksController blocks;
     blocks.select(selections.value(selection));
     QCOMPARE(blocks.isSelectedBlockParentIsStacked(), stacked);
+}
+
+void TestEditorControllers::modeBarViewNames()
+{
+    // Every view has its own name, read back as the same view: the tutorial script and the
+    // views name them, so a view missing from the table could not be reached.
+    const QMetaEnum views = QMetaEnum::fromType<plunio::ModeBarView>();
+    QSet<QString> names;
+    for (int i = 0; i < views.keyCount(); ++i) {
+        const auto view = plunio::ModeBarView(views.value(i));
+        const QString name = plunio::modeBarViewName(view);
+        QVERIFY2(name.startsWith(u"STATE_"_s) && !names.contains(name), views.key(i));
+        names.insert(name);
+        QVERIFY(plunio::modeBarViewOf(name) == view);
+    }
+    QCOMPARE(plunio::modeBarViewName(plunio::ModeBarView::EventsPreview), u"STATE_EVENTS_PREVIEW"_s);
+    for (const QString &other : {QString(), u"STATE_event"_s, u"EVENT"_s, u"STATE_EVENT "_s})
+        QVERIFY2(!plunio::modeBarViewOf(other), qPrintable(other));
+
+    // A name no view has leaves the bar where it is.
+    BlocksController blocks;
+    plunio::ModeBar bar(blocks);
+    bar.switchTo(plunio::ModeBarView::Functions);
+    bar.switchStateTo(u"STATE_NOWHERE"_s);
+    bar.setProperty("state", u"STATE_NOWHERE"_s);
+    QCOMPARE(bar.view(), plunio::ModeBarView::Functions);
+    QCOMPARE(bar.lastState(), u"STATE_EVENT"_s);
+    QCOMPARE(blocks.codeState(), u"STATE_FUNCTIONS"_s);
 }
 
 void TestEditorControllers::modeBarSwitchDropsTheSelection()

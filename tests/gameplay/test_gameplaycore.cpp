@@ -93,7 +93,7 @@ void TestGameplayCore::heightChain()
     QFETCH(int, events);
     QFETCH(QList<int>, shown);
     QFETCH(int, modeBarBottom);
-    const CodeAreaHeights h = codeAreaHeights({screen, modeBar, events, false});
+    const CodeAreaHeights h = codeAreaHeights({screen, *modeBarViewOf(modeBar), events, false});
     const QList<int> got{h.paletteShown ? int(h.palette) : 0, h.mainStripShown ? int(h.mainStrip) : 0,
                          h.secondStripShown ? int(h.secondStrip) : 0, h.thirdStripShown ? int(h.thirdStrip) : 0,
                          h.listsShown ? int(h.lists) : 0};
@@ -190,7 +190,7 @@ struct Screen {
     Screen()
     {
         QObject::connect(&screen, &GameplayScreen::modeBarSwitchRequested,
-                         [this](const QString &state) { modeBar << state; });
+                         [this](ModeBarView view) { modeBar << modeBarViewName(view); });
         QObject::connect(&screen, &GameplayScreen::stripsCleared,
                          [this](bool a, bool b, bool c) { cleared << QList<bool>{a, b, c}; });
     }
