@@ -1,13 +1,12 @@
 #pragma once
 
+#include "dialogs/dialogkind.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 namespace plunio {
-
-// Which end-of-run dialog or notice an instance is; its object name tells (dialogKindOf).
-enum class DialogKind { Finish, Unfinished, WrongCode, TooLongCode, DescribedError, FailCode, ServerError };
 
 // The network role the texts are chosen for.
 enum class DialogRole { Single, Host, Client };

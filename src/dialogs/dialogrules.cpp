@@ -7,23 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-DialogKind dialogKindOf(const QString &objectName)
-{
-    if (objectName == u"gameOverPopup")
-        return DialogKind::Unfinished;
-    if (objectName == u"errorPopup")
-        return DialogKind::WrongCode;
-    if (objectName == u"tooLongCodePopup")
-        return DialogKind::TooLongCode;
-    if (objectName == u"descriptedErrorPopup")
-        return DialogKind::DescribedError;
-    if (objectName == u"viewFailCode")
-        return DialogKind::FailCode;
-    if (objectName == u"viewServerError")
-        return DialogKind::ServerError;
-    return DialogKind::Finish;
-}
-
 QList<DialogButton> buttonRow(DialogKind kind, const DialogLook &look)
 {
     const auto text = [](const QString &key) { return DialogText{TextPiece::tr(u"app.views."_s + key)}; };

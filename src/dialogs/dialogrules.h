@@ -7,10 +7,6 @@
 
 namespace plunio {
 
-// The kind of the dialog set's instance of that object name (every instance not named for a
-// failure or notice is a win, draw and loss dialog).
-DialogKind dialogKindOf(const QString &objectName);
-
 // One button of a dialog's button row: the name it is pressed by, the object name of its item,
 // its text and whether it is drawn outlined (secondary) instead of filled.
 struct DialogButton {

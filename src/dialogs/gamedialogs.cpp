@@ -44,33 +44,34 @@ GameDialogs::~GameDialogs()
 
 QStringList GameDialogs::reservedObjectNames()
 {
-    return {u"winPopup"_s, u"winPopupGhost"_s, u"drawPopup"_s, u"errorPopup"_s};
+    QStringList names;
+    for (const auto &[kind, state] : {std::pair{DialogKind::Finish, FinishState::MenuNext},
+                                      {DialogKind::Finish, FinishState::MenuNextGhost},
+                                      {DialogKind::Finish, FinishState::Draw},
+                                      {DialogKind::WrongCode, FinishState::None}})
+        names << dialogInstance(kind, state)->objectName;
+    return names;
 }
 
 QStringList GameDialogs::instanceNames()
 {
-    return {u"gameOverPopup"_s, u"winPopup"_s, u"winPopupGhost"_s, u"winOnlyReturnPopup"_s,
-            u"winPopupForClient"_s, u"winPopupGhostForClient"_s, u"drawPopup"_s, u"losePopup"_s,
-            u"loseCollectPopup"_s, u"losePopupGhost"_s, u"loseForClient"_s, u"loseCollectForClient"_s,
-            u"loseGhostForClient"_s, u"drawForClient"_s, u"errorPopup"_s, u"tooLongCodePopup"_s,
-            u"descriptedErrorPopup"_s, u"viewFailCode"_s, u"viewServerError"_s};
+    QStringList names;
+    for (const DialogInstance &instance : dialogInstances())
+        names << instance.objectName;
+    return names;
 }
 
 void GameDialogs::build()
 {
     using S = FinishState;
-    const QList<FinishState> states = {S::None, S::MenuNext, S::MenuNextGhost, S::OnlyReturn, S::Client,
-                                       S::ClientGhost, S::Draw, S::Lose, S::LoseCollect, S::LoseGhost,
-                                       S::LoseClient, S::LoseCollectClient, S::LoseGhostClient, S::DrawClient,
-                                       S::None, S::None, S::None, S::None, S::None};
-    const QStringList names = instanceNames();
-    for (int i = 0; i < names.size(); ++i) {
-        auto *dialog = new RunDialog(*m_scheduler, names.at(i), states.at(i), this);
+    for (const DialogInstance &instance : dialogInstances()) {
+        auto *dialog = new RunDialog(*m_scheduler, instance, this);
         dialog->setEnvironment(m_parts.environment);
         connect(dialog, &RunDialog::visibleChanged, this, &GameDialogs::openDialogChanged);
+        m_dialogs << dialog;
     }
-    for (const QString &name : {u"winPopup"_s, u"winPopupGhost"_s, u"drawPopup"_s}) {
-        RunDialog *dialog = runDialog(name);
+    for (const FinishState state : {S::MenuNext, S::MenuNextGhost, S::Draw}) {
+        RunDialog *dialog = finishDialog(state);
         connect(dialog, &RunDialog::closeClicked, this, &GameDialogs::winClosed);
         connect(dialog, &RunDialog::levelListChosen, this, &GameDialogs::winLevelListChosen);
         // After the game controller has restarted the level with the winning program.
@@ -80,17 +81,17 @@ void GameDialogs::build()
             announce([](const TwoPlayerLink &link) { return link.getExitToMenuMessage(); });
         });
     }
-    for (const QString &name : {u"losePopup"_s, u"loseCollectPopup"_s, u"losePopupGhost"_s}) {
-        RunDialog *dialog = runDialog(name);
+    for (const FinishState state : {S::Lose, S::LoseCollect, S::LoseGhost}) {
+        RunDialog *dialog = finishDialog(state);
         connect(dialog, &RunDialog::closeClicked, this, &GameDialogs::closePopupAtClients);
         connect(dialog, &RunDialog::accepted, this, &GameDialogs::closePopupAtClients);
     }
-    connect(runDialog(u"gameOverPopup"_s), &RunDialog::accepted, this, [this] {
+    connect(runDialog(DialogKind::Unfinished), &RunDialog::accepted, this, [this] {
         if (isHost())
             emit hostLevelReloadRequested();
     });
 
-    RunDialog *descripted = runDialog(u"descriptedErrorPopup"_s);
+    RunDialog *descripted = runDialog(DialogKind::DescribedError);
     connect(descripted, &RunDialog::rejected, this, [this] {
         // Wait: the client stops waiting for the host's program and offers its own.
         if (m_parts.network)
@@ -107,8 +108,8 @@ void GameDialogs::build()
         if (m_parts.webCharacters)
             m_parts.webCharacters->reset();
     };
-    connect(runDialog(u"viewServerError"_s), &RunDialog::menuChosen, this, freeSlots);
-    connect(runDialog(u"viewServerError"_s), &RunDialog::accepted, this, freeSlots);
+    connect(runDialog(DialogKind::ServerError), &RunDialog::menuChosen, this, freeSlots);
+    connect(runDialog(DialogKind::ServerError), &RunDialog::accepted, this, freeSlots);
 
     m_programCreator = new ProgramCreatorModel(*m_scheduler, this);
     m_messageCreator = new MessageCreatorModel(*m_scheduler, this);
@@ -153,7 +154,7 @@ void GameDialogs::sendOwnProgramToHost()
         program = m_parts.engine->serialize().toVariantMap();
     const int clientId = m_parts.network->clientId();
     const QString hero = m_parts.webCharacters ? m_parts.webCharacters->getDataOfClient(clientId)
-                                               : runDialog(u"descriptedErrorPopup"_s)->arguments().value(1).toString();
+                                               : runDialog(DialogKind::DescribedError)->arguments().value(1).toString();
     m_parts.network->sendMessageToServer(m_parts.network->getCodeMessage(program, hero, clientId));
 }
 
@@ -164,25 +165,35 @@ QObject *GameDialogs::dialog(const QString &objectName) const
 
 RunDialog *GameDialogs::runDialog(const QString &objectName) const
 {
-    return findChild<RunDialog *>(objectName, Qt::FindDirectChildrenOnly);
+    const std::optional<DialogInstance> instance = dialogInstanceNamed(objectName);
+    return instance ? runDialog(instance->kind, instance->state) : nullptr;
+}
+
+RunDialog *GameDialogs::runDialog(DialogKind kind, FinishState state) const
+{
+    for (RunDialog *dialog : m_dialogs) {
+        if (dialog->kind() == kind && dialog->finishState() == state)
+            return dialog;
+    }
+    return nullptr;
 }
 
 QString GameDialogs::openDialog() const
 {
-    for (RunDialog *dialog : findChildren<RunDialog *>(Qt::FindDirectChildrenOnly)) {
+    for (RunDialog *dialog : m_dialogs) {
         if (dialog->visible())
             return dialog->objectName();
     }
     return {};
 }
 
-Promise GameDialogs::open(const QString &name, const QVariantList &arguments)
+Promise GameDialogs::open(RunDialog *dialog, const QVariantList &arguments)
 {
     if (!m_held)
-        return runDialog(name)->show(arguments);
+        return dialog->show(arguments);
     const Promise answer(*m_scheduler);
-    m_waiting.append([this, name, arguments, answer] {
-        runDialog(name)->show(arguments).then(
+    m_waiting.append([dialog, arguments, answer] {
+        dialog->show(arguments).then(
             [answer](const QVariant &value) {
                 answer.resolve(value);
                 return QVariant();
@@ -212,14 +223,9 @@ void GameDialogs::dropWaiting()
     m_waiting.clear();
 }
 
-void GameDialogs::show(const QString &name, const QVariantList &arguments)
+void GameDialogs::hideNotice()
 {
-    runDialog(name)->show(arguments);
-}
-
-void GameDialogs::hide(const QString &name)
-{
-    runDialog(name)->hide();
+    runDialog(DialogKind::FailCode)->hide();
 }
 
 Promise GameDialogs::showError(const QString &message, const QString &hero)
@@ -228,10 +234,10 @@ Promise GameDialogs::showError(const QString &message, const QString &hero)
         emit cleanCodesFromClientsRequested();
         announce([&](const TwoPlayerLink &link) { return link.getErrorMessage(hero); });
     }
-    return open(u"errorPopup"_s, {message, hero});
+    return open(runDialog(DialogKind::WrongCode), {message, hero});
 }
 
-Promise GameDialogs::showErrorTooLongCode() { return open(u"tooLongCodePopup"_s, {}); }
+Promise GameDialogs::showErrorTooLongCode() { return open(runDialog(DialogKind::TooLongCode), {}); }
 
 Promise GameDialogs::showGameOver(const QString &message, const QString &hero)
 {
@@ -239,97 +245,100 @@ Promise GameDialogs::showGameOver(const QString &message, const QString &hero)
         emit cleanCodesFromClientsRequested();
         announce([&](const TwoPlayerLink &link) { return link.getUnfinishedLevelMessage(hero); });
     }
-    return open(u"gameOverPopup"_s, {message, hero});
+    return open(runDialog(DialogKind::Unfinished), {message, hero});
 }
 
 Promise GameDialogs::showWin(const QString &winner)
 {
     announce([&](const TwoPlayerLink &link) { return link.getWinMessage(winner); });
-    return open(u"winPopup"_s, {winner});
+    return open(finishDialog(FinishState::MenuNext), {winner});
 }
 
 Promise GameDialogs::showWinGhost(int percent)
 {
     announce([&](const TwoPlayerLink &link) { return link.getWinGhostMessage(percent); });
-    return open(u"winPopupGhost"_s, {QString(), percent});
+    return open(finishDialog(FinishState::MenuNextGhost), {QString(), percent});
 }
 
-Promise GameDialogs::showWinOnlyReturn() { return open(u"winOnlyReturnPopup"_s, {}); }
+Promise GameDialogs::showWinOnlyReturn() { return open(finishDialog(FinishState::OnlyReturn), {}); }
 
 Promise GameDialogs::showDraw()
 {
     announce([](const TwoPlayerLink &link) { return link.getDrawMessage(); });
-    return open(u"drawPopup"_s, {});
+    return open(finishDialog(FinishState::Draw), {});
 }
 
 Promise GameDialogs::showLose()
 {
     announce([](const TwoPlayerLink &link) { return link.getLoseMessage(); });
-    return open(u"losePopup"_s, {});
+    return open(finishDialog(FinishState::Lose), {});
 }
 
 Promise GameDialogs::showLoseCollectMode()
 {
     announce([](const TwoPlayerLink &link) { return link.getLoseCollectMessage(); });
-    return open(u"loseCollectPopup"_s, {});
+    return open(finishDialog(FinishState::LoseCollect), {});
 }
 
 Promise GameDialogs::showLoseGhost(int percent)
 {
     announce([&](const TwoPlayerLink &link) { return link.getLoseGhostMessage(percent); });
-    return open(u"losePopupGhost"_s, {QString(), percent});
+    return open(finishDialog(FinishState::LoseGhost), {QString(), percent});
 }
 
 Promise GameDialogs::showDescriptedError(const QString &description, const QString &hero)
 {
-    hide(u"viewFailCode"_s);
-    return open(u"descriptedErrorPopup"_s, {description, hero});
+    hideNotice();
+    return open(runDialog(DialogKind::DescribedError), {description, hero});
 }
 
 void GameDialogs::showFailCode(const QString &message, const QString &hero)
 {
-    show(u"viewFailCode"_s, {message, hero});
+    runDialog(DialogKind::FailCode)->show({message, hero});
 }
 
 void GameDialogs::showServerError()
 {
-    hide(u"viewFailCode"_s);
+    hideNotice();
     emit serverErrorExitRequested();
-    show(u"viewServerError"_s);
+    runDialog(DialogKind::ServerError)->show();
 }
 
 void GameDialogs::showWinForClients(const QString &winner)
 {
-    hide(u"viewFailCode"_s);
-    show(u"winPopupForClient"_s, {winner});
+    hideNotice();
+    finishDialog(FinishState::Client)->show({winner});
 }
 
 void GameDialogs::showWinGhostForClients(const QVariant &percent)
 {
-    hide(u"viewFailCode"_s);
-    show(u"winPopupGhostForClient"_s, {QString(), percent});
+    hideNotice();
+    finishDialog(FinishState::ClientGhost)->show({QString(), percent});
 }
 
 // The client's outcome dialogs lie beneath the failure-cause notice: it goes first, so that the
 // outcome is seen.
-void GameDialogs::showDrawForClients() { showForClient(u"drawForClient"_s); }
-void GameDialogs::showLoseForClients() { showForClient(u"loseForClient"_s); }
-void GameDialogs::showLoseCollectForClients() { showForClient(u"loseCollectForClient"_s); }
-void GameDialogs::showLoseGhostForClients() { showForClient(u"loseGhostForClient"_s); }
+void GameDialogs::showDrawForClients() { showForClient(FinishState::DrawClient); }
+void GameDialogs::showLoseForClients() { showForClient(FinishState::LoseClient); }
+void GameDialogs::showLoseCollectForClients() { showForClient(FinishState::LoseCollectClient); }
+void GameDialogs::showLoseGhostForClients() { showForClient(FinishState::LoseGhostClient); }
 
-void GameDialogs::showForClient(const QString &name)
+void GameDialogs::showForClient(FinishState state)
 {
-    hide(u"viewFailCode"_s);
-    show(name);
+    hideNotice();
+    finishDialog(state)->show();
 }
 
 void GameDialogs::hideWinForClients()
 {
-    for (const QString &name : {u"viewFailCode"_s, u"drawForClient"_s, u"loseForClient"_s,
-                                u"winPopupGhostForClient"_s, u"winPopupForClient"_s, u"descriptedErrorPopup"_s,
-                                u"tooLongCodePopup"_s, u"drawPopup"_s, u"loseGhostForClient"_s,
-                                u"loseCollectForClient"_s})
-        hide(name);
+    using S = FinishState;
+    hideNotice();
+    for (const S state : {S::DrawClient, S::LoseClient, S::ClientGhost, S::Client})
+        finishDialog(state)->hide();
+    runDialog(DialogKind::DescribedError)->hide();
+    runDialog(DialogKind::TooLongCode)->hide();
+    for (const S state : {S::Draw, S::LoseGhostClient, S::LoseCollectClient})
+        finishDialog(state)->hide();
 }
 
 Promise GameDialogs::showCreateProgram()
@@ -356,7 +365,7 @@ void GameDialogs::init()
 void GameDialogs::resetViews()
 {
     dropWaiting();
-    for (RunDialog *dialog : findChildren<RunDialog *>(Qt::FindDirectChildrenOnly))
+    for (RunDialog *dialog : std::as_const(m_dialogs))
         dialog->hide();
     ++m_resetCount;
     emit viewsReset();

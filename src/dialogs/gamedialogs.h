@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/dialoginstances.h"
 #include "dialogs/directionselectormodel.h"
 #include "dialogs/itemselectormodel.h"
 #include "dialogs/messagecreatormodel.h"
@@ -75,7 +76,10 @@ public:
     // Every dialog's object name, in the table order of the set (19 instances).
     static QStringList instanceNames();
 
-    // The dialog of that object name, or null.
+    // The dialog of that kind (and, for a Finish dialog, that state), or null.
+    RunDialog *runDialog(DialogKind kind, FinishState state = FinishState::None) const;
+    RunDialog *finishDialog(FinishState state) const { return runDialog(DialogKind::Finish, state); }
+    // By object name, for the views, the tests and the scenario runner; null for any other name.
     Q_INVOKABLE QObject *dialog(const QString &objectName) const;
     RunDialog *runDialog(const QString &objectName) const;
     QString openDialog() const;
@@ -156,10 +160,9 @@ signals:
 
 private:
     void build();
-    Promise open(const QString &name, const QVariantList &arguments);
-    void show(const QString &name, const QVariantList &arguments = {});
-    void hide(const QString &name);
-    void showForClient(const QString &name);
+    Promise open(RunDialog *dialog, const QVariantList &arguments);
+    void showForClient(FinishState state);
+    void hideNotice();
     bool isHost() const;
     // Sends to every client in the host role.
     // On a host, sends every client the message `message` builds; nothing in the other roles.
@@ -167,6 +170,8 @@ private:
     void sendOwnProgramToHost();
 
     Scheduler *m_scheduler;
+    // In the table order of dialogInstances().
+    QList<RunDialog *> m_dialogs;
     GameDialogsParts m_parts;
     bool m_held = false;
     // What waits for the release, in order: the host's announcements and the dialogs' openings.

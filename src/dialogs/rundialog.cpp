@@ -8,14 +8,14 @@ using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-RunDialog::RunDialog(Scheduler &scheduler, const QString &objectName, FinishState state, QObject *parent)
+RunDialog::RunDialog(Scheduler &scheduler, const DialogInstance &instance, QObject *parent)
     : QObject(parent)
     , m_scheduler(scheduler)
-    , m_kind(dialogKindOf(objectName))
+    , m_kind(instance.kind)
     , m_look(initialLook(m_kind))
-    , m_state(state)
+    , m_state(instance.state)
 {
-    setObjectName(objectName);
+    setObjectName(instance.objectName);
 }
 
 void RunDialog::setEnvironment(DialogEnvironment *environment)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/dialoginstances.h"
 #include "dialogs/dialoglook.h"
 #include "dialogs/finishstate.h"
 #include "engine/promise.h"
@@ -26,6 +27,8 @@ class RunDialog : public QObject
     Q_OBJECT
     // Shown on screen.
     Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
+    // The document of its view (dialogDocument).
+    Q_PROPERTY(QString document READ document CONSTANT)
     // The name of the dialog's fixed state ("STATE_MENU_NEXT", "STATE_LOSE", ...; empty for failures).
     Q_PROPERTY(QString state READ state CONSTANT)
     // What the last show() was given (message, hero; winner; percent).
@@ -51,8 +54,12 @@ class RunDialog : public QObject
     // The description is drawn in the larger font (a two-player host).
     Q_PROPERTY(bool largeDescription READ largeDescription NOTIFY lookChanged)
 public:
-    RunDialog(Scheduler &scheduler, const QString &objectName, FinishState state = FinishState::None,
-              QObject *parent = nullptr);
+    // The instance's object name is the one the set's table gives it.
+    RunDialog(Scheduler &scheduler, const DialogInstance &instance, QObject *parent = nullptr);
+
+    DialogKind kind() const { return m_kind; }
+    QString document() const { return dialogDocument(m_kind); }
+    FinishState finishState() const { return m_state; }
 
     bool visible() const { return m_visible; }
     QString state() const { return finishStateName(m_state); }

@@ -58,7 +58,7 @@ HeadlessPlay::Run HeadlessPlay::play(ManualScheduler &clock, TwoPlayerLink *host
     }
     // Two players' wins name their winner: one of the heroes, or both ("all").
     if (host && run.outcome == u"win"_s) {
-        const QString winner = world.dialogs->runDialog(u"winPopup"_s)->arguments().value(0).toString();
+        const QString winner = world.dialogs->finishDialog(FinishState::MenuNext)->arguments().value(0).toString();
         if (!winner.isEmpty())
             run.outcome += u':' + winner;
     }

@@ -267,7 +267,7 @@ bool ViewRoot::mainMenuVisible() const
 
 bool ViewRoot::welcomeCovered() const
 {
-    const RunDialog *serverError = m_dialogs.runDialog(u"viewServerError"_s);
+    const RunDialog *serverError = m_dialogs.runDialog(DialogKind::ServerError);
     return m_screens.mainPanel() || (serverError && serverError->visible());
 }
 

@@ -10,6 +10,8 @@
 #include "network/websocketcontroller.h"
 #include "networkfakes.h"
 
+#include <QtCore/QMetaEnum>
+#include <QtCore/QSet>
 #include <QtTest/QtTest>
 
 #include <functional>
@@ -94,6 +96,7 @@ private slots:
     void descriptedErrorAnswers();
     void serverError();
     void resetViewsHidesEveryInstance();
+    void everyInstanceIsFoundByItsKind();
     void buttonsAnswer_data();
     void buttonsAnswer();
     void staleAnswerIsDropped();
@@ -377,6 +380,50 @@ void TestGameDialogs::resetViewsHidesEveryInstance()
         QVERIFY2(!table.dialog(name)->visible(), qPrintable(name));
     // Hiding is no answer: nothing is told to the clients.
     QVERIFY(table.sent().isEmpty());
+}
+
+void TestGameDialogs::everyInstanceIsFoundByItsKind()
+{
+    Table table(WebSocketController::Server);
+    QSet<QString> names;
+    QList<FinishState> states;
+    QList<DialogKind> kinds;
+    for (const DialogInstance &instance : dialogInstances()) {
+        const QString name = instance.objectName;
+        RunDialog *d = table.dialogs->runDialog(instance.kind, instance.state);
+        QVERIFY2(d, qPrintable(name));
+        QCOMPARE(d->objectName(), name);
+        QCOMPARE(d->kind(), instance.kind);
+        QCOMPARE(d->finishState(), instance.state);
+        QCOMPARE(table.dialog(name), d);
+        QVERIFY2(dialogInstanceNamed(name) == instance, qPrintable(name));
+        QVERIFY2(!names.contains(name), qPrintable(name));
+        names.insert(name);
+        // A win, draw or loss dialog is told by its state; every other kind has one instance.
+        if (instance.kind == DialogKind::Finish) {
+            QVERIFY2(instance.state != FinishState::None && !states.contains(instance.state), qPrintable(name));
+            states.append(instance.state);
+        } else {
+            QVERIFY2(instance.state == FinishState::None && !kinds.contains(instance.kind), qPrintable(name));
+            kinds.append(instance.kind);
+        }
+    }
+    QCOMPARE(names.size(), 19);
+    QCOMPARE(qsizetype(states.size()), qsizetype(QMetaEnum::fromType<FinishState>().keyCount() - 1));
+    QCOMPARE(qsizetype(kinds.size()), qsizetype(QMetaEnum::fromType<DialogKind>().keyCount() - 1));
+    QCOMPARE(table.dialogs->runDialog(DialogKind::Finish), nullptr);
+    QCOMPARE(table.dialogs->runDialog(DialogKind::WrongCode, FinishState::Lose), nullptr);
+    QCOMPARE(table.dialog(u"winpopup"_s), nullptr);
+
+    // The finish states' names, as the views and the scenario runner read them, read back.
+    const QMetaEnum finish = QMetaEnum::fromType<FinishState>();
+    for (int i = 0; i < finish.keyCount(); ++i) {
+        const auto state = FinishState(finish.value(i));
+        const QString stateName = finishStateName(state);
+        QCOMPARE(finishStateOf(stateName), state);
+        QCOMPARE(stateName.isEmpty(), state == FinishState::None);
+    }
+    QCOMPARE(finishStateOf(u"STATE_LOSE "), FinishState::None);
 }
 
 void TestGameDialogs::buttonsAnswer_data()

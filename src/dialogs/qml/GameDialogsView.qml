@@ -14,32 +14,33 @@ Item {
 
     anchors.fill: parent
 
-    // A dialog's place, under the dialog's object name: its view, named by its document's URL in
-    // this folder, is made when the dialog first opens, so that no dialog's document is compiled
-    // before then.
+    // A dialog's place, under the dialog's object name (the name the tests and the tutorial find
+    // it by): its view, the document in this folder the dialog names for its kind, is made when
+    // the dialog first opens, so that no dialog's document is compiled before then.
     component DialogLoader: PartLoader {
         readonly property var dialog: _dialogsView.dialogSet.dialog(objectName)
+        document: dialog ? dialog.document : ""
         needed: !!dialog && dialog.visible
         madeWith: ({ dialog: dialog })
     }
 
-    DialogLoader { objectName: "gameOverPopup"; document: "ViewLevelUnfinished.qml" }
-    DialogLoader { objectName: "winPopup"; document: "ViewLevelFinish.qml" }
-    DialogLoader { objectName: "winPopupGhost"; document: "ViewLevelFinish.qml" }
-    DialogLoader { objectName: "winOnlyReturnPopup"; document: "ViewLevelFinish.qml" }
-    DialogLoader { objectName: "winPopupForClient"; document: "ViewLevelFinish.qml" }
-    DialogLoader { objectName: "winPopupGhostForClient"; document: "ViewLevelFinish.qml" }
-    DialogLoader { objectName: "drawPopup"; document: "ViewLevelFinish.qml" }
-    DialogLoader { objectName: "losePopup"; document: "ViewLevelFinish.qml" }
-    DialogLoader { objectName: "loseCollectPopup"; document: "ViewLevelFinish.qml" }
-    DialogLoader { objectName: "losePopupGhost"; document: "ViewLevelFinish.qml" }
-    DialogLoader { objectName: "loseForClient"; document: "ViewLevelFinish.qml" }
-    DialogLoader { objectName: "loseCollectForClient"; document: "ViewLevelFinish.qml" }
-    DialogLoader { objectName: "loseGhostForClient"; document: "ViewLevelFinish.qml" }
-    DialogLoader { objectName: "drawForClient"; document: "ViewLevelFinish.qml" }
-    DialogLoader { objectName: "errorPopup"; document: "ViewLevelWrongCode.qml" }
-    DialogLoader { objectName: "tooLongCodePopup"; document: "ViewTooLongCode.qml" }
-    DialogLoader { objectName: "descriptedErrorPopup"; document: "ViewLevelDescriptedError.qml" }
-    DialogLoader { objectName: "viewFailCode"; document: "ViewFailCode.qml" }
-    DialogLoader { objectName: "viewServerError"; document: "ViewServerError.qml" }
+    DialogLoader { objectName: "gameOverPopup" }
+    DialogLoader { objectName: "winPopup" }
+    DialogLoader { objectName: "winPopupGhost" }
+    DialogLoader { objectName: "winOnlyReturnPopup" }
+    DialogLoader { objectName: "winPopupForClient" }
+    DialogLoader { objectName: "winPopupGhostForClient" }
+    DialogLoader { objectName: "drawPopup" }
+    DialogLoader { objectName: "losePopup" }
+    DialogLoader { objectName: "loseCollectPopup" }
+    DialogLoader { objectName: "losePopupGhost" }
+    DialogLoader { objectName: "loseForClient" }
+    DialogLoader { objectName: "loseCollectForClient" }
+    DialogLoader { objectName: "loseGhostForClient" }
+    DialogLoader { objectName: "drawForClient" }
+    DialogLoader { objectName: "errorPopup" }
+    DialogLoader { objectName: "tooLongCodePopup" }
+    DialogLoader { objectName: "descriptedErrorPopup" }
+    DialogLoader { objectName: "viewFailCode" }
+    DialogLoader { objectName: "viewServerError" }
 }
