@@ -3,6 +3,7 @@
 // heropipeline.cpp.
 #include "characters/heropipeline.h"
 #include "engine/recordtypes.h"
+#include "engine/resultrecord.h"
 
 #include "board/boardmodel.h"
 #include "board/fieldtypes.h"
@@ -433,8 +434,7 @@ HeroPipeline::ActionFn HeroPipeline::drop()
             return std::nullopt;
         if (ActionSounds *s = m_panel->sounds())
             s->bombSoundPlay();
-        return QVariantMap{{u"type"_s, recordTypeName(RecordType::ExplosionSelf)},
-                           {u"data"_s, QVariantMap{{u"position"_s, cell()}, {u"robot"_s, id()}}}};
+        return ResultRecord::explosion(RecordType::ExplosionSelf, cell(), id()).toVariant();
     });
     const Check emptyCell = before([this](const QVariantMap &action, const QVariantMap &) -> std::optional<QVariantMap> {
         if (grid()->isEmptyField(actionCell(action)))

@@ -1,5 +1,6 @@
 #include "characters/heropipeline.h"
 #include "engine/recordtypes.h"
+#include "engine/resultrecord.h"
 
 #include "board/directions.h"
 #include "board/fieldtypes.h"
@@ -53,10 +54,7 @@ QVariantMap HeroPipeline::moveRefusal() const
 
 QVariantMap HeroPipeline::trapRecord(const QString &trap, bool withPosition) const
 {
-    QVariantMap data = {{u"trap"_s, trap}, {u"robot"_s, id()}};
-    if (withPosition)
-        data.insert(u"position"_s, cell());
-    return {{u"type"_s, recordTypeName(RecordType::InTrap)}, {u"data"_s, data}};
+    return ResultRecord::inTrap(trap, id(), withPosition ? std::optional<int>(cell()) : std::nullopt).toVariant();
 }
 
 Promise HeroPipeline::answer(const QVariantMap &record)
@@ -265,7 +263,7 @@ std::optional<QVariantMap> HeroPipeline::spendStepEnergy()
     // Energy that is not a multiple of ten may go below 0: that is empty too.
     if (h->energy() <= 0) {
         h->setDeath(true);
-        return QVariantMap{{u"type"_s, recordTypeName(RecordType::NoEnergy)}, {u"data"_s, QVariantMap{{u"robot"_s, id()}}}};
+        return ResultRecord::noEnergy(id()).toVariant();
     }
     h->setEnergy(h->energy() - Hero::energyPerField);
     return std::nullopt;
@@ -360,7 +358,7 @@ HeroPipeline::ActionFn HeroPipeline::moveChain(int bumpOrientation, bool crack)
     const Check hpValidation = after([this](const QVariantMap &) -> std::optional<QVariantMap> {
         if (health() > 0)
             return std::nullopt;
-        return QVariantMap{{u"type"_s, recordTypeName(RecordType::NoHp)}, {u"data"_s, u"BRAK PUNKTÓW ZDROWIA"_s}};
+        return ResultRecord::noHealth().toVariant();
     });
     const Check hpUpdate = after([this](const QVariantMap &result) -> std::optional<QVariantMap> {
         if (stayedPut(result) || !grid()->shouldUpadateHp(cell()))
@@ -416,8 +414,7 @@ HeroPipeline::ActionFn HeroPipeline::moveChain(int bumpOrientation, bool crack)
         const FieldRecord r = grid()->fieldAt(above);
         if (!grid()->isLightTurnOff(above) && r.type() != u"LIGHT_TOP_OFF"_s)
             return std::nullopt;
-        return QVariantMap{{u"type"_s, recordTypeName(RecordType::InDarkness)},
-                           {u"data"_s, QVariantMap{{u"position"_s, cell()}}}};
+        return ResultRecord::inDarkness(cell()).toVariant();
     });
     const Check safe = after([this, sounds, atHero](const QVariantMap &) -> std::optional<QVariantMap> {
         const FieldRecord r = atHero();
@@ -453,8 +450,7 @@ HeroPipeline::ActionFn HeroPipeline::moveChain(int bumpOrientation, bool crack)
         grid()->removeBomb(cell());
         if (ActionSounds *s = sounds())
             s->bombSoundPlay();
-        return QVariantMap{{u"type"_s, recordTypeName(RecordType::Explosion)},
-                           {u"data"_s, QVariantMap{{u"position"_s, cell()}, {u"robot"_s, id()}}}};
+        return ResultRecord::explosion(RecordType::Explosion, cell(), id()).toVariant();
     });
 
     auto s = self();

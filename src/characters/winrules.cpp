@@ -1,5 +1,6 @@
 #include "characters/winrules.h"
 #include "engine/recordtypes.h"
+#include "engine/resultrecord.h"
 
 #include "board/fieldtypes.h"
 #include "board/grid.h"
@@ -31,17 +32,17 @@ double WinRules::ghostScore(const Hero *hero, const Ghost *ghost)
 
 static QVariantMap win(const QString &winner)
 {
-    return {{u"type"_s, recordTypeName(RecordType::Win)}, {u"data"_s, QVariantMap{{u"winner"_s, winner}}}};
+    return ResultRecord::win(winner).toVariant();
 }
 
 static QVariantMap draw()
 {
-    return {{u"type"_s, recordTypeName(RecordType::Draw)}, {u"data"_s, QVariant::fromValue(nullptr)}};
+    return ResultRecord::draw().toVariant();
 }
 
-static QVariantMap noWinner(const QString &type)
+static QVariantMap noWinner(RecordType type)
 {
-    return {{u"type"_s, type}, {u"data"_s, QVariantMap{{u"winner"_s, QString()}}}};
+    return ResultRecord::noWinner(type).toVariant();
 }
 
 void WinRules::singlePlayerFlags(Hero *actor, BoardPanel *panel, const EndCondition &ec, bool allGathered)
@@ -102,10 +103,7 @@ std::optional<QVariantMap> WinRules::apply(Hero *actor, BoardPanel *panel, const
                 }
             }
             const double p = heroes ? total / heroes : 0.0;
-            if (p > 99.9)
-                return QVariantMap{{u"type"_s, recordTypeName(RecordType::WinGhost)},
-                                   {u"data"_s, QVariantMap{{u"winner"_s, u"all"_s}, {u"percent"_s, p}}}};
-            return QVariantMap{{u"type"_s, recordTypeName(RecordType::LoseGhost)}, {u"data"_s, QVariantMap{{u"percent"_s, p}}}};
+            return (p > 99.9 ? ResultRecord::winGhost(p) : ResultRecord::loseGhost(p)).toVariant();
         }
         if (ec.state == u"all"_s && atCommonFinish(m) && atCommonFinish(b)) {
             const double sm = score(m);
@@ -122,7 +120,7 @@ std::optional<QVariantMap> WinRules::apply(Hero *actor, BoardPanel *panel, const
     if (ec.state == u"specific"_s && mode == 4 && grid->checkWin(u"FISH"_s) && actorMustFinish)
         return win(u"all"_s);
     if (ec.state == u"specific"_s && mode == 3 && actorMustFinish)
-        return allGathered ? win(u"all"_s) : noWinner(recordTypeName(RecordType::LoseNoMoney));
+        return allGathered ? win(u"all"_s) : noWinner(RecordType::LoseNoMoney);
 
     // D. Single player: flags only; the program's end judges them against the end condition.
     if (mode == 0) {
@@ -160,7 +158,7 @@ std::optional<QVariantMap> WinRules::apply(Hero *actor, BoardPanel *panel, const
         if (mf && bf && allGathered)
             return win(u"all"_s);
         if (mf != bf && allGathered)
-            return noWinner(recordTypeName(RecordType::LoseNoSynchro));
+            return noWinner(RecordType::LoseNoSynchro);
     } else if (ec.state == u"any"_s) {
         if (atOwnFinish(m) && atOwnFinish(b) && allGathered)
             return draw();

@@ -1,6 +1,7 @@
 // A hero's moves: the checks around each step in their order, timing, energy and health.
 #include "gamefixture.h"
 
+#include <QtCore/QJsonDocument>
 #include <QtTest/QtTest>
 
 using namespace plunio;
@@ -14,6 +15,8 @@ class TestMoves : public QObject
 private slots:
     void moveChecksInOrder_data();
     void moveChecksInOrder();
+    void accidentRecordsOnTheWire_data();
+    void accidentRecordsOnTheWire();
     void moveTakesHalfAStepAndBusyHeroesSkip();
     void refusedMoveOnAHealthFieldStaysRefused();
     void crackedFloorTurnsToWaterBehindTheHero();
@@ -77,6 +80,35 @@ void TestMoves::moveChecksInOrder()
         QVERIFY2(g.sounds.played.contains(sound), qPrintable(g.sounds.played.join(u", "_s)));
     if (type == u"EXPLOSION"_s)
         QCOMPARE(g.type(1), u"EMPTY"_s);
+}
+
+void TestMoves::accidentRecordsOnTheWire_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<QByteArray>("json");
+
+    QTest::newRow("step into water") << QStringList{u"MW"_s} << "move-right"
+                                     << QByteArray(R"({"data":{"position":1,"robot":"main","trap":"WATER"},"type":"IN_TRAP"})");
+    QTest::newRow("step onto a bomb") << QStringList{u"MX"_s} << "move-right"
+                                      << QByteArray(R"({"data":{"position":1,"robot":"main"},"type":"EXPLOSION"})");
+    QTest::newRow("step into the dark") << QStringList{u".b"_s, u"Md"_s} << "move-right"
+                                        << QByteArray(R"({"data":{"position":3},"type":"IN_DARKNESS"})");
+    QTest::newRow("health runs out") << QStringList{u"MHH"_s} << "move-right,move-right"
+                                     << QByteArray("{\"data\":\"BRAK PUNKT\xc3\x93W ZDROWIA\",\"type\":\"NO_HP\"}");
+}
+
+void TestMoves::accidentRecordsOnTheWire()
+{
+    // The whole record of a real move, as the outcome rules read it and a host sends it on.
+    QFETCH(QStringList, rows);
+    QFETCH(QString, moves);
+    QFETCH(QByteArray, json);
+    Game g(rows);
+    QVariantMap r;
+    for (const QString &move : moves.split(u','))
+        r = g.run(u"main"_s, move);
+    QCOMPARE(QJsonDocument::fromVariant(r).toJson(QJsonDocument::Compact), json);
 }
 
 void TestMoves::moveTakesHalfAStepAndBusyHeroesSkip()
