@@ -1,50 +1,43 @@
 #include "dialogs/finishstate.h"
 
-#include <QtCore/QLatin1StringView>
+#include "engine/nametable.h"
 
 namespace plunio {
 
 namespace {
 
-struct StateName {
-    FinishState state;
-    const char *name;
-};
+using S = FinishState;
 
-const StateName kNames[] = {
-    {FinishState::MenuNext, "STATE_MENU_NEXT"},
-    {FinishState::MenuNextGhost, "STATE_MENU_NEXT_GHOST"},
-    {FinishState::OnlyReturn, "STATE_ONLY_RETURN"},
-    {FinishState::Client, "STATE_CLIENT"},
-    {FinishState::ClientGhost, "STATE_CLIENT_GHOST"},
-    {FinishState::Draw, "STATE_DRAW"},
-    {FinishState::DrawClient, "STATE_DRAW_CLIENT"},
-    {FinishState::Lose, "STATE_LOSE"},
-    {FinishState::LoseGhost, "STATE_LOSE_GHOST"},
-    {FinishState::LoseCollect, "STATE_LOSE_COLLECT"},
-    {FinishState::LoseGhostClient, "STATE_LOSE_GHOST_CLIENT"},
-    {FinishState::LoseCollectClient, "STATE_LOSE_COLLECT_CLIENT"},
-    {FinishState::LoseClient, "STATE_LOSE_CLIENT"},
-};
+const NameTable<FinishState> &names()
+{
+    static const NameTable<FinishState> table({
+        {S::MenuNext, u"STATE_MENU_NEXT"},
+        {S::MenuNextGhost, u"STATE_MENU_NEXT_GHOST"},
+        {S::OnlyReturn, u"STATE_ONLY_RETURN"},
+        {S::Client, u"STATE_CLIENT"},
+        {S::ClientGhost, u"STATE_CLIENT_GHOST"},
+        {S::Draw, u"STATE_DRAW"},
+        {S::DrawClient, u"STATE_DRAW_CLIENT"},
+        {S::Lose, u"STATE_LOSE"},
+        {S::LoseGhost, u"STATE_LOSE_GHOST"},
+        {S::LoseCollect, u"STATE_LOSE_COLLECT"},
+        {S::LoseGhostClient, u"STATE_LOSE_GHOST_CLIENT"},
+        {S::LoseCollectClient, u"STATE_LOSE_COLLECT_CLIENT"},
+        {S::LoseClient, u"STATE_LOSE_CLIENT"},
+    }, S::None);
+    return table;
+}
 
 } // namespace
 
 QString finishStateName(FinishState state)
 {
-    for (const StateName &n : kNames) {
-        if (n.state == state)
-            return QString::fromLatin1(n.name);
-    }
-    return {};
+    return names().format(state);
 }
 
 FinishState finishStateOf(QStringView name)
 {
-    for (const StateName &n : kNames) {
-        if (name == QLatin1StringView(n.name))
-            return n.state;
-    }
-    return FinishState::None;
+    return names().parse(name);
 }
 
 bool isLoss(FinishState state)

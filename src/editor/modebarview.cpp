@@ -1,43 +1,40 @@
 #include "editor/modebarview.h"
 
-#include <QtCore/QLatin1StringView>
+#include "engine/nametable.h"
 
 namespace plunio {
 
 namespace {
 
-struct ViewName {
-    ModeBarView view;
-    const char *name;
-};
+using V = ModeBarView;
 
-const ViewName kNames[] = {
-    {ModeBarView::Event, "STATE_EVENT"},
-    {ModeBarView::Events, "STATE_EVENTS"},
-    {ModeBarView::EventsPreview, "STATE_EVENTS_PREVIEW"},
-    {ModeBarView::Functions, "STATE_FUNCTIONS"},
-    {ModeBarView::FunctionsPreview, "STATE_FUNCTIONS_PREVIEW"},
-    {ModeBarView::Function, "STATE_FUNCTION"},
-};
+const NameTable<ModeBarView> &names()
+{
+    static const NameTable<ModeBarView> table({
+        {V::Event, u"STATE_EVENT"},
+        {V::Events, u"STATE_EVENTS"},
+        {V::EventsPreview, u"STATE_EVENTS_PREVIEW"},
+        {V::Functions, u"STATE_FUNCTIONS"},
+        {V::FunctionsPreview, u"STATE_FUNCTIONS_PREVIEW"},
+        {V::Function, u"STATE_FUNCTION"},
+    }, V::Event);
+    return table;
+}
 
 } // namespace
 
 QString modeBarViewName(ModeBarView view)
 {
-    for (const ViewName &n : kNames) {
-        if (n.view == view)
-            return QString::fromLatin1(n.name);
-    }
-    return {};
+    return names().format(view);
 }
 
 std::optional<ModeBarView> modeBarViewOf(QStringView name)
 {
-    for (const ViewName &n : kNames) {
-        if (name == QLatin1StringView(n.name))
-            return n.view;
-    }
-    return std::nullopt;
+    // The table falls back to a view; only a name that spells it counts.
+    const ModeBarView view = names().parse(name);
+    if (names().format(view) != name)
+        return std::nullopt;
+    return view;
 }
 
 bool showsProgram(ModeBarView view)
