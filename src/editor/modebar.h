@@ -168,6 +168,8 @@ signals:
 
 private:
     const ModeBarState &current() const;
+    // Shows `view`, leaving lastState as it is.
+    void show(ModeBarView view);
     bool toolboxActive(const QString &category) const;
     bool multiMode() const;
     int selectedFunctionId() const;
@@ -176,8 +178,6 @@ private:
     QPointer<ToolsModel> m_tools;
     QPointer<EditorController> m_editor;
     QPointer<TwoPlayerLink> m_network;
-    void show(ModeBarView view);
-
     ModeBarView m_view = ModeBarView::Event;
     std::optional<ModeBarView> m_lastView;
     bool m_codeSended = false;
