@@ -3,6 +3,7 @@
 
 #include "board/boardscene.h"
 #include "characters/charactersmodel.h"
+#include "characters/ghost.h"
 #include "testsupport.h"
 
 #include <QtQml/QQmlComponent>
@@ -22,6 +23,9 @@ class TestSprites : public QObject
 
 private slots:
     void spritesFollowTheHeroesMidRun();
+    void aGhostJumpsAlongItsPath();
+    void aSpriteOutlivesItsActor_data();
+    void aSpriteOutlivesItsActor();
 };
 
 // The hero sprite of that id (ghost sprites carry no death state).
@@ -109,6 +113,116 @@ void TestSprites::spritesFollowTheHeroesMidRun()
     g.panel.killRobot(u"main"_s, u"WATER"_s);
     QTRY_COMPARE(main->scale(), 0.0);
     QCOMPARE(b1->scale(), 1.0);
+}
+
+// The ghost sprite of that id (it carries no death state).
+static QQuickItem *ghostItem(QQuickItem *root, const QString &id)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == id && !child->property("death").isValid() && child->property("actor").isValid())
+            return child;
+        if (QQuickItem *found = ghostItem(child, id))
+            return found;
+    }
+    return nullptr;
+}
+
+void TestSprites::aGhostJumpsAlongItsPath()
+{
+    Game g({u"#######"_s,
+            u"#M...E#"_s,
+            u"#######"_s});
+    BoardScene scene(&g.board, &g.scheduler);
+    g.grid.setScene(&scene);
+    CharactersModel characters;
+    QQmlEngine engine;
+    test::prepareEngine(engine);
+    QQmlContext context(engine.rootContext());
+    context.setContextProperty(u"charactersModel"_s, &characters);
+    context.setContextProperty(u"testPanel"_s, &g.panel);
+    context.setContextProperty(u"testScene"_s, &scene);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Plunio.Characters\n"
+                      "GridPanel { panel: testPanel; scene: testScene }\n", QUrl::fromLocalFile(QStringLiteral(PLUNIO_TEST_DIR "/ghost.qml")));
+    std::unique_ptr<QObject> object(component.create(&context));
+    QVERIFY2(object, qPrintable(component.errorString()));
+    auto *panelItem = qobject_cast<QQuickItem *>(object.get());
+    QQuickWindow window;
+    window.resize(700, 300);
+    panelItem->setParentItem(window.contentItem());
+    panelItem->setSize(QSizeF(700, 300));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(panelItem->property("cellSize").toReal(), 100.0);
+
+    // The recorded road of main, replayed step by step: the sprite stands on each cell in turn.
+    g.panel.setGhostPath(u"main"_s, {8, 9, 10});
+    Ghost *ghost = g.panel.getGhost(u"main"_s);
+    QVERIFY(ghost);
+    ghost->initProperty();
+    QQuickItem *sprite = ghostItem(panelItem, u"main"_s);
+    QVERIFY(sprite);
+    const auto middleAt = [sprite] { return sprite->x() + sprite->width() / 2; };
+    QTRY_VERIFY(sprite->isVisible());
+    QCOMPARE(middleAt(), (8 % 7 + 0.45) * 100);
+    for (const int cell : {9, 10}) {
+        ghost->move(false);
+        QCOMPARE(ghost->cell(), cell);
+        QCOMPARE(middleAt(), (cell % 7 + 0.45) * 100);
+        QCOMPARE(sprite->y() + sprite->height(), (cell / 7 + 0.9) * 100);
+    }
+    ghost->move(false);
+    QTRY_VERIFY(!sprite->isVisible());
+}
+
+void TestSprites::aSpriteOutlivesItsActor_data()
+{
+    QTest::addColumn<QString>("sprite");
+    QTest::newRow("hero") << u"Robot"_s;
+    QTest::newRow("ghost") << u"Ghost"_s;
+}
+
+// The board lets go of its heroes and ghosts before their sprites go: a sprite laid out again
+// in that moment draws nothing and warns of nothing.
+void TestSprites::aSpriteOutlivesItsActor()
+{
+    QFETCH(QString, sprite);
+    Game g({u"#####"_s,
+            u"#M.E#"_s,
+            u"#####"_s});
+    CharactersModel characters;
+    QQmlEngine engine;
+    test::prepareEngine(engine);
+    QQmlContext context(engine.rootContext());
+    context.setContextProperty(u"charactersModel"_s, &characters);
+    QQmlComponent component(&engine);
+    component.setData((u"import QtQuick\nimport Plunio.Characters\n"_s + sprite + u" { stepSize: 100; columns: 5 }\n"_s).toUtf8(),
+                      QUrl::fromLocalFile(QStringLiteral(PLUNIO_TEST_DIR "/outlived.qml")));
+    std::unique_ptr<QObject> view(component.create(&context));
+    QVERIFY2(view, qPrintable(component.errorString()));
+
+    std::unique_ptr<QObject> actor;
+    if (sprite == u"Robot"_s) {
+        actor = std::make_unique<Hero>(u"main"_s, &g.panel);
+    } else {
+        auto ghost = std::make_unique<Ghost>(u"main"_s, &g.panel);
+        ghost->setFields({6, 7});
+        ghost->initProperty();
+        actor = std::move(ghost);
+    }
+    view->setProperty("actor", QVariant::fromValue(actor.get()));
+    QCOMPARE(view->objectName(), u"main"_s);
+    QVERIFY(!view->property("row").isNull());
+
+    QTest::failOnWarning(QRegularExpression(u".+"_s));
+    actor.reset();
+    view->setProperty("columns", 7);
+    view->setProperty("stepSize", 60);
+    QCoreApplication::processEvents();
+    QVERIFY(view->property("actor").value<QObject *>() == nullptr);
+    QCOMPARE(view->objectName(), QString());
+    QVERIFY(!view->property("visible").toBool());
+    QVERIFY(view->property("row").isNull());
 }
 
 QTEST_MAIN(TestSprites)
