@@ -28,13 +28,53 @@ private slots:
     void aSpriteOutlivesItsActor();
 };
 
-// The hero sprite of that id (ghost sprites carry no death state).
-static QQuickItem *robotItem(QQuickItem *root, const QString &id)
+// The board panel's view over a game, in a window sized for cells of 100 pixels.
+struct DrawnPanel
+{
+    explicit DrawnPanel(Game &g) : scene(&g.board, &g.scheduler)
+    {
+        g.grid.setScene(&scene);
+        test::prepareEngine(engine);
+        context.setContextProperty(u"charactersModel"_s, &characters);
+        context.setContextProperty(u"testPanel"_s, &g.panel);
+        context.setContextProperty(u"testScene"_s, &scene);
+    }
+    // Makes the view and shows it; the caller checks QTest::currentTestFailed().
+    void show(Game &g, const QString &name)
+    {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Plunio.Characters\n"
+                          "GridPanel { panel: testPanel; scene: testScene }\n",
+                          QUrl::fromLocalFile(QStringLiteral(PLUNIO_TEST_DIR "/") + name + u".qml"_s));
+        object.reset(component.create(&context));
+        QVERIFY2(object, qPrintable(component.errorString()));
+        item = qobject_cast<QQuickItem *>(object.get());
+        const QSizeF size(g.board.columns() * 100, g.board.rows() * 100);
+        window.resize(size.toSize());
+        item->setParentItem(window.contentItem());
+        item->setSize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The view alone knows how large a cell is drawn.
+        QTRY_COMPARE(item->property("cellSize").toReal(), 100.0);
+    }
+
+    BoardScene scene;
+    CharactersModel characters;
+    QQmlEngine engine;
+    QQmlContext context{engine.rootContext()};
+    QQuickWindow window;
+    std::unique_ptr<QObject> object;
+    QQuickItem *item = nullptr;
+};
+
+// The sprite of that id: a hero's, or a ghost's, which carries no death state.
+static QQuickItem *spriteItem(QQuickItem *root, const QString &id, bool ghost = false)
 {
     for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == id && child->property("death").isValid())
+        if (child->objectName() == id && child->property("actor").isValid() && child->property("death").isValid() != ghost)
             return child;
-        if (QQuickItem *found = robotItem(child, id))
+        if (QQuickItem *found = spriteItem(child, id, ghost))
             return found;
     }
     return nullptr;
@@ -47,31 +87,12 @@ void TestSprites::spritesFollowTheHeroesMidRun()
             u"#B.c..R.#"_s,
             u"#C......#"_s,
             u"#########"_s});
-    BoardScene scene(&g.board, &g.scheduler);
-    g.grid.setScene(&scene);
-    CharactersModel characters;
-
-    QQmlEngine engine;
-    test::prepareEngine(engine);
-    QQmlContext context(engine.rootContext());
-    context.setContextProperty(u"charactersModel"_s, &characters);
-    context.setContextProperty(u"testPanel"_s, &g.panel);
-    context.setContextProperty(u"testScene"_s, &scene);
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Plunio.Characters\n"
-                      "GridPanel { panel: testPanel; scene: testScene }\n", QUrl::fromLocalFile(QStringLiteral(PLUNIO_TEST_DIR "/midrun.qml")));
-    std::unique_ptr<QObject> object(component.create(&context));
-    QVERIFY2(object, qPrintable(component.errorString()));
-    auto *panelItem = qobject_cast<QQuickItem *>(object.get());
-
-    QQuickWindow window;
-    window.resize(900, 500);
-    panelItem->setParentItem(window.contentItem());
-    panelItem->setSize(QSizeF(900, 500));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    // The view alone knows how large a cell is drawn.
-    QTRY_COMPARE(panelItem->property("cellSize").toReal(), 100.0);
+    DrawnPanel drawn(g);
+    drawn.show(g, u"midrun"_s);
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem *panelItem = drawn.item;
+    QQuickWindow &window = drawn.window;
     g.panel.refresh();
 
     // Mid-run: main pushed the box on, b1 collected its coin, b2 bumped into the wall.
@@ -83,9 +104,9 @@ void TestSprites::spritesFollowTheHeroesMidRun()
     QCOMPARE(g.type(12), u"PUSH"_s);
     QCOMPARE(g.count(u"PLANT_b1"_s), 1);
 
-    QQuickItem *main = robotItem(panelItem, u"main"_s);
-    QQuickItem *b1 = robotItem(panelItem, u"b1"_s);
-    QQuickItem *b2 = robotItem(panelItem, u"b2"_s);
+    QQuickItem *main = spriteItem(panelItem, u"main"_s);
+    QQuickItem *b1 = spriteItem(panelItem, u"b1"_s);
+    QQuickItem *b2 = spriteItem(panelItem, u"b2"_s);
     QVERIFY(main && b1 && b2);
     // Once its slide has ended, the sprite's bottom middle lies 0.45 cell right of and 0.9 cell
     // below the corner of the hero's cell.
@@ -115,52 +136,22 @@ void TestSprites::spritesFollowTheHeroesMidRun()
     QCOMPARE(b1->scale(), 1.0);
 }
 
-// The ghost sprite of that id (it carries no death state).
-static QQuickItem *ghostItem(QQuickItem *root, const QString &id)
-{
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == id && !child->property("death").isValid() && child->property("actor").isValid())
-            return child;
-        if (QQuickItem *found = ghostItem(child, id))
-            return found;
-    }
-    return nullptr;
-}
-
 void TestSprites::aGhostJumpsAlongItsPath()
 {
     Game g({u"#######"_s,
             u"#M...E#"_s,
             u"#######"_s});
-    BoardScene scene(&g.board, &g.scheduler);
-    g.grid.setScene(&scene);
-    CharactersModel characters;
-    QQmlEngine engine;
-    test::prepareEngine(engine);
-    QQmlContext context(engine.rootContext());
-    context.setContextProperty(u"charactersModel"_s, &characters);
-    context.setContextProperty(u"testPanel"_s, &g.panel);
-    context.setContextProperty(u"testScene"_s, &scene);
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Plunio.Characters\n"
-                      "GridPanel { panel: testPanel; scene: testScene }\n", QUrl::fromLocalFile(QStringLiteral(PLUNIO_TEST_DIR "/ghost.qml")));
-    std::unique_ptr<QObject> object(component.create(&context));
-    QVERIFY2(object, qPrintable(component.errorString()));
-    auto *panelItem = qobject_cast<QQuickItem *>(object.get());
-    QQuickWindow window;
-    window.resize(700, 300);
-    panelItem->setParentItem(window.contentItem());
-    panelItem->setSize(QSizeF(700, 300));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(panelItem->property("cellSize").toReal(), 100.0);
+    DrawnPanel drawn(g);
+    drawn.show(g, u"ghost"_s);
+    if (QTest::currentTestFailed())
+        return;
 
     // The recorded road of main, replayed step by step: the sprite stands on each cell in turn.
     g.panel.setGhostPath(u"main"_s, {8, 9, 10});
     Ghost *ghost = g.panel.getGhost(u"main"_s);
     QVERIFY(ghost);
     ghost->initProperty();
-    QQuickItem *sprite = ghostItem(panelItem, u"main"_s);
+    QQuickItem *sprite = spriteItem(drawn.item, u"main"_s, true);
     QVERIFY(sprite);
     const auto middleAt = [sprite] { return sprite->x() + sprite->width() / 2; };
     QTRY_VERIFY(sprite->isVisible());
