@@ -109,7 +109,7 @@ private:
         QQuickItem *list = game().item(u"levelListView"_s);
         QVERIFY(list);
         QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1 /* ListView.Center */));
-        QTest::qWait(100);
+        QTRY_VERIFY(game().shows(u"levelEntry%1"_s.arg(index)));
         game().openListedLevel(index);
     }
     void openLevel(int index)
@@ -189,6 +189,21 @@ private:
             return false;
         }
         return drawn::isDrawn(game().window(), view, why);
+    }
+    // The strip is sliding to a new scroll position (its contentX Behavior's animation runs).
+    bool stripSliding()
+    {
+        QQuickItem *stripView = game().item(u"stripView"_s, u"blockPath"_s);
+        if (!stripView)
+            return false;
+        for (QObject *child : stripView->children()) {
+            if (!child->inherits("QQuickBehavior"))
+                continue;
+            const QObject *slide = child->property("animation").value<QObject *>();
+            if (slide && slide->property("running").toBool())
+                return true;
+        }
+        return false;
     }
     // The palette blocks drawn in the palette's row, by block name, left to right.
     QStringList drawnPaletteBlocks()
@@ -416,9 +431,9 @@ void TestOnscreenEditor::newAndRunningBlocksAreScrolledIntoView()
         game().press(u"palette_wait"_s);
         game().press(u"key_1"_s, u"loopPopup"_s);
         game().press(u"btnAccept"_s, u"loopPopup"_s);
-        QTest::qWait(350);
-        QCOMPARE(mainStrip()->count(), i + 1);
-        QVERIFY2(wholeInStrip(mainStrip()->at(i), &why), qPrintable(u"block %1: "_s.arg(i) + why));
+        QTRY_COMPARE(mainStrip()->count(), i + 1);
+        QTRY_VERIFY2(!stripSliding() && wholeInStrip(mainStrip()->at(i), &why),
+                     qPrintable(u"block %1: "_s.arg(i) + why));
     }
     QVERIFY(drawnNamed(u"stripScrollBar"_s, u"blockPath"_s));
     QVERIFY(game().shots(u"onscreen-long-strip-scrolled"_s));
@@ -431,7 +446,7 @@ void TestOnscreenEditor::newAndRunningBlocksAreScrolledIntoView()
     game().press(u"stripLeftArrow"_s);
     for (int i = 0; i < 12 && !wholeInStrip(mainStrip()->at(0), &why); ++i) {
         game().press(u"stripLeftArrow"_s);
-        QTest::qWait(350);
+        QTRY_VERIFY(!stripSliding());
     }
     QVERIFY2(wholeInStrip(mainStrip()->at(0), &why), qPrintable(why));
     QVERIFY(!wholeInStrip(mainStrip()->at(33), &why));
@@ -443,8 +458,8 @@ void TestOnscreenEditor::newAndRunningBlocksAreScrolledIntoView()
         for (int ms = 0; ms < 2000 && blocks().selectedItem() != mainStrip()->at(i); ms += 50)
             game().clock().advance(50);
         QCOMPARE(blocks().selectedItem(), mainStrip()->at(i));
-        QTest::qWait(400);
-        QVERIFY2(wholeInStrip(mainStrip()->at(i), &why), qPrintable(u"running block %1: "_s.arg(i) + why));
+        QTRY_VERIFY2(!stripSliding() && wholeInStrip(mainStrip()->at(i), &why),
+                     qPrintable(u"running block %1: "_s.arg(i) + why));
     }
 }
 
@@ -547,16 +562,16 @@ void TestOnscreenEditor::paletteBlocksStayUnlitUnderAPopup()
     // A point of the block's face beside its icon.
     const QPoint at = repeat->mapToScene(QPointF(repeat->width() / 2 - 0.4 * zrBlockWidth(), zrBlockHeight() / 2)).toPoint();
     QTest::mouseMove(&game().window(), at);
-    QTest::qWait(100);
-    const QColor lit = game().window().grabWindow().pixelColor(at);
-    QVERIFY2(lit.lightness() > 200, qPrintable(u"the block lights up under the pointer: "_s + lit.name()));
+    QColor lit;
+    QTRY_VERIFY2((lit = game().window().grabWindow().pixelColor(at)).lightness() > 200,
+                 qPrintable(u"the block lights up under the pointer: "_s + lit.name()));
     game().click(*repeat);
     QVERIFY(game().item(u"loopPopup"_s));
     QTest::mouseMove(&game().window(), at + QPoint(1, 0));
-    QTest::qWait(100);
-    const QColor under = game().window().grabWindow().pixelColor(at);
     // White under the shade would be grey (77); the loop's green under it is dark.
-    QVERIFY2(under.lightness() < 60, qPrintable(u"the block stays lit under the popup: "_s + under.name()));
+    QColor under;
+    QTRY_VERIFY2((under = game().window().grabWindow().pixelColor(at)).lightness() < 60,
+                 qPrintable(u"the block stays lit under the popup: "_s + under.name()));
     game().press(u"btnReject"_s, u"loopPopup"_s);
 }
 

@@ -4,11 +4,10 @@ import QtQuick
 RobotBase {
     id: ghost
 
-    // An actor the board has just let go of reads as undefined until the ghost goes too.
-    objectName: actor && actor.objectName !== undefined ? actor.objectName : ""
+    objectName: actor ? actor.objectName : ""
     orientation: 1
     batteryMode: false
     slides: false
     opacity: 0.5
-    visible: actor && actor.visible !== undefined ? actor.visible : false
+    visible: replay ? replay.visible : false
 }

@@ -5,20 +5,20 @@ import QtQuick
 RobotBase {
     id: robot
 
-    readonly property bool death: actor ? actor.death : false
-    readonly property bool isAnimated: actor ? actor.isAnimated : false
-    readonly property string frame: actor ? actor.animationFrame : ""
+    readonly property bool death: hero ? hero.death : false
+    readonly property bool isAnimated: hero ? hero.isAnimated : false
+    readonly property string frame: hero ? hero.animationFrame : ""
 
     objectName: actor ? actor.objectName : ""
-    visible: actor ? actor.placed : false
+    visible: hero ? hero.placed : false
     hideOrientation: death || isAnimated
 
     Image {
         id: deathPicture
         anchors.fill: parent
         visible: robot.death
-        source: robot.death && robot.actor && robot.actor.deathPicture && robot.row
-                && robot.row[robot.actor.deathPicture] ? zr_style.characterPicture(robot.row[robot.actor.deathPicture]) : ""
+        source: robot.death && robot.hero && robot.hero.deathPicture && robot.row
+                && robot.row[robot.hero.deathPicture] ? zr_style.characterPicture(robot.row[robot.hero.deathPicture]) : ""
         fillMode: Image.PreserveAspectFit
     }
 
@@ -29,7 +29,7 @@ RobotBase {
     }
 
     // A death without a picture of its own (water, an enemy, b2's deaths) shrinks the hero.
-    readonly property bool shrinking: death && actor && (actor.vanishing || deathPicture.source == "")
+    readonly property bool shrinking: death && hero && (hero.vanishing || deathPicture.source == "")
     onShrinkingChanged: if (shrinking) shrink.start()
     NumberAnimation {
         id: shrink

@@ -1,4 +1,5 @@
 import QtQuick
+import Plunio.Characters
 
 // The picture of a hero or ghost, one cell square: the orientation pictures of its row in the
 // characters table, and the animation frame the core announces. The core names the cell it
@@ -8,8 +9,12 @@ import QtQuick
 Item {
     id: base
 
-    // The core object drawn (a Hero or a Ghost); its objectName is the hero id.
-    property var actor: null
+    // The core object drawn (a Hero or a Ghost); its objectName is the hero id. It reads null
+    // once the core has destroyed it.
+    property QtObject actor: null
+    // The actor as what it is: the other one is null.
+    readonly property HeroActor hero: actor as HeroActor
+    readonly property GhostActor replay: actor as GhostActor
     // Side of one board cell in pixels, and the board's columns (the board view's).
     property real stepSize: 0
     property int columns: 0
@@ -19,8 +24,8 @@ Item {
     property real orginX: 0.5
     property real orginY: 1
     // 0 right, 1 down (front), 2 left, 3 up (back).
-    property int orientation: actor && actor.orientation !== undefined ? actor.orientation : 1
-    property bool batteryMode: actor && actor.batteryMode !== undefined ? actor.batteryMode : false
+    property int orientation: hero ? hero.orientation : 1
+    property bool batteryMode: hero ? hero.batteryMode : false
     // Orientation pictures are hidden (death, bump frames).
     property bool hideOrientation: false
     // The column and row drawn now, in cells (between two cells while sliding).
@@ -48,11 +53,12 @@ Item {
                                      : orientation === 3 ? backSource : frontSource
 
     function place() {
-        if (!actor || columns <= 0 || actor.cell < 0)
+        const cell = hero ? hero.cell : replay ? replay.cell : -1
+        if (columns <= 0 || cell < 0)
             return
-        const toColumn = actor.cell % columns
-        const toRow = Math.floor(actor.cell / columns)
-        const ms = slides && placedOnce ? actor.slideDuration : 0
+        const toColumn = cell % columns
+        const toRow = Math.floor(cell / columns)
+        const ms = slides && placedOnce && hero ? hero.slideDuration : 0
         slide.stop()
         if (ms > 0) {
             slideColumn.to = toColumn
@@ -79,8 +85,13 @@ Item {
     Component.onCompleted: place()
 
     Connections {
-        target: base.actor
+        target: base.hero
         function onCellChanged() { base.place() }
+    }
+    // A ghost's cell changes with its place on the path.
+    Connections {
+        target: base.replay
+        function onPositionChanged() { base.place() }
     }
 
     ParallelAnimation {
