@@ -9,6 +9,7 @@
 #include "editor/modebar.h"
 #include "editor/programlistglue.h"
 #include "editor/runningblockdisplay.h"
+#include "popups/popupstack.h"
 #include "engine/programstore.h"
 #include "engine/queueengine.h"
 #include "screens/viewroot.h"
@@ -99,6 +100,7 @@ ScreensAssembly::ScreensAssembly(QObject &owner, const ScreensSources &sources)
 void ScreensAssembly::connectCodeEditor(const CodeEditor &code) const
 {
     ViewRoot *v = view;
+    v->setPopupStack(&code.popupStack());
     const ProgramListGlue *lists = &code.lists();
     QObject::connect(v, &ViewRoot::blockPathRecord, &code.running(), &RunningBlockDisplay::handle);
     QObject::connect(lists, &ProgramListGlue::eventAdded, v, &ViewRoot::eventAdded);

@@ -8,12 +8,10 @@
 #include "editor/modebar.h"
 #include "editor/twoplayerlink.h"
 #include "engine/outcome.h"
+#include "popups/popupstack.h"
 #include "screens/progress.h"
 #include "uikit/appstatekeys.h"
 #include "uikit/appstaterecord.h"
-
-#include <QtCore/QDebug>
-#include <QtCore/QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -49,8 +47,19 @@ ViewRoot::ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeB
     , m_gridPanel(m_parts.panel)
     , m_loading(scheduler)
     , m_helpCenter(texts, m_parts.picture)
-    , m_boardPicture(m_parts.pictureFolder)
+    , m_boardPicture(m_parts.pictureFolder, m_parts.levelPages, [this] { return !multiMode(); })
 {
+    connect(&m_tutorial, &TutorialFlags::visibleChanged, this, [this] {
+        updateAnyPopupVisible();
+        emit welcomeHoverEnabledChanged();
+    });
+    connect(&m_tutorial, &TutorialFlags::loadedChanged, this, &ViewRoot::welcomeHoverEnabledChanged);
+    connect(&m_steps, &StepCounter::changed, this, &ViewRoot::stepCounterChanged);
+    connect(&m_boardPicture, &HelpBoardPicture::requested, this, &ViewRoot::boardImageRequested);
+    connect(&m_boardPicture, &HelpBoardPicture::failed, this, &ViewRoot::boardPictureFailed);
+    connect(&m_boardPicture, &HelpBoardPicture::urlChanged, this, &ViewRoot::boardImageUrlChanged);
+    connect(&m_blockCreation, &BlockCreation::currentCharacterChanged, this, &ViewRoot::currentCharacterChanged);
+    connect(&m_blockCreation, &BlockCreation::createBlockRequested, this, &ViewRoot::createBlockRequested);
     connect(&m_progress, &Progress::doneLevelsChanged, this, &ViewRoot::levelDoneIndexHasChanged);
     connect(&m_screens, &ScreenSet::changed, this, &ViewRoot::updateAnyPopupVisible);
     connect(&m_screens, &ScreenSet::changed, this, &ViewRoot::updateLevelChooseAvailable);
@@ -158,21 +167,18 @@ void ViewRoot::setBtnEditorAvailable(bool on)
     emit btnEditorAvailableChanged();
 }
 
-void ViewRoot::setPopupsVisible(bool on)
+bool ViewRoot::popupsVisible() const
 {
-    if (on == m_popupsVisible)
-        return;
-    m_popupsVisible = on;
-    updateAnyPopupVisible();
+    return m_popups && m_popups->anyOpen();
 }
 
-void ViewRoot::setTutorialVisible(bool on)
+void ViewRoot::setPopupStack(PopupStack *stack)
 {
-    if (on == m_tutorialVisible)
-        return;
-    m_tutorialVisible = on;
+    disconnect(m_popupsOpen);
+    m_popups = stack;
+    if (stack)
+        m_popupsOpen = connect(stack, &PopupStack::openChanged, this, &ViewRoot::updateAnyPopupVisible);
     updateAnyPopupVisible();
-    emit welcomeHoverEnabledChanged();
 }
 
 void ViewRoot::setRepairBarVisible(bool on)
@@ -183,18 +189,10 @@ void ViewRoot::setRepairBarVisible(bool on)
     updateAnyPopupVisible();
 }
 
-void ViewRoot::setTutorialLoaded(bool on)
-{
-    if (on == m_tutorialLoaded)
-        return;
-    m_tutorialLoaded = on;
-    emit welcomeHoverEnabledChanged();
-}
-
 bool ViewRoot::welcomeHoverEnabled() const
 {
-    if (m_tutorialLoaded)
-        return !m_tutorialVisible;
+    if (m_tutorial.loaded())
+        return !m_tutorial.visible();
     return !(isServer() && m_isAnyPopupVisible);
 }
 
@@ -233,7 +231,7 @@ void ViewRoot::updateAnyPopupVisible()
     // and the end-of-run dialogs do not count.
     const bool any = s.resetLevels() || s.levelList() || s.exitConfirmation() || s.mainPanel()
         || s.manualConnection() || s.levelHelp() || s.firstSteps() || s.helpSection() || s.helpCenter()
-        || s.loading() || m_popupsVisible || m_repairBarVisible || m_tutorialVisible;
+        || s.loading() || popupsVisible() || m_repairBarVisible || m_tutorial.visible();
     if (any == m_isAnyPopupVisible)
         return;
     m_isAnyPopupVisible = any;
@@ -452,14 +450,6 @@ void ViewRoot::setRunFromEditor(bool on)
     emit runFromEditorChanged();
 }
 
-void ViewRoot::setStepCounter(int steps)
-{
-    if (steps == m_stepCounter)
-        return;
-    m_stepCounter = steps;
-    emit stepCounterChanged();
-}
-
 void ViewRoot::showQuitConfirmation()
 {
     m_screens.show(ScreenSet::ExitConfirmation);
@@ -545,7 +535,8 @@ void ViewRoot::resetView()
     m_screens.hide(ScreenSet::ConnectionInfo);
     m_screens.hide(ScreenSet::LevelHelp);
     emit popupsResetRequested();
-    setPopupsVisible(false);
+    if (m_popups)
+        m_popups->closeAll();
     m_modeBar.switchTo(ModeBarView::Event);
     m_dialogs.resetViews();
 }
@@ -823,43 +814,6 @@ void ViewRoot::languageBack()
     m_screens.hide(ScreenSet::LanguageSet);
 }
 
-// --- board picture ---
-
-void ViewRoot::prepareImage()
-{
-    emit boardImageRequested();
-}
-
-bool ViewRoot::boardPictureTaken(const QByteArray &png)
-{
-    if (!m_boardPicture.write(png)) {
-        // No stale picture of an earlier level stays on the first page.
-        m_boardPictureError = m_boardPicture.error();
-        qWarning().noquote() << u"Board picture not written:"_s << m_boardPictureError;
-        if (!m_boardImageUrl.isEmpty()) {
-            m_boardImageUrl.clear();
-            emit boardImageUrlChanged();
-        }
-        emit boardPictureFailed(m_boardPictureError);
-        return false;
-    }
-    m_boardPictureError.clear();
-    // The same file name each time: clearing first makes the new picture a new value.
-    m_boardImageUrl.clear();
-    emit boardImageUrlChanged();
-    m_boardImageUrl = m_boardPicture.url().toString();
-    emit boardImageUrlChanged();
-    putBoardPictureOnFirstPage();
-    return true;
-}
-
-void ViewRoot::putBoardPictureOnFirstPage()
-{
-    if (multiMode() || !m_parts.levelPages || m_parts.levelPages->count() == 0)
-        return;
-    m_parts.levelPages->update(0, {{u"mImgPath"_s, m_boardImageUrl}});
-}
-
 // --- the game controller's side ---
 
 void ViewRoot::clearEditorGrid()
@@ -872,11 +826,6 @@ void ViewRoot::blockPathMiddleware(const QVariantMap &record)
     emit blockPathRecord(record);
 }
 
-void ViewRoot::requestCreateBlock(const QVariantMap &descriptor)
-{
-    emit createBlockRequested(descriptor);
-}
-
 void ViewRoot::cleanCodesFromClients()
 {
     const bool server = isServer();
@@ -885,18 +834,11 @@ void ViewRoot::cleanCodesFromClients()
     emit codesFromClientsCleaned(!server);
 }
 
-void ViewRoot::setCurrentCharacter(const QString &hero)
-{
-    if (hero == m_currentCharacter)
-        return;
-    m_currentCharacter = hero;
-    emit currentCharacterChanged();
-}
-
 void ViewRoot::resetPopupsViewMultiMode()
 {
     emit popupsResetRequested();
-    setPopupsVisible(false);
+    if (m_popups)
+        m_popups->closeAll();
 }
 
 void ViewRoot::reconnect(int levelIndex)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/promise.h"
-#include "screens/boardpicture.h"
+#include "screens/blockcreation.h"
+#include "screens/helpboardpicture.h"
 #include "screens/helpcenter.h"
 #include "screens/levelhelpstate.h"
 #include "screens/levelliststate.h"
@@ -9,6 +10,8 @@
 #include "screens/pagebook.h"
 #include "screens/progressnotice.h"
 #include "screens/screenset.h"
+#include "screens/stepcounter.h"
+#include "screens/tutorialflags.h"
 #include "screens/welcomeprogress.h"
 
 #include <QtCore/QObject>
@@ -29,6 +32,7 @@ class Scheduler;
 class TextLookup;
 class TwoPlayerLink;
 class ModeBar;
+class PopupStack;
 class Progress;
 
 // What the screen switcher asks of the rest of the game besides its required collaborators.
@@ -97,9 +101,9 @@ class ViewRoot : public QObject
     Q_PROPERTY(bool btnEditorAvailable READ btnEditorAvailable NOTIFY btnEditorAvailableChanged)
     // True while any overlay covers the game (hover highlights elsewhere are off).
     Q_PROPERTY(bool isAnyPopupVisible READ isAnyPopupVisible NOTIFY isAnyPopupVisibleChanged)
-    // Set by the popup layer while one of its block-parameter popups is up, by the tutorial
-    // while its layer shows.
-    Q_PROPERTY(bool popupsVisible READ popupsVisible WRITE setPopupsVisible NOTIFY isAnyPopupVisibleChanged)
+    // One of the block-parameter popups or confirmations is open (the code editor's popup stack).
+    Q_PROPERTY(bool popupsVisible READ popupsVisible NOTIFY isAnyPopupVisibleChanged)
+    // Set by the composition root's view while the tutorial layer shows.
     Q_PROPERTY(bool tutorialVisible READ tutorialVisible WRITE setTutorialVisible NOTIFY isAnyPopupVisibleChanged)
     // The tutorial script is loaded (its layer exists); set by the composition root's view.
     Q_PROPERTY(bool tutorialLoaded READ tutorialLoaded WRITE setTutorialLoaded NOTIFY welcomeHoverEnabledChanged)
@@ -160,19 +164,26 @@ public:
     bool btnEditorAvailable() const { return m_btnEditorAvailable; }
     bool isAnyPopupVisible() const { return m_isAnyPopupVisible; }
     bool levelCovered() const { return m_levelCovered; }
-    bool popupsVisible() const { return m_popupsVisible; }
-    void setPopupsVisible(bool on);
-    bool tutorialVisible() const { return m_tutorialVisible; }
-    void setTutorialVisible(bool on);
+    bool popupsVisible() const;
+    // The code editor's popup stack, made after the switcher (none: no popup counts as open).
+    void setPopupStack(PopupStack *stack);
+    bool tutorialVisible() const { return m_tutorial.visible(); }
+    void setTutorialVisible(bool on) { m_tutorial.setVisible(on); }
     bool repairBarVisible() const { return m_repairBarVisible; }
     void setRepairBarVisible(bool on);
-    bool tutorialLoaded() const { return m_tutorialLoaded; }
-    void setTutorialLoaded(bool on);
+    bool tutorialLoaded() const { return m_tutorial.loaded(); }
+    void setTutorialLoaded(bool on) { m_tutorial.setLoaded(on); }
+    // The tutorial's flags, the step counter, the board picture and the block creation, each its
+    // own object: the members here that name them forward to these.
+    TutorialFlags *tutorial() { return &m_tutorial; }
+    StepCounter *steps() { return &m_steps; }
+    HelpBoardPicture *boardPicture() { return &m_boardPicture; }
+    BlockCreation *blockCreation() { return &m_blockCreation; }
     bool welcomeHoverEnabled() const;
     bool isLevelChooseAvailable() const { return m_isLevelChooseAvailable; }
     LevelListState *levelList() { return &m_levelList; }
     LevelHelpState *levelHelpState() { return &m_levelHelpState; }
-    QString boardImageUrl() const { return m_boardImageUrl; }
+    QString boardImageUrl() const { return m_boardPicture.url(); }
     QObject *gridPanelObject() const;
     QObject *centerToolbar() const;
     QVariantList helpPages() const { return m_helpPages; }
@@ -188,10 +199,10 @@ public:
     // The gameplay screen's state, which the edit mode follows (its one writer is the wiring of
     // the gameplay screen).
     void gameplayStateChanged(bool editor);
-    int stepCounter() const { return m_stepCounter; }
-    void setStepCounter(int steps);
-    QString currentCharacter() const { return m_currentCharacter; }
-    void setCurrentCharacter(const QString &hero);
+    int stepCounter() const { return m_steps.steps(); }
+    void setStepCounter(int steps) { m_steps.setSteps(steps); }
+    QString currentCharacter() const { return m_blockCreation.currentCharacter(); }
+    void setCurrentCharacter(const QString &hero) { m_blockCreation.setCurrentCharacter(hero); }
     // The two-player host role is set.
     bool isServer() const;
 
@@ -284,10 +295,10 @@ public:
 
     // --- board picture ---
     // Asks the view for the board picture of the level help.
-    Q_INVOKABLE void prepareImage();
+    Q_INVOKABLE void prepareImage() { m_boardPicture.prepare(); }
     // The view's answer: the picture as PNG bytes (empty when grabbing failed).
-    Q_INVOKABLE bool boardPictureTaken(const QByteArray &png);
-    QString boardPictureError() const { return m_boardPictureError; }
+    Q_INVOKABLE bool boardPictureTaken(const QByteArray &png) { return m_boardPicture.taken(png); }
+    QString boardPictureError() const { return m_boardPicture.error(); }
 
     // --- the game controller's side ---
     // Empties the level editor's grid.
@@ -295,7 +306,7 @@ public:
     // The running-block display: each record of a run goes to the program strip.
     Q_INVOKABLE void blockPathMiddleware(const QVariantMap &record);
     // Creates a block widget from a descriptor, as the palette does.
-    Q_INVOKABLE void requestCreateBlock(const QVariantMap &descriptor);
+    Q_INVOKABLE void requestCreateBlock(const QVariantMap &descriptor) { m_blockCreation.requestCreateBlock(descriptor); }
     // A two-player host opens a new level: the clients' programs are dropped and the strips
     // forget that they were sent.
     Q_INVOKABLE void cleanCodesFromClients();
@@ -395,7 +406,6 @@ private:
     // Follows the network role's changes (the level choice, the welcome's hover).
     void followNetwork();
     void refillLevelHelp();
-    void putBoardPictureOnFirstPage();
     void saveProgramOnLeave();
     void loadingReady();
     void loadingClosed();
@@ -427,28 +437,26 @@ private:
     HelpCenter m_helpCenter;
     LevelListState m_levelList;
     LevelHelpState m_levelHelpState;
-    BoardPicture m_boardPicture;
+    TutorialFlags m_tutorial;
+    StepCounter m_steps;
+    HelpBoardPicture m_boardPicture;
+    BlockCreation m_blockCreation;
+    QPointer<PopupStack> m_popups;
+    QMetaObject::Connection m_popupsOpen;
     std::optional<Promise> m_resetAnswer;
 
     int m_levelIndex = -1;
     QString m_categoryName;
-    QString m_currentCharacter = QStringLiteral("main");
     bool m_isEditMode = false;
     bool m_runFromEditor = false;
     bool m_rullerEnabled = false;
     bool m_btnEditorAvailable = false;
     bool m_isAnyPopupVisible = false;
     bool m_levelCovered = false;
-    bool m_popupsVisible = false;
-    bool m_tutorialVisible = false;
     bool m_repairBarVisible = false;
-    bool m_tutorialLoaded = false;
     bool m_isLevelChooseAvailable = false;
     QMetaObject::Connection m_networkRole;
-    int m_stepCounter = 0;
     bool m_firstStepsFromMenu = false;
-    QString m_boardImageUrl;
-    QString m_boardPictureError;
     QVariantList m_helpPages;
     bool m_viewsInitialized = false;
     // The help centre's section whose pages the help section shows (-1: none yet).

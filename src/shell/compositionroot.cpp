@@ -28,6 +28,7 @@
 #include "game/screenrequests.h"
 #include "game/solutionproof.h"
 #include "game/steprunner.h"
+#include "gameplay/boardtipanchors.h"
 #include "gameplay/gameplayassembly.h"
 #include "gameplay/gameplayscreen.h"
 #include "gameplay/gameplaywiring.h"
@@ -309,6 +310,7 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     add(u"game"_s, m_game);
     add(u"popupModels"_s, m_popupModels);
     add(u"gameplayScreen"_s, m_gameplay->screen.get());
+    add(u"boardTipAnchors"_s, new BoardTipAnchors(*m_levelModels->board, this));
     add(u"boardScene"_s, m_boardScene);
     add(u"movingThings"_s, m_playField->moving.get());
     // The tutorial mutes the effects around its scripted steps and clicks once for each tip.

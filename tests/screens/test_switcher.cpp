@@ -10,6 +10,7 @@
 #include "editor/modebar.h"
 #include "engine/scheduler.h"
 #include "network/websocketcontroller.h"
+#include "popups/popupstack.h"
 #include "networkfakes.h"
 #include "screens/progress.h"
 #include "screens/viewroot.h"
@@ -179,6 +180,7 @@ private slots:
     void levelChoiceFollowsTheGameplayScreen();
     void welcomeButtonsHover_data();
     void welcomeButtonsHover();
+    void openPopupCoversTheGameUntilTheViewIsReset();
     void boardPictureIsWrittenFresh();
     void boardPictureFailureLeavesNoStalePicture();
 };
@@ -711,10 +713,34 @@ void TestSwitcher::welcomeButtonsHover()
     network.setType(role);
     s.view->setTutorialLoaded(scriptLoaded);
     s.view->setTutorialVisible(tutorialShown);
-    s.view->setPopupsVisible(overlayUp);
+    PopupStack popups;
+    s.view->setPopupStack(&popups);
+    if (overlayUp)
+        popups.show(PopupStack::Popup::Number);
     QCOMPARE(s.view->welcomeHoverEnabled(), hover);
     if (!hover)
         QVERIFY2(!changed.isEmpty(), "the buttons are told");
+}
+
+void TestSwitcher::openPopupCoversTheGameUntilTheViewIsReset()
+{
+    // The popup stack decides what is open: a popup opened there covers the game, and the
+    // view's reset closes it there, even with no popup layer drawn to hear the reset.
+    Switcher s;
+    s.openLevel(0);
+    s.act(u"helpPlay"_s);
+    PopupStack popups;
+    s.view->setPopupStack(&popups);
+    QVERIFY(!s.view->isAnyPopupVisible());
+    QSignalSpy covered(s.view.get(), &ViewRoot::isAnyPopupVisibleChanged);
+    popups.show(PopupStack::Popup::Number);
+    QVERIFY(s.view->popupsVisible());
+    QVERIFY(s.view->isAnyPopupVisible());
+    QCOMPARE(covered.count(), 1);
+    s.view->resetView();
+    QVERIFY(!popups.anyOpen());
+    QVERIFY(!s.view->isAnyPopupVisible());
+    QCOMPARE(covered.count(), 2);
 }
 
 void TestSwitcher::boardPictureIsWrittenFresh()

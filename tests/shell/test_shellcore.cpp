@@ -494,7 +494,7 @@ void TestShellCore::everySharedObjectIsPublishedOnce()
         u"zr_blocksController"_s, u"modeBar"_s, u"programEditor"_s, u"blockStrips"_s, u"blocksPalette"_s,
         u"runningBlocks"_s, u"blockPopups"_s, u"programLists"_s, u"zr_playerControllerMain"_s,
         u"zr_playerControllerB1"_s, u"zr_playerControllerB2"_s, u"runner"_s, u"game"_s, u"popupModels"_s,
-        u"gameplayScreen"_s, u"boardScene"_s, u"movingThings"_s, u"tutorial"_s, u"levelEditor"_s, u"levelFiles"_s,
+        u"gameplayScreen"_s, u"boardTipAnchors"_s, u"boardScene"_s, u"movingThings"_s, u"tutorial"_s, u"levelEditor"_s, u"levelFiles"_s,
         u"editedLevel"_s,
         u"levelOpenChoice"_s, u"boardSelection"_s, u"randomFieldDraft"_s, u"levelSaveChoice"_s, u"levelSettingsPanel"_s, u"ghostRecorder"_s,
         u"helpPagesEditor"_s, u"reconnectState"_s, u"popupStack"_s};

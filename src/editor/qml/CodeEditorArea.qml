@@ -12,6 +12,8 @@ Item {
     // The gameplay screen's run view with more than one or two programs.
     property bool secondStripShown: false
     property bool thirdStripShown: false
+    // The mode bar's side buttons name their side under the pointer.
+    property bool hoverTips: true
 
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     // The mode-bar core (its views take it as their `modeBar`).
@@ -26,6 +28,7 @@ Item {
     NavigationCenter {
         id: modeBarView
         modeBar: area.bar
+        hoverTips: area.hoverTips
         anchors.bottom: mainStrip.top
         anchors.horizontalCenter: parent.horizontalCenter
         enabled: !zr_blocksController.gameRunning

@@ -13,6 +13,9 @@ Item {
 
     // The mode-bar core.
     required property var modeBar
+    // The side buttons name their side under the pointer: the screen that holds the bar turns
+    // this off for a touch edition and while an overlay covers the game.
+    required property bool hoverTips
     property alias resetGameBtn: repairOverlay
     // The buttons that act on the lists (what a tip at a list's row leaves in view).
     readonly property var listButtons: [addButton, previewButton]
@@ -183,7 +186,7 @@ Item {
         height: width
         checkable: true
         changeColorOnHover: true
-        hoverEnabled: !game.mobileVersion && !viewRoot.isAnyPopupVisible && !zr_style.tutorialOverlayShown
+        hoverEnabled: bar.hoverTips && !zr_style.tutorialOverlayShown
         onHoveredChanged: {
             if (hovered) {
                 other.state = "NULL"

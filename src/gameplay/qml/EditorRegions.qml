@@ -128,6 +128,7 @@ Item {
         id: modeBarView
         objectName: "navigationCenter"
         modeBar: regions.bar
+        hoverTips: !game.mobileVersion && !viewRoot.isAnyPopupVisible
         width: parent.width
         y: regions.height - regions.core.modeBarBottom - height
         height: regions.core.modeBarHeight

@@ -340,24 +340,15 @@ View {
             readonly property real cell: viewGameplay.gridPanel ? viewGameplay.gridPanel.cellSize : 0
             onCellChanged: viewGameplay.publishTutorialPoints()
 
-            // The tutorial's marks on the board: each covers the cells it speaks of on the level
-            // loaded, the first field dealt at random or the part of the board that is drawn.
+            // The tutorial's marks on the board, each over the cells boardTipAnchors gives it on
+            // the level loaded.
             Repeater {
                 id: anchorsRepeater
-                model: [
-                    { name: "playground_loops", type: "" },
-                    { name: "playground_while", type: "" },
-                    { name: "playground_tp", type: "" },
-                    { name: "playground_if_else", type: "RANDOM" },
-                    { name: "playground_wait_1", type: "" },
-                    { name: "playground_wait_2", type: "" },
-                    { name: "playground_wait_3", type: "" },
-                    { name: "playground_sendmsg_1", type: "" }
-                ]
+                model: boardTipAnchors.names
                 onItemAdded: Qt.callLater(viewGameplay.publishTutorialPoints)
                 delegate: Item {
-                    required property var modelData
-                    objectName: modelData.name
+                    required property string modelData
+                    objectName: modelData
                     property point globalPos: Qt.point(0, 0)
                     Tutorial.globalPos: globalPos
                     // A tip on the board leaves the heroes in view.
@@ -519,7 +510,6 @@ View {
         // Where the panel is drawn, so the bubble's arrow points at it.
         inventoryMain.globalPos = inventoryMain.mapToItem(tutorialFrame, 0, 0)
         const cell = rectPlayground.cell
-        const drawn = boardModel.drawnCells()
         rectPlayground.globalPos = rectPlayground.mapToItem(tutorialFrame, 0, 0)
         // The anchors may not be made yet while the screen is being built; each one that is
         // made asks for the points again.
@@ -527,8 +517,7 @@ View {
             const anchor = anchorsRepeater.itemAt(i)
             if (!anchor)
                 continue
-            const own = anchor.modelData.type !== "" ? boardModel.firstCellOfType(anchor.modelData.type) : drawn
-            const cells = own.width > 0 ? own : drawn
+            const cells = boardTipAnchors.cellsOf(i)
             anchor.x = cells.x * cell
             anchor.y = cells.y * cell
             anchor.width = cells.width * cell

@@ -1,5 +1,6 @@
 import QtQuick
 import Plunio.UiKit
+import Plunio.Editor
 
 // The level list's top bar: "Select Level" with its arrow (closes the list over a level), the
 // editor button in developer mode and the close button.
@@ -23,7 +24,7 @@ Rectangle {
         anchors.leftMargin: zr_style.spacing * 2
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4 * bar.vf
-        visible: !webSocketController.isClient
+        visible: !TwoPlayerRole.isClient
         Header2 {
             anchors.verticalCenter: parent.verticalCenter
             text: Tr.text("app.views.viewLevelList.header")
@@ -58,7 +59,7 @@ Rectangle {
         }
         ButtonClose {
             objectName: "levelListClose"
-            visible: !webSocketController.isClient
+            visible: !TwoPlayerRole.isClient
             onClicked: bar.btnCloseClicked()
         }
     }

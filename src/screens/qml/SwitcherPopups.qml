@@ -3,7 +3,8 @@ import Plunio.Popups
 import Plunio.Editor
 
 // The switcher's popup layer: the block-parameter popups and confirmations, each made on first
-// use, with the code editor's glue for them. Named by URL in the switcher, so that it is
+// use, with the code editor's glue for them. Which of them is open is the code editor's popup
+// stack's, which the switcher reads itself. Named by URL in the switcher, so that it is
 // compiled only once the welcome screen has drawn.
 Item {
     readonly property alias popups: layer
@@ -15,5 +16,4 @@ Item {
         tutorialShown: zr_style.tutorialOverlayShown
     }
     EditorPopups { popupLayer: layer }
-    Binding { target: viewRoot; property: "popupsVisible"; value: layer.isAnyPopupVisible }
 }

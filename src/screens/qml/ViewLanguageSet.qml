@@ -10,6 +10,8 @@ View {
     required property var switcher
     // Asks the root window to switch to a language ("pl", "en").
     required property var setLanguage
+    // The language the game shows ("pl", "en").
+    required property string currentLanguage
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
 
     Image {
@@ -50,7 +52,7 @@ View {
                     objectName: "languagePolish"
                     text: "Polski"
                     checkable: false
-                    checked: shellTranslations.currentLanguage === "pl"
+                    checked: language.currentLanguage === "pl"
                     backgroundColor: zr_style.colors.color5
                     onClicked: language.setLanguage("pl")
                 }
@@ -58,7 +60,7 @@ View {
                     objectName: "languageEnglish"
                     text: "English"
                     checkable: false
-                    checked: shellTranslations.currentLanguage === "en"
+                    checked: language.currentLanguage === "en"
                     backgroundColor: zr_style.colors.color5
                     onClicked: language.setLanguage("en")
                 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Plunio.UiKit
+import Plunio.Editor
 
 // The level help: the board picture with the level's task, then a page per programming idea the
 // level uses; from the welcome screen's Learn, the ten general learning pages.
@@ -12,7 +13,7 @@ View {
     readonly property var book: switcher.levelHelpPages
     readonly property bool fromGameplay: switcher.levelHelpState.isCalledFromGameplay
     readonly property bool fromMainMenu: switcher.levelHelpState.fromMainMenu
-    readonly property bool client: webSocketController.isClient
+    readonly property bool client: TwoPlayerRole.isClient
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     readonly property string strLevelName: book.title
     readonly property string strLevelInstruction: book.instruction
@@ -76,8 +77,8 @@ View {
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
                 lineHeightMode: Text.FixedHeight
-                lineHeight: (webSocketController.multiMode ? 20 : 22) * help.vf
-                font.pixelSize: webSocketController.multiMode ? zr_style.font.size.size16 : zr_style.font.size.size18
+                lineHeight: (TwoPlayerRole.multiMode ? 20 : 22) * help.vf
+                font.pixelSize: TwoPlayerRole.multiMode ? zr_style.font.size.size16 : zr_style.font.size.size18
                 text: help.strLevelInstruction
                 onTextChanged: { textRow.wide = false; textRow.wide = paintedHeight > textRow.height * 0.7 }
             }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Plunio.UiKit
+import Plunio.Editor
 
 // The level list: every level in level order under its category headings, the done marks, the
 // tutorial glyphs, Go on the highlighted entry, and the reset button. Over a level being played
@@ -142,7 +143,7 @@ View {
         text: Tr.text("app.views.viewLevelList.levelReset")
         width: textObj.implicitWidth + 2 * zr_style.spacing
         height: textObj.implicitHeight + zr_style.spacing
-        visible: !webSocketController.multiMode || webSocketController.isServer
+        visible: !TwoPlayerRole.multiMode || TwoPlayerRole.isServer
         enabled: !levelList.loadingShown
         onClicked: levelList.switcher.resetLevelsClicked()
     }

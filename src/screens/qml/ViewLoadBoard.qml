@@ -1,5 +1,6 @@
 import QtQuick
 import Plunio.UiKit
+import Plunio.Editor
 
 // The loading screen: a dimming overlay with a picture and a bar that runs for two seconds
 // while a level is opened. It takes every press, so that neither the level being left nor the
@@ -32,7 +33,7 @@ View {
             // Held only while the loading screen shows: hidden, it would keep a picture of the
             // window's width in memory through the whole level.
             source: !loadingView.visible ? ""
-                    : webSocketController.multiMode ? zr_style.images.popups.board_loading_multimode
+                    : TwoPlayerRole.multiMode ? zr_style.images.popups.board_loading_multimode
                                                     : zr_style.images.popups.board_loading
             // Decoded at the size it is drawn, in the frame the screen opens in: a few
             // milliseconds, so that the picture never shows up after the screen.

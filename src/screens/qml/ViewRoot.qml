@@ -25,6 +25,14 @@ View {
     required property var setLanguage
     // The composition root's item, in whose coordinates the tutorial's targets publish their points.
     property Item tutorialFrame: null
+    // What the shell hands in from the layers above: the gameplay screen's document, the
+    // two-player screens' documents (NetworkDocuments) and their states (lobby, manualConnection,
+    // heroChoice), the translation table's readiness and the language on show.
+    required property url gameplayDocument
+    required property var twoPlayerDocuments
+    required property var twoPlayer
+    required property bool textsReady
+    required property string currentLanguage
 
     readonly property var screens: viewRoot.screens
     readonly property var progress: viewRoot.welcome
@@ -77,7 +85,7 @@ View {
         readonly property Item tutorialFrame: switcherView.tutorialFrame
         asynchronous: !needed
         active: wanted
-        source: "GameplayScreen.qml"
+        source: switcherView.gameplayDocument
     }
     // 2. The level list.
     PartLoader {
@@ -117,6 +125,7 @@ View {
         covered: viewRoot.welcomeCovered
         progress: switcherView.progress
         notice: viewRoot.progressNotice
+        textsReady: switcherView.textsReady
         onBtnStartClicked: viewRoot.startClicked()
         onBtnLearnClicked: viewRoot.learnClicked()
         onBtnLanguageSetClicked: viewRoot.languageClicked()
@@ -128,20 +137,20 @@ View {
         progress: switcherView.progress
         counted: switcherView.viewsActive
         needed: switcherView.screens.mainPanel
-        document: "../../Network/qml/ViewMainPanel.qml"
-        madeWith: ({ lobby: twoPlayerScreens.lobby })
+        document: switcherView.twoPlayerDocuments.mainPanel
+        madeWith: ({ lobby: switcherView.twoPlayer.lobby })
     }
     ScreenLoader {
         id: viewManualConnectionLoader
         progress: switcherView.progress
         counted: switcherView.viewsActive
         needed: switcherView.screens.manualConnection
-        document: "../../Network/qml/ViewManualConnection.qml"
+        document: switcherView.twoPlayerDocuments.manualConnection
         madeWith: ({
-            manual: twoPlayerScreens.manualConnection,
-            player1Connected: Qt.binding(function() { return twoPlayerScreens.heroChoice.player1Connected }),
-            player2Connected: Qt.binding(function() { return twoPlayerScreens.heroChoice.player2Connected }),
-            connectedStatus: Qt.binding(function() { return twoPlayerScreens.lobby.connectedStatus })
+            manual: switcherView.twoPlayer.manualConnection,
+            player1Connected: Qt.binding(function() { return switcherView.twoPlayer.heroChoice.player1Connected }),
+            player2Connected: Qt.binding(function() { return switcherView.twoPlayer.heroChoice.player2Connected }),
+            connectedStatus: Qt.binding(function() { return switcherView.twoPlayer.lobby.connectedStatus })
         })
     }
     // 8. The language choice.
@@ -149,7 +158,11 @@ View {
         id: languageSetLoader
         needed: switcherView.screens.languageSet
         document: "ViewLanguageSet.qml"
-        madeWith: ({ switcher: viewRoot, setLanguage: switcherView.setLanguage })
+        madeWith: ({
+            switcher: viewRoot,
+            setLanguage: switcherView.setLanguage,
+            currentLanguage: Qt.binding(function() { return switcherView.currentLanguage })
+        })
     }
     // 9. The level help.
     PartLoader {
@@ -200,8 +213,8 @@ View {
         progress: switcherView.progress
         counted: switcherView.viewsActive
         needed: switcherView.screens.chooseCharacter
-        document: "../../Network/qml/ViewChooseCharacter.qml"
-        madeWith: ({ choice: twoPlayerScreens.heroChoice })
+        document: switcherView.twoPlayerDocuments.chooseCharacter
+        madeWith: ({ choice: switcherView.twoPlayer.heroChoice })
     }
     // 15-33. The block-parameter popups and confirmations.
     // The layer is made after the welcome's first frame, and each popup in it on first use; the

@@ -1,5 +1,6 @@
 import QtQuick
 import Plunio.UiKit
+import Plunio.Editor
 
 // The first screen: title, the hero picture and the load progress; once every screen has been
 // created, the main menu in place of picture and bar.
@@ -11,9 +12,11 @@ View {
     required property var progress
     // The line that the progress is not being kept (ProgressNotice).
     required property var notice
+    // The translation table is loaded: the title and the menu draw from then on.
+    required property bool textsReady
     readonly property bool menu: progress.state === "STATE_MENU"
-    readonly property bool network: webSocketController.multiMode
-    readonly property bool client: webSocketController.isClient
+    readonly property bool network: TwoPlayerRole.multiMode
+    readonly property bool client: TwoPlayerRole.isClient
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     property alias progressbar: bar
     // A see-through screen lies over this one (the lobby, the server-error notice): only the
@@ -38,7 +41,7 @@ View {
             id: titleArea
             width: parent.width
             height: parent.height * 0.37
-            visible: shellTranslations.translationsInited
+            visible: welcome.textsReady
 
             Column {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -78,7 +81,7 @@ View {
                 sourceSize: Qt.size(width, height)
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
-                visible: !welcome.menu && shellTranslations.translationsInited
+                visible: !welcome.menu && welcome.textsReady
             }
 
             Column {

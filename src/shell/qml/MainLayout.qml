@@ -8,6 +8,7 @@ import Plunio.Network
 import Plunio.Tutorial
 import Plunio.Board
 import Plunio.Editor
+import Plunio.Gameplay
 
 // The composition root's item: it fills the window, hosts the game's frame, the too-small-screen
 // notice and the tutorial loader, and holds the hidden keyboard shortcuts. Every element the
@@ -118,6 +119,11 @@ Item {
             tutorialLoader: tutorialLoader
             tutorialFrame: _mainLayout
             setLanguage: function(code) { _mainLayout.languageRequested(code) }
+            gameplayDocument: GameplayDocuments.screen
+            twoPlayerDocuments: NetworkDocuments
+            twoPlayer: twoPlayerScreens
+            textsReady: shellTranslations.translationsInited
+            currentLanguage: shellTranslations.currentLanguage
         }
 
         // The end-of-run dialogs draw over every screen of the frame.

@@ -1,9 +1,9 @@
 import QtQuick
-import Plunio.Gameplay
 
 // The gameplay screen as the switcher shows it: its document is named by URL in the switcher's
-// loader, so neither it nor the board and editor documents beneath it are compiled before the
-// way to a first level begins. The loader it fills offers the composition root's tutorial frame.
+// loader (GameplayDocuments.screen, handed to the switcher by the shell), so neither it nor the
+// board and editor documents beneath it are compiled before the way to a first level begins. The
+// loader it fills offers the composition root's tutorial frame.
 ViewGameplay {
     anchors.fill: parent
     // The loader shows and hides it.
