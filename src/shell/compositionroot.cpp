@@ -64,6 +64,7 @@
 #include "uikit/qml/uikitqmltypes.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
 
@@ -204,8 +205,10 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     }
     m_screens->connectCodeEditor(*m_codeEditor);
     // The entry rules of the block-parameter popups, over the editor's lists.
-    ViewRoot *view = m_screens->view;
-    auto *popupSources = new EditorPopupSources(*m_editorController, [view] { return view->isEditMode(); }, this);
+    // The switcher goes before the root's children at shutdown: the sources ask it through a
+    // guard, and a late question reads "not editing".
+    QPointer<ViewRoot> view = m_screens->view;
+    auto *popupSources = new EditorPopupSources(*m_editorController, [view] { return view && view->isEditMode(); }, this);
     connect(view, &ViewRoot::isEditModeChanged, popupSources, &EditorPopupSources::editModeChanged);
     m_popupModels = new PopupModels(popupSources, this);
     // The editor's server edit mode counts as a two-player mode.
@@ -240,6 +243,15 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     };
     m_game = new Game(parts, this);
     connectScreenRequests(*m_screens->view, *m_game);
+    // The pointer is a finger on the mobile and floor editions and on a two-player client.
+    const auto followTouchInput = [this] {
+        m_style->setTouchInput(m_game->mobileVersion() || m_game->floorVersion()
+                               || m_network->controller->isClient());
+    };
+    connect(m_game, &Game::mobileVersionChanged, m_style, followTouchInput);
+    connect(m_game, &Game::floorVersionChanged, m_style, followTouchInput);
+    connect(m_network->controller, &WebSocketController::typeChanged, m_style, followTouchInput);
+    followTouchInput();
     // Owners of a level file's keys; the serializer hands them over in its fixed order.
     m_levelModels->registerOwners(*m_playField->panel);
 

@@ -225,12 +225,6 @@ Item {
         property: "tutorialOverlayShown"
         value: tutorialLoader.visible && tutorialLoader.item !== null && tutorialLoader.item.visible
     }
-    // The pointer is a finger on the mobile and floor editions and on a two-player client.
-    Binding {
-        target: zr_style
-        property: "touchInput"
-        value: game.mobileVersion || game.floorVersion || webSocketController.isClient
-    }
     // The items' pictures, and what the board views follow of the screens and the run.
     Binding { target: ItemTable; property: "source"; value: zr_gameController }
     Binding { target: BoardViews; property: "rulerEnabled"; value: viewRoot.rullerEnabled }
