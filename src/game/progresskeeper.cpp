@@ -1,5 +1,5 @@
 // Progress: saved programs, coins and finished levels.
-#include "game/game.h"
+#include "game/progresskeeper.h"
 
 #include "board/boardmodel.h"
 #include "board/cellanimations.h"
@@ -29,6 +29,7 @@
 #include "game/enginecodeowner.h"
 #include "game/gamerecords.h"
 #include "game/hostservices.h"
+#include "game/levelsession.h"
 #include "game/playfield.h"
 #include "game/steprunner.h"
 #include "screens/progress.h"
@@ -49,9 +50,14 @@ namespace plunio {
 
 using namespace gamerecords;
 
-void Game::saveProgram(const QString &program)
+ProgressKeeper::ProgressKeeper(const GameParts &parts, const LevelSession &session)
+    : m_parts(parts), m_session(session)
 {
-    const int level = levelIndex();
+}
+
+void ProgressKeeper::saveProgram(const QString &program)
+{
+    const int level = m_parts.navigation.levelIndex();
     // No level is open: there is no level to keep a program for.
     if (!m_parts.host || level < 0)
         return;
@@ -72,25 +78,25 @@ void Game::saveProgram(const QString &program)
         m_parts.progress.setPlayerCode(level, document.object().toVariantMap());
 }
 
-void Game::saveLevelProgram()
+void ProgressKeeper::saveLevelProgram()
 {
     // A lesson's program stands in for the child's, which stays as it was kept.
-    if (m_lessonOnScreen)
+    if (m_session.lessonOnScreen())
         return;
     // While the win dialog is open the engine is stopped: the program on the strip is the one
     // kept at the win.
-    saveProgram(m_backupCode.isEmpty() ? engineProgramText() : m_backupCode);
+    saveProgram(m_session.backupCode().isEmpty() ? m_session.engineProgramText() : m_session.backupCode());
 }
 
-void Game::addCoins()
+void ProgressKeeper::addCoins()
 {
     int coins = 0;
     for (int i = 0; i < 3; ++i) {
-        if (const EquipmentModel *carried = inventory(i))
+        if (const EquipmentModel *carried = m_parts.field.inventory(i))
             coins += carried->coins();
     }
     // A level's coins count once: not after it is finished, nor twice before.
-    if (!m_parts.progress.addCoins(levelIndex(), coins))
+    if (!m_parts.progress.addCoins(m_parts.navigation.levelIndex(), coins))
         return;
     if (m_parts.host) {
         m_parts.host->saveStateByParamKey(u"coinsEarned"_s, m_parts.progress.coinsEarned());
@@ -98,52 +104,16 @@ void Game::addCoins()
     }
 }
 
-void Game::resetProgress()
+void ProgressKeeper::resetProgress()
 {
     m_parts.progress.reset();
     if (m_parts.host)
         m_parts.host->savePackageStateByParamKey(u"coinsEarned"_s, m_parts.progress.coinsEarnedAtPackage());
 }
 
-QVariantList Game::doneLevelsArray() const { return m_parts.progress.doneLevels(); }
-QVariantList Game::playerCodes() const { return m_parts.progress.playerCodes(); }
-int Game::coinsEarned() const { return m_parts.progress.coinsEarned(); }
-int Game::coinsEarnedAtPackage() const { return m_parts.progress.coinsEarnedAtPackage(); }
-void Game::setDoneLevelsArray(const QVariantList &levels) { m_parts.progress.setDoneLevels(levels); }
-void Game::setPlayerCodes(const QVariantList &codes) { m_parts.progress.setPlayerCodes(codes); }
-void Game::setCoinsEarned(int coins) { m_parts.progress.setCoinsEarned(coins); }
-void Game::setCoinsEarnedAtPackage(int coins) { m_parts.progress.setCoinsEarnedAtPackage(coins); }
-
-namespace {
-
-template<typename T, typename Signal>
-void assign(Game &game, T &member, const T &value, Signal changed)
+void ProgressKeeper::markLevelFinished()
 {
-    if (member == value)
-        return;
-    member = value;
-    emit(game.*changed)();
-}
-
-} // namespace
-
-void Game::setShowFirstStep(bool on) { assign(*this, m_showFirstStep, on, &Game::showFirstStepChanged); }
-void Game::setShowAppDownload(bool on) { assign(*this, m_showAppDownload, on, &Game::showAppDownloadChanged); }
-void Game::setFloorVersion(bool on) { assign(*this, m_floorVersion, on, &Game::floorVersionChanged); }
-void Game::setMobileVersion(bool on) { assign(*this, m_mobileVersion, on, &Game::mobileVersionChanged); }
-
-void Game::resetInv()
-{
-    for (int i = 0; i < 3; ++i) {
-        m_parts.navigation.setInventoryVisible(kHeroIds.at(i), false);
-        if (EquipmentModel *carried = inventory(i))
-            carried->clear();
-    }
-}
-
-void Game::markLevelFinished()
-{
-    m_parts.progress.markFinished(levelIndex());
+    m_parts.progress.markFinished(m_parts.navigation.levelIndex());
 }
 
 } // namespace plunio
