@@ -1,33 +1,23 @@
 // Level session: loading a level into every model, and the developer loads of its programs.
 #include "game/levelsession.h"
 
-#include "board/boardmodel.h"
-#include "board/cellanimations.h"
-#include "board/grid.h"
 #include "board/instructionmodel.h"
-#include "board/levelserializable.h"
-#include "board/recordlistmodel.h"
 #include "board/serializator.h"
 #include "board/settingskeys.h"
 #include "board/settingsmodel.h"
+#include "board/boardmodel.h"
 #include "board/textlookup.h"
 #include "characters/boardpanel.h"
 #include "characters/equipmentmodel.h"
-#include "characters/ghost.h"
 #include "characters/hero.h"
 #include "characters/heroenvironment.h"
-#include "dialogs/rundialogs.h"
 #include "editor/blockscontroller.h"
-#include "editor/blocktranslator.h"
 #include "editor/codeeditor.h"
 #include "editor/editorcontroller.h"
 #include "editor/modebar.h"
 #include "editor/palette.h"
-#include "editor/playercontroller.h"
 #include "editor/twoplayerlink.h"
-#include "engine/engineblock.h"
 #include "engine/queueengine.h"
-#include "engine/scheduler.h"
 #include "game/enginecodeowner.h"
 #include "game/gamerecords.h"
 #include "game/hostservices.h"
@@ -40,7 +30,6 @@
 #include "screens/navigation.h"
 #include "screens/progress.h"
 
-#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QJsonParseError>
@@ -48,7 +37,6 @@
 #include <QtCore/QScopedValueRollback>
 #include <QtCore/QtDebug>
 
-#include <cmath>
 #include <utility>
 
 using namespace Qt::StringLiterals;

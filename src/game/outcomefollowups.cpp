@@ -1,35 +1,16 @@
 // What follows an outcome: its dialog, the repair button, the retry, the next level.
 #include "game/outcomefollowups.h"
 
-#include "board/boardmodel.h"
 #include "board/cellanimations.h"
-#include "board/grid.h"
-#include "board/instructionmodel.h"
-#include "board/levelserializable.h"
-#include "board/recordlistmodel.h"
-#include "board/serializator.h"
-#include "board/settingsmodel.h"
-#include "board/textlookup.h"
 #include "characters/boardpanel.h"
 #include "characters/equipmentmodel.h"
-#include "characters/ghost.h"
 #include "characters/hero.h"
-#include "characters/heroenvironment.h"
 #include "dialogs/rundialogs.h"
 #include "editor/blockscontroller.h"
-#include "editor/blocktranslator.h"
-#include "editor/editorcontroller.h"
-#include "editor/modebar.h"
-#include "editor/playercontroller.h"
-#include "editor/twoplayerlink.h"
-#include "engine/engineblock.h"
 #include "engine/outcome.h"
 #include "engine/queueengine.h"
 #include "engine/recordtypes.h"
-#include "engine/scheduler.h"
-#include "game/enginecodeowner.h"
 #include "game/gamerecords.h"
-#include "game/hostservices.h"
 #include "game/levelsession.h"
 #include "game/networkrole.h"
 #include "game/playfield.h"
@@ -37,15 +18,6 @@
 #include "game/runstate.h"
 #include "game/steprunner.h"
 #include "screens/navigation.h"
-
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
-#include <QtCore/QJsonParseError>
-#include <QtCore/QRegularExpression>
-#include <QtCore/QtDebug>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 

@@ -1,54 +1,22 @@
 // Progress: saved programs, coins and finished levels.
 #include "game/progresskeeper.h"
 
-#include "board/boardmodel.h"
-#include "board/cellanimations.h"
-#include "board/grid.h"
-#include "board/instructionmodel.h"
-#include "board/levelserializable.h"
-#include "board/recordlistmodel.h"
-#include "board/serializator.h"
-#include "board/settingsmodel.h"
-#include "board/textlookup.h"
-#include "characters/boardpanel.h"
 #include "characters/equipmentmodel.h"
-#include "characters/ghost.h"
-#include "characters/hero.h"
-#include "characters/heroenvironment.h"
-#include "dialogs/rundialogs.h"
-#include "editor/blockscontroller.h"
-#include "editor/blocktranslator.h"
-#include "editor/editorcontroller.h"
-#include "editor/modebar.h"
-#include "editor/playercontroller.h"
-#include "editor/twoplayerlink.h"
-#include "engine/engineblock.h"
 #include "engine/programstore.h"
-#include "engine/queueengine.h"
-#include "engine/scheduler.h"
-#include "game/enginecodeowner.h"
-#include "game/gamerecords.h"
 #include "game/hostservices.h"
 #include "game/levelsession.h"
 #include "game/playfield.h"
-#include "game/steprunner.h"
-#include "screens/progress.h"
 #include "screens/navigation.h"
+#include "screens/progress.h"
 
-#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QJsonParseError>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QtDebug>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace plunio {
 
-using namespace gamerecords;
 
 ProgressKeeper::ProgressKeeper(const GameParts &parts, const LevelSession &session)
     : m_parts(parts), m_session(session)

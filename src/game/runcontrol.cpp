@@ -1,43 +1,28 @@
 // Run control: starting a run, its ticks, and the events started during a run.
 #include "game/runcontrol.h"
 
-#include "editor/codeeditor.h"
-#include "editor/openprogram.h"
-#include "editor/programstrips.h"
-#include "editor/runningblockdisplay.h"
-#include "editor/blocklistset.h"
-
 #include "board/boardmodel.h"
-#include "board/cellanimations.h"
-#include "board/grid.h"
-#include "board/instructionmodel.h"
-#include "board/levelserializable.h"
 #include "board/recordlistmodel.h"
-#include "board/serializator.h"
-#include "board/settingsmodel.h"
-#include "board/textlookup.h"
 #include "characters/boardpanel.h"
 #include "characters/equipmentmodel.h"
 #include "characters/ghost.h"
 #include "characters/hero.h"
 #include "characters/heroenvironment.h"
 #include "dialogs/rundialogs.h"
+#include "editor/blocklistset.h"
 #include "editor/blockscontroller.h"
-#include "editor/blocktranslator.h"
+#include "editor/codeeditor.h"
 #include "editor/editorcontroller.h"
-#include "editor/modebar.h"
-#include "editor/playercontroller.h"
+#include "editor/openprogram.h"
+#include "editor/programstrips.h"
+#include "editor/runningblockdisplay.h"
 #include "editor/twoplayerlink.h"
-#include "engine/engineblock.h"
 #include "engine/eventtypes.h"
-#include "engine/heros.h"
 #include "engine/outcome.h"
 #include "engine/queueengine.h"
 #include "engine/recordtypes.h"
 #include "engine/scheduler.h"
-#include "game/enginecodeowner.h"
 #include "game/gamerecords.h"
-#include "game/hostservices.h"
 #include "game/levelsession.h"
 #include "game/networkrole.h"
 #include "game/outcomefollowups.h"
@@ -48,13 +33,9 @@
 #include "screens/navigation.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QJsonParseError>
-#include <QtCore/QRegularExpression>
-#include <QtCore/QtDebug>
 
-#include <cmath>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
