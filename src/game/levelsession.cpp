@@ -1,41 +1,35 @@
 // Level session: loading a level into every model, and the developer loads of its programs.
-#include "game/game.h"
+#include "game/levelsession.h"
 
-#include "board/boardmodel.h"
-#include "board/cellanimations.h"
-#include "board/grid.h"
 #include "board/instructionmodel.h"
-#include "board/levelserializable.h"
-#include "board/recordlistmodel.h"
 #include "board/serializator.h"
 #include "board/settingskeys.h"
 #include "board/settingsmodel.h"
+#include "board/boardmodel.h"
 #include "board/textlookup.h"
 #include "characters/boardpanel.h"
 #include "characters/equipmentmodel.h"
-#include "characters/ghost.h"
 #include "characters/hero.h"
 #include "characters/heroenvironment.h"
-#include "dialogs/rundialogs.h"
 #include "editor/blockscontroller.h"
-#include "editor/blocktranslator.h"
 #include "editor/codeeditor.h"
 #include "editor/editorcontroller.h"
 #include "editor/modebar.h"
 #include "editor/palette.h"
-#include "editor/playercontroller.h"
 #include "editor/twoplayerlink.h"
-#include "engine/engineblock.h"
 #include "engine/queueengine.h"
-#include "engine/scheduler.h"
 #include "game/enginecodeowner.h"
 #include "game/gamerecords.h"
 #include "game/hostservices.h"
+#include "game/networkrole.h"
 #include "game/playfield.h"
+#include "game/programediting.h"
+#include "game/runstate.h"
 #include "game/steprunner.h"
+#include "game/validcodeowner.h"
 #include "screens/navigation.h"
+#include "screens/progress.h"
 
-#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QJsonParseError>
@@ -43,7 +37,6 @@
 #include <QtCore/QScopedValueRollback>
 #include <QtCore/QtDebug>
 
-#include <cmath>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -52,7 +45,46 @@ namespace plunio {
 
 using namespace gamerecords;
 
-QString Game::loadProgramText(const QString &text)
+LevelSession::LevelSession(const GameParts &parts, ProgramEditing &editing, RunState &run, QObject *parent)
+    : QObject(parent)
+    , m_parts(parts)
+    , m_editing(editing)
+    , m_run(run)
+    , m_validCodeOwner(std::make_unique<ValidCodeOwner>(*this))
+    , m_engineCodeOwner(std::make_unique<EngineCodeOwner>(parts.engine))
+{
+    m_parts.serializator.registerOwner(u"engineCode"_s, m_engineCodeOwner.get());
+    m_parts.serializator.registerOwner(u"validCode"_s, m_validCodeOwner.get());
+    m_parts.serializator.registerOwner(u"variables"_s, &m_parts.editor);
+}
+
+LevelSession::~LevelSession() = default;
+
+QVariant LevelSession::serialize() const
+{
+    if (m_validCode.isEmpty())
+        return QVariantMap();
+    return QJsonDocument::fromJson(m_validCode.toUtf8()).toVariant();
+}
+
+void LevelSession::deserialize(const QVariant &validCode)
+{
+    const QString text = textOf(validCode);
+    if (text == m_validCode)
+        return;
+    m_validCode = text;
+    emit validCodeChanged();
+}
+
+void LevelSession::setBackupCode(const QString &program)
+{
+    if (program == m_backupCode)
+        return;
+    m_backupCode = program;
+    emit backupCodeChanged();
+}
+
+QString LevelSession::loadProgramText(const QString &text)
 {
     if (text.isEmpty())
         return u"no program"_s;
@@ -66,39 +98,36 @@ QString Game::loadProgramText(const QString &text)
         qWarning().noquote() << u"Program not loaded:"_s << error;
         return error;
     }
-    initBlocks();
+    m_editing.initBlocks();
     return {};
 }
 
-QString Game::codeLoad()
+QString LevelSession::codeLoad()
 {
     const QString error = loadProgramText(m_validCode);
     m_parts.modeBar.switchTo(ModeBarView::Event);
     return error;
 }
 
-QString Game::codeUnload()
+QString LevelSession::codeUnload()
 {
     const QString error = loadProgramText(m_engineCode);
     m_parts.modeBar.switchTo(ModeBarView::Event);
     return error;
 }
 
-void Game::loadCodeFromDB(const QVariant &code)
+void LevelSession::loadCodeFromDB(const QVariant &code)
 {
-    if (!m_playerCode) {
-        m_playerCode = true;
-        emit playerCodeChanged();
-    }
+    m_editing.setPlayerCode(true);
     m_parts.engine.deserialize(code);
 }
 
-QString Game::engineProgramText() const
+QString LevelSession::engineProgramText() const
 {
     return compact(m_parts.engine.serialize());
 }
 
-void Game::putProgram(const QString &text)
+void LevelSession::putProgram(const QString &text)
 {
     if (text.isEmpty())
         return;
@@ -107,18 +136,7 @@ void Game::putProgram(const QString &text)
         qWarning().noquote() << u"Program not restored:"_s << error;
 }
 
-Hero *Game::hero(const QString &id) const
-{
-    return m_parts.field.panel ? m_parts.field.panel->getCharacter(id) : nullptr;
-}
-
-EquipmentModel *Game::inventory(int heroIndex) const
-{
-    const PlayerController *player = heroIndex >= 0 && heroIndex < 3 ? m_parts.field.players[heroIndex].get() : nullptr;
-    return player ? player->inventory() : nullptr;
-}
-
-bool Game::initLevelAndBoard(int levelIndex, bool restartLvl, bool backToEditor, bool levelHelp, bool loadScreen)
+bool LevelSession::initLevelAndBoard(int levelIndex, bool restartLvl, bool backToEditor, bool levelHelp, bool loadScreen)
 {
     Q_UNUSED(loadScreen);
     const QString url = m_parts.levelUrl ? m_parts.levelUrl(levelIndex) : QString();
@@ -131,7 +149,7 @@ bool Game::initLevelAndBoard(int levelIndex, bool restartLvl, bool backToEditor,
     return loadInto(url, document, levelIndex, restartLvl, levelHelp, backToEditor);
 }
 
-void Game::levelSelected(int levelIndex, bool restartLvl, bool levelHelp, bool loadScreen)
+void LevelSession::levelSelected(int levelIndex, bool restartLvl, bool levelHelp, bool loadScreen)
 {
     // A retry of the editor's document is still a play from the editor: its win offers only
     // the way back, and the level-list row it was opened from is never marked finished.
@@ -139,14 +157,14 @@ void Game::levelSelected(int levelIndex, bool restartLvl, bool levelHelp, bool l
         m_editorPlay.leave();
     if (!m_editorPlay.documentFor(levelIndex))
         m_parts.navigation.setRunFromEditor(false);
-    if (isServer() && !restartLvl)
+    if (networkrole::isServer(m_parts.network) && !restartLvl)
         m_parts.navigation.cleanCodesFromClients();
     initLevelAndBoard(levelIndex, restartLvl, false, levelHelp, loadScreen);
 }
 
-void Game::startLesson(int levelIndex)
+void LevelSession::startLesson(int levelIndex)
 {
-    if (levelIndex != m_levelIndex || isRunning())
+    if (levelIndex != m_levelIndex || m_run.isRunning())
         return;
     // A lesson started again over one cut off keeps what was set aside before it.
     const bool again = m_lessonOnScreen;
@@ -163,23 +181,20 @@ void Game::startLesson(int levelIndex)
     m_lessonOnScreen = true;
 }
 
-void Game::endLesson(bool skipped)
+void LevelSession::endLesson(bool skipped)
 {
     if (!std::exchange(m_lessonOnScreen, false))
         return;
     const QString aside = std::exchange(m_lessonSetAside, QString());
-    if (!skipped || aside.isEmpty() || isRunning())
+    if (!skipped || aside.isEmpty() || m_run.isRunning())
         return;
     // The child's own program, editable as when it was loaded, on its level's first program.
-    if (!m_playerCode) {
-        m_playerCode = true;
-        emit playerCodeChanged();
-    }
+    m_editing.setPlayerCode(true);
     if (loadProgramText(aside).isEmpty())
         m_parts.modeBar.newLevel();
 }
 
-void Game::runFromEditorClicked()
+void LevelSession::runFromEditorClicked()
 {
     Navigation *nav = &m_parts.navigation;
     if (!nav->isEditMode())
@@ -187,7 +202,7 @@ void Game::runFromEditorClicked()
     // The document as the editor holds it, saved or not: its board, settings, toolbox, help
     // pages, ghosts, starting program (the program in the engine) and reference solution.
     const QJsonObject document = m_parts.serializator.serializeLevel();
-    const int row = levelIndex();
+    const int row = m_parts.navigation.levelIndex();
     m_editorPlay.start(document, row);
     nav->setRunFromEditor(true);
     nav->showLevelGameplay();
@@ -195,7 +210,7 @@ void Game::runFromEditorClicked()
     initLevelAndBoard(row);
 }
 
-void Game::editLevel(int levelIndex, bool restartLvl)
+void LevelSession::editLevel(int levelIndex, bool restartLvl)
 {
     Q_UNUSED(restartLvl);
     if (levelIndex != m_editedLevelIndex)
@@ -211,7 +226,7 @@ void Game::editLevel(int levelIndex, bool restartLvl)
     m_parts.navigation.showLevelEditor();
 }
 
-void Game::editorClicked()
+void LevelSession::editorClicked()
 {
     Navigation *nav = &m_parts.navigation;
     const QScopedValueRollback<bool> forEditor(m_loadingForEditor, true);
@@ -233,31 +248,31 @@ void Game::editorClicked()
     nav->setRunFromEditor(false);
 }
 
-bool Game::loadLevel(const QString &url, int levelIndex, bool restartLvl, bool levelHelp, bool backToEditor)
+bool LevelSession::loadLevel(const QString &url, int levelIndex, bool restartLvl, bool levelHelp, bool backToEditor)
 {
     return loadInto(url, nullptr, levelIndex, restartLvl, levelHelp, backToEditor);
 }
 
-bool Game::loadDocument(const QJsonObject &document, int levelIndex, bool restartLvl)
+bool LevelSession::loadDocument(const QJsonObject &document, int levelIndex, bool restartLvl)
 {
     return loadInto(QString(), &document, levelIndex, restartLvl, false, false);
 }
 
-bool Game::openEditedDocument(const QJsonObject &document)
+bool LevelSession::openEditedDocument(const QJsonObject &document)
 {
     // The document played from the editor before is not the one edited now.
     m_editorPlay.forget();
     const QScopedValueRollback<bool> forEditor(m_loadingForEditor, true);
-    return loadInto(QString(), &document, levelIndex(), false, false, false);
+    return loadInto(QString(), &document, m_parts.navigation.levelIndex(), false, false, false);
 }
 
-bool Game::loadInto(const QString &url, const QJsonObject *document, int levelIndex, bool restartLvl, bool levelHelp,
+bool LevelSession::loadInto(const QString &url, const QJsonObject *document, int levelIndex, bool restartLvl, bool levelHelp,
                     bool backToEditor)
 {
     QueueEngine *engine = &m_parts.engine;
     EditorController *editor = &m_parts.editor;
     // A merged program still on its way in belongs to the level left.
-    m_mergedLoad.reset();
+    m_editing.dropMergedProgram();
 
     // What a failed read puts back.
     const QString current = engineProgramText();
@@ -265,7 +280,7 @@ bool Game::loadInto(const QString &url, const QJsonObject *document, int levelIn
     // What a retry or a return to the editor keeps: in two-player mode the program only while
     // the host edits it or holds both players' programs.
     QString kept = current;
-    if ((restartLvl || backToEditor) && multiMode()) {
+    if ((restartLvl || backToEditor) && networkrole::multiMode(m_parts.network)) {
         const bool serverEdit = editor->isServerEditMode();
         const bool bothHeld = m_parts.network && m_parts.network->codes().size() == 2;
         if (!serverEdit && !bothHeld)
@@ -282,15 +297,8 @@ bool Game::loadInto(const QString &url, const QJsonObject *document, int levelIn
         m_lessonSetAside.clear();
     }
     m_parts.blocks.clearSelection();
-    m_runActive = false;
-    ++m_runId;
-    // An end animation of the last run is cut off: its continuation ends nothing any more.
-    setEndAnimationPlaying(false);
-    if (m_parts.runner.running()) {
-        setTicking(false);
-        engine->clearRunningEvents();
-    }
-    m_parts.runner.setEvents({});
+    // The last run ends; an end animation of it is cut off: its continuation ends nothing any more.
+    m_run.end();
     if (!restartLvl)
         deserialize(QVariant());
 
@@ -306,7 +314,7 @@ bool Game::loadInto(const QString &url, const QJsonObject *document, int levelIn
     }
     m_loadError.clear();
     m_levelUrl = url;
-    m_lastOutcome.clear();
+    m_run.clearOutcome();
     // The repair button of a failed run belongs to its level: left shown, it would keep Play of
     // the next level refused. A retry keeps it until it is pressed.
     if (!restartLvl) {
@@ -322,7 +330,7 @@ bool Game::loadInto(const QString &url, const QJsonObject *document, int levelIn
 
     if (levelHelp)
         m_parts.navigation.prepareImage();
-    const bool single = !multiMode();
+    const bool single = !networkrole::multiMode(m_parts.network);
     const QString start = engineProgramText();
     if (single && start != m_engineCode) {
         m_engineCode = start;
@@ -347,10 +355,8 @@ bool Game::loadInto(const QString &url, const QJsonObject *document, int levelIn
         m_parts.host->getStateByParamKey(key);
         const QVariantMap saved = m_parts.host->saveCodesInArray() ? m_parts.progress.playerCodes().value(levelIndex).toMap()
                                                                    : QVariantMap();
-        if (saved.contains(u"blocks"_s) && engine->deserialize(QVariant(saved)).isEmpty() && !m_playerCode) {
-            m_playerCode = true;
-            emit playerCodeChanged();
-        }
+        if (saved.contains(u"blocks"_s) && engine->deserialize(QVariant(saved)).isEmpty())
+            m_editing.setPlayerCode(true);
     }
     if (restartLvl) {
         putProgram(kept);
@@ -379,7 +385,7 @@ bool Game::loadInto(const QString &url, const QJsonObject *document, int levelIn
     return true;
 }
 
-void Game::setBatteryMode(bool on)
+void LevelSession::setBatteryMode(bool on)
 {
     if (on == m_batteryMode)
         return;
@@ -387,7 +393,7 @@ void Game::setBatteryMode(bool on)
     emit batteryModeChanged();
 }
 
-void Game::setGhostMode(bool on)
+void LevelSession::setGhostMode(bool on)
 {
     m_parts.field.environment->setGhostMode(on);
     if (on == m_ghostMode)
@@ -396,7 +402,7 @@ void Game::setGhostMode(bool on)
     emit ghostModeChanged();
 }
 
-void Game::loadSettings()
+void LevelSession::loadSettings()
 {
     SettingsModel *settings = &m_parts.settings;
     const bool battery = settings->getSettings(SettingsKeys::battery);
@@ -412,7 +418,7 @@ void Game::loadSettings()
     m_parts.field.environment->setCoop(settings->isCoop());
 }
 
-void Game::readyLevel(bool restartLvl)
+void LevelSession::readyLevel(bool restartLvl)
 {
     for (const QString &id : kHeroIds)
         m_parts.engine.setGlobalVariable(u"hp_"_s + id, 20);
@@ -427,7 +433,7 @@ void Game::readyLevel(bool restartLvl)
     for (int i = 0; i < 3; ++i) {
         const bool present = onBoard.contains(kHeroIds.at(i));
         m_parts.navigation.setInventoryVisible(kHeroIds.at(i), present);
-        if (EquipmentModel *carried = inventory(i)) {
+        if (EquipmentModel *carried = m_parts.field.inventory(i)) {
             if (present)
                 carried->init();
             else
@@ -438,8 +444,8 @@ void Game::readyLevel(bool restartLvl)
         h->setBatteryMode(m_batteryMode);
     // A host rebuilds only from the players' merged programs (or under the test switch).
     const bool testMode = m_parts.network && m_parts.network->testMode();
-    if (testMode || (!restartLvl && !isServer()))
-        initBlocks();
+    if (testMode || (!restartLvl && !networkrole::isServer(m_parts.network)))
+        m_editing.initBlocks();
 }
 
 } // namespace plunio

@@ -1,47 +1,23 @@
 // What follows an outcome: its dialog, the repair button, the retry, the next level.
-#include "game/game.h"
+#include "game/outcomefollowups.h"
 
-#include "board/boardmodel.h"
 #include "board/cellanimations.h"
-#include "board/grid.h"
-#include "board/instructionmodel.h"
-#include "board/levelserializable.h"
-#include "board/recordlistmodel.h"
-#include "board/serializator.h"
-#include "board/settingsmodel.h"
-#include "board/textlookup.h"
 #include "characters/boardpanel.h"
 #include "characters/equipmentmodel.h"
-#include "characters/ghost.h"
 #include "characters/hero.h"
-#include "characters/heroenvironment.h"
 #include "dialogs/rundialogs.h"
 #include "editor/blockscontroller.h"
-#include "editor/blocktranslator.h"
-#include "editor/editorcontroller.h"
-#include "editor/modebar.h"
-#include "editor/playercontroller.h"
-#include "editor/twoplayerlink.h"
-#include "engine/engineblock.h"
 #include "engine/outcome.h"
 #include "engine/queueengine.h"
 #include "engine/recordtypes.h"
-#include "engine/scheduler.h"
-#include "game/enginecodeowner.h"
 #include "game/gamerecords.h"
-#include "game/hostservices.h"
+#include "game/levelsession.h"
+#include "game/networkrole.h"
 #include "game/playfield.h"
+#include "game/progresskeeper.h"
+#include "game/runstate.h"
 #include "game/steprunner.h"
 #include "screens/navigation.h"
-
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
-#include <QtCore/QJsonParseError>
-#include <QtCore/QRegularExpression>
-#include <QtCore/QtDebug>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -49,72 +25,87 @@ namespace plunio {
 
 using namespace gamerecords;
 
-void Game::normalGameMiddleware(const QVariant &value)
+OutcomeFollowUps::OutcomeFollowUps(const GameParts &parts, RunState &run, LevelSession &session, ProgressKeeper &keeper,
+                                   QObject *parent)
+    : QObject(parent)
+    , m_parts(parts)
+    , m_run(run)
+    , m_session(session)
+    , m_keeper(keeper)
+    , m_rules(*parts.field.panel, parts.network)
+{
+    m_parts.engine.setTaskMiddlewares({[this](const QVariant &record) { normalGameMiddleware(record); }});
+    connect(&m_parts.runner, &StepRunner::clockCounterEnd, this,
+            [this] { follow(m_rules.judge(typedRecord(RecordType::CodeEnded), m_run.isActive(), m_parts.runner.running())); });
+    connect(&m_parts.runner, &StepRunner::tickRejected, this, &OutcomeFollowUps::stepFailed);
+
+    RunDialogs::Answers answers;
+    // Both leave the level as the win left it on the screen: the winning program back in the
+    // engine and on the strip, the heroes on their start fields, ready to play again.
+    answers.levelListChosen = [this] {
+        m_keeper.markLevelFinished();
+        backToTheWonLevel();
+        m_parts.navigation.showLevelList();
+    };
+    // A host's unfinished dialog, once confirmed, starts the level again by itself.
+    answers.hostLevelReload = [this] { resetBoardAndRetry(); };
+    answers.winClosed = [this] {
+        m_keeper.markLevelFinished();
+        backToTheWonLevel();
+    };
+    m_parts.dialogs.setAnswers(std::move(answers));
+}
+
+OutcomeFollowUps::~OutcomeFollowUps()
+{
+    // The dialog set may outlive the game; its answers must not reach a destroyed one.
+    m_parts.dialogs.setAnswers({});
+}
+
+void OutcomeFollowUps::normalGameMiddleware(const QVariant &value)
 {
     const QVariantMap record = value.toMap();
-    follow(m_rules.judge(record, m_runActive, m_parts.runner.running()));
+    follow(m_rules.judge(record, m_run.isActive(), m_parts.runner.running()));
     if (m_parts.blocks.gameRunning() && m_parts.blockPath)
         m_parts.blockPath(record);
     inventoriesMiddleware(record);
 }
 
-bool Game::isServer() const { return m_parts.network && m_parts.network->isServer(); }
-bool Game::isClient() const { return m_parts.network && m_parts.network->isClient(); }
-bool Game::multiMode() const { return m_parts.network && m_parts.network->multiMode(); }
-
-void Game::sendToClients(const QString &message)
-{
-    if (!isServer())
-        return;
-    m_parts.network->sendMessageToAllClients(message);
-}
-
-bool Game::takeOutcome(const Outcome &outcome)
-{
-    if (!m_runActive)
-        return false;
-    m_runActive = false;
-    setTicking(false);
-    m_lastOutcome = outcome.toString();
-    emit outcomeDecided(m_lastOutcome);
-    return true;
-}
-
-void Game::announce(const Verdict &verdict)
+void OutcomeFollowUps::announce(const Verdict &verdict)
 {
     if (verdict.announcement.isEmpty())
         return;
-    Hero *h = verdict.announceAfterWater ? hero(verdict.hero) : nullptr;
+    Hero *h = verdict.announceAfterWater ? m_parts.field.hero(verdict.hero) : nullptr;
     if (!h) {
-        sendToClients(verdict.announcement);
+        networkrole::sendToClients(m_parts.network, verdict.announcement);
         return;
     }
-    const quint64 run = m_runId;
+    const quint64 run = m_run.id();
     const QString message = verdict.announcement;
     m_parts.field.animations->waterFieldAnimation(h->currentPosition(), verdict.hero).then([this, run, message](const QVariant &) {
-        if (run == m_runId)
-            sendToClients(message);
+        if (run == m_run.id())
+            networkrole::sendToClients(m_parts.network, message);
         return QVariant();
     });
 }
 
-void Game::follow(const Verdict &v)
+void OutcomeFollowUps::follow(const Verdict &v)
 {
     announce(v);
-    if (v.outcome.isNone() || !takeOutcome(v.outcome))
+    if (v.outcome.isNone() || !m_run.takeOutcome(v.outcome))
         return;
     using Kind = Outcome::Kind;
     switch (v.outcome.kind) {
     case Kind::WrongCode:
         if (v.resetInventories)
             resetInv();
-        if (Hero *h = v.animation ? hero(v.hero) : nullptr) {
-            setEndAnimationPlaying(true);
-            const quint64 run = m_runId;
+        if (Hero *h = v.animation ? m_parts.field.hero(v.hero) : nullptr) {
+            m_run.setEndAnimationPlaying(true);
+            const quint64 run = m_run.id();
             m_parts.field.animations->waterFieldAnimation(h->currentPosition(), v.hero).then([this, run, v](const QVariant &) {
-                if (run != m_runId)
+                if (run != m_run.id())
                     return QVariant();
-                setEndAnimationPlaying(false);
+                m_run.setEndAnimationPlaying(false);
                 descriptedError(v.description, v.hero);
                 return QVariant();
             });
@@ -157,34 +148,34 @@ void Game::follow(const Verdict &v)
     }
 }
 
-void Game::codeEndWin(const Verdict &v)
+void OutcomeFollowUps::codeEndWin(const Verdict &v)
 {
-    addCoins();
+    m_keeper.addCoins();
     resetInv();
     for (const QString &id : v.finishers) {
-        if (Hero *h = hero(id))
+        if (Hero *h = m_parts.field.hero(id))
             h->setIsAtEndField(false);
     }
-    Hero *finisher = hero(v.hero);
+    Hero *finisher = m_parts.field.hero(v.hero);
     if (!v.animation || !finisher) {
         win(QString());
         return;
     }
-    setEndAnimationPlaying(true);
-    const quint64 run = m_runId;
+    m_run.setEndAnimationPlaying(true);
+    const quint64 run = m_run.id();
     m_parts.field.animations->metaFieldAnimation(finisher->currentPosition()).then([this, run](const QVariant &) {
-        if (run != m_runId)
+        if (run != m_run.id())
             return QVariant();
-        setEndAnimationPlaying(false);
+        m_run.setEndAnimationPlaying(false);
         win(QString());
         return QVariant();
     });
 }
 
-void Game::inventoriesMiddleware(const QVariantMap &record)
+void OutcomeFollowUps::inventoriesMiddleware(const QVariantMap &record)
 {
     const RecordType type = recordTypeOf(record);
-    const auto inventoryOf = [this](const QString &id) { return inventory(int(kHeroIds.indexOf(id))); };
+    const auto inventoryOf = [this](const QString &id) { return m_parts.field.inventory(int(kHeroIds.indexOf(id))); };
     if (type == RecordType::EquipmentUpdated || type == RecordType::ItemTaken) {
         if (EquipmentModel *inventory = inventoryOf(record.value(u"robot"_s).toString()))
             inventory->equipmentMiddleware(record);
@@ -202,12 +193,32 @@ void Game::inventoriesMiddleware(const QVariantMap &record)
     }
 }
 
-void Game::retry()
+void OutcomeFollowUps::stepFailed(const QVariant &reason)
+{
+    // A rejected tick without a reason is the program's end, already judged by its record.
+    if (!reason.isValid() || reason.isNull())
+        return;
+    const QVariantMap record = reason.toMap();
+    const QString type = record.isEmpty() ? reason.toString() : typeOf(record);
+    if (m_run.takeOutcome({Outcome::Kind::WrongCode, type}))
+        descriptedError(type, robotOf(record));
+}
+
+void OutcomeFollowUps::resetInv()
+{
+    for (int i = 0; i < 3; ++i) {
+        m_parts.navigation.setInventoryVisible(kHeroIds.at(i), false);
+        if (EquipmentModel *carried = m_parts.field.inventory(i))
+            carried->clear();
+    }
+}
+
+void OutcomeFollowUps::retry()
 {
     m_parts.navigation.reloadLevel();
 }
 
-void Game::resetBoardAndRetry()
+void OutcomeFollowUps::resetBoardAndRetry()
 {
     // The heroes back on their start fields, then the level again with the program kept.
     m_parts.field.panel->refresh();
@@ -215,11 +226,11 @@ void Game::resetBoardAndRetry()
     retry();
 }
 
-void Game::afterFailure(Promise dialog, bool afterFail, bool repairButton, std::function<void()> beforeRetry)
+void OutcomeFollowUps::afterFailure(Promise dialog, bool afterFail, bool repairButton, std::function<void()> beforeRetry)
 {
-    const quint64 run = m_runId;
+    const quint64 run = m_run.id();
     const auto retryThisRun = [this, run, beforeRetry](const QVariant &) {
-        if (run != m_runId)
+        if (run != m_run.id())
             return QVariant();
         if (beforeRetry)
             beforeRetry();
@@ -227,7 +238,7 @@ void Game::afterFailure(Promise dialog, bool afterFail, bool repairButton, std::
         return QVariant();
     };
     dialog.then([this, run, afterFail, repairButton, retryThisRun](const QVariant &answer) {
-        if (run != m_runId)
+        if (run != m_run.id())
             return QVariant();
         m_parts.navigation.switchGameplayState(0, afterFail);
         if (repairButton)
@@ -238,28 +249,28 @@ void Game::afterFailure(Promise dialog, bool afterFail, bool repairButton, std::
     });
 }
 
-void Game::descriptedError(const QString &description, const QString &heroId)
+void OutcomeFollowUps::descriptedError(const QString &description, const QString &heroId)
 {
     afterFailure(m_parts.dialogs.showError(description, heroId), true, true);
 }
 
-void Game::darkness()
+void OutcomeFollowUps::darkness()
 {
     afterFailure(m_parts.dialogs.showGameOver(outcomeCauseName(OutcomeCause::Darkness)), true, false);
 }
 
-void Game::tooLongCode()
+void OutcomeFollowUps::tooLongCode()
 {
     afterFailure(m_parts.dialogs.showErrorTooLongCode(), false, false);
 }
 
-void Game::unfinished(const QString &reason, const QStringList &clearNotCollectAll)
+void OutcomeFollowUps::unfinished(const QString &reason, const QStringList &clearNotCollectAll)
 {
     std::function<void()> clear;
     if (!clearNotCollectAll.isEmpty()) {
         clear = [this, clearNotCollectAll] {
             for (const QString &id : clearNotCollectAll) {
-                if (Hero *h = hero(id))
+                if (Hero *h = m_parts.field.hero(id))
                     h->setNotCollectAll(false);
             }
             resetInv();
@@ -268,14 +279,14 @@ void Game::unfinished(const QString &reason, const QStringList &clearNotCollectA
     afterFailure(m_parts.dialogs.showGameOver(reason), true, true, std::move(clear));
 }
 
-void Game::win(const QString &winner)
+void OutcomeFollowUps::win(const QString &winner)
 {
     m_parts.blocks.clearSelection();
     Navigation *nav = &m_parts.navigation;
-    const quint64 run = m_runId;
+    const quint64 run = m_run.id();
     if (nav->runFromEditor()) {
         m_parts.dialogs.showWinOnlyReturn().then([this, nav, run](const QVariant &) {
-            if (run != m_runId)
+            if (run != m_run.id())
                 return QVariant();
             resetBoardAndRetry();
             nav->switchGameplayState(0, false);
@@ -283,74 +294,66 @@ void Game::win(const QString &winner)
         });
         return;
     }
-    const QString program = engineProgramText();
-    if (!multiMode())
-        saveProgram(program);
+    const QString program = m_session.engineProgramText();
+    if (!networkrole::multiMode(m_parts.network))
+        m_keeper.saveProgram(program);
     keepWinningProgram(program);
     openWinDialog(m_parts.dialogs.showWin(winner));
 }
 
-void Game::winGhost(int percent)
+void OutcomeFollowUps::winGhost(int percent)
 {
     m_parts.blocks.clearSelection();
-    keepWinningProgram(engineProgramText());
+    keepWinningProgram(m_session.engineProgramText());
     openWinDialog(m_parts.dialogs.showWinGhost(percent));
 }
 
-void Game::draw()
+void OutcomeFollowUps::draw()
 {
     m_parts.blocks.clearSelection();
-    keepWinningProgram(engineProgramText());
+    keepWinningProgram(m_session.engineProgramText());
     openWinDialog(m_parts.dialogs.showDraw());
 }
 
-void Game::keepWinningProgram(const QString &program)
+void OutcomeFollowUps::keepWinningProgram(const QString &program)
 {
-    setBackupCode(program);
+    m_session.setBackupCode(program);
     m_parts.engine.stop();
 }
 
-void Game::backToTheWonLevel()
+void OutcomeFollowUps::backToTheWonLevel()
 {
-    putProgram(m_backupCode);
-    setBackupCode({});
+    m_session.putProgram(m_session.backupCode());
+    m_session.setBackupCode({});
     resetBoardAndRetry();
     // Back to the edit view, where the ruler and the help button are offered again.
     m_parts.navigation.switchGameplayState(0, false);
 }
 
-void Game::setBackupCode(const QString &program)
+void OutcomeFollowUps::openWinDialog(Promise dialog)
 {
-    if (program == m_backupCode)
-        return;
-    m_backupCode = program;
-    emit backupCodeChanged();
-}
-
-void Game::openWinDialog(Promise dialog)
-{
-    const quint64 run = m_runId;
+    const quint64 run = m_run.id();
     dialog.then(
         [this, run](const QVariant &next) {
-            if (run == m_runId && next.toBool())
+            if (run == m_run.id() && next.toBool())
                 nextLevel();
             return QVariant();
         },
         [this, run](const QVariant &) {
-            if (run != m_runId)
+            if (run != m_run.id())
                 return QVariant();
             m_parts.engine.stop();
-            setBackupCode({});
+            m_session.setBackupCode({});
             m_parts.navigation.showMainMenu();
             return QVariant();
         });
 }
 
-void Game::nextLevel()
+void OutcomeFollowUps::nextLevel()
 {
     Navigation *nav = &m_parts.navigation;
-    markLevelFinished();
-    setBackupCode({});
+    m_keeper.markLevelFinished();
+    m_session.setBackupCode({});
     const int following = nav->levelIndex() + 1;
     nav->setLevelIndex(following);
     nav->showLoading(following, true);
@@ -358,20 +361,20 @@ void Game::nextLevel()
     nav->switchGameplayState(0, false);
 }
 
-void Game::lose(Promise dialog)
+void OutcomeFollowUps::lose(Promise dialog)
 {
     m_parts.blocks.clearSelection();
     m_parts.engine.stop();
-    const quint64 run = m_runId;
+    const quint64 run = m_run.id();
     dialog.then(
         [this, run](const QVariant &) {
-            if (run != m_runId)
+            if (run != m_run.id())
                 return QVariant();
             resetBoardAndRetry();
             return QVariant();
         },
         [this, run](const QVariant &) {
-            if (run == m_runId)
+            if (run == m_run.id())
                 m_parts.navigation.showMainMenu();
             return QVariant();
         });

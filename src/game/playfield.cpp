@@ -5,6 +5,7 @@
 #include "characters/boardpanel.h"
 #include "characters/engineglobals.h"
 #include "characters/equipmentmodel.h"
+#include "characters/hero.h"
 #include "characters/heroenvironment.h"
 #include "editor/playercontroller.h"
 #include "engine/heros.h"
@@ -32,5 +33,16 @@ PlayField::PlayField(BoardModel *board, ToolsModel *tools, QueueEngine &engine, 
 }
 
 PlayField::~PlayField() = default;
+
+Hero *PlayField::hero(const QString &id) const
+{
+    return panel ? panel->getCharacter(id) : nullptr;
+}
+
+EquipmentModel *PlayField::inventory(int heroIndex) const
+{
+    const PlayerController *player = heroIndex >= 0 && heroIndex < 3 ? players[heroIndex].get() : nullptr;
+    return player ? player->inventory() : nullptr;
+}
 
 } // namespace plunio

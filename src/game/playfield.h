@@ -2,6 +2,8 @@
 
 #include "board/cellanimations.h"
 
+#include <QtCore/QString>
+
 #include <memory>
 
 namespace plunio {
@@ -12,6 +14,7 @@ class BoardPanel;
 class EngineGlobals;
 class EquipmentModel;
 class Grid;
+class Hero;
 class HeroEnvironment;
 class MovingThings;
 class PlayerController;
@@ -29,6 +32,11 @@ struct PlayField
               CellAnimations::Hook startJingle = {}, CellAnimations::Hook stopJingle = {},
               ActionSounds *sounds = nullptr);
     ~PlayField();
+
+    // The hero `id` placed on the board, or null.
+    Hero *hero(const QString &id) const;
+    // The inventory of hero 0..2 (main, b1, b2), or null.
+    EquipmentModel *inventory(int heroIndex) const;
 
     std::unique_ptr<Grid> grid;
     std::unique_ptr<CellAnimations> animations;

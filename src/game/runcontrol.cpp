@@ -1,55 +1,41 @@
 // Run control: starting a run, its ticks, and the events started during a run.
-#include "game/game.h"
-
-#include "editor/codeeditor.h"
-#include "editor/openprogram.h"
-#include "editor/programstrips.h"
-#include "editor/runningblockdisplay.h"
-#include "editor/blocklistset.h"
+#include "game/runcontrol.h"
 
 #include "board/boardmodel.h"
-#include "board/cellanimations.h"
-#include "board/grid.h"
-#include "board/instructionmodel.h"
-#include "board/levelserializable.h"
 #include "board/recordlistmodel.h"
-#include "board/serializator.h"
-#include "board/settingsmodel.h"
-#include "board/textlookup.h"
 #include "characters/boardpanel.h"
 #include "characters/equipmentmodel.h"
 #include "characters/ghost.h"
 #include "characters/hero.h"
 #include "characters/heroenvironment.h"
 #include "dialogs/rundialogs.h"
+#include "editor/blocklistset.h"
 #include "editor/blockscontroller.h"
-#include "editor/blocktranslator.h"
+#include "editor/codeeditor.h"
 #include "editor/editorcontroller.h"
-#include "editor/modebar.h"
-#include "editor/playercontroller.h"
+#include "editor/openprogram.h"
+#include "editor/programstrips.h"
+#include "editor/runningblockdisplay.h"
 #include "editor/twoplayerlink.h"
-#include "engine/engineblock.h"
 #include "engine/eventtypes.h"
-#include "engine/heros.h"
 #include "engine/outcome.h"
 #include "engine/queueengine.h"
 #include "engine/recordtypes.h"
 #include "engine/scheduler.h"
-#include "game/enginecodeowner.h"
 #include "game/gamerecords.h"
-#include "game/hostservices.h"
+#include "game/levelsession.h"
+#include "game/networkrole.h"
+#include "game/outcomefollowups.h"
 #include "game/playfield.h"
+#include "game/programediting.h"
+#include "game/runstate.h"
 #include "game/steprunner.h"
 #include "screens/navigation.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QJsonParseError>
-#include <QtCore/QRegularExpression>
-#include <QtCore/QtDebug>
 
-#include <cmath>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -57,27 +43,79 @@ namespace plunio {
 
 using namespace gamerecords;
 
-bool Game::isRunning() const { return m_parts.runner.running(); }
-
-void Game::setTicking(bool on)
+RunControl::RunControl(const GameParts &parts, RunState &run, ProgramEditing &editing, const LevelSession &session,
+                       OutcomeFollowUps &followUps, QObject *parent)
+    : QObject(parent)
+    , m_parts(parts)
+    , m_run(run)
+    , m_editing(editing)
+    , m_session(session)
+    , m_followUps(followUps)
 {
-    m_parts.runner.setRunning(on);
+    wire();
 }
 
-void Game::setEndAnimationPlaying(bool on)
+void RunControl::wire()
 {
-    m_endAnimationPlaying = on;
-    updateEditorLock();
+    QueueEngine *engine = &m_parts.engine;
+    const TaskDispatcher heroes = m_parts.field.panel->dispatcher();
+    const PlayField *field = &m_parts.field;
+    engine->setDispatcher([field, heroes](const QVariant &action) -> TaskRunner {
+        const TaskRunner perform = heroes(action);
+        return [field, perform](SettleFunction resolve, SettleFunction reject, const QVariantMap &context,
+                                const QVariantMap &globals) {
+            const QString id = context.value(u"character"_s).toString();
+            const QString character = id.isEmpty() ? u"main"_s : id;
+            if (!field->hero(character)) {
+                // A hero block for a hero the level does not place: a wrong action, so that
+                // the run ends with its dialog instead of skipping on silently.
+                resolve(QVariantMap{{u"type"_s, recordTypeName(RecordType::WrongAction)}, {u"robot"_s, character},
+                                    {u"data"_s, u"NO_HERO"_s}});
+                return;
+            }
+            if (!perform) {
+                reject(QVariantMap{{u"type"_s, recordTypeName(RecordType::WrongAction)}, {u"robot"_s, character}});
+                return;
+            }
+            perform(std::move(resolve), std::move(reject), context, globals);
+        };
+    });
+
+    connect(engine, &QueueEngine::codeEnded, this, [this] {
+        if (!m_parts.runner.running())
+            return;
+        m_run.setTicking(false);
+        m_parts.engine.clearRunningEvents();
+        m_parts.runner.setEvents({});
+    });
+
+    m_parts.runner.setMakeStep([this] { return makeStep(); });
+    m_parts.runner.setInterval(m_parts.editor.robotSpeed());
+    connect(&m_parts.editor, &EditorController::robotSpeedChanged, this, [this] {
+        m_parts.runner.setInterval(m_parts.editor.robotSpeed());
+        m_parts.field.environment->setRobotSpeed(m_parts.editor.robotSpeed());
+    });
+    connect(&m_parts.runner, &StepRunner::stepCounterChanged, this, [this] {
+        m_parts.navigation.setStepCounter(m_parts.runner.stepCounter());
+    });
+
+    m_parts.field.environment->setRobotSpeed(m_parts.editor.robotSpeed());
+    m_parts.field.environment->setMessageHook(
+        [this](const QString &type, const QString &note) { sendMessageEvent(type, note); });
+    m_parts.field.environment->setCollisionHook(
+        [this](const QString &hero, const QVariantMap &field) { sendCollisionMessage(hero, field); });
+
+    if (m_parts.network) {
+        // The heroes report failed actions the host's way while the role is set.
+        const auto followRole = [this] { m_parts.field.environment->setIsServer(m_parts.network->isServer()); };
+        followRole();
+        connect(m_parts.network, &TwoPlayerLink::typeChanged, this, followRole);
+    }
 }
 
-void Game::updateEditorLock()
+bool RunControl::play()
 {
-    m_parts.blocks.setGameRunning(m_parts.runner.running() || m_endAnimationPlaying);
-}
-
-bool Game::play()
-{
-    settleMergedProgram();
+    m_editing.settleMergedProgram();
     QueueEngine *engine = &m_parts.engine;
     if (m_parts.runner.running())
         return false;
@@ -94,12 +132,12 @@ bool Game::play()
     return true;
 }
 
-void Game::runClicked()
+void RunControl::runClicked()
 {
     // A run plays the merged program whole.
-    settleMergedProgram();
-    if (isServer())
-        sendToClients(m_parts.network->getSwitchToGameplayScreenMessage());
+    m_editing.settleMergedProgram();
+    if (networkrole::isServer(m_parts.network))
+        networkrole::sendToClients(m_parts.network, m_parts.network->getSwitchToGameplayScreenMessage());
     QList<int> strips;
     for (int row = 0; row < std::min(3, m_parts.editor.events()->count()); ++row)
         strips << row;
@@ -114,22 +152,22 @@ void Game::runClicked()
             m_parts.code->strips().setStrip(row, m_parts.editor.eventLists()->list(row));
     }
     run();
-    if (m_ghostMode && !isClient()) {
+    if (m_session.ghostMode() && !networkrole::isClient(m_parts.network)) {
         for (Ghost *ghost : m_parts.field.panel->getGhosts())
             ghost->initProperty(ghost->id());
     }
 }
 
-void Game::boardClicked()
+void RunControl::boardClicked()
 {
-    if (m_ghostMode && !isClient() && !m_parts.runner.running()) {
+    if (m_session.ghostMode() && !networkrole::isClient(m_parts.network) && !m_parts.runner.running()) {
         for (Ghost *ghost : m_parts.field.panel->getGhosts())
             ghost->start(ghost->id());
     }
     startEventsOnBoardClick();
 }
 
-void Game::run()
+void RunControl::run()
 {
     QueueEngine *engine = &m_parts.engine;
     m_parts.board.prepareRandomFields();
@@ -140,13 +178,10 @@ void Game::run()
     engine->prepareEventLoops();
     for (const QString &type : events)
         engine->runEventType(type);
-    m_lastOutcome.clear();
-    m_runActive = true;
-    ++m_runId;
-    setTicking(true);
+    m_run.begin();
 }
 
-Promise Game::makeStep()
+Promise RunControl::makeStep()
 {
     BoardPanel *panel = m_parts.field.panel.get();
     panel->updateOpponents();
@@ -156,47 +191,36 @@ Promise Game::makeStep()
     // A step that never settles would leave the child before a frozen board: after a generous
     // bound the run stops. A stalled or sleeping computer is not the program's fault, so the
     // child is told the run was interrupted, never that the program is wrong, and keeps it.
-    const quint64 run = m_runId;
+    const quint64 run = m_run.id();
     Scheduler *scheduler = &m_parts.scheduler;
     const auto watchdog = scheduler->after(kStepTimeoutMs, [this, tick, run] {
         const QString cause = outcomeCauseName(OutcomeCause::StepTimeout);
-        if (tick.isPending() && run == m_runId && takeOutcome({Outcome::Kind::Unfinished, cause}))
-            unfinished(cause, {});
+        if (tick.isPending() && run == m_run.id() && m_run.takeOutcome({Outcome::Kind::Unfinished, cause}))
+            m_followUps.unfinished(cause, {});
     });
     return tick.finally([scheduler, watchdog] { scheduler->cancel(watchdog); });
 }
 
-void Game::stepFailed(const QVariant &reason)
-{
-    // A rejected tick without a reason is the program's end, already judged by its record.
-    if (!reason.isValid() || reason.isNull())
-        return;
-    const QVariantMap record = reason.toMap();
-    const QString type = record.isEmpty() ? reason.toString() : typeOf(record);
-    if (takeOutcome({Outcome::Kind::WrongCode, type}))
-        descriptedError(type, robotOf(record));
-}
-
-void Game::startEventType(const QString &type)
+void RunControl::startEventType(const QString &type)
 {
     m_parts.engine.runEventType(type);
     m_parts.engine.restartType(type);
     m_parts.runner.appendEvent(type);
 }
 
-void Game::sendMessageEvent(const QString &messageType, const QString &note)
+void RunControl::sendMessageEvent(const QString &messageType, const QString &note)
 {
     for (int i = 0; i < 3; ++i) {
         const QString type = EventType::message(messageType, kHeroIds.at(i)).toString();
         if (!m_parts.engine.hasEventType(type))
             continue;
-        if (EquipmentModel *carried = inventory(i); carried && !note.isEmpty())
+        if (EquipmentModel *carried = m_parts.field.inventory(i); carried && !note.isEmpty())
             carried->equipmentMiddleware({{u"type"_s, recordTypeName(RecordType::ItemTaken)}, {u"data"_s, note}});
         startEventType(type);
     }
 }
 
-void Game::startEventsOnBoardClick()
+void RunControl::startEventsOnBoardClick()
 {
     for (const QString &id : kHeroIds) {
         const QString type = EventType::click(id).toString();
@@ -205,24 +229,24 @@ void Game::startEventsOnBoardClick()
     }
 }
 
-void Game::setLevelCovered(bool covered)
+void RunControl::setLevelCovered(bool covered)
 {
     m_parts.runner.setPaused(covered);
     m_parts.dialogs.setHeld(covered);
 }
 
-void Game::levelLeft()
+void RunControl::levelLeft()
 {
-    const bool unsettled = m_runActive || m_parts.runner.running() || m_parts.blocks.gameRunning()
+    const bool unsettled = m_run.isActive() || m_parts.runner.running() || m_parts.blocks.gameRunning()
                            || m_parts.dialogs.hasWaiting();
     m_parts.dialogs.dropWaiting();
     if (!unsettled)
         return;
-    retry();
+    m_followUps.retry();
     m_parts.navigation.switchGameplayState(0, false);
 }
 
-void Game::sendCollisionMessage(const QString &character, const QVariantMap &field)
+void RunControl::sendCollisionMessage(const QString &character, const QVariantMap &field)
 {
     const QString type = EventType::collision(field.value(u"item"_s).toString(), character).toString();
     if (m_parts.engine.hasEventType(type))

@@ -1,53 +1,27 @@
 // Editing: the editor rebuilt from the engine, and the engine side of every edit.
-#include "game/game.h"
+#include "game/programediting.h"
 
-#include "board/boardmodel.h"
-#include "board/cellanimations.h"
-#include "board/grid.h"
-#include "board/instructionmodel.h"
-#include "board/levelserializable.h"
 #include "board/recordlistmodel.h"
-#include "board/serializator.h"
-#include "board/settingsmodel.h"
-#include "board/textlookup.h"
-#include "characters/boardpanel.h"
-#include "characters/equipmentmodel.h"
-#include "characters/ghost.h"
-#include "characters/hero.h"
-#include "characters/heroenvironment.h"
-#include "dialogs/rundialogs.h"
 #include "editor/blockscontroller.h"
 #include "editor/blocktranslator.h"
 #include "editor/codeeditor.h"
 #include "editor/editorcontroller.h"
-#include "editor/modebar.h"
-#include "editor/playercontroller.h"
 #include "editor/programeditor.h"
 #include "editor/programlistglue.h"
 #include "editor/twoplayerlink.h"
-#include "engine/engineblock.h"
 #include "engine/programstore.h"
 #include "engine/queueengine.h"
-#include "engine/scheduler.h"
-#include "game/enginecodeowner.h"
 #include "game/gamerecords.h"
-#include "game/hostservices.h"
-#include "game/playfield.h"
-#include "game/programmerge.h"
-#include "game/steprunner.h"
+#include "game/networkrole.h"
 #include "screens/navigation.h"
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QJsonParseError>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QtDebug>
 
-#include <cmath>
 #include <future>
 #include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -55,7 +29,33 @@ namespace plunio {
 
 using namespace gamerecords;
 
-void Game::initBlocks(bool secondList)
+ProgramEditing::ProgramEditing(const GameParts &parts, QObject *parent) : QObject(parent), m_parts(parts) {}
+
+// Dropping a merged program under way waits for its part on the other thread.
+ProgramEditing::~ProgramEditing() = default;
+
+void ProgramEditing::setPlayerCode(bool on)
+{
+    if (on == m_playerCode)
+        return;
+    m_playerCode = on;
+    emit playerCodeChanged();
+}
+
+void ProgramEditing::setCodeFromServer(const QString &program)
+{
+    if (program == m_codeFromServer)
+        return;
+    m_codeFromServer = program;
+    emit codeFromServerChanged();
+}
+
+void ProgramEditing::dropMergedProgram()
+{
+    m_mergedLoad.reset();
+}
+
+void ProgramEditing::initBlocks(bool secondList)
 {
     // The engine's program as it is now replaces a merged program still on its way in.
     m_mergedLoad.reset();
@@ -69,7 +69,7 @@ void Game::initBlocks(bool secondList)
 // A host's merged program on its way in: the step it is at, and what the steps pass on. The
 // merge and the engine's reading of the merged document run on a thread of their own (they
 // only read the players' documents); waiting for them ends the wait of `read`.
-struct Game::MergedLoad {
+struct ProgramEditing::MergedLoad {
     enum class Step { Merge, Read, Rows, Strips };
     struct Read {
         QJsonObject document;
@@ -90,7 +90,7 @@ constexpr int kRowsPartMs = 8;
 constexpr int kRowsPartBlocks = 64;
 } // namespace
 
-void Game::loadMergedProgram(std::function<QJsonObject(QString *why)> merge,
+void ProgramEditing::loadMergedProgram(std::function<QJsonObject(QString *why)> merge,
                              std::function<void(const QString &why)> refused)
 {
     m_mergedLoad = std::make_shared<MergedLoad>();
@@ -100,7 +100,7 @@ void Game::loadMergedProgram(std::function<QJsonObject(QString *why)> merge,
     continueMergedLoad(false);
 }
 
-void Game::askNextMergedPart()
+void ProgramEditing::askNextMergedPart()
 {
     // Queued behind what the window has to do: it draws before the part is made.
     QMetaObject::invokeMethod(this, [this, number = m_mergedLoad->number] {
@@ -109,12 +109,12 @@ void Game::askNextMergedPart()
     }, Qt::QueuedConnection);
 }
 
-void Game::settleMergedProgram()
+void ProgramEditing::settleMergedProgram()
 {
     continueMergedLoad(true);
 }
 
-void Game::continueMergedLoad(bool all)
+void ProgramEditing::continueMergedLoad(bool all)
 {
     using Step = MergedLoad::Step;
     MergedLoad *load = m_mergedLoad.get();
@@ -188,19 +188,19 @@ void Game::continueMergedLoad(bool all)
         askNextMergedPart();
 }
 
-void Game::rebuildFromLoaded(bool secondList)
+void ProgramEditing::rebuildFromLoaded(bool secondList)
 {
     const bool received = beginLoadedRows();
     moreLoadedRows(std::numeric_limits<int>::max());
     endLoadedRows(secondList, received);
 }
 
-bool Game::beginLoadedRows()
+bool ProgramEditing::beginLoadedRows()
 {
     QueueEngine *engine = &m_parts.engine;
     m_parts.blocks.clearSelection();
     TwoPlayerLink *network = m_parts.network;
-    const bool received = isClient() && network->codeFromServerReceived();
+    const bool received = networkrole::isClient(m_parts.network) && network->codeFromServerReceived();
     if (received && !m_codeFromServer.isEmpty()) {
         const QString error = engine->deserialize(QVariant(m_codeFromServer));
         if (!error.isEmpty())
@@ -213,25 +213,25 @@ bool Game::beginLoadedRows()
     return received;
 }
 
-bool Game::moreLoadedRows(int blocks)
+bool ProgramEditing::moreLoadedRows(int blocks)
 {
     return !m_parts.code || m_parts.code->program().rebuildMore(blocks);
 }
 
-void Game::endLoadedRows(bool secondList, bool received)
+void ProgramEditing::endLoadedRows(bool secondList, bool received)
 {
     EditorController *editor = &m_parts.editor;
     TwoPlayerLink *network = m_parts.network;
     if (editor->events()->count() > 0)
         m_parts.blocks.setSelectedEventId(editor->events()->get(0).value(u"mId"_s).toInt());
     // A host shows the players' programs only once it has merged them.
-    if (isServer() && !secondList)
+    if (networkrole::isServer(m_parts.network) && !secondList)
         m_parts.navigation.showEventStrips({-1});
     else if (secondList)
         m_parts.navigation.showEventStrips({0, 1});
     else
         m_parts.navigation.showEventStrips({0});
-    if (isClient() && !received) {
+    if (networkrole::isClient(m_parts.network) && !received) {
         // A client's program starts with its own hero.
         m_parts.blocks.clearSelection();
         m_parts.navigation.requestCreateBlock({{u"name"_s, m_parts.navigation.currentCharacter()},
@@ -249,12 +249,12 @@ void Game::endLoadedRows(bool secondList, bool received)
     emit blocksRebuildRequested(secondList);
 }
 
-int Game::blockAdded(const QVariantMap &descriptor)
+int ProgramEditing::blockAdded(const QVariantMap &descriptor)
 {
     return m_parts.code ? m_parts.code->program().addBlock(descriptor) : -1;
 }
 
-void Game::eventAdded(const QVariantMap &action)
+void ProgramEditing::eventAdded(const QVariantMap &action)
 {
         const QString name = action.value(u"name"_s).toString();
     const QVariantMap ids = BlockTranslator::addEvent(m_parts.engine, BlockTranslator::eventType(action));
@@ -264,7 +264,7 @@ void Game::eventAdded(const QVariantMap &action)
                                 name == u"collision"_s ? action.value(u"hero"_s).toString() : QString());
 }
 
-void Game::eventEdited(const QVariantMap &action, int index)
+void ProgramEditing::eventEdited(const QVariantMap &action, int index)
 {
         const QVariantMap row = m_parts.editor.events()->get(index);
     if (row.isEmpty())
@@ -278,7 +278,7 @@ void Game::eventEdited(const QVariantMap &action, int index)
         {u"mHero"_s, name == u"collision"_s ? action.value(u"hero"_s).toString() : QString()}});
 }
 
-QString Game::functionAdded(const QVariantList &parameters, bool switchState)
+QString ProgramEditing::functionAdded(const QVariantList &parameters, bool switchState)
 {
     const int id = BlockTranslator::addFunction(m_parts.engine, parameters);
     const QString name = m_parts.editor.appendFunction(id, parameters);
@@ -290,22 +290,17 @@ QString Game::functionAdded(const QVariantList &parameters, bool switchState)
     return name;
 }
 
-bool Game::functionEdited(int index, const QVariantList &parameters)
+bool ProgramEditing::functionEdited(int index, const QVariantList &parameters)
 {
     return m_parts.editor.editFunction(index, parameters);
 }
 
-void Game::removeBlock(const QString &blockId, bool replaceWithEmpty)
+void ProgramEditing::removeBlock(const QString &blockId, bool replaceWithEmpty)
 {
     bool ok = false;
     const int id = blockId.toInt(&ok);
     if (ok && m_parts.code)
         m_parts.code->program().removeBlock(id, replaceWithEmpty);
-}
-
-QVariantMap Game::mergeCodes(const QStringList &texts, QString *error)
-{
-    return mergePrograms(texts, error);
 }
 
 } // namespace plunio
