@@ -252,7 +252,7 @@ Item {
     Row {
         id: hostStripStatus
         objectName: "hostStripStatus"
-        visible: webSocketController.isServer && strip.clientId >= 0 && (!strip.model || strip.hostHidesProgram)
+        visible: TwoPlayerRole.isServer && strip.clientId >= 0 && (!strip.model || strip.hostHidesProgram)
         anchors.left: leftArrow.right
         anchors.leftMargin: zr_style.spacing
         height: parent.height
@@ -365,7 +365,7 @@ Item {
         id: stripBar
         objectName: "stripScrollBar"
         orientation: Qt.Horizontal
-        visible: strip.serverClickPlayButton && view.contentWidth > view.width && !game.floorVersion
+        visible: strip.serverClickPlayButton && view.contentWidth > view.width && !Edition.floorVersion
         x: view.x
         width: view.width
         anchors.bottom: parent.bottom
