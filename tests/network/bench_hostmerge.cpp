@@ -158,9 +158,8 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     HostMergeBench bench;
-    // What is left of the arguments (the program's name) goes to Qt Test, which prints nothing
-    // of its own but a failure.
-    const int failed = QTest::qExec(&bench, QStringList{QString::fromLocal8Bit(argv[0]), u"-silent"_s});
+    // What is left of the arguments goes to Qt Test.
+    const int failed = QTest::qExec(&bench, argc, argv);
     benchmark::Shutdown();
     return failed;
 }
