@@ -126,8 +126,8 @@ Item {
         if (!block || !row)
             return null
         const pending = [row]
-        while (pending.length > 0) {
-            const item = pending.shift()
+        for (let next = 0; next < pending.length; ++next) {
+            const item = pending[next]
             if (item !== row && item.block === block && item.width > 0)
                 return item
             // A list property read anew each time is made anew each time.
@@ -173,20 +173,27 @@ Item {
     }
     // The row of the shown list (null while the strip shows none).
     property Item shownRow: null
-    // The left edges of the shown row's blocks, nested ones too, taken once the row is laid out.
+    // The left edges of the shown row's blocks, nested ones too, taken once the row is laid out:
+    // those in the last view's width of the row, the only ones the content's width depends on.
     property var blockLefts: []
     onShownRowChanged: measureBlocks()
     function measureBlocks() {
         const row = strip.shownRow
         const lefts = []
-        const pending = row ? [row] : []
-        while (pending.length > 0) {
-            const item = pending.shift()
+        // A block that ends before this holds no block that begins in the last view.
+        const last = row ? row.width + strip.margin - view.width + strip.gap : 0
+        const pending = row && last > 0 ? [row] : []
+        for (let next = 0; next < pending.length; ++next) {
+            const item = pending[next]
             // What is hidden hides all it holds.
             if (!item.visible)
                 continue
-            if (item !== row && item.block !== undefined && item.width > 0)
-                lefts.push(item.mapToItem(row, 0, 0).x)
+            if (item !== row && item.block !== undefined && item.width > 0) {
+                const left = item.mapToItem(row, 0, 0).x
+                if (left + item.width < last)
+                    continue
+                lefts.push(left)
+            }
             const inside = item.children
             for (let i = 0; i < inside.length; ++i)
                 pending.push(inside[i])
@@ -252,7 +259,7 @@ Item {
     Row {
         id: hostStripStatus
         objectName: "hostStripStatus"
-        visible: webSocketController.isServer && strip.clientId >= 0 && (!strip.model || strip.hostHidesProgram)
+        visible: TwoPlayerRole.isServer && strip.clientId >= 0 && (!strip.model || strip.hostHidesProgram)
         anchors.left: leftArrow.right
         anchors.leftMargin: zr_style.spacing
         height: parent.height
@@ -329,7 +336,10 @@ Item {
         contentHeight: height
         interactive: contentWidth > width
         boundsBehavior: Flickable.StopAtBounds
-        onWidthChanged: strip.keepSelectionInView()
+        onWidthChanged: {
+            strip.measureBlocks()
+            strip.keepSelectionInView()
+        }
         Behavior on contentX { id: scrollSlide; NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
         QQC.ScrollBar.horizontal: stripBar
 
@@ -365,7 +375,7 @@ Item {
         id: stripBar
         objectName: "stripScrollBar"
         orientation: Qt.Horizontal
-        visible: strip.serverClickPlayButton && view.contentWidth > view.width && !game.floorVersion
+        visible: strip.serverClickPlayButton && view.contentWidth > view.width && !Edition.floorVersion
         x: view.x
         width: view.width
         anchors.bottom: parent.bottom

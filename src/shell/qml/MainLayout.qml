@@ -234,6 +234,8 @@ Item {
     Binding { target: TwoPlayerRole; property: "isServer"; value: webSocketController.isServer }
     Binding { target: TwoPlayerRole; property: "isClient"; value: webSocketController.isClient }
     Binding { target: TwoPlayerRole; property: "multiMode"; value: webSocketController.multiMode }
+    // The edition, for the editor's views.
+    Binding { target: Edition; property: "floorVersion"; value: game.floorVersion }
     // The kit's controls ask for their click sound; the sound player plays it.
     Connections {
         target: ClickSound
