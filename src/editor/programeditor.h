@@ -100,7 +100,6 @@ private:
     // Every event's and every function's top-level list.
     QList<BlockList *> allLists() const;
     void eachCall(BlockList *list, const std::function<void(BlockItem &)> &visit) const;
-    void deleteChildrenInEngine(int blockId);
 
     QueueEngine &m_engine;
     EditorController &m_editor;
