@@ -190,9 +190,9 @@ void BlockPopupGlue::editEngineBlock(const std::function<void(QVariantMap &block
     if (record.isEmpty())
         return;
     change(record);
-    // The block shows what the program then holds (its count, a call's values).
-    if (m_engine.updateBlockById(record, block->blockId()).isEmpty())
-        m_factory.showStored(*block, m_engine.program());
+    // The block's list follows: the block shows what the program then holds (its count, a
+    // call's values).
+    m_engine.updateBlockById(record, block->blockId());
 }
 
 void BlockPopupGlue::editEngineTask(const std::function<void(QVariantMap &data)> &change)

@@ -53,6 +53,8 @@ ProgramEditor::ProgramEditor(QueueEngine &engine, EditorController &editor, Bloc
     , m_open(open)
     , m_factory(factory)
     , m_context(std::move(context))
+    , m_lists(engine, editor, factory,
+              [this](const BlockDescriptor &d, int index) { return makeItem(d, true, index); })
 {
     connect(&m_editor, &EditorController::functionEdited, this,
             [this](int, const QVariant &names, const QString &subname) {
@@ -134,7 +136,6 @@ int ProgramEditor::addBlock(const BlockDescriptor &descriptor)
         SetBlockCommand raise(std::move(loop));
         if (!m_engine.apply(raise).isEmpty())
             return -1;
-        m_factory.showStored(*selected, m_engine.program());
         return selected->blockId();
     }
 
@@ -176,31 +177,38 @@ int ProgramEditor::addBlock(const BlockDescriptor &descriptor)
     const int placeholder = replacing ? selected->blockId() : -1;
     if (replacing)
         changed << placeholder;
+    // The editor's block is made with the engine's (both or neither), and the list takes it
+    // when it follows the edit.
     InsertBlocksCommand insert(changed, [&](ProgramStore &store) {
         const int made = BlockTranslator::addBlockToCode(m_engine, d, container, previous, before);
-        if (made >= 0 && placeholder >= 0)
+        if (made < 0)
+            return -1;
+        const EngineBlock *b = store.block(made);
+        d.blockId = made;
+        if (b && b->isCondition()) {
+            d.ifId = b->ifId;
+            d.elseId = b->elseId;
+        }
+        std::unique_ptr<BlockItem> shown(makeItem(d, true, index));
+        if (!shown)
+            return -1;
+        shown->setCreatedAtEmptyBlock(replacing);
+        m_lists.offer(std::move(shown));
+        if (placeholder >= 0)
             store.remove(placeholder);
         return made;
     });
-    if (!m_engine.apply(insert).isEmpty())
+    if (!m_engine.apply(insert).isEmpty()) {
+        m_lists.offer(nullptr);
         return -1;
-    const int id = insert.madeId();
-    const EngineBlock *made = m_engine.program().block(id);
-    d.blockId = id;
-    if (made && made->isCondition()) {
-        d.ifId = made->ifId;
-        d.elseId = made->elseId;
     }
-    BlockItem *item = makeItem(d, true, index);
+    const int id = insert.madeId();
+    BlockItem *item = findBlock(id, list);
     if (!item) {
-        // Both or neither: the engine takes back what it just made.
+        // A list the editor does not follow: both or neither.
         m_engine.revert(insert);
         return -1;
     }
-    item->setCreatedAtEmptyBlock(replacing);
-    list->insert(index, item);
-    if (replacing)
-        delete list->take(list->indexOf(selected));
     if (item->isContainer())
         recalculate();
     select(item->isContainer() ? item->emptyBlock() : item);
@@ -225,14 +233,7 @@ void ProgramEditor::removeBlock(int blockId, bool replaceWithEmpty)
         m_engine.apply(empty);
         if (!list)
             return;
-        BlockDescriptor shown;
-        shown.name = shown.group = u"empty"_s;
-        shown.blockId = blockId;
-        shown.parentBlockId = item->parentBlockId();
-        BlockItem *placeholder = makeItem(shown, true, index);
-        delete list->take(index);
-        list->insert(index, placeholder);
-        select(placeholder);
+        select(list->at(index));
         recalculate();
         return;
     }
@@ -246,8 +247,6 @@ void ProgramEditor::removeBlock(int blockId, bool replaceWithEmpty)
     }
     RemoveBlocksCommand remove({blockId}, RemoveBlocksCommand::Depth::WithAllItHolds);
     m_engine.apply(remove);
-    if (list)
-        delete list->take(index);
     if (next)
         select(next);
     else
@@ -265,7 +264,6 @@ void ProgramEditor::destroyBlocks(BlockList *list)
         ids.append(block->blockId());
     RemoveBlocksCommand remove(std::move(ids), RemoveBlocksCommand::Depth::WithAllItHolds);
     m_engine.apply(remove);
-    list->clear();
 }
 
 BlockItem *ProgramEditor::findBlock(int id, const BlockList *list)
@@ -365,6 +363,8 @@ void ProgramEditor::beginRebuild(const QJsonArray &blocks, const QJsonArray &eve
 {
     m_filling.clear();
     m_rebuilding = true;
+    // The rebuild makes its lists from the program itself.
+    m_lists.setFollowing(false);
     m_removable = removable;
     unselect();
     m_strips.setBlocksModel(nullptr);
@@ -421,6 +421,7 @@ bool ProgramEditor::rebuildMore(int blocks)
         return false;
     if (m_rebuilding) {
         m_rebuilding = false;
+        m_lists.setFollowing(true);
         if (m_editor.events()->count() > 0) {
             m_blocks.setSelectedEventId(m_editor.events()->get(0).value(u"mId"_s).toInt());
             m_strips.setBlocksModel(m_editor.eventLists()->list(0));
@@ -461,8 +462,7 @@ void ProgramEditor::followFunctionParameters(const QString &names, const QString
         EngineBlock block = *stored;
         block.readFromContext = QJsonArray::fromVariantList(context);
         SetBlockCommand parameters(std::move(block));
-        if (m_engine.apply(parameters).isEmpty())
-            m_factory.showStored(call, m_engine.program());
+        m_engine.apply(parameters);
     };
     for (BlockList *list : allLists())
         eachCall(list, follow);
