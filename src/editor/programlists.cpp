@@ -94,11 +94,22 @@ void ProgramLists::follow(const QList<int> &changed)
     const QSet<int> edited(changed.cbegin(), changed.cend());
     const ProgramStore &program = m_engine.program();
     m_taken = nullptr;
+    // The lists to look at: those of the containers changed and of the containers that hold a
+    // changed block (a block of a list that names no holder has every list looked at).
+    QSet<int> holders = edited;
+    bool everyList = false;
+    for (int id : changed) {
+        const EngineBlock *b = program.block(id);
+        if (b && b->hasParent())
+            holders.insert(b->parentId.toInt());
+        else if (b && b->kind != EngineBlock::Kind::Function && b->kind != EngineBlock::Kind::Container)
+            everyList = true;
+    }
     // A list goes when the block that holds it does.
     QList<std::pair<QPointer<BlockList>, int>> lists;
     eachList([&](BlockList &list, int container) { lists.append({&list, container}); });
     for (const auto &[list, container] : lists) {
-        if (!list)
+        if (!list || (!everyList && !holders.contains(container)))
             continue;
         if (edited.contains(container))
             followQueue(*list, container);
