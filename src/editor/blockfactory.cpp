@@ -309,6 +309,17 @@ BlockDescriptor BlockFactory::describe(const ProgramStore &program, int id, int 
     return {};
 }
 
+void BlockFactory::showStored(BlockItem &item, const ProgramStore &program) const
+{
+    const BlockDescriptor d = describe(program, item.blockId(), item.parentBlockId());
+    if (d.isEmpty())
+        return;
+    if (item.isCall())
+        item.setParameters(d.parameters, d.paramValues);
+    else if (item.group() == u"movement"_s || item.name() == u"wait"_s || item.name() == u"repeat"_s)
+        item.setText(d.text);
+}
+
 namespace BlockEngine {
 
 BlockDescriptor createBlock(const BlockItem &block)

@@ -34,6 +34,9 @@ public:
     // The descriptor of engine block `id` held by `parentId`, read from the engine's program;
     // empty for a block the editor does not show (a bare container, a missing id).
     BlockDescriptor describe(const ProgramStore &program, int id, int parentId) const;
+    // The block shows again what the program holds for it after an edit of its engine block: a
+    // move's, a wait's or a loop's count, a call's parameter names and values.
+    void showStored(BlockItem &item, const ProgramStore &program) const;
     // What a condition string shows: the item's picture (none for a typed comparison) and the
     // field's direction.
     struct ConditionLook {

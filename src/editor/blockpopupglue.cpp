@@ -190,6 +190,8 @@ void BlockPopupGlue::editEngineBlock(const std::function<void(QVariantMap &block
     if (record.isEmpty())
         return;
     change(record);
+    // The block's list follows: the block shows what the program then holds (its count, a
+    // call's values).
     m_engine.updateBlockById(record, block->blockId());
 }
 
@@ -209,8 +211,7 @@ void BlockPopupGlue::editEngineTask(const std::function<void(QVariantMap &data)>
 void BlockPopupGlue::numberAccepted(const QString &number)
 {
     if (editing()) {
-        if (BlockItem *block = edited()) {
-            block->setText(number);
+        if (edited()) {
             // The count is a number or a name read when the loop starts: the loop's kind follows.
             editEngineBlock([&](QVariantMap &record) {
                 if (isWholeNumber(number)) {
@@ -380,9 +381,8 @@ void BlockPopupGlue::functionValuesAccepted(const QVariantList &paramValues)
         return;
     }
     if (editing()) {
-        call->setParamValues(paramValues);
-        m_blocks.setEditingBlock(false);
         editEngineBlock([&](QVariantMap &record) { record.insert(u"readFromContext"_s, paramValues); });
+        m_blocks.setEditingBlock(false);
     } else {
         // The call came from the palette: its values go into the new block only, so that the
         // palette's block opens empty for the next call.

@@ -11,7 +11,11 @@
 #include "editor/openprogram.h"
 #include "editor/programstrips.h"
 #include "engine/eventtypes.h"
+#include "engine/insertblockscommand.h"
 #include "engine/queueengine.h"
+#include "engine/removeblockscommand.h"
+#include "engine/replacewithemptycommand.h"
+#include "engine/setblockcommand.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QJsonArray>
@@ -49,6 +53,8 @@ ProgramEditor::ProgramEditor(QueueEngine &engine, EditorController &editor, Bloc
     , m_open(open)
     , m_factory(factory)
     , m_context(std::move(context))
+    , m_lists(engine, editor, factory,
+              [this](const BlockDescriptor &d, int index) { return makeItem(d, true, index); })
 {
     connect(&m_editor, &EditorController::functionEdited, this,
             [this](int, const QVariant &names, const QString &subname) {
@@ -118,15 +124,18 @@ int ProgramEditor::addBlock(const BlockDescriptor &descriptor)
     // A move onto the same move: one block with a higher count.
     if (selected && !selected->isSlot() && descriptor.group == u"movement"_s
         && selected->name() == kind->name) {
+        const EngineBlock *stored = m_engine.program().block(selected->blockId());
+        if (!stored || stored->kind != EngineBlock::Kind::Repeat)
+            return -1;
         bool number = false;
-        const int count = selected->text().toInt(&number);
+        const int count = BlockDescriptor::textOf(stored->repeats.toVariant()).toInt(&number);
         if (!number || count >= kMaxMoveCount)
             return -1;
-        QVariantMap loop = m_engine.getBlockById(selected->blockId()).toMap();
-        loop.insert(u"repeats"_s, count + 1);
-        if (loop.isEmpty() || !m_engine.updateBlockById(loop, selected->blockId()).isEmpty())
+        EngineBlock loop = *stored;
+        loop.repeats = count + 1;
+        SetBlockCommand raise(std::move(loop));
+        if (!m_engine.apply(raise).isEmpty())
             return -1;
-        selected->setText(QString::number(count + 1));
         return selected->blockId();
     }
 
@@ -161,48 +170,50 @@ int ProgramEditor::addBlock(const BlockDescriptor &descriptor)
 
     BlockDescriptor d = descriptor;
     d.parentBlockId = container;
-    const int id = BlockTranslator::addBlockToCode(m_engine, d, container, previous, before);
-    if (id < 0)
+    // The container changes, a called function (its holder is noted) and a placeholder taken out.
+    QList<int> changed{container};
+    if (d.functionId >= 0)
+        changed << d.functionId;
+    const int placeholder = replacing ? selected->blockId() : -1;
+    if (replacing)
+        changed << placeholder;
+    // The editor's block is made with the engine's (both or neither), and the list takes it
+    // when it follows the edit.
+    InsertBlocksCommand insert(changed, [&](ProgramStore &store) {
+        const int made = BlockTranslator::addBlockToCode(m_engine, d, container, previous, before);
+        if (made < 0)
+            return -1;
+        const EngineBlock *b = store.block(made);
+        d.blockId = made;
+        if (b && b->isCondition()) {
+            d.ifId = b->ifId;
+            d.elseId = b->elseId;
+        }
+        std::unique_ptr<BlockItem> shown(makeItem(d, true, index));
+        if (!shown)
+            return -1;
+        shown->setCreatedAtEmptyBlock(replacing);
+        m_lists.offer(std::move(shown));
+        if (placeholder >= 0)
+            store.remove(placeholder);
+        return made;
+    });
+    if (!m_engine.apply(insert).isEmpty()) {
+        m_lists.offer(nullptr);
         return -1;
-    const EngineBlock *made = m_engine.program().block(id);
-    d.blockId = id;
-    if (made && made->isCondition()) {
-        d.ifId = made->ifId;
-        d.elseId = made->elseId;
     }
-    BlockItem *item = makeItem(d, true, index);
+    const int id = insert.madeId();
+    BlockItem *item = findBlock(id, list);
     if (!item) {
-        // Both or neither: the engine drops what it just made.
-        m_engine.deleteFunction(id);
+        // A list the editor does not follow: both or neither.
+        m_engine.revert(insert);
         return -1;
-    }
-    item->setCreatedAtEmptyBlock(replacing);
-    list->insert(index, item);
-    if (replacing) {
-        m_engine.deleteBlock(selected->blockId());
-        delete list->take(list->indexOf(selected));
     }
     if (item->isContainer())
         recalculate();
     select(item->isContainer() ? item->emptyBlock() : item);
     emit blockCreatedAndSelected(m_blocks.selectedItem(), list);
     return id;
-}
-
-void ProgramEditor::deleteChildrenInEngine(int blockId)
-{
-    const EngineBlock *b = m_engine.program().block(blockId);
-    if (!b)
-        return;
-    QList<int> children;
-    if (b->kind != EngineBlock::Kind::Call && b->kind != EngineBlock::Kind::Container)
-        children = b->queue;
-    if (b->isCondition())
-        children << b->ifId << b->elseId;
-    for (int child : children) {
-        if (child >= 0)
-            m_engine.deleteFunction(child);
-    }
 }
 
 void ProgramEditor::removeBlock(int blockId, bool replaceWithEmpty)
@@ -218,22 +229,11 @@ void ProgramEditor::removeBlock(int blockId, bool replaceWithEmpty)
     const int index = list ? list->indexOf(item) : -1;
 
     if (replaceWithEmpty) {
-        const QJsonValue parent = b->parentId;
-        deleteChildrenInEngine(blockId);
-        QVariantMap empty = m_engine.getEmptyBlock(QVariantMap{{u"name"_s, u"empty"_s}, {u"type"_s, u"EMPTY"_s}});
-        empty.insert(u"id"_s, blockId);
-        empty.insert(u"parentId"_s, parent.toVariant());
-        m_engine.updateBlockById(empty, blockId);
+        ReplaceWithEmptyCommand empty(blockId);
+        m_engine.apply(empty);
         if (!list)
             return;
-        BlockDescriptor shown;
-        shown.name = shown.group = u"empty"_s;
-        shown.blockId = blockId;
-        shown.parentBlockId = item->parentBlockId();
-        BlockItem *placeholder = makeItem(shown, true, index);
-        delete list->take(index);
-        list->insert(index, placeholder);
-        select(placeholder);
+        select(list->at(index));
         recalculate();
         return;
     }
@@ -245,9 +245,8 @@ void ProgramEditor::removeBlock(int blockId, bool replaceWithEmpty)
         if (!next)
             next = findAnywhere(item->parentBlockId());
     }
-    m_engine.deleteFunction(blockId);
-    if (list)
-        delete list->take(index);
+    RemoveBlocksCommand remove({blockId}, RemoveBlocksCommand::Depth::WithAllItHolds);
+    m_engine.apply(remove);
     if (next)
         select(next);
     else
@@ -259,9 +258,12 @@ void ProgramEditor::destroyBlocks(BlockList *list)
 {
     if (!list)
         return;
+    QList<int> ids;
+    ids.reserve(list->count());
     for (BlockItem *block : list->items())
-        m_engine.deleteFunction(block->blockId());
-    list->clear();
+        ids.append(block->blockId());
+    RemoveBlocksCommand remove(std::move(ids), RemoveBlocksCommand::Depth::WithAllItHolds);
+    m_engine.apply(remove);
 }
 
 BlockItem *ProgramEditor::findBlock(int id, const BlockList *list)
@@ -361,6 +363,8 @@ void ProgramEditor::beginRebuild(const QJsonArray &blocks, const QJsonArray &eve
 {
     m_filling.clear();
     m_rebuilding = true;
+    // The rebuild makes its lists from the program itself.
+    m_lists.setFollowing(false);
     m_removable = removable;
     unselect();
     m_strips.setBlocksModel(nullptr);
@@ -417,6 +421,7 @@ bool ProgramEditor::rebuildMore(int blocks)
         return false;
     if (m_rebuilding) {
         m_rebuilding = false;
+        m_lists.setFollowing(true);
         if (m_editor.events()->count() > 0) {
             m_blocks.setSelectedEventId(m_editor.events()->get(0).value(u"mId"_s).toInt());
             m_strips.setBlocksModel(m_editor.eventLists()->list(0));
@@ -442,23 +447,22 @@ void ProgramEditor::followFunctionParameters(const QString &names, const QString
 {
     const QStringList newNames = names.split(u' ', Qt::SkipEmptyParts);
     const auto follow = [&](BlockItem &call) {
-        if (call.subname() != subname)
+        const EngineBlock *stored = m_engine.program().block(call.blockId());
+        if (call.subname() != subname || !stored)
             return;
         QVariantList context{u"character"_s};
         for (const QString &name : newNames) {
             QVariant value = QString();
-            for (const QVariant &entry : call.paramValues()) {
-                if (entry.toMap().value(u"name"_s).toString() == name)
-                    value = entry.toMap().value(u"value"_s);
+            for (const QJsonValue &entry : stored->readFromContext) {
+                if (entry.toObject().value(u"name"_s).toString() == name)
+                    value = entry.toObject().value(u"value"_s).toVariant();
             }
             context << QVariantMap{{u"name"_s, name}, {u"value"_s, value}};
         }
-        call.setParameters(newNames.join(u' '), context);
-        QVariantMap engineBlock = m_engine.getBlockById(call.blockId()).toMap();
-        if (!engineBlock.isEmpty()) {
-            engineBlock.insert(u"readFromContext"_s, context);
-            m_engine.updateBlockById(engineBlock, call.blockId());
-        }
+        EngineBlock block = *stored;
+        block.readFromContext = QJsonArray::fromVariantList(context);
+        SetBlockCommand parameters(std::move(block));
+        m_engine.apply(parameters);
     };
     for (BlockList *list : allLists())
         eachCall(list, follow);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/blockdescriptor.h"
+#include "editor/programlists.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QObject>
@@ -22,9 +23,10 @@ class OpenProgram;
 class ProgramStrips;
 class QueueEngine;
 
-// The editor's program model kept in step with the engine: every block the child adds is made
-// in the engine and in the editor together (or in neither), every removal takes the block and
-// all it holds out of both, and the editor's lists are rebuilt from the engine's program. The
+// The editor's program model over the engine's program: every edit the child makes is one
+// command applied to the engine's program (a block added with all it holds, or none of it; a
+// block removed with all it holds), and the editor's lists follow the program: they are built
+// from it and, after each edit, take and lose blocks as its queues did. The
 // selection decides where a new block goes: after the selected block (before it with the mode
 // bar's switch), at the head of a selected container's slot, in place of a selected
 // placeholder, or at the end of the edited event or function when nothing is selected.
@@ -100,8 +102,6 @@ private:
     // Every event's and every function's top-level list.
     QList<BlockList *> allLists() const;
     void eachCall(BlockList *list, const std::function<void(BlockItem &)> &visit) const;
-    void deleteChildrenInEngine(int blockId);
-
     QueueEngine &m_engine;
     EditorController &m_editor;
     BlocksController &m_blocks;
@@ -109,6 +109,7 @@ private:
     OpenProgram &m_open;
     const BlockFactory &m_factory;
     Context m_context;
+    ProgramLists m_lists;
     // A rebuild under way: the lists still to fill, each from the next block of its queue.
     struct Filling {
         QPointer<BlockList> list;

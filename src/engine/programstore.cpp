@@ -255,7 +255,7 @@ void ProgramStore::remove(int id)
         b.queue.removeAll(id);
 }
 
-void ProgramStore::deepRemove(int id)
+QList<int> ProgramStore::heldTree(int id) const
 {
     // Iterative, so a deep program cannot exhaust the stack; a block reached twice is skipped.
     QList<int> order;
@@ -285,6 +285,12 @@ void ProgramStore::deepRemove(int id)
             }
         }
     }
+    return order;
+}
+
+void ProgramStore::deepRemove(int id)
+{
+    const QList<int> order = heldTree(id);
     QSet<int> removed(order.cbegin(), order.cend());
     for (int at : order)
         m_blocks.erase(at);

@@ -41,6 +41,9 @@ public:
 
     // Takes the next block id (every block object made takes one, kept or not).
     int takeBlockId() { return m_nextBlockId++; }
+    // The id the next block takes; set back only by an edit taken back.
+    int nextBlockId() const { return m_nextBlockId; }
+    void setNextBlockId(int id) { m_nextBlockId = id; }
     // Stores a block under its id, replacing any block of that id.
     void put(EngineBlock block);
     // Makes a block of the kind with the next id, stores it and returns it.
@@ -49,6 +52,8 @@ public:
     void remove(int id);
     // Removes the block and everything it holds (children, branch containers).
     void deepRemove(int id);
+    // The block and everything it holds, as deepRemove takes them out (the block first).
+    QList<int> heldTree(int id) const;
     // Puts blockId into the queue of loopId after (or before) prevBlockId, or at its end.
     bool addToQueue(int loopId, int blockId, int prevBlockId = -1, bool before = false);
     // The condition (lowest id first) whose ifId or elseId is id; -1 when none.

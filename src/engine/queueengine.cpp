@@ -2,6 +2,8 @@
 #include "engine/recordtypes.h"
 
 #include "engine/blockcodec.h"
+#include "engine/removeblockscommand.h"
+#include "engine/setblockcommand.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QJsonArray>
@@ -247,25 +249,36 @@ QString QueueEngine::updateBlockById(const QVariantMap &block, int id)
         qWarning().noquote() << u"updateBlockById:"_s << why;
         return why;
     }
-    const EngineBlock *old = m_store.block(id);
-    if (old && old->kind == Kind::Call && b->kind == Kind::Call && old->orginalFunctionId >= 0) {
-        // A call in progress keeps its working copy.
-        b->copyOfFunction = old->copyOfFunction;
-        b->orginalFunctionId = old->orginalFunctionId;
-        b->queue = old->queue;
-    }
-    m_store.put(std::move(*b));
-    return {};
+    SetBlockCommand edit(std::move(*b));
+    return apply(edit);
 }
 
 void QueueEngine::deleteBlock(int blockId)
 {
-    m_store.remove(blockId);
+    RemoveBlocksCommand edit({blockId}, RemoveBlocksCommand::Depth::Alone);
+    apply(edit);
 }
 
 void QueueEngine::deleteFunction(int funId)
 {
-    m_store.deepRemove(funId);
+    RemoveBlocksCommand edit({funId}, RemoveBlocksCommand::Depth::WithAllItHolds);
+    apply(edit);
+}
+
+QString QueueEngine::apply(ProgramCommand &command)
+{
+    const QString why = command.apply(m_store);
+    if (why.isEmpty())
+        emit programEdited(command.touched());
+    return why;
+}
+
+void QueueEngine::revert(ProgramCommand &command)
+{
+    if (!command.isApplied())
+        return;
+    command.revert(m_store);
+    emit programEdited(command.touched());
 }
 
 bool QueueEngine::isAnyEmptyBlock() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/interpreter.h"
+#include "engine/programcommand.h"
 #include "engine/programstore.h"
 #include "engine/promise.h"
 #include "engine/scheduler.h"
@@ -105,6 +106,10 @@ public:
     Q_INVOKABLE void deleteBlock(int blockId);
     Q_INVOKABLE void deleteFunction(int funId);
     Q_INVOKABLE bool isAnyEmptyBlock() const;
+    // One edit of the held program (the editor's edits are all made so); "" on success, else
+    // why it was refused, the program untouched. Revert takes back the edit applied last.
+    QString apply(ProgramCommand &command);
+    void revert(ProgramCommand &command);
     Q_INVOKABLE bool isAnyCopyOfFunction(int funcId) const;
 
     // --- Event loops ---
@@ -144,6 +149,8 @@ public:
 
 signals:
     void codeEnded();
+    // An edit was applied or taken back: the blocks it put, replaced or took out.
+    void programEdited(const QList<int> &blocks);
     void lastBlock();
     // A step failed; the run cannot go on. message says why.
     void stepFailed(const QString &message);

@@ -61,6 +61,8 @@ const char *kEveryKind = R"({"blocks":[
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::function<void(Editor &)>)
+
 class TestProgramModel : public QObject
 {
     Q_OBJECT
@@ -80,6 +82,8 @@ private slots:
     void rebuiltEventRowsReadTheirType();
     void saveRebuildSaveIsIdentical();
     void callsFollowTheirFunctionsParameters();
+    void editsAreCommandsAndTheStripShowsTheStore_data();
+    void editsAreCommandsAndTheStripShowsTheStore();
     void nestingDepth();
     void stripKeepsTheRowsShownDuringARun();
     void stripMakesTheFunctionsRowsAsARunStarts();
@@ -368,11 +372,76 @@ void TestProgramModel::callsFollowTheirFunctionsParameters()
     const QVariantList context = e.engine.getBlockById(call->blockId()).toMap().value(u"readFromContext"_s).toList();
     QCOMPARE(context.size(), 3);
     QCOMPARE(context.at(2).toMap().value(u"name"_s).toString(), u"b"_s);
-    // Kept names keep their values.
-    call->setParamValues({u"character"_s, QVariantMap{{u"name"_s, u"a"_s}, {u"value"_s, u"3"_s}},
-                          QVariantMap{{u"name"_s, u"b"_s}, {u"value"_s, QString()}}});
+    // Kept names keep their values (the values the program holds).
+    QVariantMap record = e.engine.getBlockById(call->blockId()).toMap();
+    record.insert(u"readFromContext"_s, QVariantList{u"character"_s, QVariantMap{{u"name"_s, u"a"_s}, {u"value"_s, u"3"_s}},
+                                                     QVariantMap{{u"name"_s, u"b"_s}, {u"value"_s, QString()}}});
+    QCOMPARE(e.engine.updateBlockById(record, call->blockId()), QString());
     QVERIFY(e.editor.editFunction(0, {QVariantMap{{u"name"_s, u"b"_s}}, QVariantMap{{u"name"_s, u"a"_s}}}));
     QCOMPARE(call->paramValues().at(2).toMap().value(u"value"_s).toString(), u"3"_s);
+}
+
+using Edit = std::function<void(Editor &)>;
+
+void TestProgramModel::editsAreCommandsAndTheStripShowsTheStore_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<int>("commands");
+
+    const auto selecting = [](int id, Edit then) {
+        return Edit([id, then](Editor &e) {
+            e.program().select(e.program().findAnywhere(id));
+            then(e);
+        });
+    };
+    QTest::newRow("a block added after the selection")
+        << selecting(3, [](Editor &e) { QVERIFY(e.add(move(u"move-down"_s)) >= 0); }) << 1;
+    QTest::newRow("a placeholder replaced")
+        << selecting(14, [](Editor &e) { QVERIFY(e.add(action(u"collect"_s)) >= 0); }) << 1;
+    QTest::newRow("a move's count raised")
+        << selecting(1, [](Editor &e) { QCOMPARE(e.add(move(u"move-up"_s)), 1); }) << 1;
+    QTest::newRow("a condition removed with its branches")
+        << Edit([](Editor &e) { e.program().removeBlock(12, false); }) << 1;
+    // Its branch holds a block, which goes too.
+    QTest::newRow("a condition made a placeholder")
+        << Edit([](Editor &e) { e.program().removeBlock(9, true); }) << 1;
+    QTest::newRow("a program's blocks deleted")
+        << Edit([](Editor &e) { e.program().destroyBlocks(e.event()); }) << 1;
+    // The function's own record, then its one call.
+    QTest::newRow("a call following its function's parameters") << Edit([](Editor &e) {
+        QVERIFY(e.editor.editFunction(0, {QVariantMap{{u"name"_s, u"n"_s}}, QVariantMap{{u"name"_s, u"m"_s}}}));
+    }) << 2;
+}
+
+// Each edit is made once, in the engine's program, by as many commands as it names; the strip
+// then shows what the program holds: the same as a strip rebuilt from the saved program.
+void TestProgramModel::editsAreCommandsAndTheStripShowsTheStore()
+{
+    QFETCH(Edit, edit);
+    QFETCH(int, commands);
+    Editor e;
+    QVERIFY(e.load(QString::fromUtf8(kEveryKind)));
+    const QString before = e.saved();
+    QSignalSpy edits(&e.engine, &plunio::QueueEngine::programEdited);
+    edit(e);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(edits.count(), commands);
+    QVERIFY(e.saved() != before);
+    verifyInStep(e);
+
+    Editor rebuilt;
+    QVERIFY(rebuilt.load(e.saved()));
+    QCOMPARE(shape(e.event()), shape(rebuilt.event()));
+    const auto calls = [](const plunio::BlockList *list) {
+        QStringList shown;
+        for (BlockItem *b : list->items()) {
+            if (b->isCall())
+                shown << b->parameters() + u':' + QString::fromUtf8(QJsonDocument::fromVariant(b->paramValues()).toJson(QJsonDocument::Compact));
+        }
+        return shown;
+    };
+    QCOMPARE(calls(e.event()), calls(rebuilt.event()));
 }
 
 void TestProgramModel::nestingDepth()
