@@ -22,6 +22,8 @@ class PopupStack : public QObject
     Q_PROPERTY(QList<int> open READ openList NOTIFY openChanged)
     // The popup on top, None while none is open.
     Q_PROPERTY(plunio::PopupStack::Popup top READ top NOTIFY openChanged)
+    // Every popup and confirmation (Popup values but None), in the order the layer stacks them.
+    Q_PROPERTY(QList<int> kinds READ kinds CONSTANT)
 public:
     enum class Popup {
         None,
@@ -80,6 +82,13 @@ public:
     // The object name of the popup's place in the popup layer ("popupNumberLoader", ...), which
     // the tutorial and the screens name; "" for None.
     Q_INVOKABLE static QString slotName(plunio::PopupStack::Popup popup);
+    // The document the popup layer makes the popup from, beside the layer's own
+    // ("PopupNumber.qml", ...); "" for None.
+    Q_INVOKABLE static QString document(plunio::PopupStack::Popup popup);
+    // Whether the popup is a confirmation or notice (drawn by ConfirmationView, with no entry
+    // rules), not a block-parameter popup.
+    Q_INVOKABLE static bool isConfirmation(plunio::PopupStack::Popup popup);
+    static QList<int> kinds();
 
 signals:
     void openChanged();

@@ -225,6 +225,7 @@ Item {
         property: "touchInput"
         value: game.mobileVersion || game.floorVersion || webSocketController.isClient
     }
+    Binding { target: zr_style; property: "pointerHovers"; value: !game.mobileVersion }
     // The items' pictures, and what the board views follow of the screens and the run.
     Binding { target: ItemTable; property: "source"; value: zr_gameController }
     Binding { target: BoardViews; property: "rulerEnabled"; value: viewRoot.rullerEnabled }
