@@ -63,9 +63,9 @@ public:
     PopupHeading heading(Popup popup) const;
     QVariantMap arguments(Popup popup) const;
 
-    // Opens the popup on top with its heading and arguments ({index, id, edit, switchState,
-    // parameters} of a list popup); an open one moves to the top with the new ones. None is
-    // ignored.
+    // Opens the popup on top with its heading and arguments ({block, editing} of a block's
+    // popup, {index, id, edit, switchState, parameters} of a list popup); an open one moves to
+    // the top with the new ones. None is ignored.
     void show(Popup popup, const PopupHeading &heading = {}, const QVariantMap &arguments = {});
     // Closes the popup; nothing happens when it is not open.
     void close(Popup popup);
