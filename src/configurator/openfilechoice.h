@@ -13,12 +13,15 @@ class OpenFileChoice : public FolderChoice
     Q_PROPERTY(QString chosen READ chosen NOTIFY choiceChanged)
     // Its path ("" for none).
     Q_PROPERTY(QString chosenPath READ chosenPath NOTIFY choiceChanged)
+    // Open may be pressed: a level file is chosen.
+    Q_PROPERTY(bool canOpen READ canOpen NOTIFY choiceChanged)
 
 public:
     explicit OpenFileChoice(std::shared_ptr<Memory> memory = nullptr, QObject *parent = nullptr);
 
     QString chosen() const { return m_chosen; }
     QString chosenPath() const;
+    bool canOpen() const { return !m_chosen.isEmpty(); }
 
     // The dialog opens on the folder of `currentFile`, or else on the folder last used, with
     // nothing chosen.

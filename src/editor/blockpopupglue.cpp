@@ -113,7 +113,9 @@ bool BlockPopupGlue::showPopupIfNeeded(BlockItem *block)
     m_popup = popupOf(*block, &header);
     m_processed = block;
     emit processedBlockChanged();
-    m_stack.show(m_popup, headingOf(*block, header), {{u"block"_s, QVariant::fromValue<QObject *>(block)}});
+    // "editing": the popup changes the block it starts for instead of adding one.
+    m_stack.show(m_popup, headingOf(*block, header),
+                 {{u"block"_s, QVariant::fromValue<QObject *>(block)}, {u"editing"_s, editing()}});
     return true;
 }
 

@@ -75,4 +75,10 @@ void EventStartChoice::reset()
     clear();
 }
 
+QString EventStartChoice::tutorialEnvelope() const
+{
+    const QString chosen = m_envelope ? m_envelope->selectedItemType() : QString();
+    return chosen.isEmpty() ? u"ENVELOPE_1"_s : chosen;
+}
+
 } // namespace plunio

@@ -44,6 +44,8 @@ public:
     Q_INVOKABLE void clear();
     // After every answer: the Play start (or no envelope), adding.
     Q_INVOKABLE void reset();
+    // The tutorial's answer of a message start: the envelope the child chose, else the first.
+    Q_INVOKABLE QString tutorialEnvelope() const;
 
 signals:
     void changed();

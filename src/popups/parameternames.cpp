@@ -24,6 +24,11 @@ QVariantList ParameterNames::parameters() const
     return rows;
 }
 
+QVariantList ParameterNames::tutorialParameters() const
+{
+    return m_names.isEmpty() ? QVariantList{QVariantMap{{u"name"_s, u"n"_s}}} : parameters();
+}
+
 bool ParameterNames::isVariable(const QString &letter) const
 {
     return m_sources && m_sources->variables().contains(letter);

@@ -52,6 +52,8 @@ public:
     Q_INVOKABLE void clear();
     // After every answer: no names, not editing.
     Q_INVOKABLE void reset();
+    // The tutorial's answer for a new function: the names the child chose, else the one name n.
+    Q_INVOKABLE QVariantList tutorialParameters() const;
 
 signals:
     void changed();

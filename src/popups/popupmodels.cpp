@@ -48,4 +48,27 @@ QString PopupModels::appendToken(const QString &value, const QString &token, con
     return ExpressionEntry::appendToken(value, token, signs);
 }
 
+QObject *PopupModels::rulesOf(PopupStack::Popup popup) const
+{
+    using P = PopupStack::Popup;
+    switch (popup) {
+    case P::Number: return m_number;
+    case P::Condition: return m_condition;
+    case P::Variable: return m_variable;
+    case P::VariableValue: return m_variableValue;
+    case P::Use: return m_use;
+    case P::SendStuff: return m_sendStuff;
+    case P::Energy: return m_energy;
+    case P::Push: return m_push;
+    case P::Send: return m_send;
+    case P::Note: return m_note;
+    case P::FunctionCall: return m_functionCall;
+    case P::FunctionParameters: return m_functionParameters;
+    case P::Event: return m_event;
+    case P::Receive: return m_receive;
+    case P::Collision: return m_collision;
+    default: return nullptr;
+    }
+}
+
 } // namespace plunio

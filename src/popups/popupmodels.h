@@ -6,6 +6,7 @@
 #include <QtCore/QVariantList>
 
 #include "popups/popupsources.h"
+#include "popups/popupstack.h"
 
 namespace plunio {
 
@@ -102,6 +103,9 @@ public:
     {
         return m_sources ? m_sources->directionNameAndIcon(direction) : QVariantList{QString(), QString()};
     }
+
+    // The entry rules of a block-parameter popup of the stack; null for a confirmation or None.
+    Q_INVOKABLE QObject *rulesOf(plunio::PopupStack::Popup popup) const;
 
     // The keypad's spacing rule for a hosting popup's header (see ExpressionEntry::appendToken).
     Q_INVOKABLE static QString appendToken(const QString &value, const QString &token, const QStringList &signs);

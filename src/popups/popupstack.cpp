@@ -1,6 +1,6 @@
 #include "popups/popupstack.h"
 
-using namespace Qt::StringLiterals;
+#include <iterator>
 
 namespace plunio {
 
@@ -61,32 +61,69 @@ void PopupStack::closeAll()
         close(m_open.last().popup);
 }
 
+namespace {
+
+// Each popup's place in the popup layer and the document it is made from, in the order of
+// PopupStack::Popup from Number on.
+struct Place {
+    QStringView slot;
+    QStringView document;
+};
+constexpr Place places[] = {
+    {u"popupNumberLoader", u"PopupNumber.qml"},
+    {u"popupConditionLoader", u"PopupCondition.qml"},
+    {u"popupVariablesLoader", u"PopupVariable.qml"},
+    {u"popupVariableBlockLoader", u"PopupVariableValue.qml"},
+    {u"popupUseLoader", u"PopupUse.qml"},
+    {u"popupSendStuffLoader", u"PopupSendStuff.qml"},
+    {u"popupEnergyLoader", u"PopupEnergy.qml"},
+    {u"popupPushLoader", u"PopupPush.qml"},
+    {u"popupSendLoader", u"PopupSend.qml"},
+    {u"popupNoteLoader", u"PopupNote.qml"},
+    {u"popupFunctionLoader", u"PopupFunction.qml"},
+    {u"popupFunctionsParametersLoader", u"PopupFunctionParameters.qml"},
+    {u"popupEventLoader", u"PopupEvent.qml"},
+    {u"popupReceiveLoader", u"PopupReceive.qml"},
+    {u"popupCollisionLoader", u"PopupCollision.qml"},
+    {u"deleteCodePopupLoader", u"DeleteCodePopup.qml"},
+    {u"popupDeleteEventLoader", u"DeleteEventPopup.qml"},
+    {u"popupDeleteFuncLoader", u"DeleteFunctionPopup.qml"},
+    {u"popupDeleteFuncErrorLoader", u"DeleteFunctionPopupError.qml"},
+    {u"emptyBlockPopupLoader", u"EmptyBlockPopup.qml"},
+};
+static_assert(std::size(places) == std::size_t(PopupStack::Popup::EmptyBlock));
+
+const Place *placeOf(PopupStack::Popup popup)
+{
+    const int i = int(popup) - int(PopupStack::Popup::Number);
+    return i >= 0 && i < int(std::size(places)) ? &places[i] : nullptr;
+}
+
+} // namespace
+
 QString PopupStack::slotName(Popup popup)
 {
-    switch (popup) {
-    case Popup::None: break;
-    case Popup::Number: return u"popupNumberLoader"_s;
-    case Popup::Condition: return u"popupConditionLoader"_s;
-    case Popup::Variable: return u"popupVariablesLoader"_s;
-    case Popup::VariableValue: return u"popupVariableBlockLoader"_s;
-    case Popup::Use: return u"popupUseLoader"_s;
-    case Popup::SendStuff: return u"popupSendStuffLoader"_s;
-    case Popup::Energy: return u"popupEnergyLoader"_s;
-    case Popup::Push: return u"popupPushLoader"_s;
-    case Popup::Send: return u"popupSendLoader"_s;
-    case Popup::Note: return u"popupNoteLoader"_s;
-    case Popup::FunctionCall: return u"popupFunctionLoader"_s;
-    case Popup::FunctionParameters: return u"popupFunctionsParametersLoader"_s;
-    case Popup::Event: return u"popupEventLoader"_s;
-    case Popup::Receive: return u"popupReceiveLoader"_s;
-    case Popup::Collision: return u"popupCollisionLoader"_s;
-    case Popup::DeleteCode: return u"deleteCodePopupLoader"_s;
-    case Popup::DeleteEvent: return u"popupDeleteEventLoader"_s;
-    case Popup::DeleteFunction: return u"popupDeleteFuncLoader"_s;
-    case Popup::DeleteFunctionError: return u"popupDeleteFuncErrorLoader"_s;
-    case Popup::EmptyBlock: return u"emptyBlockPopupLoader"_s;
-    }
-    return {};
+    const Place *place = placeOf(popup);
+    return place ? place->slot.toString() : QString();
+}
+
+QString PopupStack::document(Popup popup)
+{
+    const Place *place = placeOf(popup);
+    return place ? place->document.toString() : QString();
+}
+
+bool PopupStack::isConfirmation(Popup popup)
+{
+    return popup >= Popup::DeleteCode;
+}
+
+QList<int> PopupStack::kinds()
+{
+    QList<int> all;
+    for (int p = int(Popup::Number); p <= int(Popup::EmptyBlock); ++p)
+        all.append(p);
+    return all;
 }
 
 } // namespace plunio

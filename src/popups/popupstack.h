@@ -22,6 +22,8 @@ class PopupStack : public QObject
     Q_PROPERTY(QList<int> open READ openList NOTIFY openChanged)
     // The popup on top, None while none is open.
     Q_PROPERTY(plunio::PopupStack::Popup top READ top NOTIFY openChanged)
+    // Every popup and confirmation (Popup values but None), in the order the layer stacks them.
+    Q_PROPERTY(QList<int> kinds READ kinds CONSTANT)
 public:
     enum class Popup {
         None,
@@ -61,9 +63,9 @@ public:
     PopupHeading heading(Popup popup) const;
     QVariantMap arguments(Popup popup) const;
 
-    // Opens the popup on top with its heading and arguments ({index, id, edit, switchState,
-    // parameters} of a list popup); an open one moves to the top with the new ones. None is
-    // ignored.
+    // Opens the popup on top with its heading and arguments ({block, editing} of a block's
+    // popup, {index, id, edit, switchState, parameters} of a list popup); an open one moves to
+    // the top with the new ones. None is ignored.
     void show(Popup popup, const PopupHeading &heading = {}, const QVariantMap &arguments = {});
     // Closes the popup; nothing happens when it is not open.
     void close(Popup popup);
@@ -80,6 +82,13 @@ public:
     // The object name of the popup's place in the popup layer ("popupNumberLoader", ...), which
     // the tutorial and the screens name; "" for None.
     Q_INVOKABLE static QString slotName(plunio::PopupStack::Popup popup);
+    // The document the popup layer makes the popup from, beside the layer's own
+    // ("PopupNumber.qml", ...); "" for None.
+    Q_INVOKABLE static QString document(plunio::PopupStack::Popup popup);
+    // Whether the popup is a confirmation or notice (drawn by ConfirmationView, with no entry
+    // rules), not a block-parameter popup.
+    Q_INVOKABLE static bool isConfirmation(plunio::PopupStack::Popup popup);
+    static QList<int> kinds();
 
 signals:
     void openChanged();

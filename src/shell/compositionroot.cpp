@@ -252,6 +252,10 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     connect(m_game, &Game::floorVersionChanged, m_style, followTouchInput);
     connect(m_network->controller, &WebSocketController::typeChanged, m_style, followTouchInput);
     followTouchInput();
+    // Only the mobile edition's pointer never hovers.
+    const auto followPointerHovers = [this] { m_style->setPointerHovers(!m_game->mobileVersion()); };
+    connect(m_game, &Game::mobileVersionChanged, m_style, followPointerHovers);
+    followPointerHovers();
     // Owners of a level file's keys; the serializer hands them over in its fixed order.
     m_levelModels->registerOwners(*m_playField->panel);
 

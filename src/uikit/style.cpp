@@ -158,6 +158,14 @@ void Style::setTouchInput(bool touch)
     emit touchInputChanged();
 }
 
+void Style::setPointerHovers(bool hovers)
+{
+    if (m_pointerHovers == hovers)
+        return;
+    m_pointerHovers = hovers;
+    emit pointerHoversChanged();
+}
+
 namespace {
 QUrl pictureIn(const QString &folder, const QString &name)
 {

@@ -87,6 +87,9 @@ class Style : public QObject
     // Whether the pointer is a finger (a touch screen): the controls then light up while pressed
     // instead of under the pointer. The shell sets it from the edition and the two-player role.
     Q_PROPERTY(bool touchInput READ touchInput WRITE setTouchInput NOTIFY touchInputChanged)
+    // Whether a pointer hovers over the screen (every edition but the mobile one): the arrows of
+    // the block toolbar and the popups' sliders then light up under it. The shell sets it.
+    Q_PROPERTY(bool pointerHovers READ pointerHovers WRITE setPointerHovers NOTIFY pointerHoversChanged)
 
 public:
     // fonts registers the nine font files now and is not kept (may be null: the families stay
@@ -140,6 +143,8 @@ public:
     void setTutorialOverlayShown(bool shown);
     bool touchInput() const { return m_touchInput; }
     void setTouchInput(bool touch);
+    bool pointerHovers() const { return m_pointerHovers; }
+    void setPointerHovers(bool hovers);
 
     QVariant themeForQml() const { return exported(Table::Theme); }
     QVariant colorsForQml() const { return exported(Table::Colors); }
@@ -178,6 +183,7 @@ signals:
     void useGraphicalEffectsChanged();
     void tutorialOverlayShownChanged();
     void touchInputChanged();
+    void pointerHoversChanged();
 
 private:
     enum class Table { Theme, Colors, GraphicsThemes, Font, Effects, Shadow, Animations, Icons, Images, Count };
@@ -210,6 +216,7 @@ private:
     bool m_graphicalEffects = false;
     bool m_tutorialShown = false;
     bool m_touchInput = false;
+    bool m_pointerHovers = true;
 };
 
 } // namespace plunio

@@ -13,6 +13,7 @@
 #include "configurator/leveleditor.h"
 #include "configurator/palettemodel.h"
 #include "configurator/palettetables.h"
+#include "configurator/pickanswers.h"
 #include "configurator/randomfielddraft.h"
 #include "engine/scheduler.h"
 
@@ -64,6 +65,9 @@ private slots:
     void randomVariantsCarryTheirModifiers();
     void aShuffledRandomFieldIsWrittenIntoItsGroupAndDealt();
     void aCancelledDialogLeavesTheBoardAsItWas();
+    void okWaitsForTheRequiredPick_data();
+    void okWaitsForTheRequiredPick();
+    void eachOpeningSetsBackItsResetKeysOnly();
 
 private:
     // The board as a level file holds it passes the loader's checks.
@@ -414,6 +418,59 @@ void TestElements::aCancelledDialogLeavesTheBoardAsItWas()
     clock.runDeferred();
     QCOMPARE(at(1).type(), u"OPPONENT"_s);
     QCOMPARE(at(2).type(), u"OPPONENT_SLOT"_s);
+}
+
+void TestElements::okWaitsForTheRequiredPick_data()
+{
+    QTest::addColumn<QVariant>("exit");
+    QTest::addColumn<bool>("okEnabled");
+    QTest::newRow("not picked") << QVariant() << false;
+    QTest::newRow("no field (-1)") << QVariant(-1) << false;
+    QTest::newRow("no fields") << QVariant(QVariantList()) << false;
+    QTest::newRow("the first field") << QVariant(0) << true;
+    QTest::newRow("a field") << QVariant(7) << true;
+    QTest::newRow("fields") << QVariant(QVariantList{3, 4}) << true;
+}
+
+void TestElements::okWaitsForTheRequiredPick()
+{
+    QFETCH(QVariant, exit);
+    QFETCH(bool, okEnabled);
+    // The teleport's dialog: its exit is required, its switch is not.
+    PickAnswers answers;
+    answers.setPicks({QVariantMap{{u"key"_s, u"exitIndex"_s}, {u"required"_s, true}},
+                      QVariantMap{{u"key"_s, u"buttonIndex"_s}}});
+    answers.setDefaults({{u"exitIndex"_s, -1}, {u"buttonIndex"_s, -1}});
+    answers.setResetKeys({u"exitIndex"_s, u"buttonIndex"_s});
+    answers.start();
+    QVERIFY(!answers.canAccept());
+    QSignalSpy changed(&answers, &PickAnswers::valuesChanged);
+    answers.setValue(u"exitIndex"_s, exit);
+    QCOMPARE(answers.canAccept(), okEnabled);
+    QCOMPARE(changed.count(), 1);
+    // The switch alone never enables OK.
+    answers.setValue(u"exitIndex"_s, -1);
+    answers.setValue(u"buttonIndex"_s, 5);
+    QVERIFY(!answers.canAccept());
+}
+
+void TestElements::eachOpeningSetsBackItsResetKeysOnly()
+{
+    PickAnswers answers;
+    answers.setDefaults({{u"horizontal"_s, true}, {u"color"_s, u"red"_s}, {u"fields"_s, QVariantList()}});
+    answers.setResetKeys({u"fields"_s});
+    answers.start();
+    QCOMPARE(answers.values().value(u"color"_s).toString(), u"red"_s);
+    QVERIFY(answers.canAccept());
+    answers.setValue(u"color"_s, u"blue"_s);
+    answers.setValue(u"fields"_s, QVariantList{1, 2});
+    answers.setValue(u"frequency"_s, 3);
+    answers.start();
+    // The colour stays for the next element of the same kind, the fields start afresh.
+    QCOMPARE(answers.values().value(u"color"_s).toString(), u"blue"_s);
+    QCOMPARE(answers.values().value(u"fields"_s).toList(), QVariantList());
+    QCOMPARE(answers.values().value(u"horizontal"_s).toBool(), true);
+    QCOMPARE(answers.values().value(u"frequency"_s).toInt(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestElements)

@@ -441,13 +441,16 @@ void TestLevelFiles::theOpenDialogListsLevelFilesWhereTheLastOneWas()
     QCOMPARE(open.entries(), (QVariantList{QVariantMap{{u"name"_s, u"chapter"_s}, {u"isFolder"_s, true}},
                                            QVariantMap{{u"name"_s, u"a.json"_s}, {u"isFolder"_s, false}},
                                            QVariantMap{{u"name"_s, u"b.json"_s}, {u"isFolder"_s, false}}}));
+    QVERIFY(!open.canOpen());
     QCOMPARE(open.accept(), QString());
     open.choose(2);
     QCOMPARE(open.chosen(), u"b.json"_s);
+    QVERIFY(open.canOpen());
     // Into a folder and out again: the choice belonged to the folder left.
     open.choose(0);
     QCOMPARE(open.folder(), path(u"levels/chapter"_s));
     QVERIFY(open.chosen().isEmpty());
+    QVERIFY(!open.canOpen());
     open.up();
     open.choose(2);
     QCOMPARE(open.accept(), path(u"levels/b.json"_s));

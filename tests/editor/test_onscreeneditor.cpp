@@ -18,7 +18,7 @@
 #include "gameplay/gameplayscreen.h"
 #include "network/websocketcontroller.h"
 #include "screens/screenset.h"
-#include "tutorial/qml/tutorialanchor.h"
+#include "uikit/qml/tutorialanchor.h"
 #include "uikit/blocksizes.h"
 #include "uikit/style.h"
 

@@ -93,6 +93,7 @@ private slots:
 
     void editingAProgramReadsItsStartBack();
     void backFromTheEnvelopeStaysInEditMode();
+    void tutorialAnswersTakeTheChildsChoice();
 
     void spacingRule_data();
     void spacingRule();
@@ -547,6 +548,20 @@ void TestPopupModels::editingAProgramReadsItsStartBack()
     receive.clear();
     QVERIFY(receive.isEdit());
     QVERIFY(!receive.canSubmit());
+}
+
+void TestPopupModels::tutorialAnswersTakeTheChildsChoice()
+{
+    PopupModels models(m_sources);
+    // Nothing chosen: the first envelope, the one parameter n.
+    QCOMPARE(models.receive()->tutorialEnvelope(), u"ENVELOPE_1"_s);
+    QCOMPARE(models.functionParameters()->tutorialParameters(), (QVariantList{QVariantMap{{u"name"_s, u"n"_s}}}));
+    models.receive()->envelope()->chooseItem(u"ENVELOPE_3"_s);
+    QCOMPARE(models.receive()->tutorialEnvelope(), u"ENVELOPE_3"_s);
+    models.functionParameters()->toggle(u"x"_s);
+    models.functionParameters()->toggle(u"y"_s);
+    QCOMPARE(models.functionParameters()->tutorialParameters(), models.functionParameters()->parameters());
+    QCOMPARE(models.functionParameters()->tutorialParameters().size(), 2);
 }
 
 void TestPopupModels::backFromTheEnvelopeStaysInEditMode()

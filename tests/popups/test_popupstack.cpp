@@ -1,5 +1,6 @@
 // Which popups are open: the last one opened on top, each with its heading and arguments, and
 // the answers that close them.
+#include "popups/popupmodels.h"
 #include "popups/popupstack.h"
 
 #include <QtTest/QSignalSpy>
@@ -102,6 +103,19 @@ void TestPopupStack::everyPopupHasItsPlace()
     }
     QCOMPARE(names.size(), int(P::EmptyBlock));
     QCOMPARE(PopupStack::slotName(P::None), QString());
+    // The layer makes each from a document of its own; a block-parameter popup is made with its
+    // entry rules, a confirmation with none (it has no place for them).
+    const PopupModels models(nullptr);
+    QSet<QString> documents;
+    QCOMPARE(PopupStack::kinds().size(), int(P::EmptyBlock));
+    for (const int p : PopupStack::kinds()) {
+        documents.insert(PopupStack::document(P(p)));
+        QVERIFY2(PopupStack::document(P(p)).endsWith(u".qml"_s), qPrintable(PopupStack::slotName(P(p))));
+        QCOMPARE(models.rulesOf(P(p)) == nullptr, PopupStack::isConfirmation(P(p)));
+    }
+    QCOMPARE(documents.size(), int(P::EmptyBlock));
+    QCOMPARE(PopupStack::document(P::None), QString());
+    QVERIFY(!models.rulesOf(P::None));
     QCOMPARE(PopupStack::slotName(P::VariableValue), u"popupVariableBlockLoader"_s);
 }
 

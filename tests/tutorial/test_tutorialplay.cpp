@@ -14,7 +14,7 @@
 #include "shell/sound/gameaudioplayer.h"
 #include "editor/editorcontroller.h"
 #include "board/recordlistmodel.h"
-#include "tutorial/qml/tutorialanchor.h"
+#include "uikit/qml/tutorialanchor.h"
 #include "tutorial/tipbubble.h"
 #include "tutorial/tutorial.h"
 #include "uikit/layoutsystem.h"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Plunio.Configurator
 import Plunio.UiKit
 
 // One element's configuration dialog: buttons that pick fields on the board, check boxes, and
@@ -22,7 +23,7 @@ EditorDialog {
     property var defaults: ({})
     property var resetKeys: []
     // Values of the picks and check boxes by key.
-    property var values: ({})
+    readonly property var values: answers.values
     // The dialog's own values merged into the answer (its own controls).
     property var extraAnswer: function() { return {} }
     default property alias content: extra.data
@@ -33,43 +34,31 @@ EditorDialog {
 
     function show(replyTo) {
         reply = replyTo || null
-        const next = Object.assign({}, values)
-        for (const key of resetKeys)
-            next[key] = defaults[key]
-        for (const key in defaults) {
-            if (next[key] === undefined)
-                next[key] = defaults[key]
-        }
-        values = next
+        dialog.answers.start()
         prepared()
         open()
     }
     function setValue(key, value) {
-        const next = Object.assign({}, values)
-        next[key] = value
-        values = next
-    }
-    // A field not picked yet is -1 (or no field at all).
-    function unpicked(value) {
-        return value === undefined || value === null || value === -1 || (Array.isArray(value) && value.length === 0)
+        dialog.answers.setValue(key, value)
     }
     function shown(value) {
-        if (unpicked(value))
+        if (!dialog.answers.isPicked(value))
             return qsTranslate("app.views.levelEditor", "dialogs.notChosen")
         if (!Array.isArray(value))
             return String(value)
         return value.length > 0 && Array.isArray(value[0]) ? JSON.stringify(value) : "[" + value.join(", ") + "]"
     }
 
+    // The values, and when OK may be pressed, are the answers' own.
+    readonly property PickAnswers answers: PickAnswers {
+        picks: dialog.picks
+        defaults: dialog.defaults
+        resetKeys: dialog.resetKeys
+    }
+
     contentWidth: body.implicitWidth
     contentHeight: body.implicitHeight
-    okEnabled: {
-        for (const pick of picks) {
-            if (pick.required && unpicked(values[pick.key]))
-                return false
-        }
-        return true
-    }
+    okEnabled: dialog.answers.canAccept
 
     onAccepted: {
         const answer = Object.assign({}, values, extraAnswer())
@@ -116,7 +105,7 @@ EditorDialog {
                     Layout.maximumWidth: dialog.roomWidth / 3
                     elide: Text.ElideRight
                     text: dialog.shown(dialog.values[modelData.key])
-                    isActive: !dialog.unpicked(dialog.values[modelData.key])
+                    isActive: dialog.answers.isPicked(dialog.values[modelData.key])
                 }
             }
         }

@@ -30,7 +30,7 @@ EditorDialog {
     buttonName: "levelOpenDialog"
     title: qsTranslate("app.views.levelEditor", "openTitle")
     okText: qsTranslate("app.views.levelEditor", "openDialog.open")
-    okEnabled: choice.chosen !== ""
+    okEnabled: choice.canOpen
     okAccepts: false
     onOkPressed: openChosenFile()
     contentWidth: Math.min(720 * vf, roomWidth - leftPadding - rightPadding)

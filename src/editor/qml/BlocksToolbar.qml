@@ -22,7 +22,7 @@ Item {
     property alias blockCateogryBackgroundColor: categoryBackground.color
     // Blocks and category buttons light up under the pointer; the gameplay screen turns this
     // off while a popup is open over the palette.
-    property bool blocksHoverEnable: !game.mobileVersion
+    property bool blocksHoverEnable: zr_style.pointerHovers
 
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
     readonly property real s: zr_style.spacing

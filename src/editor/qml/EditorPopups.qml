@@ -1,6 +1,6 @@
 import QtQuick
 import Plunio.Popups
-import Plunio.Tutorial
+import Plunio.UiKit
 
 // Hands the answers of a PopupLayer's popups to the editor's C++ glue (blockPopups for the blocks'
 // values, programLists for programs, functions, variables and the confirmations). Which popup is
@@ -15,66 +15,66 @@ Item {
 
     // The value popups: the glue closes them once it has taken the answer.
     Connections {
-        target: glue.popupLayer.popupNumber
+        target: glue.popupLayer.popup(PopupStack.Number)
         function onUserAccepted(number) { blockPopups.numberAccepted(number) }
         function onUserRejected() { blockPopups.rejected() }
     }
     Connections {
-        target: glue.popupLayer.popupPush
+        target: glue.popupLayer.popup(PopupStack.Push)
         function onUserAccepted(direction) { blockPopups.pushAccepted(String(direction)) }
         function onUserRejected() { blockPopups.rejected() }
     }
     Connections {
-        target: glue.popupLayer.popupUse
+        target: glue.popupLayer.popup(PopupStack.Use)
         function onUserAccepted(item, picture, direction) { blockPopups.itemAccepted(item, String(picture), String(direction || "")) }
         function onUserRejected() { blockPopups.rejected() }
     }
     Connections {
-        target: glue.popupLayer.popupSendStuff
+        target: glue.popupLayer.popup(PopupStack.SendStuff)
         function onUserAccepted(item, picture, direction) { blockPopups.itemAccepted(item, String(picture), String(direction || "")) }
         function onUserRejected() { blockPopups.rejected() }
     }
     Connections {
-        target: glue.popupLayer.popupEnergy
+        target: glue.popupLayer.popup(PopupStack.Energy)
         function onUserAccepted(item, picture, direction) { blockPopups.itemAccepted(item, String(picture), String(direction || "")) }
         function onUserRejected() { blockPopups.rejected() }
     }
     Connections {
-        target: glue.popupLayer.popupSend
+        target: glue.popupLayer.popup(PopupStack.Send)
         // A message without a note carries none.
         function onUserAccepted(envelope, picture, note) { blockPopups.sendAccepted(envelope, String(picture), note !== "" ? note : null) }
         function onUserRejected() { blockPopups.rejected() }
     }
     Connections {
-        target: glue.popupLayer.popupNote
+        target: glue.popupLayer.popup(PopupStack.Note)
         function onUserAccepted(note, picture, direction, message) {
             blockPopups.noteAccepted(note, String(direction || ""), String(picture), message)
         }
         function onUserRejected() { blockPopups.rejected() }
     }
     Connections {
-        target: glue.popupLayer.popupCondition
+        target: glue.popupLayer.popup(PopupStack.Condition)
         // A refused comparison leaves the popup open to be corrected.
         function onUserAccepted(item, picture, direction, fromInventory) {
             blockPopups.conditionAccepted(item, String(picture), String(direction || ""), fromInventory,
-                                          glue.popupLayer.popupCondition.headerValue)
+                                          glue.popupLayer.popup(PopupStack.Condition).headerValue)
         }
         function onUserRejected() { blockPopups.rejected() }
     }
     Connections {
-        target: glue.popupLayer.popupVariableValue
+        target: glue.popupLayer.popup(PopupStack.VariableValue)
         function onUserAccepted(item, picture, direction, fromInventory) {
-            blockPopups.variableValueAccepted(glue.popupLayer.popupVariableValue.headerValue, String(picture), item)
+            blockPopups.variableValueAccepted(glue.popupLayer.popup(PopupStack.VariableValue).headerValue, String(picture), item)
         }
         function onUserRejected() { blockPopups.rejected() }
     }
     Connections {
-        target: glue.popupLayer.popupFunction
-        function onUserAccepted(picture) { blockPopups.functionValuesAccepted(glue.popupLayer.popupFunction.saveParamsToBlock()) }
+        target: glue.popupLayer.popup(PopupStack.FunctionCall)
+        function onUserAccepted(picture) { blockPopups.functionValuesAccepted(glue.popupLayer.popup(PopupStack.FunctionCall).saveParamsToBlock()) }
         function onUserRejected() { blockPopups.rejected() }
     }
     Connections {
-        target: glue.popupLayer.popupVariable
+        target: glue.popupLayer.popup(PopupStack.Variable)
         function onUserAccepted(variable) {
             programLists.variableChosen(String(variable))
             // Nothing is added to the program: the popup just closes.
@@ -85,19 +85,19 @@ Item {
 
     // Programs and functions.
     Connections {
-        target: glue.popupLayer.popupEvent
+        target: glue.popupLayer.popup(PopupStack.Event)
         function onUserAccepted(action) { programLists.eventChosen(action, -1) }
         function onUserEditEvent(action, index) { programLists.eventChosen(action, index) }
         function onUserRejected() { popupStack.dismiss(PopupStack.Event) }
     }
     Connections {
-        target: glue.popupLayer.popupReceive
+        target: glue.popupLayer.popup(PopupStack.Receive)
         function onUserAccepted(envelope) { programLists.envelopeChosen(String(envelope), -1) }
         function onUserEditEvent(envelope, index) { programLists.envelopeChosen(String(envelope), index) }
         function onUserRejected() { programLists.eventFollowUpRejected() }
     }
     Connections {
-        target: glue.popupLayer.popupCollision
+        target: glue.popupLayer.popup(PopupStack.Collision)
         function onUserAccepted(hero, item) { programLists.collisionChosen(String(hero), String(item), -1) }
         function onUserEditEvent(hero, item, index) {
             programLists.collisionChosen(String(hero), String(item), index)
@@ -105,9 +105,9 @@ Item {
         function onUserRejected() { programLists.eventFollowUpRejected() }
     }
     Connections {
-        target: glue.popupLayer.popupFunctionParameters
+        target: glue.popupLayer.popup(PopupStack.FunctionParameters)
         function onUserAccepted(index, parameters) {
-            const popup = glue.popupLayer.popupFunctionParameters
+            const popup = glue.popupLayer.popup(PopupStack.FunctionParameters)
             programLists.functionParametersChosen(parameters, popup.isEditing ? popup.editingItemIndex : -1,
                                                   popup.switchState)
         }
@@ -116,19 +116,19 @@ Item {
 
     // The confirmations close themselves on the stack.
     Connections {
-        target: glue.popupLayer.deleteCodePopup
+        target: glue.popupLayer.popup(PopupStack.DeleteCode)
         function onAccepted() { programLists.deleteCodeAccepted() }
     }
     Connections {
-        target: glue.popupLayer.popupDeleteFunc
+        target: glue.popupLayer.popup(PopupStack.DeleteFunction)
         function onAccepted(index, funcId) { programLists.deleteFunctionAccepted(index, funcId) }
     }
     Connections {
-        target: glue.popupLayer.popupDeleteEvent
+        target: glue.popupLayer.popup(PopupStack.DeleteEvent)
         function onAccepted(index, eventId) { programLists.deleteEventAccepted(index, eventId) }
     }
     Connections {
-        target: glue.popupLayer.emptyBlockPopup
+        target: glue.popupLayer.popup(PopupStack.EmptyBlock)
         function onRejected() { programLists.emptyBlockRejected() }
     }
 
@@ -145,42 +145,37 @@ Item {
         objectName: "popupEvent"
         width: 270 * f
         height: 230 * f
-        function acceptPopup() { glue.popupLayer.prepare("popupEventLoader").userAccepted("play-btn") }
-        Tutorial.onAcceptPopup: acceptPopup()
+        Tutorial.onAcceptPopup: glue.popupLayer.prepare("popupEventLoader").userAccepted("play-btn")
         Tutorial.presses: (action) => action === "acceptPopup" ? ["startPlay"] : []
         Tutorial.pressThenAnswers: true
     }
     Item {
         objectName: "popupEvent_chooseMsg"
-        function clicked() { glue.popupLayer.prepare("popupEventLoader").userAccepted("receive-message") }
-        Tutorial.onClicked: clicked()
+        Tutorial.onClicked: glue.popupLayer.prepare("popupEventLoader").userAccepted("receive-message")
         Tutorial.presses: (action) => action === "clicked" ? ["startMessage"] : []
         Tutorial.pressThenAnswers: true
     }
+    // The envelope the child picked, else the first one.
     Proxy {
         objectName: "popupEvent_msg"
         width: 270 * f
         height: 230 * f
-        // The envelope the child picked, else the first one.
-        function acceptPopup() {
+        Tutorial.onAcceptPopup: {
             const popup = glue.popupLayer.prepare("popupReceiveLoader")
-            popup.userAccepted(popup.selectedItemType !== "" ? popup.selectedItemType : "ENVELOPE_1")
+            popup.userAccepted(popup.rules.tutorialEnvelope())
         }
-        Tutorial.onAcceptPopup: acceptPopup()
         Tutorial.presses: (action) => action === "acceptPopup" ? zr_gameController.availableEnvelope.map(e => "item_" + e) : []
         Tutorial.pressThenAnswers: true
     }
+    // A new function with the parameters the child picked, else the one parameter n.
     Proxy {
         objectName: "popupFunctionParameters"
         width: 270 * f
         height: 230 * f
-        // A new function with the parameter the child picked, else the one parameter n.
-        function acceptPopup() {
+        Tutorial.onAcceptPopup: {
             const popup = glue.popupLayer.prepare("popupFunctionsParametersLoader")
-            const chosen = popup.rules.parameters
-            popup.userAccepted(-1, chosen.length > 0 ? chosen : [{ "name": "n" }])
+            popup.userAccepted(-1, popup.rules.tutorialParameters())
         }
-        Tutorial.onAcceptPopup: acceptPopup()
         Tutorial.presses: (action) => action === "acceptPopup"
                                       ? glue.popupLayer.prepare("popupFunctionsParametersLoader").rules.letters.map(l => "letter_" + l) : []
         Tutorial.pressThenAnswers: true
@@ -189,14 +184,12 @@ Item {
         objectName: "popupVariable"
         width: 456 * f
         height: 532 * f
-        function closePopup() { glue.popupLayer.prepare("popupVariablesLoader").userRejected() }
-        Tutorial.onClosePopup: closePopup()
+        Tutorial.onClosePopup: glue.popupLayer.prepare("popupVariablesLoader").userRejected()
     }
     Proxy {
         objectName: "popupVariableValue"
         width: 456 * f
         height: 532 * f
-        function closePopup() { glue.popupLayer.prepare("popupVariableBlockLoader").userRejected() }
-        Tutorial.onClosePopup: closePopup()
+        Tutorial.onClosePopup: glue.popupLayer.prepare("popupVariableBlockLoader").userRejected()
     }
 }

@@ -1,5 +1,5 @@
 import QtQuick
-import Plunio.Tutorial
+import Plunio.UiKit
 import Plunio.Editor
 
 // The code editor's regions of the gameplay screen, stacked up from the screen's bottom edge

@@ -1,5 +1,4 @@
 import QtQuick
-import Plunio.Tutorial
 import Plunio.UiKit
 
 // The frame of every block-parameter popup: a window centred over a shaded screen with a title
@@ -11,15 +10,16 @@ Item {
 
     readonly property real vf: zr_layoutSystem.actualVerticalFactor
 
-    property color titlebarColor: zr_style.colors.color2
-    property string titlebarText: ""
+    property color titlebarColor: heading ? heading.titleColor : zr_style.colors.color2
+    property string titlebarText: heading ? headingText(heading.titleKey, heading.titleSubject, "") : ""
     property alias titlebarIcon: titleIcon
     property alias titlebarTextObj: titleText
     property alias titlebarTextIcon: titleIconText
     property alias subcategoriesContainer: containerSubcategories
     property alias subcategoriesObj: subcategories
     property bool headerContainerVisible: true
-    property string headerText: ""
+    // A popup whose heading has no header key of its own keeps its header.
+    property string headerText: heading && !heading.ownHeader ? headingText(heading.headerKey, heading.headerSubject, ":") : ""
     property string headerValue: ""
     property string headerIconSource: ""
     property alias btnReject: buttonReject
@@ -50,23 +50,26 @@ Item {
     // The popup stack opened this popup with these arguments, after take() drew its heading.
     signal taken(var args)
 
-    // Draws the heading the stack opened the popup with (a PopupHeading); a popup whose heading
-    // has no header key of its own keeps its header. A block's popup then starts for the block
-    // in args.block.
+    // What the title bar and the header line show: the PopupHeading the stack opened the popup
+    // with. Its texts are bindings, so an open popup reads the language chosen since.
+    property var heading: null
+    // The popup was opened to change the block it starts for, not to add one.
+    property bool editingBlock: false
+
+    // Takes the heading and the arguments the stack opened the popup with; a block's popup then
+    // starts for the block in args.block.
     function take(heading, args) {
-        titlebarColor = heading.titleColor
-        titlebarText = heading.titleKey === "" ? ""
-                       : heading.titleSubject !== "" ? qsTranslate("AppTexts", heading.titleKey) + " " + heading.titleSubject : qsTranslate("AppTexts", heading.titleKey)
-        titlebarIcon.source = heading.titleIcon
-        titlebarTextIcon.text = heading.titleIconText
-        if (!heading.ownHeader)
-            headerText = heading.headerKey === "" ? ""
-                         : qsTranslate("AppTexts", heading.headerKey) + (heading.headerSubject !== "" ? " " + heading.headerSubject + ":" : "")
+        popup.heading = heading
+        editingBlock = args.editing === true
         if (args.block !== undefined) {
             processedBlock = args.block
             init()
         }
         taken(args)
+    }
+    // A heading's key in the language shown, the subject after it.
+    function headingText(key, subject, after) {
+        return key === "" ? "" : qsTranslate("AppTexts", key) + (subject !== "" ? " " + subject + after : "")
     }
 
     visible: false
@@ -135,9 +138,11 @@ Item {
                         sourceSize.width: width
                         sourceSize.height: height
                         fillMode: Image.PreserveAspectFit
+                        source: popup.heading ? popup.heading.titleIcon : ""
                     }
                     Text {
                         id: titleIconText
+                        text: popup.heading ? popup.heading.titleIconText : ""
                         anchors.centerIn: parent
                         visible: text !== ""
                         font.family: zr_style.mediumFont

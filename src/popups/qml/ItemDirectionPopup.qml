@@ -21,7 +21,7 @@ BasePopup {
     btnAccept.enabled: rules.canSubmit
 
     onInit: {
-        if (processedBlock && zr_blocksController.isEditingBlock)
+        if (processedBlock && editingBlock)
             rules.loadBlock(String(processedBlock.item || ""), String(processedBlock.itemImageSource || ""),
                             String(processedBlock.direction || ""))
     }

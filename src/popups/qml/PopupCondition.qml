@@ -1,5 +1,5 @@
 import QtQuick
-import Plunio.Tutorial
+import Plunio.UiKit
 
 // The condition of an if, if-else or repeat-until block: "A op B" with a comparison, an item
 // the hero carries, or an item on the hero's field or a neighbouring one.

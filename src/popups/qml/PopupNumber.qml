@@ -1,5 +1,5 @@
 import QtQuick
-import Plunio.Tutorial
+import Plunio.UiKit
 
 // The count of a repeat, wait or edited move block: one or two digits, or a variable.
 BasePopup {
@@ -44,7 +44,7 @@ BasePopup {
     tipArea: contentItem ? contentItem.keysRect : Qt.rect(0, 0, 0, 0)
 
     onInit: rules.init(processedBlock ? String(processedBlock.text) : "",
-                       !!processedBlock && zr_blocksController.isEditingBlock)
+                       !!processedBlock && editingBlock)
     onReset: {
         rules.reset()
         subcategoriesObj.reset()

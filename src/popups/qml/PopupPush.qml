@@ -16,7 +16,7 @@ BasePopup {
 
     // An edited push opens on its own direction.
     onInit: {
-        if (processedBlock && zr_blocksController.isEditingBlock)
+        if (processedBlock && editingBlock)
             rules.loadBlock("", "", String(processedBlock.direction || ""))
     }
     onReset: rules.reset()

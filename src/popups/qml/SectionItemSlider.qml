@@ -19,7 +19,7 @@ Row {
         objectName: "sliderLeft"
         anchors.verticalCenter: parent.verticalCenter
         sourceTextIcon: zr_style.icons.material.keyboard_arrow_left
-        hoverEnabled: slider.itemNumber > 0 && !game.mobileVersion
+        hoverEnabled: slider.itemNumber > 0 && zr_style.pointerHovers
         onClicked: slider.stepped(-1)
     }
     IconButton {
@@ -39,7 +39,7 @@ Row {
         objectName: "sliderRight"
         anchors.verticalCenter: parent.verticalCenter
         sourceTextIcon: zr_style.icons.material.keyboard_arrow_right
-        hoverEnabled: slider.itemNumber < slider.modelData.length - 1 && !game.mobileVersion
+        hoverEnabled: slider.itemNumber < slider.modelData.length - 1 && zr_style.pointerHovers
         onClicked: slider.stepped(1)
     }
 }

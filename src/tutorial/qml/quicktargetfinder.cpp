@@ -1,6 +1,6 @@
 #include "quicktargetfinder.h"
 
-#include "tutorialanchor.h"
+#include "uikit/qml/tutorialanchor.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLoggingCategory>

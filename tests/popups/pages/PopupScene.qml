@@ -43,51 +43,51 @@ Item {
         let p
         switch (name) {
         case "PopupNumber":
-            titled(layer.popupNumber, "app.blocks.blockLoopCountName", c.color9, "", "app.popups.loopsPopup.headerText")
+            titled(layer.popup(PopupStack.Number), "app.blocks.blockLoopCountName", c.color9, "", "app.popups.loopsPopup.headerText")
             popupModels.number.pressDigit("4")
             break
         case "PopupCondition":
-            p = titled(layer.popupCondition, "app.blocks.blockConditionIfName", c.color11, "", "app.popups.conditionPopup.headerText")
+            p = titled(layer.popup(PopupStack.Condition), "app.blocks.blockConditionIfName", c.color11, "", "app.popups.conditionPopup.headerText")
             p.selectBookmarks(3)
             popupModels.condition.chooseItem("PLANT", false)
             popupModels.condition.chooseDirection("RIGHT")
             break
         case "PopupVariable":
-            titled(layer.popupVariable, "app.toolbars.blocksToolbar.addVariableButton", c.color12, "", "app.popups.variablePopup.headerTextAdd")
+            titled(layer.popup(PopupStack.Variable), "app.toolbars.blocksToolbar.addVariableButton", c.color12, "", "app.popups.variablePopup.headerTextAdd")
             popupModels.variable.choose("c")
             break
         case "PopupVariableValue":
-            titled(layer.popupVariableValue, "app.blocks.blockVariableName", c.color12, "", "app.popups.variablePopup.headerTextSet")
+            titled(layer.popup(PopupStack.VariableValue), "app.blocks.blockVariableName", c.color12, "", "app.popups.variablePopup.headerTextSet")
             for (const k of ["1", "0", "*", "a"])
                 popupModels.variableValue.pressKey(k)
             break
         case "PopupUse":
-            titled(layer.popupUse, "app.blocks.blockUseName", c.color8, "", "app.popups.useBlockPopup.headerText")
+            titled(layer.popup(PopupStack.Use), "app.blocks.blockUseName", c.color8, "", "app.popups.useBlockPopup.headerText")
             popupModels.use.chooseItem("WOOD")
             break
         case "PopupSendStuff":
-            titled(layer.popupSendStuff, "app.blocks.blockSendStuffName", c.color8, "")
+            titled(layer.popup(PopupStack.SendStuff), "app.blocks.blockSendStuffName", c.color8, "")
             popupModels.sendStuff.chooseItem("KEY_RED")
             break
         case "PopupEnergy":
             heroesOnTheBoard()
-            titled(layer.popupEnergy, "app.blocks.blockTransferEnergyName", c.color8, "")
+            titled(layer.popup(PopupStack.Energy), "app.blocks.blockTransferEnergyName", c.color8, "")
             popupModels.energy.chooseItem("b1")
             break
         case "PopupPush":
-            titled(layer.popupPush, "app.blocks.blockPushName", c.color8, "")
+            titled(layer.popup(PopupStack.Push), "app.blocks.blockPushName", c.color8, "")
             break
         case "PopupSend":
-            titled(layer.popupSend, "app.blocks.blockSendMsgName", c.color8, a.send, "app.popups.receiveMsgPopup.headerText")
+            titled(layer.popup(PopupStack.Send), "app.blocks.blockSendMsgName", c.color8, a.send, "app.popups.receiveMsgPopup.headerText")
             popupModels.send.chooseItem("ENVELOPE_3")
             popupModels.send.chooseNote("NOTE_1")
             break
         case "PopupNote":
-            titled(layer.popupNote, "app.blocks.blockSayName", c.color8, a.speak, "app.popups.notePopup.headerText")
+            titled(layer.popup(PopupStack.Note), "app.blocks.blockSayName", c.color8, a.speak, "app.popups.notePopup.headerText")
             popupModels.note.chooseItem("NOTE_2")
             break
         case "PopupFunction":
-            p = layer.popupFunction
+            p = layer.popup(PopupStack.FunctionCall)
             p.reset()
             p.titlebarColor = c.color16
             p.titlebarText = qsTranslate("app.blocks", "blockFunctionName") + " F1"
@@ -97,26 +97,26 @@ Item {
             p.visible = true
             break
         case "PopupFunctionParameters":
-            titled(layer.popupFunctionParameters, "app.popups.functionCreatePopup.createTitleBarText", c.color16, "",
+            titled(layer.popup(PopupStack.FunctionParameters), "app.popups.functionCreatePopup.createTitleBarText", c.color16, "",
                    "app.popups.functionCreatePopup.headerText")
             popupModels.functionParameters.toggle("c")
             popupModels.functionParameters.toggle("e")
             break
         case "PopupEvent":
-            titled(layer.popupEvent, "app.popups.eventCreatePopup.createTitleBarText", c.color1, "")
+            titled(layer.popup(PopupStack.Event), "app.popups.eventCreatePopup.createTitleBarText", c.color1, "")
             break
         case "PopupReceive":
-            titled(layer.popupReceive, "app.popups.receiveMsgPopup.titleBarText", c.color1, "", "app.popups.receiveMsgPopup.headerText")
+            titled(layer.popup(PopupStack.Receive), "app.popups.receiveMsgPopup.titleBarText", c.color1, "", "app.popups.receiveMsgPopup.headerText")
             popupModels.receive.envelope.chooseItem("ENVELOPE_2")
             break
         case "PopupCollision":
-            titled(layer.popupCollision, "app.popups.collisionPopup.titleBarText", c.color1, "")
+            titled(layer.popup(PopupStack.Collision), "app.popups.collisionPopup.titleBarText", c.color1, "")
             break
-        case "DeleteCodePopup": layer.deleteCodePopup.open(); break
-        case "DeleteEventPopup": layer.popupDeleteEvent.open(1, 5); break
-        case "DeleteFunctionPopup": layer.popupDeleteFunc.open(-1, 0); break
-        case "DeleteFunctionPopupError": layer.popupDeleteFuncError.open(); break
-        case "EmptyBlockPopup": layer.emptyBlockPopup.open(); break
+        case "DeleteCodePopup": layer.popup(PopupStack.DeleteCode).open(); break
+        case "DeleteEventPopup": layer.popup(PopupStack.DeleteEvent).open(1, 5); break
+        case "DeleteFunctionPopup": layer.popup(PopupStack.DeleteFunction).open(-1, 0); break
+        case "DeleteFunctionPopupError": layer.popup(PopupStack.DeleteFunctionError).open(); break
+        case "EmptyBlockPopup": layer.popup(PopupStack.EmptyBlock).open(); break
         default:
             return false
         }

@@ -35,6 +35,7 @@ TestCase {
     // Opens the popup for a block as the editor's glue does, and watches its answers.
     function open(popup, block) {
         popup.processedBlock = block
+        popup.editingBlock = zr_blocksController.isEditingBlock
         popup.init()
         popup.visible = true
         for (const spy of [accepted, edited, rejected])
@@ -69,31 +70,31 @@ TestCase {
     }
 
     function test_number() {
-        close(layer.popupNumber)
-        open(layer.popupNumber, { text: "5" })
-        compare(layer.popupNumber.headerValue, "1")
-        press(layer.popupNumber, "key_4")
-        press(layer.popupNumber, "key_2")
-        compare(layer.popupNumber.headerValue, "42")
-        press(layer.popupNumber, "key_7")
-        compare(submit(layer.popupNumber)[0], "7")
-        close(layer.popupNumber)
+        close(layer.popup(PopupStack.Number))
+        open(layer.popup(PopupStack.Number), { text: "5" })
+        compare(layer.popup(PopupStack.Number).headerValue, "1")
+        press(layer.popup(PopupStack.Number), "key_4")
+        press(layer.popup(PopupStack.Number), "key_2")
+        compare(layer.popup(PopupStack.Number).headerValue, "42")
+        press(layer.popup(PopupStack.Number), "key_7")
+        compare(submit(layer.popup(PopupStack.Number))[0], "7")
+        close(layer.popup(PopupStack.Number))
 
         zr_blocksController.isEditingBlock = true
-        open(layer.popupNumber, { text: "12" })
-        compare(layer.popupNumber.headerValue, "12")
-        press(layer.popupNumber, "key_3")
-        press(layer.popupNumber, "key_4")
-        compare(layer.popupNumber.headerValue, "34")
-        press(layer.popupNumber, "tabVariables")
-        verify(!enabled(layer.popupNumber, "btnAccept"))
-        press(layer.popupNumber, "key_b")
-        compare(submit(layer.popupNumber)[0], "b")
-        close(layer.popupNumber)
+        open(layer.popup(PopupStack.Number), { text: "12" })
+        compare(layer.popup(PopupStack.Number).headerValue, "12")
+        press(layer.popup(PopupStack.Number), "key_3")
+        press(layer.popup(PopupStack.Number), "key_4")
+        compare(layer.popup(PopupStack.Number).headerValue, "34")
+        press(layer.popup(PopupStack.Number), "tabVariables")
+        verify(!enabled(layer.popup(PopupStack.Number), "btnAccept"))
+        press(layer.popup(PopupStack.Number), "key_b")
+        compare(submit(layer.popup(PopupStack.Number))[0], "b")
+        close(layer.popup(PopupStack.Number))
     }
 
     function test_condition() {
-        const popup = layer.popupCondition
+        const popup = layer.popup(PopupStack.Condition)
         open(popup, {})
         press(popup, "tabVariables")
         press(popup, "key_a")
@@ -147,7 +148,7 @@ TestCase {
     }
 
     function test_variableValue() {
-        const popup = layer.popupVariableValue
+        const popup = layer.popup(PopupStack.VariableValue)
         open(popup, {})
         verify(!enabled(popup, "btnAccept"), "no value, no Submit")
         press(popup, "key_1")
@@ -167,7 +168,7 @@ TestCase {
     }
 
     function test_newVariable() {
-        const popup = layer.popupVariable
+        const popup = layer.popup(PopupStack.Variable)
         open(popup, {})
         verify(!findChild(popup, "key_a"), "a is taken")
         verify(!enabled(popup, "btnAccept"))
@@ -177,7 +178,7 @@ TestCase {
     }
 
     function test_useAndGive() {
-        const popup = layer.popupUse
+        const popup = layer.popup(PopupStack.Use)
         open(popup, {})
         verify(!enabled(popup, "btnAccept"))
         press(popup, "item_WOOD")
@@ -203,7 +204,7 @@ TestCase {
         close(popup)
 
         zr_blocksController.isEditingBlock = false
-        const give = layer.popupSendStuff
+        const give = layer.popup(PopupStack.SendStuff)
         open(give, {})
         press(give, "item_KEY_BLUE")
         verify(findChild(give, "direction_UNDER").checked)
@@ -222,7 +223,7 @@ TestCase {
         second.data_character = "b1"
         board.fields[other] = second
         verify(boardModel.deserialize(board))
-        const popup = layer.popupEnergy
+        const popup = layer.popup(PopupStack.Energy)
         open(popup, {})
         verify(findChild(popup, "item_main"))
         press(popup, "item_b1")
@@ -234,7 +235,7 @@ TestCase {
     }
 
     function test_push() {
-        const popup = layer.popupPush
+        const popup = layer.popup(PopupStack.Push)
         open(popup, {})
         verify(!findChild(popup, "direction_UNDER"))
         press(popup, "direction_UP")
@@ -253,7 +254,7 @@ TestCase {
     }
 
     function test_messages() {
-        const send = layer.popupSend
+        const send = layer.popup(PopupStack.Send)
         open(send, { item: "ENVELOPE_3" })
         verify(!enabled(send, "btnAccept"))
         press(send, "item_ENVELOPE_5")
@@ -267,7 +268,7 @@ TestCase {
         compare(sent[2], "NOTE_2")
         close(send)
 
-        const note = layer.popupNote
+        const note = layer.popup(PopupStack.Note)
         open(note, {})
         press(note, "item_NOTE_2")
         verify(findChild(note, "direction_UNDER").checked)
@@ -282,7 +283,7 @@ TestCase {
     }
 
     function test_functionCall() {
-        const popup = layer.popupFunction
+        const popup = layer.popup(PopupStack.FunctionCall)
         open(popup, { parameters: "x y", paramValues: ["character", { name: "x", value: "3" }] })
         verify(findChild(popup, "parameter_x").checked)
         compare(popup.headerValue, "3")
@@ -303,7 +304,7 @@ TestCase {
     }
 
     function test_functionParameters() {
-        const popup = layer.popupFunctionParameters
+        const popup = layer.popup(PopupStack.FunctionParameters)
         open(popup, {})
         for (const letter of ["c", "e", "d", "f"])
             press(popup, "letter_" + letter)
@@ -330,7 +331,7 @@ TestCase {
     }
 
     function test_eventAndReceive() {
-        const event = layer.popupEvent
+        const event = layer.popup(PopupStack.Event)
         open(event, {})
         compare(findChild(event, "btnAccept").text, "Submit")
         press(event, "startMessage")
@@ -346,7 +347,7 @@ TestCase {
         compare(change[1], 0)
         close(event)
 
-        const receive = layer.popupReceive
+        const receive = layer.popup(PopupStack.Receive)
         open(receive, {})
         receive.editEvent(0)
         verify(findChild(receive, "item_ENVELOPE_4").checked)
@@ -366,7 +367,7 @@ TestCase {
     }
 
     function test_collision() {
-        const popup = layer.popupCollision
+        const popup = layer.popup(PopupStack.Collision)
         open(popup, {})
         press(findChild(popup, "heroSlider"), "sliderRight")
         const answer = submit(popup)
@@ -378,7 +379,8 @@ TestCase {
     // Cancel and the close button answer Cancel and choose nothing.
     function test_cancelAndClose_data() {
         const rows = []
-        for (const p of layer.popups)
+        const popups = popupStack.kinds.filter(k => !popupStack.isConfirmation(k)).map(k => layer.popup(k))
+        for (const p of popups)
             rows.push({ tag: p.objectName + " cancel", popup: p, button: "btnReject" },
                       { tag: p.objectName + " close", popup: p, button: "btnClose" })
         return rows
@@ -392,7 +394,7 @@ TestCase {
     }
 
     function test_seeThrough() {
-        const popup = layer.popupNumber
+        const popup = layer.popup(PopupStack.Number)
         open(popup, {})
         mouseClick(popup, 10, 10)
         verify(popup.seeThrough)
@@ -417,27 +419,27 @@ TestCase {
         const spyAccept = createTemporaryObject(signalSpy, testCase, { signalName: "accepted" })
         const spyReject = createTemporaryObject(signalSpy, testCase, { signalName: "rejected" })
 
-        spyAccept.target = layer.popupDeleteEvent
-        layer.popupDeleteEvent.open(2, 9)
-        compare(findChild(layer.popupDeleteEvent, "confirmationDescription").text,
+        spyAccept.target = layer.popup(PopupStack.DeleteEvent)
+        layer.popup(PopupStack.DeleteEvent).open(2, 9)
+        compare(findChild(layer.popup(PopupStack.DeleteEvent), "confirmationDescription").text,
                 "Are you sure you want to remove the Program 3")
-        mouseClick(layer.popupDeleteEvent, 5, 5) // the shade takes the press
-        verify(layer.popupDeleteEvent.visible)
-        mouseClick(findChild(layer.popupDeleteEvent, "btnAccept"))
+        mouseClick(layer.popup(PopupStack.DeleteEvent), 5, 5) // the shade takes the press
+        verify(layer.popup(PopupStack.DeleteEvent).visible)
+        mouseClick(findChild(layer.popup(PopupStack.DeleteEvent), "btnAccept"))
         compare(Array.from(spyAccept.signalArguments[0]), [2, 9])
-        verify(!layer.popupDeleteEvent.visible)
+        verify(!layer.popup(PopupStack.DeleteEvent).visible)
 
         zr_gameController.appendFunction(11)
-        spyAccept.target = layer.popupDeleteFunc
+        spyAccept.target = layer.popup(PopupStack.DeleteFunction)
         spyAccept.clear()
-        layer.popupDeleteFunc.open(0, 11)
-        verify(findChild(layer.popupDeleteFunc, "confirmationDescription").text.endsWith(
+        layer.popup(PopupStack.DeleteFunction).open(0, 11)
+        verify(findChild(layer.popup(PopupStack.DeleteFunction), "confirmationDescription").text.endsWith(
                    zr_gameController.modelFunctions.get(0).mSubname))
-        mouseClick(findChild(layer.popupDeleteFunc, "btnAccept"))
+        mouseClick(findChild(layer.popup(PopupStack.DeleteFunction), "btnAccept"))
         compare(Array.from(spyAccept.signalArguments[0]), [0, 11])
-        compare(layer.popupDeleteFunc.functionIndex, -1)
+        compare(layer.popup(PopupStack.DeleteFunction).functionIndex, -1)
 
-        for (const c of [layer.deleteCodePopup, layer.popupDeleteFuncError, layer.emptyBlockPopup]) {
+        for (const c of [layer.popup(PopupStack.DeleteCode), layer.popup(PopupStack.DeleteFunctionError), layer.popup(PopupStack.EmptyBlock)]) {
             spyReject.target = c
             spyReject.clear()
             spyAccept.target = c.objectName === "deleteCodePopup" ? c : null
@@ -449,11 +451,11 @@ TestCase {
             compare(spyAccept.count, 0)
             verify(!c.visible)
         }
-        verify(!findChild(layer.emptyBlockPopup, "btnAccept").visible, "one button only")
+        verify(!findChild(layer.popup(PopupStack.EmptyBlock), "btnAccept").visible, "one button only")
     }
 
     function test_tutorialOperations() {
-        const condition = layer.popupCondition
+        const condition = layer.popup(PopupStack.Condition)
         open(condition, {})
         condition.selectBookmarks(7)
         verify(findChild(condition, "tabOperations").checked)
@@ -466,14 +468,14 @@ TestCase {
         compare(plant[2], "UNDER", "the plant comes with its field")
         close(condition)
 
-        open(layer.popupNumber, {})
-        layer.popupNumber.clicked()
+        open(layer.popup(PopupStack.Number), {})
+        layer.popup(PopupStack.Number).clicked()
         compare(accepted.signalArguments[0][0], "3")
-        close(layer.popupNumber)
+        close(layer.popup(PopupStack.Number))
     }
 
     function test_variablesTabFollowsTheToolbox() {
-        const popup = layer.popupNumber
+        const popup = layer.popup(PopupStack.Number)
         open(popup, {})
         const band = findChild(popup, "tabVariables").parent.parent
         compare(band.height, 76 * zr_layoutSystem.actualVerticalFactor)
@@ -481,7 +483,7 @@ TestCase {
         verify(!findChild(popup, "tabVariables").visible)
         compare(band.height, 10 * zr_layoutSystem.actualVerticalFactor, "a thin band without tabs")
         close(popup)
-        const condition = layer.popupCondition
+        const condition = layer.popup(PopupStack.Condition)
         open(condition, {})
         verify(!findChild(condition, "tabVariables").visible)
         verify(findChild(condition, "tabBoard").visible)
@@ -493,7 +495,7 @@ TestCase {
     }
 
     function test_itemGridScrollsByRows() {
-        const popup = layer.popupUse // fifteen items in the level editor's list: three rows
+        const popup = layer.popup(PopupStack.Use) // fifteen items in the level editor's list: three rows
         open(popup, {})
         const up = findChild(popup, "itemsUp")
         const down = findChild(popup, "itemsDown")

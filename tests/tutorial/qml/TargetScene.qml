@@ -1,5 +1,5 @@
 import QtQuick
-import Plunio.Tutorial
+import Plunio.UiKit
 
 // Elements as the screens publish them for the tutorial: rows of a list inside a moved panel
 // (they offer no point, so their own place counts), one name given three times, an element

@@ -1,4 +1,4 @@
-#include "tutorialanchor.h"
+#include "uikit/qml/tutorialanchor.h"
 
 namespace plunio {
 

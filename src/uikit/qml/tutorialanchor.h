@@ -14,7 +14,8 @@ namespace plunio {
 //     Tutorial.keepClear: [btnClose, btnOk]  (what a tip here must leave in view)
 //     Tutorial.presses: (action, index) => [key5]  (where the child's own press does the action)
 // An element without a point is highlighted where it stands; the scripted actions reach only
-// elements that answer them here.
+// elements that answer them here. It lies in the kit, below every screen and popup, so each of
+// them can offer itself; the tutorial reads it.
 class TutorialAnchor : public QObject
 {
     Q_OBJECT
