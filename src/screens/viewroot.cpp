@@ -62,6 +62,12 @@ ViewRoot::ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeB
     connect(&m_blockCreation, &BlockCreation::createBlockRequested, this, &ViewRoot::createBlockRequested);
     connect(&m_progress, &Progress::doneLevelsChanged, this, &ViewRoot::levelDoneIndexHasChanged);
     connect(&m_screens, &ScreenSet::changed, this, &ViewRoot::updateAnyPopupVisible);
+    // The list is made again in a new language: a category it named is read again from it.
+    if (m_parts.levels)
+        connect(m_parts.levels, &QAbstractItemModel::modelReset, this, [this] {
+            if (m_categoryFromList && m_levelIndex >= 0 && m_levelIndex < m_parts.levels->count())
+                followListedCategory(m_levelIndex);
+        });
     connect(&m_screens, &ScreenSet::changed, this, &ViewRoot::updateLevelChooseAvailable);
     connect(&m_screens, &ScreenSet::changed, this, &ViewRoot::updateLevelCovered);
     connect(this, &ViewRoot::isAnyPopupVisibleChanged, this, &ViewRoot::welcomeHoverEnabledChanged);
@@ -136,7 +142,7 @@ void ViewRoot::setLevelIndex(int index)
     m_levelHelp.setTitleOfUntitledPage(text(u"app.views.viewLevelHelp.title"_s) + u' ' + QString::number(index));
     // The category follows the level wherever the index comes from.
     if (m_parts.levels && index >= 0 && index < m_parts.levels->count())
-        setCategoryName(categoryOf(index));
+        followListedCategory(index);
     m_levelList.followOpenLevel(index);
     emit levelIndexChanged();
 }
@@ -146,8 +152,16 @@ QString ViewRoot::categoryOf(int index) const
     return m_parts.levels ? m_parts.levels->get(index).value(u"mCategory"_s).toString() : QString();
 }
 
+void ViewRoot::followListedCategory(int index)
+{
+    setCategoryName(categoryOf(index));
+    m_categoryFromList = true;
+}
+
 void ViewRoot::setCategoryName(const QString &name)
 {
+    // A name given from outside (a host's start message) stays until a level of the list is opened.
+    m_categoryFromList = false;
     if (name == m_categoryName)
         return;
     m_categoryName = name;
@@ -572,7 +586,7 @@ void ViewRoot::levelGoClicked(int index)
     leaveLevel();
     m_levelList.levelChosen();
     showLoadingScreen(index, true);
-    setCategoryName(categoryOf(index));
+    followListedCategory(index);
 }
 
 void ViewRoot::levelListCloseClicked()

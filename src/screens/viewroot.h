@@ -417,6 +417,8 @@ private:
     template<std::size_t N>
     QString styledPicture(const char *const (&names)[N], int position) const;
     QString categoryOf(int index) const;
+    // The category of a level of the list, read again when the list is made anew.
+    void followListedCategory(int index);
 
     const TextLookup &m_texts;
     GameDialogs &m_dialogs;
@@ -447,6 +449,7 @@ private:
 
     int m_levelIndex = -1;
     QString m_categoryName;
+    bool m_categoryFromList = false;
     bool m_isEditMode = false;
     bool m_runFromEditor = false;
     bool m_rullerEnabled = false;

@@ -71,6 +71,12 @@ void TestPopupLanguage::anOpenPopupReadsTheNewLanguage()
         const QString polish = title->property("text").toString();
         QVERIFY2(!polish.isEmpty(), qPrintable(road.popup));
         const QImage polishPixels = drawn(title);
+        // The top bar's level name, its category included, behind the popup.
+        QQuickItem *levelName = game().item(u"textCenter"_s);
+        QVERIFY(levelName);
+        const QString polishLevel = levelName->property("text").toString();
+        const QString polishCategory = game().view().categoryName();
+        QVERIFY2(!polishCategory.isEmpty() && polishLevel.contains(polishCategory), qPrintable(polishLevel));
 
         setLanguage(u"en"_s);
         // The same popup, still open, reads English.
@@ -79,11 +85,14 @@ void TestPopupLanguage::anOpenPopupReadsTheNewLanguage()
         QVERIFY2(english != polish, qPrintable(road.popup + u": still "_s + polish));
         QVERIFY2(!english.isEmpty(), qPrintable(road.popup));
         QVERIFY2(drawn(title) != polishPixels, qPrintable(road.popup));
+        const QString englishLevel = levelName->property("text").toString();
+        QVERIFY2(!englishLevel.contains(polishCategory), qPrintable(u"top bar still "_s + englishLevel));
         QVERIFY(!game().shot(road.shot).isEmpty());
 
         // Back to Polish, and the title with it.
         setLanguage(u"pl"_s);
         QCOMPARE(title->property("text").toString(), polish);
+        QCOMPARE(levelName->property("text").toString(), polishLevel);
     }
 }
 
