@@ -9,6 +9,7 @@
 #include "network/udpdiscovery.h"
 #include "screens/screenset.h"
 #include "screens/viewroot.h"
+#include "screens/welcomeprogress.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,8 +52,10 @@ void TwoPlayerScreens::wire()
 {
     ScreenSet &screens = *m_view.screens();
     // The switcher opens the lobby from the welcome screen and the first steps.
-    connect(&m_view, &ViewRoot::mainPanelRequested, m_lobby, &LobbyState::showMainPanel);
+    connect(&m_view, &ViewRoot::mainPanelRequested, this, &TwoPlayerScreens::showMainPanel);
     connect(&m_view, &ViewRoot::mainPanelViewReset, m_lobby, &LobbyState::reset);
+    // The welcome screen answers the reconnection flag with its reconnect signal.
+    connect(m_view.welcome(), &WelcomeProgress::reconnect, this, &TwoPlayerScreens::rejoinLevel);
 
     connect(m_lobby, &LobbyState::goBack, &m_view, &ViewRoot::showMainMenu);
     connect(m_lobby, &LobbyState::userConfirms, this, [this, &screens](const QString &state) {
@@ -158,5 +161,25 @@ void TwoPlayerScreens::showConnectInfoView()
 }
 
 void TwoPlayerScreens::showSeatGivenToNewDevice(int slot) { m_connectionInfo->seatGivenToNewDevice(slot); }
+
+void TwoPlayerScreens::reconnect(int levelIndex)
+{
+    m_view.setLevelIndex(levelIndex);
+    // The flag stays raised after start-up, so a later reconnection in the same run rejoins the
+    // level directly.
+    WelcomeProgress &welcome = *m_view.welcome();
+    if (welcome.reconnecting())
+        rejoinLevel();
+    else
+        welcome.setReconnecting(true);
+}
+
+void TwoPlayerScreens::rejoinLevel()
+{
+    ScreenSet &screens = *m_view.screens();
+    screens.hide(ScreenSet::MainPanel);
+    screens.hide(ScreenSet::ChooseCharacter);
+    m_view.showLoadingScreen(m_view.levelIndex(), true);
+}
 
 } // namespace plunio

@@ -1,20 +1,31 @@
 // The two-player screens' rules without a window, on the manual clock: a host announcing itself,
 // a client listening, the host's connection-info screen, the lobby's pages, the keypad of the
-// manual connection and the hero choice.
+// manual connection, the hero choice and a client's way back into its level.
 #include "fakepeer.h"
 
+#include "board/recordlistmodel.h"
+#include "board/textlookup.h"
+#include "dialogs/gamedialogs.h"
+#include "editor/blockscontroller.h"
+#include "editor/modebar.h"
 #include "engine/scheduler.h"
 #include "network/broadcaster.h"
 #include "network/connectioninfo.h"
 #include "network/herochoicestate.h"
 #include "network/lobbystate.h"
 #include "network/manualconnection.h"
+#include "network/twoplayerscreens.h"
 #include "network/udpdiscovery.h"
+#include "screens/progress.h"
+#include "screens/screenset.h"
+#include "screens/viewroot.h"
 #include "shell/appstate.h"
 
 #include <QtNetwork/QUdpSocket>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace plunio;
@@ -62,6 +73,8 @@ private slots:
     void otherPlayerPickingAgainFreesItsCard();
     void hostNextNeedsBothPicks();
     void hostTestServerModeFillsTheSlots();
+
+    void reconnectionRejoinsTheLevel();
 };
 
 // --- discovery ---
@@ -816,6 +829,78 @@ void TestTwoPlayerRules::hostTestServerModeFillsTheSlots()
     QCOMPARE(choice.rightHero(), u"b1"_s);
     QCOMPARE(peer.switchToLevelsSent, 1);
     QCOMPARE(confirms.count(), 1);
+}
+
+// --- reconnection ---
+
+namespace {
+
+// The screen switcher over three levels with the two-player screens on top (no role, so no
+// discovery), each level load it asks of the game in the log.
+struct RejoinFixture {
+    // `loads`: how many of the welcome screen's loads have completed.
+    explicit RejoinFixture(int loads = WelcomeProgress::kLoads)
+    {
+        levels.setRecords({{{u"mCategory"_s, u"Moves"_s}, {u"mName"_s, u"First"_s}},
+                           {{u"mCategory"_s, u"Moves"_s}, {u"mName"_s, u"Second"_s}},
+                           {{u"mCategory"_s, u"Loops"_s}, {u"mName"_s, u"Third"_s}}});
+        appState.setRecord(appState.startRecord());
+        ViewRootParts parts;
+        parts.levels = &levels;
+        view = std::make_unique<ViewRoot>(lookup, dialogs, modeBar, clock, appState, progress, parts);
+        QObject::connect(view.get(), &ViewRoot::levelSelected, [this](int level, bool retry, bool help, bool) {
+            log << u"load %1%2%3"_s.arg(level).arg(retry ? u" retry"_s : QString()).arg(help ? u" help"_s : QString());
+        });
+        screens = std::make_unique<TwoPlayerScreens>(clock, *view, appState, peer);
+        view->welcome()->addLoads(loads);
+    }
+
+    ManualScheduler clock;
+    VariantTextLookup lookup;
+    AppState appState;
+    Progress progress;
+    GameDialogs dialogs{clock};
+    BlocksController blocks;
+    ModeBar modeBar{blocks};
+    RecordListModel levels{{u"levelURL"_s, u"mCategory"_s, u"mName"_s}};
+    FakePeer peer;
+    QStringList log;
+    std::unique_ptr<ViewRoot> view;
+    std::unique_ptr<TwoPlayerScreens> screens;
+};
+
+} // namespace
+
+void TestTwoPlayerRules::reconnectionRejoinsTheLevel()
+{
+    // A client back with its host while the screens are still loading: the menu shows at once,
+    // the lobby gives way to the level's loading screen, and the last load only lowers the flag.
+    RejoinFixture s(10);
+    s.view->screens()->show(ScreenSet::MainPanel);
+    s.screens->reconnect(2);
+    WelcomeProgress &welcome = *s.view->welcome();
+    QCOMPARE(welcome.state(), u"STATE_MENU"_s);
+    QVERIFY(welcome.reconnecting());
+    QCOMPARE(s.view->levelIndex(), 2);
+    QVERIFY(s.view->screens()->loading());
+    QVERIFY(!s.view->screens()->mainPanel());
+    s.clock.advance(LoadingSequence::kFirstStepMs);
+    QCOMPARE(s.log, QStringList{u"load 2 help"_s});
+    welcome.addLoads(WelcomeProgress::kLoads - 10);
+    QVERIFY(!welcome.reconnecting());
+    QCOMPARE(welcome.state(), u"STATE_MENU"_s);
+
+    // After start-up the flag stays raised; a second loss and return still rejoins the level.
+    RejoinFixture later;
+    later.screens->reconnect(1);
+    later.clock.advance(LoadingSequence::kDurationMs + 100);
+    later.view->screens()->show(ScreenSet::MainPanel);
+    later.screens->reconnect(0);
+    QVERIFY(later.view->welcome()->reconnecting());
+    QVERIFY(later.view->screens()->loading());
+    QVERIFY(!later.view->screens()->mainPanel());
+    later.clock.advance(LoadingSequence::kFirstStepMs);
+    QCOMPARE(later.log, (QStringList{u"load 1 help"_s, u"load 0 help"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestTwoPlayerRules)
