@@ -10,6 +10,8 @@
 #include "screens/screenset.h"
 #include "screens/viewroot.h"
 #include "screens/welcomeprogress.h"
+#include "uikit/appstatekeys.h"
+#include "uikit/appstaterecord.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +22,7 @@ TwoPlayerScreens::TwoPlayerScreens(Scheduler &scheduler, ViewRoot &view, AppStat
     : QObject(parent)
     , m_scheduler(scheduler)
     , m_view(view)
+    , m_appState(appState)
     , m_peer(peer)
     , m_services(std::move(services))
     , m_lobbyBroadcast(new Broadcaster(scheduler, this))
@@ -52,7 +55,11 @@ void TwoPlayerScreens::wire()
 {
     ScreenSet &screens = *m_view.screens();
     // The switcher opens the lobby from the welcome screen and the first steps.
-    connect(&m_view, &ViewRoot::mainPanelRequested, this, &TwoPlayerScreens::showMainPanel);
+    // The host's lobby opens on its download page while the state asks for it.
+    connect(&m_view, &ViewRoot::mainPanelRequested, this, [this](const QString &state) {
+        const bool download = state == u"SERVER" && m_appState.field(AppStateKeys::showAppDownload).toBool();
+        showMainPanel(download ? u"DOWNLOAD_APP"_s : state);
+    });
     connect(&m_view, &ViewRoot::mainPanelViewReset, m_lobby, &LobbyState::reset);
     // The welcome screen answers the reconnection flag with its reconnect signal.
     connect(m_view.welcome(), &WelcomeProgress::reconnect, this, &TwoPlayerScreens::rejoinLevel);

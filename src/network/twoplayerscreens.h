@@ -86,6 +86,7 @@ private:
 
     Scheduler &m_scheduler;
     ViewRoot &m_view;
+    AppStateRecord &m_appState;
     NetworkPeer &m_peer;
     DiscoveryServices m_services;
     std::unique_ptr<LocalAddresses> m_addresses;

@@ -342,7 +342,7 @@ void ViewRoot::startClicked()
         if (m_appState.field(AppStateKeys::showFirstStep).toBool())
             showFirstSteps(false);
         else
-            emit mainPanelRequested(m_appState.field(AppStateKeys::showAppDownload).toBool() ? u"DOWNLOAD_APP"_s : u"SERVER"_s);
+            emit mainPanelRequested(u"SERVER"_s);
     } else {
         showLevelListView();
     }
@@ -800,7 +800,7 @@ void ViewRoot::firstStepsConfirmed(bool skip)
     QVariantMap record = m_appState.record().toMap();
     record.insert(AppStateKeys::showFirstStep, !skip);
     m_appState.setRecord(record);
-    emit mainPanelRequested(record.value(AppStateKeys::showAppDownload).toBool() ? u"DOWNLOAD_APP"_s : u"SERVER"_s);
+    emit mainPanelRequested(u"SERVER"_s);
 }
 
 void ViewRoot::languageBack()

@@ -354,7 +354,8 @@ signals:
     void createBlockRequested(const QVariantMap &descriptor);
     void editorGridCleared();
     // The two-player answers: the clients' programs and the strips' sent marks are cleared; the
-    // lobby is reset; the lobby is to show in a state ("CLIENT", "SERVER", "DOWNLOAD_APP").
+    // lobby is reset; the lobby is to show for a player ("CLIENT") or the host ("SERVER"; the
+    // network side chooses the host's first page).
     void codesFromClientsCleaned();
     void mainPanelViewReset();
     void mainPanelRequested(const QString &state);

@@ -2,6 +2,7 @@
 // a client listening, the host's connection-info screen, the lobby's pages, the keypad of the
 // manual connection, the hero choice and a client's way back into its level.
 #include "fakepeer.h"
+#include "networkfakes.h"
 
 #include "board/recordlistmodel.h"
 #include "board/textlookup.h"
@@ -16,6 +17,7 @@
 #include "network/manualconnection.h"
 #include "network/twoplayerscreens.h"
 #include "network/udpdiscovery.h"
+#include "network/websocketcontroller.h"
 #include "screens/progress.h"
 #include "screens/screenset.h"
 #include "screens/viewroot.h"
@@ -75,6 +77,8 @@ private slots:
     void hostTestServerModeFillsTheSlots();
 
     void reconnectionRejoinsTheLevel();
+    void hostLobbyFirstPage_data();
+    void hostLobbyFirstPage();
 };
 
 // --- discovery ---
@@ -831,15 +835,15 @@ void TestTwoPlayerRules::hostTestServerModeFillsTheSlots()
     QCOMPARE(confirms.count(), 1);
 }
 
-// --- reconnection ---
+// --- the switcher's way into the lobby and back into a level ---
 
 namespace {
 
 // The screen switcher over three levels with the two-player screens on top (no role, so no
 // discovery), each level load it asks of the game in the log.
-struct RejoinFixture {
+struct SwitcherFixture {
     // `loads`: how many of the welcome screen's loads have completed.
-    explicit RejoinFixture(int loads = WelcomeProgress::kLoads)
+    explicit SwitcherFixture(int loads = WelcomeProgress::kLoads)
     {
         levels.setRecords({{{u"mCategory"_s, u"Moves"_s}, {u"mName"_s, u"First"_s}},
                            {{u"mCategory"_s, u"Moves"_s}, {u"mName"_s, u"Second"_s}},
@@ -875,7 +879,7 @@ void TestTwoPlayerRules::reconnectionRejoinsTheLevel()
 {
     // A client back with its host while the screens are still loading: the menu shows at once,
     // the lobby gives way to the level's loading screen, and the last load only lowers the flag.
-    RejoinFixture s(10);
+    SwitcherFixture s(10);
     s.view->screens()->show(ScreenSet::MainPanel);
     s.screens->reconnect(2);
     WelcomeProgress &welcome = *s.view->welcome();
@@ -891,7 +895,7 @@ void TestTwoPlayerRules::reconnectionRejoinsTheLevel()
     QCOMPARE(welcome.state(), u"STATE_MENU"_s);
 
     // After start-up the flag stays raised; a second loss and return still rejoins the level.
-    RejoinFixture later;
+    SwitcherFixture later;
     later.screens->reconnect(1);
     later.clock.advance(LoadingSequence::kDurationMs + 100);
     later.view->screens()->show(ScreenSet::MainPanel);
@@ -901,6 +905,50 @@ void TestTwoPlayerRules::reconnectionRejoinsTheLevel()
     QVERIFY(!later.view->screens()->mainPanel());
     later.clock.advance(LoadingSequence::kFirstStepMs);
     QCOMPARE(later.log, (QStringList{u"load 1 help"_s, u"load 0 help"_s}));
+}
+
+void TestTwoPlayerRules::hostLobbyFirstPage_data()
+{
+    QTest::addColumn<bool>("firstSteps");
+    QTest::addColumn<bool>("download");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("Start: the download page first") << false << true << u"DOWNLOAD_APP"_s;
+    QTest::newRow("Start: the download page skipped") << false << false << u"SERVER"_s;
+    QTest::newRow("the first steps, then the download page") << true << true << u"DOWNLOAD_APP"_s;
+    QTest::newRow("the first steps, then the host's page") << true << false << u"SERVER"_s;
+}
+
+void TestTwoPlayerRules::hostLobbyFirstPage()
+{
+    // The host's Start (through the first steps while the state asks for them) opens the lobby on
+    // the page the state asks for; a player's Start on its own page.
+    QFETCH(bool, firstSteps);
+    QFETCH(bool, download);
+    QFETCH(QString, page);
+    SwitcherFixture s;
+    WebSocketController network{s.clock, nullptr, u"127.0.0.1"_s, std::unique_ptr<ClientSocket>(new FakeClientSocket)};
+    FakeHostLink link;
+    network.setHostLink(&link);
+    network.setType(WebSocketController::Server);
+    s.view->setNetwork(&network);
+    QVariantMap record = s.appState.record().toMap();
+    record.insert(u"showFirstStep"_s, firstSteps);
+    record.insert(u"showAppDownload"_s, download);
+    s.appState.setRecord(record);
+
+    s.view->startClicked();
+    QCOMPARE(s.view->screens()->firstSteps(), firstSteps);
+    QCOMPARE(s.view->screens()->mainPanel(), !firstSteps);
+    if (firstSteps)
+        s.view->firstStepsConfirmed(false);
+    QVERIFY(s.view->screens()->mainPanel());
+    QCOMPARE(s.screens->lobby()->state(), page);
+
+    s.view->showMainMenu();
+    network.setType(WebSocketController::Client);
+    s.view->startClicked();
+    QVERIFY(s.view->screens()->mainPanel());
+    QCOMPARE(s.screens->lobby()->state(), u"CLIENT"_s);
 }
 
 QTEST_GUILESS_MAIN(TestTwoPlayerRules)
