@@ -17,6 +17,7 @@
 #include "network/twoplayerscreencalls.h"
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
+#include "popups/popupstack.h"
 #include "screens/viewroot.h"
 
 namespace plunio {
@@ -68,7 +69,11 @@ void connectNetwork(NetworkAssembly &network, const NetworkTargets &t)
     };
 
     ClientGame::Actions c;
-    c.resetPopups = [view] { view->resetPopupsViewMultiMode(); };
+    // The block-parameter popups and confirmations close, no screen or dialog.
+    c.resetPopups = [view, popups = &t.popups] {
+        emit view->popupsResetRequested();
+        popups->closeAll();
+    };
     c.hideWinForClients = [dialogs] { dialogs->hideWinForClients(); };
     c.resetViews = [dialogs] { dialogs->resetViews(); };
     c.clearCodeSended = [bar = &t.modeBar] { bar->setCodeSended(false); };
@@ -77,7 +82,10 @@ void connectNetwork(NetworkAssembly &network, const NetworkTargets &t)
     c.setCurrentCharacter = [view](const QString &hero) { view->setCurrentCharacter(hero); };
     c.levelCount = [levels = &t.levels] { return levels->rowCount(); };
     c.openLevel = [view](int level) { view->showLoadingScreen(level, true); };
-    c.reconnectToLevel = [view](int level) { view->reconnect(level); };
+    c.reconnectToLevel = [assembly](int level) {
+        if (TwoPlayerScreenCalls *screens = assembly->screenCalls())
+            screens->reconnect(level);
+    };
     // The level list names its levels from the host's edition, whose folder the root lists.
     c.useEdition = [controller, levels = &t.levels](const QString &id) {
         levels->setNameTableIds({id});
@@ -119,10 +127,11 @@ void connectNetwork(NetworkAssembly &network, const NetworkTargets &t)
     // Emptying the collected programs takes the strips' sent marks with them, and a host's
     // strips hide the next programs again until Play.
     ProgramStrips *strips = &t.strips;
-    QObject::connect(view, &ViewRoot::codesFromClientsCleaned, strips, [strips](bool showBlocks) {
+    QObject::connect(view, &ViewRoot::codesFromClientsCleaned, strips, [strips, controller] {
+        controller->clearCodes();
         strips->setCodeSended(0, false);
         strips->setCodeSended(1, false);
-        strips->setServerClickPlayButton(showBlocks);
+        strips->setServerClickPlayButton(!controller->isServer());
     });
     const auto followRole = [strips, controller] { strips->setServerClickPlayButton(!controller->isServer()); };
     followRole();

@@ -13,6 +13,7 @@ class GameDialogs;
 class GlobalLevelList;
 class ModeBar;
 struct NetworkAssembly;
+class PopupStack;
 class ProgramStrips;
 class QueueEngine;
 class StepRunner;
@@ -20,7 +21,7 @@ class ViewRoot;
 
 // What the two-player handlers act on in the game: the game controller with its engine and
 // step timer, the dialog set, the screen switcher, the mode bar, the program strips, the
-// level list and the editor's program lists.
+// level list, the editor's program lists and the code editor's popup stack.
 struct NetworkTargets {
     Game &game;
     QueueEngine &engine;
@@ -31,6 +32,7 @@ struct NetworkTargets {
     ProgramStrips &strips;
     GlobalLevelList &levels;
     EditorController &editor;
+    PopupStack &popups;
 };
 
 // The host's calls into the game: the step timer, merging and loading the two programs (player

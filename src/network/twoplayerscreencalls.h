@@ -31,6 +31,9 @@ public:
     virtual void showConnectInfoView() = 0;
     // The host gave player `slot`'s place to a new device: the connection-info screen says so.
     virtual void showSeatGivenToNewDevice(int slot) = 0;
+    // Client back with its host: level `levelIndex` opens again through the loading screen,
+    // after the welcome screen has shown its menu (early, when its loads are still running).
+    virtual void reconnect(int levelIndex) = 0;
 };
 
 } // namespace plunio

@@ -9,6 +9,9 @@
 #include "network/udpdiscovery.h"
 #include "screens/screenset.h"
 #include "screens/viewroot.h"
+#include "screens/welcomeprogress.h"
+#include "uikit/appstatekeys.h"
+#include "uikit/appstaterecord.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +22,7 @@ TwoPlayerScreens::TwoPlayerScreens(Scheduler &scheduler, ViewRoot &view, AppStat
     : QObject(parent)
     , m_scheduler(scheduler)
     , m_view(view)
+    , m_appState(appState)
     , m_peer(peer)
     , m_services(std::move(services))
     , m_lobbyBroadcast(new Broadcaster(scheduler, this))
@@ -51,8 +55,14 @@ void TwoPlayerScreens::wire()
 {
     ScreenSet &screens = *m_view.screens();
     // The switcher opens the lobby from the welcome screen and the first steps.
-    connect(&m_view, &ViewRoot::mainPanelRequested, m_lobby, &LobbyState::showMainPanel);
+    // The host's lobby opens on its download page while the state asks for it.
+    connect(&m_view, &ViewRoot::mainPanelRequested, this, [this](const QString &state) {
+        const bool download = state == u"SERVER" && m_appState.field(AppStateKeys::showAppDownload).toBool();
+        showMainPanel(download ? u"DOWNLOAD_APP"_s : state);
+    });
     connect(&m_view, &ViewRoot::mainPanelViewReset, m_lobby, &LobbyState::reset);
+    // The welcome screen answers the reconnection flag with its reconnect signal.
+    connect(m_view.welcome(), &WelcomeProgress::reconnect, this, &TwoPlayerScreens::rejoinLevel);
 
     connect(m_lobby, &LobbyState::goBack, &m_view, &ViewRoot::showMainMenu);
     connect(m_lobby, &LobbyState::userConfirms, this, [this, &screens](const QString &state) {
@@ -158,5 +168,25 @@ void TwoPlayerScreens::showConnectInfoView()
 }
 
 void TwoPlayerScreens::showSeatGivenToNewDevice(int slot) { m_connectionInfo->seatGivenToNewDevice(slot); }
+
+void TwoPlayerScreens::reconnect(int levelIndex)
+{
+    m_view.setLevelIndex(levelIndex);
+    // The flag stays raised after start-up, so a later reconnection in the same run rejoins the
+    // level directly.
+    WelcomeProgress &welcome = *m_view.welcome();
+    if (welcome.reconnecting())
+        rejoinLevel();
+    else
+        welcome.setReconnecting(true);
+}
+
+void TwoPlayerScreens::rejoinLevel()
+{
+    ScreenSet &screens = *m_view.screens();
+    screens.hide(ScreenSet::MainPanel);
+    screens.hide(ScreenSet::ChooseCharacter);
+    m_view.showLoadingScreen(m_view.levelIndex(), true);
+}
 
 } // namespace plunio

@@ -69,6 +69,7 @@ public:
     void resetChooseCharacterView() override;
     Q_INVOKABLE void showConnectInfoView() override;
     void showSeatGivenToNewDevice(int slot) override;
+    void reconnect(int levelIndex) override;
 
 signals:
     void testServerModeChanged();
@@ -79,10 +80,13 @@ private:
     // Gives the broadcasters the role's service once a role is set.
     void followRole();
     QString firstAddress();
+    // The lobby and the hero choice give way to the loading screen of the switcher's level.
+    void rejoinLevel();
     void wire();
 
     Scheduler &m_scheduler;
     ViewRoot &m_view;
+    AppStateRecord &m_appState;
     NetworkPeer &m_peer;
     DiscoveryServices m_services;
     std::unique_ptr<LocalAddresses> m_addresses;

@@ -81,7 +81,12 @@ ScreensAssembly::ScreensAssembly(QObject &owner, const ScreensSources &sources)
     // What the dialog set asks of the screens.
     QObject::connect(&sources.dialogs, &GameDialogs::cleanCodesFromClientsRequested, v,
                      &ViewRoot::cleanCodesFromClients);
-    QObject::connect(&sources.dialogs, &GameDialogs::serverErrorExitRequested, v, &ViewRoot::leaveForServerError);
+    // A two-player client that lost its host leaves the level for the menu, the lobby reset.
+    QObject::connect(&sources.dialogs, &GameDialogs::serverErrorExitRequested, v, [v] {
+        v->requestExitLevel();
+        v->showMainMenu();
+        v->resetMainPanelView();
+    });
     QObject::connect(&sources.dialogs, &GameDialogs::codeSendedResetRequested, bar,
                      [bar] { bar->setCodeSended(false); });
 

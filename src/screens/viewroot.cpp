@@ -105,7 +105,6 @@ ViewRoot::ViewRoot(const TextLookup &texts, GameDialogs &dialogs, ModeBar &modeB
         connect(m_parts.levelPages, &QAbstractItemModel::rowsRemoved, this, follow);
     }
     m_levelHelp.setTitleOfUntitledPage(text(u"app.views.viewLevelHelp.title"_s) + u" 0"_s);
-    connect(&m_welcome, &WelcomeProgress::reconnect, this, &ViewRoot::rejoinLevel);
     // The notice is seen where the child sees the menu: the welcome screen in its menu state,
     // with nothing laid over it.
     const auto followMenu = [this] {
@@ -353,14 +352,11 @@ void ViewRoot::startClicked()
 {
     if (isClient()) {
         emit mainPanelRequested(u"CLIENT"_s);
-        m_screens.show(ScreenSet::MainPanel);
     } else if (isServer()) {
-        if (m_appState.field(AppStateKeys::showFirstStep).toBool()) {
+        if (m_appState.field(AppStateKeys::showFirstStep).toBool())
             showFirstSteps(false);
-        } else {
-            emit mainPanelRequested(m_appState.field(AppStateKeys::showAppDownload).toBool() ? u"DOWNLOAD_APP"_s : u"SERVER"_s);
-            m_screens.show(ScreenSet::MainPanel);
-        }
+        else
+            emit mainPanelRequested(u"SERVER"_s);
     } else {
         showLevelListView();
     }
@@ -818,8 +814,7 @@ void ViewRoot::firstStepsConfirmed(bool skip)
     QVariantMap record = m_appState.record().toMap();
     record.insert(AppStateKeys::showFirstStep, !skip);
     m_appState.setRecord(record);
-    emit mainPanelRequested(record.value(AppStateKeys::showAppDownload).toBool() ? u"DOWNLOAD_APP"_s : u"SERVER"_s);
-    m_screens.show(ScreenSet::MainPanel);
+    emit mainPanelRequested(u"SERVER"_s);
 }
 
 void ViewRoot::languageBack()
@@ -842,51 +837,12 @@ void ViewRoot::blockPathMiddleware(const QVariantMap &record)
 
 void ViewRoot::cleanCodesFromClients()
 {
-    const bool server = isServer();
-    if (m_parts.network)
-        m_parts.network->clearCodes();
-    emit codesFromClientsCleaned(!server);
-}
-
-void ViewRoot::resetPopupsViewMultiMode()
-{
-    emit popupsResetRequested();
-    if (m_popups)
-        m_popups->closeAll();
-}
-
-void ViewRoot::reconnect(int levelIndex)
-{
-    setLevelIndex(levelIndex);
-    // The welcome screen answers its flag with its reconnect signal. The flag stays raised
-    // after start-up, so a later reconnection in the same run rejoins the level directly.
-    if (m_welcome.reconnecting())
-        rejoinLevel();
-    else
-        m_welcome.setReconnecting(true);
-}
-
-void ViewRoot::rejoinLevel()
-{
-    m_screens.hide(ScreenSet::MainPanel);
-    m_screens.hide(ScreenSet::ChooseCharacter);
-    showLoadingScreen(m_levelIndex, true);
+    emit codesFromClientsCleaned();
 }
 
 void ViewRoot::resetMainPanelView()
 {
     emit mainPanelViewReset();
-}
-
-} // namespace plunio
-
-namespace plunio {
-
-void ViewRoot::leaveForServerError()
-{
-    requestExitLevel();
-    showMainMenu();
-    resetMainPanelView();
 }
 
 } // namespace plunio

@@ -307,18 +307,11 @@ public:
     Q_INVOKABLE void blockPathMiddleware(const QVariantMap &record);
     // Creates a block widget from a descriptor, as the palette does.
     Q_INVOKABLE void requestCreateBlock(const QVariantMap &descriptor) { m_blockCreation.requestCreateBlock(descriptor); }
-    // A two-player host opens a new level: the clients' programs are dropped and the strips
-    // forget that they were sent.
+    // A two-player host opens a new level: the clients' programs are to be dropped (answered
+    // by the network layer).
     Q_INVOKABLE void cleanCodesFromClients();
-    // Resets the two-player lobby screen (announced for the lobby, which draws from it).
+    // The two-player lobby screen is to be reset (answered by the network layer).
     Q_INVOKABLE void resetMainPanelView();
-    // Two-player: the block-parameter popups and confirmations close, no screen or dialog.
-    Q_INVOKABLE void resetPopupsViewMultiMode();
-    // Two-player client back with its host: that level opens again through the loading screen,
-    // after the welcome screen has shown its menu (early, when its loads are still running).
-    Q_INVOKABLE void reconnect(int levelIndex);
-    // A two-player client lost its host: out of the level to the menu, the lobby reset.
-    void leaveForServerError();
 
 signals:
     void levelSelected(int levelIndex, bool restartLvl, bool levelHelp, bool loadScreen);
@@ -360,10 +353,11 @@ signals:
     void blockPathRecord(const QVariantMap &record);
     void createBlockRequested(const QVariantMap &descriptor);
     void editorGridCleared();
-    // The strips' sent marks are cleared; their play mark becomes `serverClickPlayButton`.
+    // The two-player answers: the clients' programs and the strips' sent marks are cleared; the
+    // lobby is reset; the lobby is to show for a player ("CLIENT") or the host ("SERVER"; the
+    // network side chooses the host's first page).
+    void codesFromClientsCleaned();
     void mainPanelViewReset();
-    void codesFromClientsCleaned(bool serverClickPlayButton);
-    // The two-player lobby in a state ("CLIENT", "SERVER", "DOWNLOAD_APP").
     void mainPanelRequested(const QString &state);
 
     void levelIndexChanged();
@@ -391,8 +385,6 @@ signals:
     void levelLeft();
 
 private:
-    // The lobby and the hero choice give way to the loading screen of the current level.
-    void rejoinLevel();
     bool isClient() const;
     bool multiMode() const;
     bool clientConnected() const;

@@ -268,7 +268,7 @@ CompositionRoot::CompositionRoot(Scheduler &scheduler, SoundOutputFactory *sound
     // The two-player messages act on the game, the dialogs and the screens.
     connectNetwork(*m_network, NetworkTargets{*m_game, *m_queueEngine, *m_runner, *m_dialogs->dialogs, *m_screens->view,
                                               *m_modeBar, m_codeEditor->strips(), *m_levelModels->levels,
-                                              *m_editorController});
+                                              *m_editorController, m_codeEditor->popupStack()});
     // From the host's hero choice on, a player who drops keeps its slot until the game ends.
     connect(m_twoPlayer->screens, &TwoPlayerScreens::hostGameStarted, m_network->host, &HostGame::startGame);
 

@@ -32,6 +32,7 @@ struct RecordingScreens : TwoPlayerScreenCalls {
     void resetChooseCharacterView() override { log << u"hero choice reset"_s; }
     void showConnectInfoView() override { log << u"connection info"_s; }
     void showSeatGivenToNewDevice(int slot) override { log << u"seat given %1"_s.arg(slot); }
+    void reconnect(int level) override { log << u"rejoin %1"_s.arg(level); }
     QStringList &log;
 };
 

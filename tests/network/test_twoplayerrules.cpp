@@ -1,20 +1,33 @@
 // The two-player screens' rules without a window, on the manual clock: a host announcing itself,
 // a client listening, the host's connection-info screen, the lobby's pages, the keypad of the
-// manual connection and the hero choice.
+// manual connection, the hero choice and a client's way back into its level.
 #include "fakepeer.h"
+#include "networkfakes.h"
 
+#include "board/recordlistmodel.h"
+#include "board/textlookup.h"
+#include "dialogs/gamedialogs.h"
+#include "editor/blockscontroller.h"
+#include "editor/modebar.h"
 #include "engine/scheduler.h"
 #include "network/broadcaster.h"
 #include "network/connectioninfo.h"
 #include "network/herochoicestate.h"
 #include "network/lobbystate.h"
 #include "network/manualconnection.h"
+#include "network/twoplayerscreens.h"
 #include "network/udpdiscovery.h"
+#include "network/websocketcontroller.h"
+#include "screens/progress.h"
+#include "screens/screenset.h"
+#include "screens/viewroot.h"
 #include "shell/appstate.h"
 
 #include <QtNetwork/QUdpSocket>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace plunio;
@@ -62,6 +75,10 @@ private slots:
     void otherPlayerPickingAgainFreesItsCard();
     void hostNextNeedsBothPicks();
     void hostTestServerModeFillsTheSlots();
+
+    void reconnectionRejoinsTheLevel();
+    void hostLobbyFirstPage_data();
+    void hostLobbyFirstPage();
 };
 
 // --- discovery ---
@@ -816,6 +833,122 @@ void TestTwoPlayerRules::hostTestServerModeFillsTheSlots()
     QCOMPARE(choice.rightHero(), u"b1"_s);
     QCOMPARE(peer.switchToLevelsSent, 1);
     QCOMPARE(confirms.count(), 1);
+}
+
+// --- the switcher's way into the lobby and back into a level ---
+
+namespace {
+
+// The screen switcher over three levels with the two-player screens on top (no role, so no
+// discovery), each level load it asks of the game in the log.
+struct SwitcherFixture {
+    // `loads`: how many of the welcome screen's loads have completed.
+    explicit SwitcherFixture(int loads = WelcomeProgress::kLoads)
+    {
+        levels.setRecords({{{u"mCategory"_s, u"Moves"_s}, {u"mName"_s, u"First"_s}},
+                           {{u"mCategory"_s, u"Moves"_s}, {u"mName"_s, u"Second"_s}},
+                           {{u"mCategory"_s, u"Loops"_s}, {u"mName"_s, u"Third"_s}}});
+        appState.setRecord(appState.startRecord());
+        ViewRootParts parts;
+        parts.levels = &levels;
+        view = std::make_unique<ViewRoot>(lookup, dialogs, modeBar, clock, appState, progress, parts);
+        QObject::connect(view.get(), &ViewRoot::levelSelected, [this](int level, bool retry, bool help, bool) {
+            log << u"load %1%2%3"_s.arg(level).arg(retry ? u" retry"_s : QString()).arg(help ? u" help"_s : QString());
+        });
+        screens = std::make_unique<TwoPlayerScreens>(clock, *view, appState, peer);
+        view->welcome()->addLoads(loads);
+    }
+
+    ManualScheduler clock;
+    VariantTextLookup lookup;
+    AppState appState;
+    Progress progress;
+    GameDialogs dialogs{clock};
+    BlocksController blocks;
+    ModeBar modeBar{blocks};
+    RecordListModel levels{{u"levelURL"_s, u"mCategory"_s, u"mName"_s}};
+    FakePeer peer;
+    QStringList log;
+    std::unique_ptr<ViewRoot> view;
+    std::unique_ptr<TwoPlayerScreens> screens;
+};
+
+} // namespace
+
+void TestTwoPlayerRules::reconnectionRejoinsTheLevel()
+{
+    // A client back with its host while the screens are still loading: the menu shows at once,
+    // the lobby gives way to the level's loading screen, and the last load only lowers the flag.
+    SwitcherFixture s(10);
+    s.view->screens()->show(ScreenSet::MainPanel);
+    s.screens->reconnect(2);
+    WelcomeProgress &welcome = *s.view->welcome();
+    QCOMPARE(welcome.state(), u"STATE_MENU"_s);
+    QVERIFY(welcome.reconnecting());
+    QCOMPARE(s.view->levelIndex(), 2);
+    QVERIFY(s.view->screens()->loading());
+    QVERIFY(!s.view->screens()->mainPanel());
+    s.clock.advance(LoadingSequence::kFirstStepMs);
+    QCOMPARE(s.log, QStringList{u"load 2 help"_s});
+    welcome.addLoads(WelcomeProgress::kLoads - 10);
+    QVERIFY(!welcome.reconnecting());
+    QCOMPARE(welcome.state(), u"STATE_MENU"_s);
+
+    // After start-up the flag stays raised; a second loss and return still rejoins the level.
+    SwitcherFixture later;
+    later.screens->reconnect(1);
+    later.clock.advance(LoadingSequence::kDurationMs + 100);
+    later.view->screens()->show(ScreenSet::MainPanel);
+    later.screens->reconnect(0);
+    QVERIFY(later.view->welcome()->reconnecting());
+    QVERIFY(later.view->screens()->loading());
+    QVERIFY(!later.view->screens()->mainPanel());
+    later.clock.advance(LoadingSequence::kFirstStepMs);
+    QCOMPARE(later.log, (QStringList{u"load 1 help"_s, u"load 0 help"_s}));
+}
+
+void TestTwoPlayerRules::hostLobbyFirstPage_data()
+{
+    QTest::addColumn<bool>("firstSteps");
+    QTest::addColumn<bool>("download");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("Start: the download page first") << false << true << u"DOWNLOAD_APP"_s;
+    QTest::newRow("Start: the download page skipped") << false << false << u"SERVER"_s;
+    QTest::newRow("the first steps, then the download page") << true << true << u"DOWNLOAD_APP"_s;
+    QTest::newRow("the first steps, then the host's page") << true << false << u"SERVER"_s;
+}
+
+void TestTwoPlayerRules::hostLobbyFirstPage()
+{
+    // The host's Start (through the first steps while the state asks for them) opens the lobby on
+    // the page the state asks for; a player's Start on its own page.
+    QFETCH(bool, firstSteps);
+    QFETCH(bool, download);
+    QFETCH(QString, page);
+    SwitcherFixture s;
+    WebSocketController network{s.clock, nullptr, u"127.0.0.1"_s, std::unique_ptr<ClientSocket>(new FakeClientSocket)};
+    FakeHostLink link;
+    network.setHostLink(&link);
+    network.setType(WebSocketController::Server);
+    s.view->setNetwork(&network);
+    QVariantMap record = s.appState.record().toMap();
+    record.insert(u"showFirstStep"_s, firstSteps);
+    record.insert(u"showAppDownload"_s, download);
+    s.appState.setRecord(record);
+
+    s.view->startClicked();
+    QCOMPARE(s.view->screens()->firstSteps(), firstSteps);
+    QCOMPARE(s.view->screens()->mainPanel(), !firstSteps);
+    if (firstSteps)
+        s.view->firstStepsConfirmed(false);
+    QVERIFY(s.view->screens()->mainPanel());
+    QCOMPARE(s.screens->lobby()->state(), page);
+
+    s.view->showMainMenu();
+    network.setType(WebSocketController::Client);
+    s.view->startClicked();
+    QVERIFY(s.view->screens()->mainPanel());
+    QCOMPARE(s.screens->lobby()->state(), u"CLIENT"_s);
 }
 
 QTEST_GUILESS_MAIN(TestTwoPlayerRules)

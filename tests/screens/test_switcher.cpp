@@ -161,7 +161,6 @@ private slots:
     void transitions();
     void welcomeWaitsForEveryLoad_data();
     void welcomeWaitsForEveryLoad();
-    void reconnectionRejoinsTheLevel();
     void loadingScreenOnTheClock();
     void loadingBarLeavesOutStepsBelowAPixel();
     void levelListFollowsTheLevel();
@@ -299,38 +298,6 @@ void TestSwitcher::welcomeWaitsForEveryLoad()
     QCOMPARE(progress.state(), state);
     QCOMPARE(progress.reconnecting(), reconnecting);
     QCOMPARE(reconnects, reconnectFirst ? 1 : 0);
-}
-
-void TestSwitcher::reconnectionRejoinsTheLevel()
-{
-    // A client back with its host while the screens are still loading: the menu shows at once,
-    // the lobby gives way to the level's loading screen, and the last load only lowers the flag.
-    Switcher s(10);
-    s.view->screens()->show(ScreenSet::MainPanel);
-    s.view->reconnect(2);
-    WelcomeProgress &welcome = *s.view->welcome();
-    QCOMPARE(welcome.state(), u"STATE_MENU"_s);
-    QVERIFY(welcome.reconnecting());
-    QCOMPARE(s.view->levelIndex(), 2);
-    QVERIFY(s.view->screens()->loading());
-    QVERIFY(!s.view->screens()->mainPanel());
-    s.clock.advance(LoadingSequence::kFirstStepMs);
-    QCOMPARE(s.log, QStringList{u"load 2 help"_s});
-    welcome.addLoads(WelcomeProgress::kLoads - 10);
-    QVERIFY(!welcome.reconnecting());
-    QCOMPARE(welcome.state(), u"STATE_MENU"_s);
-
-    // After start-up the flag stays raised; a second loss and return still rejoins the level.
-    Switcher later;
-    later.view->reconnect(1);
-    later.clock.advance(LoadingSequence::kDurationMs + 100);
-    later.view->screens()->show(ScreenSet::MainPanel);
-    later.view->reconnect(0);
-    QVERIFY(later.view->welcome()->reconnecting());
-    QVERIFY(later.view->screens()->loading());
-    QVERIFY(!later.view->screens()->mainPanel());
-    later.clock.advance(LoadingSequence::kFirstStepMs);
-    QCOMPARE(later.log.filter(QRegularExpression(u"^load"_s)), (QStringList{u"load 1 help"_s, u"load 0 help"_s}));
 }
 
 void TestSwitcher::loadingScreenOnTheClock()
