@@ -31,13 +31,17 @@ IncomingMessage FrameReader::readFrame(const QString &frame, bool ahead)
     return message;
 }
 
-void FrameReader::read(const QString &frame, int id)
+bool FrameReader::read(const QString &frame, int id)
 {
-    if (m_backgroundFrom > 0 && frame.size() >= m_backgroundFrom) {
+    // A frame too large to be read is refused at once, in its turn.
+    if (m_backgroundFrom > 0 && frame.size() >= m_backgroundFrom && frame.size() <= IncomingMessage::maxFrameSize) {
+        if (m_waitingChars.value(id) + frame.size() > maxWaitingChars)
+            return false;
         readInBackground(frame, id);
-        return;
+        return true;
     }
     inTurn([this, frame, id] { m_handler(readFrame(frame, false), frame, id); });
+    return true;
 }
 
 void FrameReader::inTurn(std::function<void()> event)
@@ -60,6 +64,7 @@ void FrameReader::readInBackground(const QString &frame, int id)
     }
     const quint64 ticket = ++m_lastTicket;
     m_queue.push_back({ticket, {}});
+    m_waitingChars[id] += frame.size();
     QMetaObject::invokeMethod(
         m_worker,
         [this, ticket, frame, id] {
@@ -74,6 +79,8 @@ void FrameReader::readInBackground(const QString &frame, int id)
 
 void FrameReader::arrived(quint64 ticket, const IncomingMessage &message, const QString &frame, int id)
 {
+    if ((m_waitingChars[id] -= frame.size()) <= 0)
+        m_waitingChars.remove(id);
     for (Entry &entry : m_queue) {
         if (entry.ticket == ticket) {
             entry.ticket = 0;

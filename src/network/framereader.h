@@ -2,6 +2,7 @@
 
 #include "network/incomingmessage.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
@@ -23,6 +24,10 @@ class FrameReader : public QObject
     Q_OBJECT
 public:
     using Handler = std::function<void(const IncomingMessage &message, const QString &frame, int id)>;
+    // At most this many characters of a connection's frames wait for their reading at once: a
+    // peer that sends large frames faster than they are read has the ones beyond refused, unread,
+    // and the other connections' frames are read as before.
+    static constexpr qsizetype maxWaitingChars = 4 * IncomingMessage::maxFrameSize;
 
     explicit FrameReader(Handler handler, QObject *parent = nullptr);
     ~FrameReader() override;
@@ -31,8 +36,9 @@ public:
     void setBackgroundFrom(qsizetype chars) { m_backgroundFrom = chars; }
     qsizetype backgroundFrom() const { return m_backgroundFrom; }
 
-    // The frame of the connection `id`, handed on once read and once everything before it was.
-    void read(const QString &frame, int id);
+    // The frame of the connection `id`, handed on once read and once everything before it was;
+    // false when it is refused unread, as too much waits already.
+    bool read(const QString &frame, int id);
     // Runs `event` once every frame that came before it was handed on: during the call when
     // none waits.
     void inTurn(std::function<void()> event);
@@ -57,6 +63,7 @@ private:
     qsizetype m_backgroundFrom = 0;
     std::deque<Entry> m_queue;
     quint64 m_lastTicket = 0;
+    QHash<int, qsizetype> m_waitingChars;
     QThread *m_thread = nullptr;
     // Lives on m_thread: the frames are read in its calls.
     QObject *m_worker = nullptr;

@@ -88,8 +88,11 @@ void WebSocketController::setReadingInBackgroundFrom(qsizetype chars) { m_reader
 
 void WebSocketController::onHostFrame(const QString &message, int id)
 {
-    if (isServer() && m_hostLink)
-        m_reader->read(message, id);
+    if (isServer() && m_hostLink && !m_reader->read(message, id))
+        logDrop(id, u"waiting"_s,
+                u"host dropped a frame of %1 characters of connection %2: too many large frames wait to be read"_s
+                    .arg(message.size())
+                    .arg(id));
 }
 
 void WebSocketController::handleHostFrame(const IncomingMessage &m, const QString &message, int id)

@@ -4,6 +4,7 @@
 // sockets, and the host's bounds, are in tests/hosted/test_hostedhost.cpp.
 #include "engine/scheduler.h"
 #include "network/accesscheck.h"
+#include "network/framereader.h"
 #include "network/hostgame.h"
 #include "network/incomingmessage.h"
 #include "network/networkmessages.h"
@@ -492,6 +493,17 @@ void TestHostGame::framesReadInTheBackgroundKeepTheirTurn()
     }
     QCOMPARE(h.controller.collectedCodeCount(), 1);
     QCOMPARE(h.log, (QStringList{u"strip 1 sent"_s, u"connection info"_s}));
+
+    // A peer that sends large frames faster than they are read has those beyond the bound
+    // refused unread; what it sends once they are read is handled again.
+    const QString junk(IncomingMessage::maxFrameSize, u' ');
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(
+        u"host dropped a frame of \\d+ characters of connection 0: too many large frames wait to be read"_s));
+    for (qsizetype sent = 0; sent <= FrameReader::maxWaitingChars; sent += junk.size())
+        h.link.receive(0, junk);
+    const qsizetype before = h.link.clients.at(0).received.size();
+    h.link.receive(0, messages::character(u"main"_s, 0));
+    QTRY_COMPARE(h.received(0).mid(before), echo);
 
     // The host may go while a frame is being read: nothing of it is handled then.
     h.link.receive(0, codeFrame(0, u"main"_s, u"move-up"_s));
