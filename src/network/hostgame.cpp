@@ -6,6 +6,7 @@
 #include "network/networklog.h"
 #include "network/networkmessages.h"
 #include "network/playerprogram.h"
+#include "network/programreading.h"
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
 
@@ -272,7 +273,11 @@ void HostGame::message(const IncomingMessage &m, int connection)
         qCInfo(lcNetwork) << "host dropped a program that arrived during a run";
         return;
     }
-    programReceived(slot, *program, m.valueText(u"data"_s));
+    // Read ahead when the frame was large; otherwise now.
+    std::shared_ptr<const ProgramReading> reading = m.programReading();
+    if (!reading)
+        reading = std::make_shared<const ProgramReading>(ProgramReading::of(m));
+    programReceived(slot, *program, *reading);
 }
 
 void HostGame::countReadyPlayers()
@@ -340,12 +345,12 @@ void HostGame::refuseToPlayer(int slot, const QString &why)
     m_controller.sendMessageToClient(messages::error(hero), m_players[slot].connection);
 }
 
-void HostGame::programReceived(int slot, const QJsonObject &document, const QString &sent)
+void HostGame::programReceived(int slot, const QJsonObject &document, const ProgramReading &reading)
 {
-    QString why;
-    const std::optional<ProgramStore> store = ProgramStore::fromJson(document, &why);
+    const std::optional<ProgramStore> &store = reading.store;
+    const QString &sent = reading.text;
     if (!store) {
-        refuse(slot, why);
+        refuse(slot, reading.why);
         return;
     }
     // A player's program drives its own hero, never the other player's.

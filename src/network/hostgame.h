@@ -12,6 +12,7 @@
 namespace plunio {
 
 class IncomingMessage;
+struct ProgramReading;
 class WebCharactersModel;
 class WebSocketController;
 
@@ -109,8 +110,8 @@ private:
     void disconnected(int connection);
     void message(const IncomingMessage &m, int connection);
     void heroChosen(int slot, const QString &name);
-    // `sent` is the program as the frame spells it ("" when it could not be told).
-    void programReceived(int slot, const QJsonObject &program, const QString &sent);
+    // `reading` is the program as the frame spells it and decoded.
+    void programReceived(int slot, const QJsonObject &program, const ProgramReading &reading);
     void refuse(int slot, const QString &why);
     // A program that cannot be for this player: refused to it alone, the game goes on.
     void refuseToPlayer(int slot, const QString &why);

@@ -6,9 +6,12 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
+#include <memory>
 #include <optional>
 
 namespace plunio {
+
+struct ProgramReading;
 
 // One frame from the network, read defensively: every frame comes from a peer this game does
 // not control. A frame that is too large, not JSON, not an object or without a text `type` is
@@ -42,12 +45,17 @@ public:
     // "" when the frame does not hold the key once, plainly spelled, at its top level.
     QString valueText(const QString &key) const;
 
+    // The program the frame carries, when it was read ahead of handling the frame; null otherwise.
+    const std::shared_ptr<const ProgramReading> &programReading() const { return m_program; }
+    void setProgramReading(std::shared_ptr<const ProgramReading> reading) { m_program = std::move(reading); }
+
 private:
     QString m_frame;
     QJsonObject m_object;
     QString m_typeName;
     MessageType m_type = MessageType::Unknown;
     QString m_error;
+    std::shared_ptr<const ProgramReading> m_program;
 };
 
 // The same checks for a value inside a message.

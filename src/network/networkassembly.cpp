@@ -19,6 +19,8 @@ NetworkAssembly::NetworkAssembly(QObject &owner, Scheduler &scheduler, const QSt
     , reconnect(new ReconnectState(scheduler, *controller, &owner))
 {
     controller->setAppDescSerialsId(accessIds);
+    // A large program takes the window's thread long enough to stop its drawing.
+    controller->setReadingInBackgroundFrom(64 * 1024);
     if (!accessIds.isEmpty())
         controller->setServerDescSerialId(accessIds.first());
     // A refused or failed connection frees both slotData.

@@ -1,5 +1,6 @@
 #include "network/websocketcontroller.h"
 
+#include "network/framereader.h"
 #include "network/hostlink.h"
 #include "network/incomingmessage.h"
 #include "network/networklog.h"
@@ -18,6 +19,9 @@ WebSocketController::WebSocketController(Scheduler &scheduler, WebCharactersMode
     , m_scheduler(scheduler)
     , m_slots(slotData)
     , m_socket(socket ? std::move(socket) : std::make_unique<QtClientSocket>())
+    , m_reader(new FrameReader([this](const IncomingMessage &m, const QString &message,
+                                      int id) { handleHostFrame(m, message, id); },
+                               this))
     , m_hostLog(scheduler)
     , m_urlAddress(defaultServerAddress)
     , m_defaultServerAddress(defaultServerAddress)
@@ -48,19 +52,26 @@ void WebSocketController::setHostLink(HostLink *link)
     if (!link)
         return;
     QObject::connect(link, &HostLink::messageReceived, this, &WebSocketController::onHostFrame);
+    // A connection's comings and goings take their turn behind the frames it sent before.
     QObject::connect(link, &HostLink::clientConnected, this, [this](int id) {
-        if (isServer())
-            emit clientConnected(id);
+        m_reader->inTurn([this, id] {
+            if (isServer())
+                emit clientConnected(id);
+        });
     });
     QObject::connect(link, &HostLink::clientDisconnected, this, [this](int id) {
-        m_access.forget(id);
-        m_hostLog.forget(id);
-        if (isServer())
-            emit clientDisconnected(id);
+        m_reader->inTurn([this, id] {
+            m_access.forget(id);
+            m_hostLog.forget(id);
+            if (isServer())
+                emit clientDisconnected(id);
+        });
     });
     QObject::connect(link, &HostLink::clientsChanged, this, [this] {
-        if (isServer())
-            emit clientListChanged();
+        m_reader->inTurn([this] {
+            if (isServer())
+                emit clientListChanged();
+        });
     });
 }
 
@@ -73,11 +84,21 @@ void WebSocketController::logDrop(int id, const QString &kind, const QString &li
         qCWarning(lcNetwork).noquote() << line + LogLimiter::leftOut(left);
 }
 
+void WebSocketController::setReadingInBackgroundFrom(qsizetype chars) { m_reader->setBackgroundFrom(chars); }
+
 void WebSocketController::onHostFrame(const QString &message, int id)
+{
+    if (isServer() && m_hostLink && !m_reader->read(message, id))
+        logDrop(id, u"waiting"_s,
+                u"host dropped a frame of %1 characters of connection %2: too many large frames wait to be read"_s
+                    .arg(message.size())
+                    .arg(id));
+}
+
+void WebSocketController::handleHostFrame(const IncomingMessage &m, const QString &message, int id)
 {
     if (!isServer() || !m_hostLink)
         return;
-    const IncomingMessage m = IncomingMessage::parse(message);
     if (!m.isValid()) {
         logDrop(id, u"unreadable"_s, u"Client message parse error: connection %1 sent a %2"_s.arg(id).arg(m.error()));
         return;

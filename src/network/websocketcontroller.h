@@ -18,6 +18,7 @@
 namespace plunio {
 
 class HostLink;
+class FrameReader;
 class IncomingMessage;
 class WebCharactersModel;
 
@@ -151,6 +152,9 @@ public:
     // when the client comes back, so the host gives it its own slot again. Empty: none.
     QString rejoinToken() const { return m_rejoinToken; }
     void setRejoinToken(const QString &token);
+    // Host: frames of at least `chars` characters are read away from this thread, each still
+    // handled in the order its connection sent it; 0 (the default): every frame during its arrival.
+    void setReadingInBackgroundFrom(qsizetype chars);
     // Host: at most a few lines per connection and kind (see LogLimiter).
     LogLimiter &hostLog() { return m_hostLog; }
 
@@ -253,6 +257,8 @@ private:
     void checkHost();
     void onAccessDenied();
     void onHostFrame(const QString &message, int id);
+    // A frame of connection `id` read, in its turn.
+    void handleHostFrame(const IncomingMessage &m, const QString &message, int id);
     // One line about a dropped frame of the connection `id`, within the log's bounds.
     void logDrop(int id, const QString &kind, const QString &line);
 
@@ -260,6 +266,7 @@ private:
     QPointer<WebCharactersModel> m_slots;
     std::unique_ptr<ClientSocket> m_socket;
     QPointer<HostLink> m_hostLink;
+    FrameReader *m_reader = nullptr;
     AccessCheck m_access;
     LogLimiter m_hostLog;
     QString m_rejoinToken;

@@ -4,7 +4,9 @@
 // sockets, and the host's bounds, are in tests/hosted/test_hostedhost.cpp.
 #include "engine/scheduler.h"
 #include "network/accesscheck.h"
+#include "network/framereader.h"
 #include "network/hostgame.h"
+#include "network/incomingmessage.h"
 #include "network/networkmessages.h"
 #include "network/webcharactersmodel.h"
 #include "network/websocketcontroller.h"
@@ -160,6 +162,7 @@ private slots:
     void programSteeringTheOtherHeroIsRefusedToItsPlayer();
     void newDeviceTakesALostPlayersPlaceOnceItsWaitIsOver();
     void deviceWaitingInTheLobbyTakesTheSlotThatGoesFree();
+    void framesReadInTheBackgroundKeepTheirTurn();
 };
 
 void TestHostGame::accessCheck_data()
@@ -442,6 +445,68 @@ void TestHostGame::deviceWaitingInTheLobbyTakesTheSlotThatGoesFree()
     QCOMPARE(h.received(third), (QStringList{u"ACCESS_TO_EFFECT_ALLOWED"_s, u"modelUpdate"_s}));
     QCOMPARE(json(h.link.clients.at(third).received.last()).value(u"clientId"_s).toInt(), 0);
     QCOMPARE(h.game.connectionOf(0), third);
+}
+
+// Large frames are read away from the window's thread: each is still handled in its turn among
+// its connection's frames and comings and goings, and refused as when it is read at once.
+void TestHostGame::framesReadInTheBackgroundKeepTheirTurn()
+{
+    Host h;
+    h.startWithHeroes();
+    // Programs are read in the background, hero choices at once.
+    const qsizetype from = 200;
+    h.controller.setReadingInBackgroundFrom(from);
+    QVERIFY(codeFrame(1, u"b1"_s, u"move-down"_s).size() >= from && messages::character(u"main"_s, 0).size() < from);
+
+    // A program and then the player's loss: the program counts first, although only the loss
+    // could have been handled at once.
+    h.link.receive(1, codeFrame(1, u"b1"_s, u"move-down"_s));
+    h.link.dropClient(1);
+    QVERIFY(h.log.isEmpty());
+    QVERIFY(h.controller.player2Connected());
+    QTRY_COMPARE(h.log, (QStringList{u"strip 1 sent"_s, u"connection info"_s}));
+    QCOMPARE(h.controller.collectedCodeCount(), 1);
+
+    // Each refused frame is followed by a hero choice read at once, whose echo shows that the
+    // frame before it was handled.
+    const QString padding(from, u' ');
+    const QStringList echo = types({messages::character(u"main"_s, 0), messages::charConfirmed(u"main"_s, 0)});
+    const struct {
+        QString frame;
+        QString warning;
+        QStringList answer;
+    } refused[] = {
+        {u"{\"type\":\"code\","_s + padding, u"connection 0 sent a not JSON"_s, echo},
+        {QString(40, u'[') + padding + QString(40, u']'), u"connection 0 sent a not JSON: nested more than 32 deep"_s, echo},
+        {QString(IncomingMessage::maxFrameSize + 1, u' '), u"connection 0 sent a frame of \\d+ characters is too large"_s, echo},
+        {codeFrameWithHeroes(0, u"main"_s, {u"main"_s, u"b1"_s}) + padding,
+         u"host refused the program of player 1 \\(main\\): its hero block 3 names \"b1\""_s,
+         QStringList{type(messages::error(u"main"_s))} + echo},
+    };
+    for (const auto &c : refused) {
+        QVERIFY(c.frame.size() >= from);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(c.warning));
+        const qsizetype before = h.link.clients.at(0).received.size();
+        h.link.receive(0, c.frame);
+        h.link.receive(0, messages::character(u"main"_s, 0));
+        QTRY_COMPARE(h.received(0).mid(before), c.answer);
+    }
+    QCOMPARE(h.controller.collectedCodeCount(), 1);
+    QCOMPARE(h.log, (QStringList{u"strip 1 sent"_s, u"connection info"_s}));
+
+    // A peer that sends large frames faster than they are read has those beyond the bound
+    // refused unread; what it sends once they are read is handled again.
+    const QString junk(IncomingMessage::maxFrameSize, u' ');
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(
+        u"host dropped a frame of \\d+ characters of connection 0: too many large frames wait to be read"_s));
+    for (qsizetype sent = 0; sent <= FrameReader::maxWaitingChars; sent += junk.size())
+        h.link.receive(0, junk);
+    const qsizetype before = h.link.clients.at(0).received.size();
+    h.link.receive(0, messages::character(u"main"_s, 0));
+    QTRY_COMPARE(h.received(0).mid(before), echo);
+
+    // The host may go while a frame is being read: nothing of it is handled then.
+    h.link.receive(0, codeFrame(0, u"main"_s, u"move-up"_s));
 }
 
 QTEST_GUILESS_MAIN(TestHostGame)
